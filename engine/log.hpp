@@ -1,0 +1,45 @@
+#pragma once
+// Debug log: plain lines and warnings, to stderr and to a file, capturable in tests.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::log {
+
+enum class Level { Info, Warning, Error };
+
+struct Entry {
+    Level level;
+    std::string text;
+};
+
+void line(std::string_view text);
+void warning(std::string_view text);
+void error(std::string_view text);
+void write(Level level, std::string_view text);
+
+// Also append every entry to this file (empty path: no file).
+void set_file(const std::string& path);
+// Silence stderr output (tests that provoke many warnings on purpose).
+void set_quiet(bool quiet);
+
+// Collects every entry written while it lives; captures nest.
+class Capture {
+public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool contains(std::string_view fragment) const;
+    int count(std::string_view fragment) const;
+    int warnings() const;
+    void clear() { entries_.clear(); }
+
+private:
+    friend void write(Level, std::string_view);
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine::log
