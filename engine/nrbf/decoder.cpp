@@ -16,7 +16,7 @@ using OptString = std::optional<std::string>;
 
 class Decoder {
 public:
-    explicit Decoder(const Graph& g) : g_(g), mapping_(g.layouts.size()) {}
+    explicit Decoder(const Graph& g) : g_(g), made_(g.objects.size()), mapping_(g.layouts.size()) {}
 
     Result<std::shared_ptr<void>> run(const ClassBase& root_class) {
         const Object* root = g_.root();
@@ -24,7 +24,7 @@ public:
         const std::string& name = g_.layout_of(*root).name;
         if (name != root_class.name()) return Error{"the root is a " + name + ", expected a " + root_class.name()};
         std::shared_ptr<void> result;
-        if (!object(g_.root_id, root_class, result)) return Error{error_};
+        if (!object(*root, root_class, result)) return Error{error_};
         for (std::size_t i = 0; i < work_.size(); ++i) {
             Work w = work_[i];  // copy: filling appends to the list
             if (!fill(w)) return Error{error_};
@@ -45,7 +45,7 @@ private:
     using Mapping = std::vector<int>;  // per described field: the member index, or -1
 
     const Graph& g_;
-    std::unordered_map<std::int32_t, Made> made_;
+    std::vector<Made> made_;  // per object of the graph
     std::vector<Work> work_;
     std::vector<std::vector<std::pair<const ClassBase*, Mapping>>> mapping_;
     std::string error_;
@@ -59,19 +59,21 @@ private:
         return false;
     }
 
-    bool object(std::int32_t id, const ClassBase& cls, std::shared_ptr<void>& out) {
-        if (auto it = made_.find(id); it != made_.end()) {
-            if (it->second.cls != &cls)
-                return fail("object " + std::to_string(id) + " is read both as " + it->second.cls->name() + " and as " + cls.name());
-            out = it->second.ptr;
+    bool object(const Object& source, const ClassBase& cls, std::shared_ptr<void>& out) {
+        const Object* o = &source;
+        std::int32_t id = o->id;
+        Made& made = made_[std::size_t(o - g_.objects.data())];
+        if (made.cls) {
+            if (made.cls != &cls)
+                return fail("object " + std::to_string(id) + " is read both as " + made.cls->name() + " and as " + cls.name());
+            out = made.ptr;
             return true;
         }
-        const Object* o = g_.find(id);
         if (o->kind != Object::Kind::Class) return fail("object " + std::to_string(id) + " is not a " + cls.name());
         const std::string& name = g_.layout_of(*o).name;
         if (name != cls.name()) return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
         out = cls.create();
-        made_.emplace(id, Made{out, &cls});
+        made = Made{out, &cls};
         work_.push_back({out.get(), &cls, o});
         return true;
     }
@@ -102,7 +104,7 @@ private:
     bool primitive(const Value& v, PrimitiveType t) {
         return v.is(t) || fail(std::string("expected a value of type ") + std::string(primitive_name(t)));
     }
-    const Object* referenced(const Value& v) { return g_.find(v.ref); }
+    const Object* referenced(const Value& v) { return &g_.target(v); }
 
     bool text(const Value& v, const std::string*& out) {
         if (v.is_null()) {
@@ -189,7 +191,7 @@ private:
             if (e.is_null()) continue;
             std::shared_ptr<void> p;
             if (e.kind != Value::Kind::Reference) return fail("expected a " + target.name());
-            if (!object(e.ref, target, p)) return false;
+            if (!object(g_.target(e), target, p)) return false;
             target.vector_set(vec, i, p);
         }
         return true;
@@ -257,7 +259,7 @@ private:
                 }
                 if (v.kind != Value::Kind::Reference) return fail("expected a " + target.name());
                 std::shared_ptr<void> p;
-                if (!object(v.ref, target, p)) return false;
+                if (!object(g_.target(v), target, p)) return false;
                 target.pointer_set(slot, p);
                 return true;
             }

@@ -53,6 +53,10 @@ public:
     Result<Graph> run() {
         if (in_.empty()) return Error{"empty stream"};
         if (in_.size() > limits_.max_input_bytes) return Error{"stream larger than " + std::to_string(limits_.max_input_bytes) + " bytes"};
+        // Writers number objects from 1 up, and every object takes at least five bytes.
+        g_.dense_index.assign(in_.size() / 5 + 2, 0);
+        g_.values.reserve(in_.size() / 4);
+        g_.objects.reserve(in_.size() / 16);
         if (!header() || !body() || !check_references()) return Error{error_};
         return std::move(g_);
     }
@@ -174,8 +178,15 @@ private:
         return at;
     }
     bool register_id(std::int32_t id, std::uint32_t at) {
-        if (!g_.index.emplace(id, at).second) return fail("object id " + std::to_string(id) + " used twice");
-        return true;
+        bool fresh;
+        if (id > 0 && std::size_t(id) < g_.dense_index.size()) {
+            auto& slot = g_.dense_index[std::size_t(id)];
+            fresh = slot == 0;
+            if (fresh) slot = at + 1;
+        } else {
+            fresh = g_.index.emplace(id, at).second;
+        }
+        return fresh || fail("object id " + std::to_string(id) + " used twice");
     }
     bool reserve_slots(std::size_t n, std::uint32_t& first) {
         if (n > slot_budget_ - slots_) return fail("too many array or member slots");
@@ -376,8 +387,16 @@ private:
             std::uint8_t b;
             if (!u8(b)) return false;
             if (b > std::uint8_t(BinaryType::PrimitiveArray)) return fail("bad array element type " + std::to_string(b));
-            o.element.type = BinaryType(b);
-            if (!additional_info(o.element)) return false;
+            MemberType m;
+            m.type = BinaryType(b);
+            if (!additional_info(m)) return false;
+            o.element.type = m.type;
+            o.element.primitive = m.primitive;
+            o.element.library_id = m.library_id;
+            if (m.type == BinaryType::Class || m.type == BinaryType::SystemClass) {
+                o.element.class_name = std::uint32_t(g_.type_names.size());
+                g_.type_names.push_back(std::move(m.class_name));
+            }
         } else {
             std::int32_t len;
             if (!count(len, "array length")) return false;
@@ -424,9 +443,12 @@ private:
 
     bool check_references() {
         if (!g_.find(g_.root_id)) return fail("root object " + std::to_string(g_.root_id) + " is missing");
-        for (const auto& v : g_.values)
-            if (v.kind == Value::Kind::Reference && !g_.index.count(v.ref))
-                return fail("reference to missing object " + std::to_string(v.ref));
+        for (auto& v : g_.values) {
+            if (v.kind != Value::Kind::Reference) continue;
+            const Object* o = g_.find(v.ref);
+            if (!o) return fail("reference to missing object " + std::to_string(v.ref));
+            v.bits = std::uint64_t(o - g_.objects.data());
+        }
         return true;
     }
 };

@@ -24,7 +24,7 @@ inline constexpr std::string_view kLibraryName = "Penalti, Version=1.0.0.0, Cult
 
 // Bounds the reader enforces on untrusted input.
 struct ReadLimits {
-    std::size_t max_input_bytes = std::size_t(512) << 20;
+    std::size_t max_input_bytes = std::size_t(128) << 20;
     std::size_t max_string_bytes = std::size_t(16) << 20;
     std::size_t max_records = std::size_t(16) << 20;
     // Array slots over the whole stream (null runs make slots cheap in bytes).
