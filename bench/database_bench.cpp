@@ -140,7 +140,9 @@ void ReadShippedTables(benchmark::State& state) {
         state.SkipWithError("no shipped tables in this tree");
         return;
     }
+    engine::log::set_quiet(true);
     for (auto _ : state) benchmark::DoNotOptimize(data::carregar_tabelas_base()->t_jogador.size());
+    engine::log::set_quiet(false);
 }
 BENCHMARK(ReadShippedTables)->Unit(benchmark::kMillisecond);
 }  // namespace
