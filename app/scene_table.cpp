@@ -1,0 +1,14 @@
+#include "app/demo_scenes.hpp"
+#include "app/game_setup.hpp"
+#include "engine/engine.hpp"
+
+namespace penalti {
+
+void register_scenes(engine::Engine& engine) {
+    auto& s = engine.scenes();
+    // Build order. Competition modes keep loader, hub, simulation, line-up
+    // (and the season's end-of-season scene) in a row: the hubs move by offset.
+    s.add("Demo_Engine", build_demo_engine);
+}
+
+}  // namespace penalti

@@ -1,0 +1,31 @@
+#pragma once
+// The one command line of every run:
+//   penalti [--headless] [--data-dir DIR] [--seed N] [--lang pt|es|en] [--scene NAME]
+//           [--seconds S | --frames N] [--screenshot OUT.png] [--landscape] [--size WxH]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CommandLine {
+    bool headless = false;
+    std::string data_dir;
+    std::optional<uint64_t> seed;
+    std::string lang;  // "", "pt", "es" or "en"
+    std::string scene;
+    double seconds = -1;
+    long frames = -1;
+    std::string screenshot;
+    bool landscape = false;
+    int width = 0, height = 0;  // 0: the default phone shape
+    bool help = false;
+    std::string error;  // set when the arguments are wrong
+
+    static CommandLine parse(int argc, const char* const* argv);
+    static CommandLine parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+}  // namespace engine

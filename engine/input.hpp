@@ -1,0 +1,35 @@
+#pragma once
+// Pointer, keys and typed text of the current frame, fed by the front end (or a test).
+#include <string>
+#include <vector>
+
+#include "engine/math.hpp"
+
+namespace engine {
+
+enum class Key { Escape, Back, Enter, Backspace, Left, Right, Up, Down, Tab, Space, Rotate, Delete, Home, End };
+
+struct Input {
+    Vec2 pointer;                  // screen pixels, origin top-left
+    bool pointer_held = false;     // a button or finger is down
+    bool pointer_pressed = false;  // went down this frame
+    bool pointer_released = false; // went up this frame
+    std::string text;              // text typed this frame (UTF-8)
+    std::vector<Key> keys;         // keys pressed this frame
+
+    void begin_frame() {
+        pointer_pressed = pointer_released = false;
+        text.clear();
+        keys.clear();
+    }
+    void press(Vec2 p) { pointer = p, pointer_held = true, pointer_pressed = true; }
+    void move(Vec2 p) { pointer = p; }
+    void release(Vec2 p) { pointer = p, pointer_held = false, pointer_released = true; }
+    bool key_pressed(Key k) const {
+        for (Key x : keys)
+            if (x == k) return true;
+        return false;
+    }
+};
+
+}  // namespace engine

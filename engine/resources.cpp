@@ -1,0 +1,175 @@
+#include "engine/resources.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.hpp"
+#include "engine/paths.hpp"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+bool safe_relative(std::string_view path) {
+    // Paths come from the game's own tables, but a path that climbs out of assets/ is refused all the same.
+    return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos;
+}
+
+std::vector<Sprite> sheet_from_files(std::string_view path) {
+    if (!safe_relative(path)) return {};
+    fs::path base = paths::assets() / std::string(path);
+    fs::path png = base;
+    png += ".png";
+    if (!fs::exists(png)) return {};
+    auto img = std::make_shared<Image>();
+    if (!load_image(png.string(), *img)) {
+        log::warning("sprite file could not be read: " + png.string());
+        return {};
+    }
+    std::vector<Sprite> out;
+    fs::path sheet = base;
+    sheet += ".sheet.json";
+    if (fs::exists(sheet)) {
+        std::string text;
+        try {
+            paths::read_file(sheet, text);
+            auto j = nlohmann::json::parse(text);
+            for (auto& f : j.at("frames")) {
+                Sprite s;
+                s.name = f.at("name").get<std::string>();
+                s.image = img;
+                s.rect = {f.at("x").get<float>(), f.at("y").get<float>(), f.at("w").get<float>(), f.at("h").get<float>()};
+                if (f.contains("px")) s.pivot = {f["px"].get<float>(), f["py"].get<float>()};
+                out.push_back(std::move(s));
+            }
+        } catch (const std::exception& e) {
+            log::warning("sprite sheet " + sheet.string() + " is damaged: " + e.what());
+            out.clear();
+        }
+    }
+    if (out.empty()) {
+        Sprite s;
+        s.name = base.filename().string();
+        s.image = img;
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::vector<ClipPtr> clips_from_files(std::string_view path) {
+    std::vector<ClipPtr> out;
+    if (!safe_relative(path)) return out;
+    fs::path base = paths::assets() / std::string(path);
+    std::error_code ec;
+    if (fs::is_directory(base, ec)) {
+        std::vector<fs::path> files;
+        for (auto& e : fs::directory_iterator(base, ec)) {
+            auto ext = e.path().extension();
+            if (ext == ".wav" || ext == ".ogg") files.push_back(e.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (auto& f : files)
+            if (auto c = load_clip_file(f.string())) out.push_back(c);
+        return out;
+    }
+    for (const char* ext : {".wav", ".ogg"}) {
+        fs::path f = base;
+        f += ext;
+        if (fs::exists(f, ec))
+            if (auto c = load_clip_file(f.string())) {
+                out.push_back(c);
+                break;
+            }
+    }
+    return out;
+}
+}  // namespace
+
+template <class P>
+const P* Resources::provider_for(const std::map<std::string, P, std::less<>>& m, std::string_view path) const {
+    const P* best = nullptr;
+    size_t best_len = 0;
+    for (auto& [prefix, p] : m)
+        if (path.substr(0, prefix.size()) == prefix && (best == nullptr || prefix.size() > best_len)) {
+            best = &p;
+            best_len = prefix.size();
+        }
+    return best;
+}
+
+std::vector<SpritePtr> Resources::sprites(std::string_view path) {
+    if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
+    std::vector<Sprite> frames = sheet_from_files(path);
+    if (frames.empty())
+        if (auto* p = provider_for(sheet_providers_, path)) frames = (*p)(path);
+    std::vector<SpritePtr> out;
+    out.reserve(frames.size());
+    for (auto& f : frames) out.push_back(std::make_shared<const Sprite>(std::move(f)));
+    sheets_.emplace(std::string(path), out);
+    return out;
+}
+
+SpritePtr Resources::sprite(std::string_view path) {
+    auto all = sprites(path);
+    return all.empty() ? nullptr : all.front();
+}
+
+SpritePtr Resources::frame(std::string_view sheet_path, std::string_view frame_name) {
+    for (auto& s : sprites(sheet_path))
+        if (s->name == frame_name) return s;
+    return nullptr;
+}
+
+std::vector<ClipPtr> Resources::clips(std::string_view folder) {
+    if (auto it = clip_lists_.find(folder); it != clip_lists_.end()) return it->second;
+    std::vector<ClipPtr> out = clips_from_files(folder);
+    if (out.empty())
+        if (auto* p = provider_for(clip_providers_, folder)) out = (*p)(folder);
+    clip_lists_.emplace(std::string(folder), out);
+    return out;
+}
+
+ClipPtr Resources::clip(std::string_view path) {
+    auto all = clips(path);
+    return all.empty() ? nullptr : all.front();
+}
+
+MaterialPtr Resources::material(std::string_view path) {
+    if (auto it = materials_.find(path); it != materials_.end()) return it->second;
+    MaterialPtr m;
+    if (auto img = sheet_from_files(path); !img.empty()) {
+        auto mm = std::make_shared<Material>();
+        mm->name = std::string(path);
+        mm->texture = img.front().image;
+        m = mm;
+    } else if (auto* p = provider_for(material_providers_, path)) {
+        m = (*p)(path);
+    }
+    materials_.emplace(std::string(path), m);
+    return m;
+}
+
+void Resources::add_sheet_provider(std::string prefix, SheetProvider p) { sheet_providers_[std::move(prefix)] = std::move(p); }
+void Resources::add_clips_provider(std::string prefix, ClipsProvider p) { clip_providers_[std::move(prefix)] = std::move(p); }
+void Resources::add_material_provider(std::string prefix, MaterialProvider p) {
+    material_providers_[std::move(prefix)] = std::move(p);
+}
+
+void Resources::clear_cache() {
+    sheets_.clear();
+    clip_lists_.clear();
+    materials_.clear();
+}
+
+Resources& resources() {
+    static Resources r;
+    return r;
+}
+
+ClipPtr load_clip_file(const std::string&) {
+    return nullptr;  // decoders arrive with the audio backend
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Resources by path, as the game names them ("Sprites/Emblemas/Real/001",
+// "Audio/Torcida/Generica"). A request looks for a file under assets/ first
+// (PNG for sprites, WAV/OGG for clips; a sprite sheet is NAME.png plus
+// NAME.sheet.json listing its frames), then asks the procedural provider
+// registered for the longest matching path prefix. A miss gives none or an
+// empty list, never a crash. Everything loaded is cached by path.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/image.hpp"
+#include "engine/math.hpp"
+
+namespace engine {
+
+struct Sprite {
+    std::string name;                    // frame name within its sheet (the file name for a single sprite)
+    std::shared_ptr<const Image> image;  // the whole sheet's picture
+    Rect rect;                           // the frame in image pixels (w = 0: the whole image)
+    Vec2 pivot{0.5f, 0.5f};              // fractions of the frame
+    float pixels_per_unit = 100;
+    float width() const { return rect.w > 0 ? rect.w : float(image ? image->width : 0); }
+    float height() const { return rect.h > 0 ? rect.h : float(image ? image->height : 0); }
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+struct AudioClip {
+    std::string name;
+    int sample_rate = 44100;
+    int channels = 1;
+    std::vector<int16_t> samples;  // interleaved
+    float length() const { return sample_rate > 0 ? float(samples.size()) / float(sample_rate * channels) : 0.f; }
+};
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+struct Material {
+    std::string name;
+    Color color = Color::white();
+    std::shared_ptr<const Image> texture;  // may be null
+};
+using MaterialPtr = std::shared_ptr<const Material>;
+
+// What a provider answers for a path it knows; nullopt/empty for one it does not.
+using SheetProvider = std::function<std::vector<Sprite>(std::string_view path)>;
+using ClipsProvider = std::function<std::vector<ClipPtr>(std::string_view path)>;
+using MaterialProvider = std::function<MaterialPtr(std::string_view path)>;
+
+class Resources {
+public:
+    // One sprite: the first frame of whatever the path names.
+    SpritePtr sprite(std::string_view path);
+    // Every frame of a sprite sheet, in sheet order.
+    std::vector<SpritePtr> sprites(std::string_view path);
+    // One frame of a sheet by its name.
+    SpritePtr frame(std::string_view sheet_path, std::string_view frame_name);
+    // Every clip of a folder (or the one clip a path names).
+    std::vector<ClipPtr> clips(std::string_view folder);
+    ClipPtr clip(std::string_view path);
+    MaterialPtr material(std::string_view path);
+
+    void add_sheet_provider(std::string prefix, SheetProvider p);
+    void add_clips_provider(std::string prefix, ClipsProvider p);
+    void add_material_provider(std::string prefix, MaterialProvider p);
+
+    void clear_cache();
+    size_t cached() const { return sheets_.size() + clip_lists_.size() + materials_.size(); }
+
+private:
+    template <class P>
+    const P* provider_for(const std::map<std::string, P, std::less<>>& m, std::string_view path) const;
+    std::map<std::string, SheetProvider, std::less<>> sheet_providers_;
+    std::map<std::string, ClipsProvider, std::less<>> clip_providers_;
+    std::map<std::string, MaterialProvider, std::less<>> material_providers_;
+    std::map<std::string, std::vector<SpritePtr>, std::less<>> sheets_;
+    std::map<std::string, std::vector<ClipPtr>, std::less<>> clip_lists_;
+    std::map<std::string, MaterialPtr, std::less<>> materials_;
+};
+
+// The game's one resource store.
+Resources& resources();
+
+// Reads a WAV or OGG file into a clip (through SDL2_mixer's decoders); null on failure.
+ClipPtr load_clip_file(const std::string& path);
+
+}  // namespace engine

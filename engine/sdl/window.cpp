@@ -1,0 +1,115 @@
+#include <SDL2/SDL.h>
+
+#include "engine/engine.hpp"
+#include "engine/front_end.hpp"
+#include "engine/log.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+
+namespace engine {
+namespace {
+void feed_event(Engine& e, const SDL_Event& ev, SDL_Window* win) {
+    Input& in = e.input();
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(win, &ww, &wh);
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which != SDL_TOUCH_MOUSEID) in.press({float(ev.button.x), float(ev.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which != SDL_TOUCH_MOUSEID) in.release({float(ev.button.x), float(ev.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID) in.move({float(ev.motion.x), float(ev.motion.y)});
+            break;
+        case SDL_FINGERDOWN: in.press({ev.tfinger.x * ww, ev.tfinger.y * wh}); break;
+        case SDL_FINGERUP: in.release({ev.tfinger.x * ww, ev.tfinger.y * wh}); break;
+        case SDL_FINGERMOTION: in.move({ev.tfinger.x * ww, ev.tfinger.y * wh}); break;
+        case SDL_TEXTINPUT: in.text += ev.text.text; break;
+        case SDL_KEYDOWN:
+            switch (ev.key.keysym.sym) {
+                case SDLK_ESCAPE: in.keys.push_back(Key::Escape); in.keys.push_back(Key::Back); break;
+                case SDLK_AC_BACK: in.keys.push_back(Key::Back); break;
+                case SDLK_RETURN: case SDLK_KP_ENTER: in.keys.push_back(Key::Enter); break;
+                case SDLK_BACKSPACE: in.keys.push_back(Key::Backspace); break;
+                case SDLK_DELETE: in.keys.push_back(Key::Delete); break;
+                case SDLK_LEFT: in.keys.push_back(Key::Left); break;
+                case SDLK_RIGHT: in.keys.push_back(Key::Right); break;
+                case SDLK_UP: in.keys.push_back(Key::Up); break;
+                case SDLK_DOWN: in.keys.push_back(Key::Down); break;
+                case SDLK_HOME: in.keys.push_back(Key::Home); break;
+                case SDLK_END: in.keys.push_back(Key::End); break;
+                case SDLK_TAB: in.keys.push_back(Key::Tab); break;
+                case SDLK_SPACE: in.keys.push_back(Key::Space); break;
+                case SDLK_F2: in.keys.push_back(Key::Rotate); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+}  // namespace
+
+int run_window(Engine& engine, const RunOptions& o) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::error(std::string("no window could be opened: ") + SDL_GetError());
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Window* win = SDL_CreateWindow("Penalti", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, engine.screen_width(),
+                                       engine.screen_height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win) {
+        log::error(std::string("no window could be opened: ") + SDL_GetError());
+        return 2;
+    }
+    SDL_Renderer* sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sr) sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!sr) {
+        log::error(std::string("no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(win);
+        return 2;
+    }
+    SDL_StartTextInput();
+    int code = 0;
+    {
+        SdlRenderer renderer(sr);
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = double(SDL_GetPerformanceFrequency());
+        double start = engine.time().time;
+        for (long n = 0; !engine.quit_requested(); ++n) {
+            if (o.frames >= 0 && n >= o.frames) break;
+            if (o.seconds >= 0 && engine.time().time - start >= o.seconds) break;
+            engine.input().begin_frame();
+            SDL_Event ev;
+            bool quit = false;
+            while (SDL_PollEvent(&ev)) {
+                if (ev.type == SDL_QUIT) quit = true;
+                feed_event(engine, ev, win);
+            }
+            if (quit) break;
+            if (engine.input().key_pressed(Key::Rotate))
+                SDL_SetWindowSize(win, engine.screen_height(), engine.screen_width());
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(sr, &w, &h);
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(win, &ww, &wh);
+            if (ww > 0 && wh > 0 && (ww != engine.screen_width() || wh != engine.screen_height()))
+                engine.set_screen_size(ww, wh);
+            SDL_RenderSetLogicalSize(sr, engine.screen_width(), engine.screen_height());
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = float(double(now - last) / freq);
+            last = now;
+            engine.step(dt);
+            renderer.clear(Color::black());
+            engine.render(renderer);
+            SDL_RenderPresent(sr);
+            renderer.end_frame();
+        }
+        if (!o.screenshot.empty() && !render_screenshot(engine, o.screenshot)) code = 1;
+    }
+    SDL_StopTextInput();
+    SDL_DestroyRenderer(sr);
+    SDL_DestroyWindow(win);
+    return code;
+}
+
+}  // namespace engine

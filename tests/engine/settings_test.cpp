@@ -1,0 +1,81 @@
+// The persistent key-value store across runs.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/engine.hpp"
+#include "engine/paths.hpp"
+#include "support/driver.hpp"
+
+using namespace engine;
+using penalti::testing::Driver;
+using penalti::testing::DriverOptions;
+using penalti::testing::TempDir;
+namespace fs = std::filesystem;
+
+TEST(Settings, ValuesWrittenInOneRunAreReadInTheNext) {
+    TempDir dir;
+    DriverOptions o;
+    o.game_setup = false;
+    o.data_dir = dir.path();
+    {
+        Driver d(o);
+        auto& s = d.engine().settings();
+        s.set_int("LockOrientation", 1);
+        s.set_float("Volume", 0.25f);
+        s.set_string("DB_Version", "0.1.0");
+        s.set_int("Gone", 5);
+        s.delete_key("Gone");
+        d.frames(1);  // written at the end of the frame
+    }
+    Driver d(o);
+    auto& s = d.engine().settings();
+    EXPECT_EQ(s.get_int("LockOrientation"), 1);
+    EXPECT_FLOAT_EQ(s.get_float("Volume"), 0.25f);
+    EXPECT_EQ(s.get_string("DB_Version"), "0.1.0");
+    EXPECT_FALSE(s.has_key("Gone"));
+    EXPECT_EQ(s.get_int("JoystickSpeed", 20), 20);
+    EXPECT_EQ(s.get_int("DB_Version", 7), 7);  // a string read as an int gives the fallback
+    s.delete_all();
+    EXPECT_FALSE(s.has_key("LockOrientation"));
+}
+
+TEST(Settings, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+    TempDir dir;
+    for (std::string junk : {std::string("{\"a\": {\"t\":\"i\""), std::string("\x00\x01garbage", 9), std::string("[1,2]"),
+                             std::string("{\"k\": {\"t\":\"q\",\"v\":1}}")}) {
+        fs::remove_all(dir.path());
+        fs::create_directories(dir.path());
+        { std::ofstream(dir.path() / "settings.json", std::ios::binary) << junk; }
+        log::Capture cap;
+        log::set_quiet(true);
+        Settings s(dir.path() / "settings.json");
+        log::set_quiet(false);
+        EXPECT_FALSE(s.has_key("a"));
+        EXPECT_TRUE(cap.contains("damaged")) << junk;
+        int aside = 0;
+        for (auto& f : fs::directory_iterator(dir.path()))
+            if (f.path().filename().string().find("settings.json.corrupt-") == 0) ++aside;
+        EXPECT_EQ(aside, 1) << junk;
+        s.set_int("a", 1);
+        EXPECT_TRUE(s.save());
+        Settings again(dir.path() / "settings.json");
+        EXPECT_EQ(again.get_int("a"), 1);
+    }
+}
+
+TEST(Settings, AtomicWriteLeavesNoTemporaryBehind) {
+    TempDir dir;
+    auto target = dir.path() / "f.bin";
+    ASSERT_TRUE(paths::write_file_atomic(target, "one"));
+    ASSERT_TRUE(paths::write_file_atomic(target, "two"));
+    std::string back;
+    ASSERT_TRUE(paths::read_file(target, back));
+    EXPECT_EQ(back, "two");
+    int files = 0;
+    for ([[maybe_unused]] auto& f : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1);
+    std::string err;
+    EXPECT_FALSE(paths::write_file_atomic(dir.path() / "missing-file-as-dir" / "x" / "\0bad", "z", &err) &&
+                 err.empty());
+}
