@@ -135,8 +135,11 @@ int nivel_do_clube(int id, int liga, Sorteio& r) {
     int n;
     if (it != rk.end()) n = 10 - int(it - rk.begin()) / 20;
     else n = liga == 1 ? 6 : liga == 2 ? 5 : liga == 3 ? 4 : 3 + r.entre(0, 1);
-    if (liga == 2) n = std::min(n, 7);
-    if (liga == 3) n = std::min(n, 5);
+    // Each division keeps to its band.
+    if (liga == 1 || liga == 4) n = std::max(n, 6);
+    else if (liga == 2) n = clamp(n, 5, 7);
+    else if (liga == 3) n = clamp(n, 4, 5);
+    else if (liga >= 5) n = std::max(n, 4);
     return clamp(n, 1, 10);
 }
 
@@ -415,7 +418,8 @@ void Construtor::gera_elenco(int clube, int pais, int nivel) {
             case kM: base = v.titular ? nivel - 1 : nivel - 2; break;
             default: base = v.titular ? nivel - 2 : nivel - 3; break;
         }
-        base = std::max(base, 2);
+        // Outfield players kick well enough for a shoot-out to be one.
+        base = std::max(base, v.pos == kG ? 2 : 3);
         const int reserva = v.titular ? 0 : r_.entre(0, 1);
         int chute[4];
         for (int& a : chute) a = clamp(base - reserva + r_.entre(-1, 1), 1, 10);

@@ -324,8 +324,11 @@ NomePessoa GeradorNomes::pessoa(Sabor s) {
     if (fala_portugues(s) && estilo == 4) candidatos.push_back(prefixo_utf8(p.prenome, 3) + "inho");
     if (!fala_portugues(s) && estilo < 2) candidatos.push_back(p.prenome.substr(0, 1) + ". " + p.sobrenome);
     candidatos.push_back(p.sobrenome);
-    p.curto = candidatos.front();
-    if (comprimento_utf8(p.curto) > 12) p.curto = prefixo_utf8(p.curto, 12);
+    // The first form that fits a 12-character label, else the surname cut to fit.
+    p.curto.clear();
+    for (const auto& c : candidatos)
+        if (p.curto.empty() && comprimento_utf8(c) <= 12) p.curto = c;
+    if (p.curto.empty()) p.curto = prefixo_utf8(p.sobrenome, 12);
     return p;
 }
 

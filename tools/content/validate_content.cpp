@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "data/ordem_cultural.hpp"
 #include "tools/content/estrutura_fixa.hpp"
 
 namespace content {
@@ -128,7 +129,6 @@ private:
     std::vector<std::string> out_;
     std::map<std::string, Tabela> tab_;
     std::map<int, int> liga_do_clube_;  // club -> league, from the membership rows
-    std::map<int, int> pos_codigo_;      // position id -> code letter index into "GZLVMA"
 };
 
 void Validador::data(const std::string& quem, const Json& l, const char* campo, int ano_min, int ano_max) {
@@ -210,7 +210,6 @@ void Validador::codigos() {
         else if (s(*l, "descricao") != codigos[id])
             problema("Posicao_SO posicao_id " + std::to_string(id) + ": code \"" + s(*l, "descricao") +
                      "\", expected \"" + codigos[id] + "\"");
-        else if (id > 0) pos_codigo_[id] = id;
     }
     for (const Json* l : tab_["Posicao_SO"].linhas)
         if (i(*l, "posicao_id") < 0 || i(*l, "posicao_id") > 6) problema(nome("Posicao_SO", *l, "posicao_id") + ": unknown position");
@@ -280,10 +279,13 @@ void Validador::ligas() {
         }
         if (i(*l, "pais_id") != f.pais_id) problema(quem + ": pais_id " + std::to_string(i(*l, "pais_id")) + ", expected " + std::to_string(f.pais_id));
         if (i(*l, "nivel") != f.nivel) problema(quem + ": nivel " + std::to_string(i(*l, "nivel")) + ", expected " + std::to_string(f.nivel));
-        // Builders list leagues by name and number cups and supercups by that order.
-        if (!anterior.empty() && !(anterior < s(*l, "nome")))
-            problema(quem + ": name \"" + s(*l, "nome") + "\" does not sort after league " + std::to_string(f.liga_id - 1));
-        anterior = s(*l, "nome");
+        // Builders list leagues by name and number supercups by that order, in
+        // plain text order or the culture's: both must put the leagues in id order.
+        const std::string atual = s(*l, "nome");
+        if (!anterior.empty() &&
+            !(anterior < atual && data::chave_ordenacao(anterior) < data::chave_ordenacao(atual)))
+            problema(quem + ": name \"" + atual + "\" does not sort after league " + std::to_string(f.liga_id - 1));
+        anterior = atual;
     }
 
     std::map<int, int> tamanho;
