@@ -10,6 +10,7 @@
 #include "data/conversao_tabelas.hpp"
 #include "data/database_schema.hpp"
 #include "data/db_load.hpp"
+#include "data/tabelas_json.hpp"
 #include "engine/nrbf/nrbf.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -130,4 +131,18 @@ void EncodeOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::nrbf::write(db).size());
 }
 BENCHMARK(EncodeOnly)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+namespace {
+// Reading the shipped tables asset, as the boot scene does at every start.
+void ReadShippedTables(benchmark::State& state) {
+    if (!std::filesystem::exists(data::caminho_tabelas_base())) {
+        state.SkipWithError("no shipped tables in this tree");
+        return;
+    }
+    engine::log::set_quiet(true);
+    for (auto _ : state) benchmark::DoNotOptimize(data::carregar_tabelas_base()->t_jogador.size());
+    engine::log::set_quiet(false);
+}
+BENCHMARK(ReadShippedTables)->Unit(benchmark::kMillisecond);
 }  // namespace
