@@ -15,7 +15,7 @@
 #include "data/competicao/memorycard_load.hpp"
 #include "data/save_load.hpp"
 #include "engine/paths.hpp"
-#include "save_grafo.hpp"
+#include "support/save_grafo.hpp"
 #include "support/driver.hpp"
 #include "support/save_temporada_exemplo.hpp"
 
