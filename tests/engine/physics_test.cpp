@@ -299,7 +299,7 @@ TEST(Physics, ObjectsDestroyedOrDisabledInsideReportsAreSafe) {
     zone.add<Wrecker>();
     g_wrecks = 0;
     w.steps(60);
-    EXPECT_GE(g_wrecks, 3);
+    EXPECT_EQ(g_wrecks, 2);  // Ball0 wrecks the zone first; then a ball switches the ground off; nothing after
     EXPECT_EQ(w.e.find("Zone"), nullptr);
     EXPECT_LE(w.physics.colliders().size(), 4u);
     w.e.scenes().add("Empty", [](Scene&) {});
