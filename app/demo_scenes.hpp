@@ -6,4 +6,5 @@ class Scene;
 
 namespace penalti {
 void build_demo_engine(engine::Scene& scene);
+void build_demo_physics(engine::Scene& scene);  // the goal, a ball and the 3D view
 }
