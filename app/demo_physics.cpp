@@ -8,6 +8,7 @@
 // units out at x = 28. Posts and bar are 0.24 thick, the ball 0.44 across.
 #include <cmath>
 
+#include "app/demo_physics.hpp"
 #include "app/demo_scenes.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics_system.hpp"
@@ -21,17 +22,11 @@ namespace demo_physics {
 
 using namespace engine;
 
-// Kicks its ball with a set velocity at the first physics step.
-class DemoChute : public Component {
-public:
-    Vec3 kick{23.f, 7.f, 2.5f};
-    bool kicked = false;
-    void fixed_update() override {
-        if (kicked) return;
-        kicked = true;
-        if (auto* rb = object().get<RigidBody>()) rb->add_impulse(kick * rb->mass);
-    }
-};
+void DemoChute::fixed_update() {
+    if (kicked) return;
+    kicked = true;
+    if (auto* rb = object().get<RigidBody>()) rb->add_impulse(kick * rb->mass);
+}
 
 // A slow sway of a net's vertices: meshes may change every step.
 class DemoNetSway : public Component {
@@ -66,8 +61,6 @@ public:
     }
 };
 
-constexpr float kLineX = 50, kPostZ = 7.32f, kBarY = 4.88f, kPostR = 0.12f, kBallR = 0.22f, kSpotX = 28;
-constexpr float kNetDepth = 3.2f;
 
 std::shared_ptr<Image> ball_image() {
     auto img = std::make_shared<Image>(64, 64);
