@@ -1,6 +1,7 @@
 // Widgets: layout, hit testing and the controls, played through the pointer.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -377,4 +378,19 @@ TEST_F(UiFixture, TogglesOfAGroupAreExclusive) {
     EXPECT_EQ(log, (std::vector<std::string>{"a0", "b1"}));
     d.frames(1);
     EXPECT_FALSE(a.checkmark.get()->enabled());
+}
+
+TEST_F(UiFixture, AButtonPlaysItsOwnSoundAtEachClick) {
+    Button& b = ui::button(*root, "Btn", ui::Place::fill(), "OK");
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.assign(4410, 0);  // 0.1 s
+    AudioSource& s = ui::button_sound(b, clip);
+    built();
+    EXPECT_FALSE(s.is_playing());
+    d.tap({270, 480});
+    EXPECT_TRUE(s.is_playing());
+    b.set_interactable(false);
+    s.stop();
+    d.tap({270, 480});
+    EXPECT_FALSE(s.is_playing());
 }
