@@ -18,7 +18,9 @@ Vec2 centre_of(Driver& d, std::string_view path) {
 }  // namespace
 
 TEST(DemoWidgets, EveryWidgetAnswersThePointer) {
-    Driver d({.scene = "Demo_Widgets"});
+    DriverOptions o;
+    o.scene = "Demo_Widgets";
+    Driver d(o);
     d.frames(2);
     ASSERT_EQ(d.scene(), "Demo_Widgets");
     EXPECT_EQ(d.text("Canvas/Cliques"), "Cliques: 0");

@@ -90,7 +90,10 @@ TEST(GamesService, SignInAnswersNextFrameAndProgressIsKeptInALocalFile) {
     d.frames(1);
     EXPECT_FALSE(g.overlay_shown());
     // A new run reads the same file.
-    Driver again({.game_setup = false, .data_dir = d.data_dir()});
+    DriverOptions same_folder;
+    same_folder.game_setup = false;
+    same_folder.data_dir = d.data_dir();
+    Driver again(same_folder);
     GamesService& g2 = GamesService::of(again.engine());
     g2.sign_in({});
     again.frames(1);
