@@ -16,10 +16,7 @@ using penalti::testing::DriverOptions;
 
 namespace {
 DriverOptions bare() {
-    DriverOptions o;
-    o.game_setup = false;
-    o.setup = [](Engine& e) { e.add_system<UiSystem>(); };
-    return o;
+    return penalti::testing::engine_only([](Engine& e) { e.add_system<UiSystem>(); });
 }
 }  // namespace
 

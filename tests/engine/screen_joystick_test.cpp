@@ -12,10 +12,7 @@ using penalti::testing::DriverOptions;
 
 namespace {
 DriverOptions ui_only() {
-    DriverOptions o;
-    o.game_setup = false;
-    o.setup = [](Engine& e) { e.add_system<UiSystem>(); };
-    return o;
+    return penalti::testing::engine_only([](Engine& e) { e.add_system<UiSystem>(); });
 }
 
 struct ShapeWatcher : Component {

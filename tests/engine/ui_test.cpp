@@ -14,10 +14,7 @@ using penalti::testing::DriverOptions;
 namespace {
 // 540 x 960 pixels for a 1080 x 1920 canvas: one canvas unit is half a pixel.
 DriverOptions ui_only() {
-    DriverOptions o;
-    o.game_setup = false;
-    o.setup = [](Engine& e) { e.add_system<UiSystem>(); };
-    return o;
+    return penalti::testing::engine_only([](Engine& e) { e.add_system<UiSystem>(); });
 }
 
 struct UiFixture : ::testing::Test {

@@ -23,6 +23,13 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
+DriverOptions engine_only(std::function<void(engine::Engine&)> setup) {
+    DriverOptions o;
+    o.game_setup = false;
+    o.setup = std::move(setup);
+    return o;
+}
+
 Driver::Driver(DriverOptions o) : frame_time_(o.frame_time) {
     if (o.data_dir.empty()) {
         own_dir_ = std::make_unique<TempDir>();

@@ -37,6 +37,9 @@ struct DriverOptions {
     bool quiet = true;                    // keep stderr clean; the log is still captured
 };
 
+// Options for a test of engine parts alone: no game set-up, only the given systems.
+DriverOptions engine_only(std::function<void(engine::Engine&)> setup = {});
+
 class Driver {
 public:
     explicit Driver(DriverOptions options = {});
