@@ -45,26 +45,34 @@ TEST(TabelasJson, BadRowsAreSkippedWithOneWarningEach) {
         [4, "x"],
         {"pais_id": 5000000000, "nome": "Grande", "nome_abrev": "GR"},
         {"pais_id": 6, "nome": null, "nome_abrev": "SE", "extra": true},
-        {"pais_id": 7.5, "nome": "Meio", "nome_abrev": "ME"}
+        {"pais_id": 7.5, "nome": "Meio", "nome_abrev": "ME"},
+        {"pais_id": 8, "nome": {"pt": "Oito"}, "nome_abrev": "OI"},
+        {"nome_abrev": "NO", "nome": "Nove", "pais_id": 9}
       ],
+      "Notas": {"de": [1, {"Pais_SO": []}], "para": "ninguém"},
+      "Cidade_SO": 5,
       "Cores_SO": {"cor_id": 1}
     })";
     engine::log::set_quiet(true);
     engine::log::Capture log;
     auto db = ler_tabelas_base(texto, "teste.json");
     engine::log::set_quiet(false);
-    ASSERT_EQ(db->t_pais.size(), 2u);
+    ASSERT_EQ(db->t_pais.size(), 3u);
     EXPECT_EQ(db->t_pais[0]->pais_id, 1);
     EXPECT_EQ(db->t_pais[1]->pais_id, 6);
     EXPECT_EQ(db->t_pais[1]->nome, "");  // null text reads as empty
-    EXPECT_EQ(log.count("Pais_SO row"), 6);
+    EXPECT_EQ(db->t_pais[2]->nome, "Nove");  // fields in any order
+    EXPECT_EQ(log.count("Pais_SO row"), 7);
+    EXPECT_TRUE(log.contains("Pais_SO row 8 field \"nome\" is not a text"));
+    EXPECT_TRUE(log.contains("Pais_SO row 4 is not an object"));
+    EXPECT_TRUE(log.contains("table \"Cidade_SO\" is not an array"));
     EXPECT_TRUE(log.contains("Pais_SO row 1 field \"pais_id\" is not an integer"));
     EXPECT_TRUE(log.contains("Pais_SO row 3 has no field \"nome_abrev\""));
     EXPECT_TRUE(log.contains("Pais_SO row 5 field \"pais_id\" is out of range"));
     EXPECT_TRUE(log.contains("table \"Cores_SO\" is not an array"));
     EXPECT_TRUE(log.contains("table \"Jogador_SO\" is missing"));
-    // Twelve missing tables, one not an array, six bad rows.
-    EXPECT_EQ(log.warnings(), 12 + 1 + 6);
+    // Eleven missing tables, two not arrays, seven bad rows; unknown keys are ignored.
+    EXPECT_EQ(log.warnings(), 11 + 2 + 7);
 }
 
 TEST(TabelasJson, MissingOrCorruptFileGivesEmptyTablesAndAnError) {
