@@ -397,3 +397,21 @@ TEST(FecharPartida, ClearsTheMatchRecordAndNamesTheNextScene) {
         EXPECT_TRUE(Dados_Jogo::ordemMdt.empty());
     }
 }
+
+TEST(FecharPartida, ASecondExitOfTheSameMatchWritesNothing) {
+    Competicoes mundo;
+    Competicoes::hoje(&C::copa_id, 3);
+    mundo.supercopa->jogo->vist_id = 0;
+    partida(3, 7, 1, mundo.clubes[0], mundo.clubes[1]);
+    const auto cp = Determinar_Competicao();
+    Registrar_Cobranca(cp, 111, 201, 1);
+    EXPECT_TRUE(Fechar_Partida(cp, 4, 3, true).devolucao.escrito);
+    engine::log::Capture log;
+    const auto f = Fechar_Partida(cp, 0, 0, false);  // a second press, as if left early
+    EXPECT_FALSE(f.devolucao.escrito);
+    EXPECT_TRUE(log.contains("already handed back"));
+    EXPECT_EQ(f.cena, "SimulaPartidasTemporada");
+    EXPECT_EQ(mundo.temp_copa->jogos[6]->placar_mandt, 4);
+    EXPECT_EQ(mundo.temp_copa->cobrancas.size(), 1u);
+    EXPECT_EQ(mundo.supercopa->clubes.size(), 3u);  // the winner appended once
+}
