@@ -9,6 +9,8 @@ void register_scenes(engine::Engine& engine) {
     // Build order. Competition modes keep loader, hub, simulation, line-up
     // (and the season's end-of-season scene) in a row: the hubs move by offset.
     s.add("Demo_Engine", build_demo_engine);
+    s.add("Demo_Widgets", build_demo_widgets);
+    s.add("Demo_Physics", build_demo_physics);
 }
 
 }  // namespace penalti

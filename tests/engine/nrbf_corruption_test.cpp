@@ -225,6 +225,8 @@ const Case kCases[] = {
      }, "nested too deep"},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class Corruption : public testing::TestWithParam<Case> {};
 
 TEST_P(Corruption, GivesAnErrorValue) {

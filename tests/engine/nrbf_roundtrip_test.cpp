@@ -94,6 +94,8 @@ const GraphCase kCases[] = {
      }},
 };
 
+void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.name; }
+
 class RoundTrip : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(RoundTrip, RewritesToTheSameBytes) {
