@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace penalti::art {
 
@@ -11,9 +12,22 @@ Rgb lighter(Rgb c, double by) { return mix(c, {1, 1, 1}, by); }
 double luminance(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
 Canvas::Canvas(int w, int h)
-    : w_(w), h_(h), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr_(cairo_create(surface_)) {
+    : image_(std::make_shared<engine::Image>(w, h)),
+      w_(w),
+      h_(h),
+      surface_(cairo_image_surface_create_for_data(image_->rgba.data(), CAIRO_FORMAT_ARGB32, w, h, w * 4)),
+      cr_(cairo_create(surface_)) {
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_tolerance(cr_, 0.3);  // coarser curves: no visible change at these sizes, much less work
+}
+
+Canvas::Canvas(unsigned char* data, int w, int h, int stride)
+    : w_(w), h_(h), surface_(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride)),
+      cr_(cairo_create(surface_)) {
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_tolerance(cr_, 0.3);  // coarser curves: no visible change at these sizes, much less work
 }
 
 Canvas::~Canvas() {
@@ -103,39 +117,89 @@ void Canvas::linear_v(double y0, Rgb top, double y1, Rgb bottom, double alpha) {
     cairo_pattern_destroy(p);
 }
 
-std::shared_ptr<engine::Image> Canvas::image() {
-    cairo_surface_flush(surface_);
-    auto img = std::make_shared<engine::Image>(w_, h_);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    int stride = cairo_image_surface_get_stride(surface_);
-    uint8_t* out = img->rgba.data();
-    for (int y = 0; y < h_; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < w_; ++x, out += 4) {
+namespace {
+// Premultiplied ARGB32 rows to straight RGBA.
+// Premultiplied native-endian ARGB32 rows to straight RGBA bytes, in place.
+void unpremultiply_rows(unsigned char* data, int stride, int w, int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < w; ++x) {
             uint32_t p = row[x];
             uint32_t a = p >> 24;
             if (a == 0) {
-                out[0] = out[1] = out[2] = out[3] = 0;
+                row[x] = 0;
                 continue;
             }
             uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
             if (a != 255) {
-                r = (r * 255 + a / 2) / a;
-                g = (g * 255 + a / 2) / a;
-                b = (b * 255 + a / 2) / a;
+                r = std::min(255u, (r * 255 + a / 2) / a);
+                g = std::min(255u, (g * 255 + a / 2) / a);
+                b = std::min(255u, (b * 255 + a / 2) / a);
             }
-            out[0] = uint8_t(std::min(r, 255u));
-            out[1] = uint8_t(std::min(g, 255u));
-            out[2] = uint8_t(std::min(b, 255u));
+            uint8_t* out = reinterpret_cast<uint8_t*>(row + x);
+            out[0] = uint8_t(r);
+            out[1] = uint8_t(g);
+            out[2] = uint8_t(b);
             out[3] = uint8_t(a);
         }
     }
-    return img;
+}
+
+// Runs fn(i) for i in [0, n) on a few threads.
+void parallel_for(int n, const std::function<void(int)>& fn) {
+    int threads = std::min(n, 4);
+    if (threads <= 1) {
+        for (int i = 0; i < n; ++i) fn(i);
+        return;
+    }
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int i = t; i < n; i += threads) fn(i);
+        });
+    for (auto& th : pool) th.join();
+}
+}  // namespace
+
+std::shared_ptr<engine::Image> Canvas::image() {
+    if (!converted_) {
+        cairo_surface_flush(surface_);
+        unsigned char* data = cairo_image_surface_get_data(surface_);
+        int stride = cairo_image_surface_get_stride(surface_);
+        int bands = size_t(w_) * size_t(h_) > 400000 ? 2 : 1;
+        parallel_for(bands, [&](int b) { unpremultiply_rows(data, stride, w_, h_ * b / bands, h_ * (b + 1) / bands); });
+        converted_ = true;
+        image_->touch();
+    }
+    return image_;
 }
 
 SheetBuilder::SheetBuilder(int fw, int fh, int frames, int columns)
     : fw_(fw), fh_(fh), frames_(frames), columns_(std::max(1, std::min(columns, frames))),
       canvas_(fw * columns_, fh * ((frames + columns_ - 1) / columns_)) {}
+
+void SheetBuilder::draw_frames(const std::function<void(Canvas&, int)>& draw) {
+    cairo_surface_t* surface = cairo_get_target(cr());
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    int rows = (frames_ + columns_ - 1) / columns_;
+    parallel_for(rows, [&](int row) {
+        Canvas band(data + size_t(row) * size_t(fh_) * size_t(stride), canvas_.width(), fh_, stride);
+        for (int c = 0; c < columns_; ++c) {
+            int i = row * columns_ + c;
+            if (i >= frames_) break;
+            cairo_save(band.cr());
+            cairo_translate(band.cr(), double(c * fw_), 0);
+            cairo_rectangle(band.cr(), 0, 0, fw_, fh_);
+            cairo_clip(band.cr());
+            draw(band, i);
+            cairo_restore(band.cr());
+        }
+        cairo_surface_flush(cairo_get_target(band.cr()));
+    });
+    cairo_surface_mark_dirty(surface);
+}
 
 void SheetBuilder::begin_frame(int i) {
     cairo_save(cr());

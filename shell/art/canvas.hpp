@@ -3,6 +3,7 @@
 // RGBA image, and a sheet builder that lays frames out in a grid on one picture.
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ double luminance(Rgb c);
 class Canvas {
 public:
     Canvas(int w, int h);
+    // Draws onto someone else's ARGB32 pixels (a band of a larger picture).
+    Canvas(unsigned char* data, int w, int h, int stride);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -48,10 +51,13 @@ public:
     void star(double x, double y, double r_out, double r_in, int points, double rot_deg = -90);
     void linear_v(double y0, Rgb top, double y1, Rgb bottom, double alpha = 1);  // sets a vertical gradient
 
-    // The picture so far, converted from premultiplied ARGB to straight RGBA.
+    // The finished picture, converted in place from premultiplied ARGB to straight
+    // RGBA; draw nothing more after this.
     std::shared_ptr<engine::Image> image();
 
 private:
+    std::shared_ptr<engine::Image> image_;  // the pixels this canvas draws on (owned ones only)
+    bool converted_ = false;
     int w_, h_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
@@ -63,6 +69,9 @@ public:
     SheetBuilder(int frame_w, int frame_h, int frames, int columns = 8);
     Canvas& canvas() { return canvas_; }
     cairo_t* cr() const { return canvas_.cr(); }
+    // Draws every frame with `draw`, each row of frames on its own thread (rows are
+    // separate memory, so the result is the same as drawing them one by one).
+    void draw_frames(const std::function<void(Canvas&, int frame)>& draw);
     // Moves the origin to frame i and clips to it; pair with end_frame().
     void begin_frame(int i);
     void end_frame();

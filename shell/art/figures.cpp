@@ -931,12 +931,8 @@ const std::vector<std::string>& frame_names(FigureFamily family) {
 
 std::vector<engine::Sprite> figure_sheet(const PartRequest& q) {
     int n = frame_count(q.family);
-    SheetBuilder sb(kFigureFrame, kFigureFrame, n, 8);
-    for (int f = 0; f < n; ++f) {
-        sb.begin_frame(f);
-        draw_frame(sb.canvas(), q, pose_of(q.family, f));
-        sb.end_frame();
-    }
+    SheetBuilder sb(kFigureFrame, kFigureFrame, n, (n + 3) / 4);  // four rows of frames, one per thread
+    sb.draw_frames([&](Canvas& k, int f) { draw_frame(k, q, pose_of(q.family, f)); });
     return sb.finish(frame_names(q.family), {0.5f, 116.f / kFigureFrame});
 }
 

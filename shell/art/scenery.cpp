@@ -22,52 +22,69 @@ Rgb person_skin(uint32_t h) {
     return t[h % 5];
 }
 
-// Rows of supporters: heads and shoulders, colours from the home club, raised arms when cheering.
+// Rows of supporters: heads and shoulders, colours from the home club, raised arms
+// when cheering. Each row is gathered into one path per colour and filled at once.
 void draw_crowd(Canvas& k, double x0, double y0, double w, double h, double size, const CrowdColours& cc, uint32_t seed,
                 int frame, bool cheering, bool grey) {
     cairo_t* cr = k.cr();
     cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);  // hundreds of tiny shapes: the quick rasteriser is plenty
     cairo_rectangle(cr, x0, y0, w, h);
     cairo_clip(cr);
+    const Rgb greys[4] = {rgb8(190, 190, 190), rgb8(212, 212, 212), rgb8(234, 234, 234), rgb8(255, 255, 255)};
+    const Rgb shirts[3] = {cc.a, cc.b, cc.c};
+    struct Person {
+        double x, y;
+        int shirt, skin;
+        bool arms, scarf;
+    };
+    std::vector<Person> row_people;
     int rows = int(h / (size * 0.9)) + 1;
     for (int row = 0; row < rows; ++row) {
         double y = y0 + row * size * 0.9 + size * 0.5;
         double offset = (row % 2) * size * 0.5;
+        row_people.clear();
         for (double x = x0 - size + offset; x < x0 + w + size; x += size * 1.02) {
             uint32_t hsh = hash32(seed + uint32_t(row * 977), uint32_t(x * 13));
             double pick = (hsh % 100) / 100.0;
-            Rgb shirt = pick < 0.55 ? cc.a : pick < 0.85 ? cc.b : cc.c;
-            Rgb skin = person_skin(hsh >> 8);
-            if (grey) {
-                double l = 0.75 + 0.25 * ((hsh >> 12) % 4) / 3.0;
-                shirt = {l, l, l};
-                skin = {l * 0.9, l * 0.9, l * 0.9};
-            }
             bool jumps = cheering && ((hsh >> 4) % 3 != 0);
             double bob = jumps ? -size * 0.22 * ((frame + (hsh >> 6)) % 2) : ((frame + (hsh >> 7)) % 2) * size * 0.04;
-            double px = x + ((hsh >> 10) % 5) * 0.06 * size, py = y + bob;
-            // shoulders
-            k.rounded_rect(px - size * 0.42, py, size * 0.84, size * 0.7, size * 0.3);
-            k.color(shirt);
-            cairo_fill(cr);
-            if (jumps && (hsh >> 9) % 2) {  // arms up
-                cairo_set_line_width(cr, size * 0.16);
-                k.color(shirt);
-                cairo_move_to(cr, px - size * 0.34, py + size * 0.1);
-                cairo_line_to(cr, px - size * 0.5, py - size * 0.55);
-                cairo_move_to(cr, px + size * 0.34, py + size * 0.1);
-                cairo_line_to(cr, px + size * 0.5, py - size * 0.55);
-                cairo_stroke(cr);
-            }
-            k.circle(px, py - size * 0.12, size * 0.25);
-            k.color(skin);
-            cairo_fill(cr);
-            if ((hsh >> 14) % 9 == 0) {  // a scarf or a cap in the second colour
-                k.color(grey ? Rgb{0.95, 0.95, 0.95} : cc.b);
-                cairo_rectangle(cr, px - size * 0.3, py - size * 0.38, size * 0.6, size * 0.14);
-                cairo_fill(cr);
-            }
+            row_people.push_back({x + ((hsh >> 10) % 5) * 0.06 * size, y + bob, grey ? int((hsh >> 12) % 4) : (pick < 0.55 ? 0 : pick < 0.85 ? 1 : 2),
+                                  int((hsh >> 8) % 5), jumps && (hsh >> 9) % 2, (hsh >> 14) % 9 == 0});
         }
+        int shirt_kinds = grey ? 4 : 3;
+        for (int kind = 0; kind < shirt_kinds; ++kind) {
+            Rgb col = grey ? greys[kind] : shirts[kind];
+            cairo_new_path(cr);
+            for (auto& p : row_people)
+                if (p.shirt == kind) k.rounded_rect(p.x - size * 0.42, p.y, size * 0.84, size * 0.7, size * 0.3);
+            k.color(col);
+            cairo_fill(cr);
+            cairo_new_path(cr);
+            for (auto& p : row_people)
+                if (p.shirt == kind && p.arms) {
+                    cairo_move_to(cr, p.x - size * 0.34, p.y + size * 0.1);
+                    cairo_line_to(cr, p.x - size * 0.5, p.y - size * 0.55);
+                    cairo_move_to(cr, p.x + size * 0.34, p.y + size * 0.1);
+                    cairo_line_to(cr, p.x + size * 0.5, p.y - size * 0.55);
+                }
+            cairo_set_line_width(cr, size * 0.16);
+            cairo_stroke(cr);
+        }
+        for (int skin = 0; skin < 5; ++skin) {
+            cairo_new_path(cr);
+            for (auto& p : row_people)
+                if (p.skin == skin) k.circle(p.x, p.y - size * 0.12, size * 0.25);
+            Rgb col = person_skin(uint32_t(skin));
+            if (grey) col = mix(col, rgb8(230, 230, 230), 0.85);
+            k.color(col);
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+        for (auto& p : row_people)
+            if (p.scarf) cairo_rectangle(cr, p.x - size * 0.3, p.y - size * 0.38, size * 0.6, size * 0.14);
+        k.color(grey ? Rgb{0.95, 0.95, 0.95} : cc.b);
+        cairo_fill(cr);
         // Each row a little darker towards the back for depth.
         k.color(rgb8(0, 0, 0), 0.04 * (rows - row) / double(rows));
         cairo_rectangle(cr, x0, y - size * 0.5, w, size * 0.9);
@@ -280,30 +297,24 @@ std::vector<engine::Sprite> stadium_prematch(int stadium_id) {
 }
 
 std::vector<engine::Sprite> stadium_intro(int id) {
-    SheetBuilder sb(512, 256, 3, 3);
-    // 000: the panorama in colour.
-    sb.begin_frame(0);
-    cairo_scale(sb.cr(), 0.5, 0.5);
-    draw_stadium(sb.canvas(), id, 1024, 512, false);
-    sb.end_frame();
-    // 001, 002: two crowd layers in light greys for the runtime tint.
+    // 000: the panorama in colour; 001, 002: two crowd layers in light greys for the runtime tint.
+    SheetBuilder sb(512, 256, 3, 1);
     CrowdColours g{rgb8(255, 255, 255), rgb8(230, 230, 230), rgb8(210, 210, 210)};
-    for (int f = 1; f <= 2; ++f) {
-        sb.begin_frame(f);
-        draw_crowd(sb.canvas(), 0, 40, 512, 216, 16, g, hash32(uint32_t(id), uint32_t(f)), f, f == 2, true);
-        sb.end_frame();
-    }
+    sb.draw_frames([&](Canvas& k, int f) {
+        if (f == 0) {
+            cairo_scale(k.cr(), 0.5, 0.5);
+            draw_stadium(k, id, 1024, 512, false);
+        } else {
+            draw_crowd(k, 0, 40, 512, 216, 16, g, hash32(uint32_t(id), uint32_t(f)), f, f == 2, true);
+        }
+    });
     return sb.finish({"000", "001", "002"});
 }
 
 std::vector<engine::Sprite> crowd_sheet(int club_id) {
-    SheetBuilder sb(512, 160, 4, 2);
+    SheetBuilder sb(512, 160, 4, 1);
     CrowdColours cc = home_colours(club_id);
-    for (int f = 0; f < 4; ++f) {
-        sb.begin_frame(f);
-        draw_crowd(sb.canvas(), 0, 6, 512, 154, 18, cc, hash32(uint32_t(club_id), 17), f, f >= 2, false);
-        sb.end_frame();
-    }
+    sb.draw_frames([&](Canvas& k, int f) { draw_crowd(k, 0, 6, 512, 154, 18, cc, hash32(uint32_t(club_id), 17), f, f >= 2, false); });
     return sb.finish({"000", "001", "002", "003"}, {0.5f, 1.f});
 }
 
