@@ -264,7 +264,7 @@ void draw_sky(Canvas& k, Sky s, double w, double h) {
         uint32_t hh = hash32(uint32_t(i), rainy ? 9 : 8);
         double cx = (i + 0.5) * w / clouds + double(hh % 60) - 30, cy = h * (0.12 + (hh >> 8) % 30 / 100.0);
         Rgb col = s == Sky::Dia ? rgb8(255, 255, 255) : (s == Sky::DiaChuva ? rgb8(150, 156, 166) : rgb8(54, 60, 78));
-        k.color(col, s == Sky::Dia ? 0.92 : 0.95);
+        k.color(col, s == Sky::Dia ? 0.92 : 0.6);
         double grow = rainy ? 1.8 : 1;
         for (int b = 0; b < 4; ++b) k.circle(cx + (b - 1.5) * 24 * grow, cy - (b % 2) * 12 * grow, (22 + (b % 2) * 8) * grow);
         cairo_fill(cr);
