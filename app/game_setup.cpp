@@ -1,5 +1,6 @@
 #include "app/game_setup.hpp"
 
+#include "app/demo_art_scenes.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/engine.hpp"
@@ -10,6 +11,7 @@
 #include "engine/shapes.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/view3d/view3d_system.hpp"
+#include "shell/art_and_sound.hpp"
 
 namespace penalti {
 
@@ -25,6 +27,8 @@ void setup_game(engine::Engine& engine, const LaunchOptions& options) {
     if (options.lang == "pt") engine::localization().set_language("Portuguese");
     else if (options.lang == "es") engine::localization().set_language("Spanish");
     else if (options.lang == "en") engine::localization().set_language("English");
+    engine.add_system<SpriteGridSystem>();
+    register_art_and_sound_providers();
     register_scenes(engine);
 }
 
