@@ -1,0 +1,28 @@
+#pragma once
+// The unedited database copy, found by the tag "Database_Original": model lists built
+// from the shipped tables at every start and never written anywhere, so the database
+// editor's changes never reach it and two phones hold the same lists. Online play reads it.
+#include "data/banco_modelos.hpp"
+#include "engine/engine.hpp"
+
+namespace data {
+
+class DB_Load_Original : public engine::Component,
+                         public engine::SingleInstance<DB_Load_Original>,
+                         public Banco_Modelos {
+public:
+    static constexpr const char* tag = "Database_Original";
+
+    void awake() override;
+    void start() override;
+
+    // Builds the lists from the shipped tables; sets loaded. Never reads a file.
+    void LoadData();
+    // Rebuilds the eight model lists from the tables of db; writes nothing.
+    void GetLists();
+
+private:
+    bool claimed_ = false;
+};
+
+}  // namespace data

@@ -1,0 +1,283 @@
+// Turns a decoded graph into described C++ objects. Objects are made when first
+// referenced and filled from a work list, so depth and cycles cost no stack;
+// an object referenced twice becomes one shared object. Members are matched by
+// name: a member the class no longer has is ignored, a field the file lacks
+// keeps its default, a member of the wrong type is an error.
+#include <unordered_map>
+#include <vector>
+
+#include "engine/nrbf/graph.hpp"
+#include "engine/nrbf/nrbf.hpp"
+
+namespace engine::nrbf::detail {
+namespace {
+
+using OptString = std::optional<std::string>;
+
+class Decoder {
+public:
+    explicit Decoder(const Graph& g) : g_(g), made_(g.objects.size()), mapping_(g.layouts.size()) {}
+
+    Result<std::shared_ptr<void>> run(const ClassBase& root_class) {
+        const Object* root = g_.root();
+        if (root->kind != Object::Kind::Class) return Error{"the root is not a class object"};
+        const std::string& name = g_.layout_of(*root).name;
+        if (name != root_class.name()) return Error{"the root is a " + name + ", expected a " + root_class.name()};
+        std::shared_ptr<void> result;
+        if (!object(*root, root_class, result)) return Error{error_};
+        for (std::size_t i = 0; i < work_.size(); ++i) {
+            Work w = work_[i];  // copy: filling appends to the list
+            if (!fill(w)) return Error{error_};
+        }
+        return result;
+    }
+
+private:
+    struct Made {
+        std::shared_ptr<void> ptr;
+        const ClassBase* cls;
+    };
+    struct Work {
+        void* object;
+        const ClassBase* cls;
+        const Object* source;
+    };
+    using Mapping = std::vector<int>;  // per described field: the member index, or -1
+
+    const Graph& g_;
+    std::vector<Made> made_;  // per object of the graph
+    std::vector<Work> work_;
+    std::vector<std::vector<std::pair<const ClassBase*, Mapping>>> mapping_;
+    std::string error_;
+    const ClassBase* cls_ = nullptr;
+    const FieldBase* field_ = nullptr;
+
+    bool fail(const std::string& why) {
+        if (error_.empty()) {
+            error_ = cls_ && field_ ? cls_->name() + "." + field_->name() + ": " + why : why;
+        }
+        return false;
+    }
+
+    bool object(const Object& source, const ClassBase& cls, std::shared_ptr<void>& out) {
+        const Object* o = &source;
+        std::int32_t id = o->id;
+        Made& made = made_[std::size_t(o - g_.objects.data())];
+        if (made.cls) {
+            if (made.cls != &cls)
+                return fail("object " + std::to_string(id) + " is read both as " + made.cls->name() + " and as " + cls.name());
+            out = made.ptr;
+            return true;
+        }
+        if (o->kind != Object::Kind::Class) return fail("object " + std::to_string(id) + " is not a " + cls.name());
+        const std::string& name = g_.layout_of(*o).name;
+        if (name != cls.name()) return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
+        out = cls.create();
+        made = Made{out, &cls};
+        work_.push_back({out.get(), &cls, o});
+        return true;
+    }
+
+    const Mapping& mapping(std::uint32_t layout, const ClassBase& cls) {
+        auto& entries = mapping_[layout];
+        for (const auto& e : entries)
+            if (e.first == &cls) return e.second;
+        Mapping m;
+        for (const auto& f : cls.fields()) m.push_back(g_.layouts[layout].find(f->name()));
+        entries.emplace_back(&cls, std::move(m));
+        return entries.back().second;
+    }
+
+    bool fill(const Work& w) {
+        const Mapping& m = mapping(w.source->layout, *w.cls);
+        cls_ = w.cls;
+        const auto& fields = w.cls->fields();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (m[i] < 0) continue;
+            field_ = fields[i].get();
+            if (!field(*field_, w.object, g_.value(*w.source, std::size_t(m[i])))) return false;
+        }
+        field_ = nullptr;
+        return true;
+    }
+
+    bool primitive(const Value& v, PrimitiveType t) {
+        return v.is(t) || fail(std::string("expected a value of type ") + std::string(primitive_name(t)));
+    }
+    const Object* referenced(const Value& v) { return &g_.target(v); }
+
+    bool text(const Value& v, const std::string*& out) {
+        if (v.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        const Object* o = v.kind == Value::Kind::Reference ? referenced(v) : nullptr;
+        if (!o || o->kind != Object::Kind::String) return fail("expected a text");
+        out = &g_.text_of(*o);
+        return true;
+    }
+
+    // The array a value refers to (nullptr for a null value).
+    bool array(const Value& v, const Object*& out) {
+        out = nullptr;
+        if (v.is_null()) return true;
+        out = v.kind == Value::Kind::Reference ? referenced(v) : nullptr;
+        if (!out || out->kind != Object::Kind::Array) return fail("expected an array");
+        return true;
+    }
+
+    // A List<T> value: its items array (nullptr when the list has none) and size.
+    bool list(const Value& v, const Object*& items, std::size_t& size, bool& null) {
+        items = nullptr;
+        size = 0;
+        null = v.is_null();
+        if (null) return true;
+        const Object* o = v.kind == Value::Kind::Reference ? referenced(v) : nullptr;
+        if (!o || o->kind != Object::Kind::Class || !g_.layout_of(*o).name.starts_with(kListPrefix))
+            return fail("expected a list");
+        const ClassLayout& l = g_.layout_of(*o);
+        int items_at = l.find("_items"), size_at = l.find("_size");
+        if (items_at < 0 || size_at < 0) return fail("a list without _items or _size");
+        const Value& sv = g_.value(*o, std::size_t(size_at));
+        if (!sv.is(PrimitiveType::Int32) || sv.as_int32() < 0) return fail("bad list size");
+        if (!array(g_.value(*o, std::size_t(items_at)), items)) return false;
+        size = std::size_t(sv.as_int32());
+        if (size > (items ? items->count : 0)) return fail("list size larger than its items");
+        return true;
+    }
+
+    bool ints(const Object* a, std::size_t n, std::vector<int>& out) {
+        out.clear();
+        if (!a) return true;
+        if (a->element.type != BinaryType::Primitive || a->element.primitive != PrimitiveType::Int32)
+            return fail("expected an array of Int32");
+        out.resize(n);
+        for (std::size_t i = 0; i < n; ++i) out[i] = g_.value(*a, i).as_int32();
+        return true;
+    }
+
+    bool texts(const Object* a, std::size_t n, void* vec, bool optional_elements) {
+        std::vector<OptString>* opt = optional_elements ? static_cast<std::vector<OptString>*>(vec) : nullptr;
+        std::vector<std::string>* plain = optional_elements ? nullptr : static_cast<std::vector<std::string>*>(vec);
+        if (opt) opt->clear();
+        if (plain) plain->clear();
+        if (!a) return true;
+        if (a->element.type != BinaryType::String && a->element.type != BinaryType::Object)
+            return fail("expected an array of texts");
+        if (opt) opt->resize(n);
+        if (plain) plain->resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string* s = nullptr;
+            if (!text(g_.value(*a, i), s)) return false;
+            if (!s) continue;
+            if (opt) {
+                (*opt)[i] = *s;
+            } else {
+                (*plain)[i] = *s;
+            }
+        }
+        return true;
+    }
+
+    bool objects(const Object* a, std::size_t n, void* vec, const ClassBase& target) {
+        target.vector_resize(vec, 0);
+        if (!a) return true;
+        if (a->element.type == BinaryType::Primitive || a->element.type == BinaryType::String ||
+            a->element.type == BinaryType::PrimitiveArray || a->element.type == BinaryType::StringArray)
+            return fail("expected a list of " + target.name());
+        target.vector_resize(vec, n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Value& e = g_.value(*a, i);
+            if (e.is_null()) continue;
+            std::shared_ptr<void> p;
+            if (e.kind != Value::Kind::Reference) return fail("expected a " + target.name());
+            if (!object(g_.target(e), target, p)) return false;
+            target.vector_set(vec, i, p);
+        }
+        return true;
+    }
+
+    bool field(const FieldBase& f, void* obj, const Value& v) {
+        switch (f.shape()) {
+            case Shape::Int32:
+                if (!primitive(v, PrimitiveType::Int32)) return false;
+                *static_cast<int*>(f.emplace(obj)) = v.as_int32();
+                return true;
+            case Shape::Float:
+                if (!primitive(v, PrimitiveType::Single)) return false;
+                *static_cast<float*>(f.emplace(obj)) = v.as_float();
+                return true;
+            case Shape::Bool:
+                if (!primitive(v, PrimitiveType::Boolean)) return false;
+                *static_cast<bool*>(f.emplace(obj)) = v.as_bool();
+                return true;
+            case Shape::String: {
+                const std::string* s = nullptr;
+                if (!text(v, s)) return false;
+                if (!s && f.nullable()) {
+                    f.reset(obj);
+                } else {
+                    *static_cast<std::string*>(f.emplace(obj)) = s ? *s : std::string();
+                }
+                return true;
+            }
+            case Shape::IntArray:
+            case Shape::StringArray: {
+                const Object* a;
+                if (!array(v, a)) return false;
+                if (!a && f.nullable()) {
+                    f.reset(obj);
+                    return true;
+                }
+                void* inner = f.emplace(obj);
+                std::size_t n = a ? a->count : 0;
+                if (f.shape() == Shape::IntArray) return ints(a, n, *static_cast<std::vector<int>*>(inner));
+                return texts(a, n, inner, f.nullable_elements());
+            }
+            case Shape::IntList:
+            case Shape::StringList:
+            case Shape::ObjectList: {
+                const Object* items;
+                std::size_t n;
+                bool null;
+                if (!list(v, items, n, null)) return false;
+                if (null && f.nullable()) {
+                    f.reset(obj);
+                    return true;
+                }
+                void* inner = f.emplace(obj);
+                if (f.shape() == Shape::IntList) return ints(items, n, *static_cast<std::vector<int>*>(inner));
+                if (f.shape() == Shape::StringList) return texts(items, n, inner, f.nullable_elements());
+                return objects(items, n, inner, *f.target());
+            }
+            case Shape::Object: {
+                const ClassBase& target = *f.target();
+                void* slot = f.emplace(obj);
+                if (v.is_null()) {
+                    target.pointer_set(slot, nullptr);
+                    return true;
+                }
+                if (v.kind != Value::Kind::Reference) return fail("expected a " + target.name());
+                std::shared_ptr<void> p;
+                if (!object(g_.target(v), target, p)) return false;
+                target.pointer_set(slot, p);
+                return true;
+            }
+        }
+        return fail("unknown field kind");
+    }
+};
+
+}  // namespace
+
+Result<std::shared_ptr<void>> read_graph(std::string_view bytes, const ClassBase& root_class, const ReadLimits& limits) {
+    try {
+        auto graph = parse(bytes, limits);
+        if (!graph) return Error{graph.error()};
+        return Decoder(*graph).run(root_class);
+    } catch (const std::exception& e) {
+        return Error{std::string("cannot read object graph: ") + e.what()};
+    }
+}
+
+}  // namespace engine::nrbf::detail
