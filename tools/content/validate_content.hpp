@@ -1,0 +1,13 @@
+#pragma once
+// The content validator: everything the game's code relies on in the shipped
+// tables. Each problem is one line naming the table and the row.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace content {
+
+std::vector<std::string> validate_content(const nlohmann::json& tabelas);
+
+}  // namespace content
