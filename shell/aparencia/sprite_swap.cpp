@@ -8,6 +8,10 @@
 
 namespace shell {
 
+void tingir(SpriteAlvo* alvo, engine::Color cor) {
+    if (auto* g = dynamic_cast<engine::Graphic*>(alvo)) g->color = cor;
+}
+
 void SpriteSwap::indexar(const std::vector<engine::SpritePtr>& sprites) {
     spriteSheet.clear();
     // A sheet with two frames of one name keeps the first: the frame the sheet lists first.
@@ -29,11 +33,11 @@ void SpriteSwap::LoadSpriteSheet() {
 void SpriteSwap::Trocar() {
     if (!carregada_ || LoadedSpriteSheetName != SpriteSheetName) LoadSpriteSheet();
     if (!spriteRenderer) return;
-    auto atual = spriteRenderer->sprite_atual();
+    auto atual = spriteRenderer->shown_sprite();
     if (!atual) return;
     // A frame the held sheet lacks keeps the animation's own sprite.
     if (auto it = spriteSheet.find(atual->name); it != spriteSheet.end() && it->second != atual)
-        spriteRenderer->trocar_sprite(it->second);
+        spriteRenderer->show_sprite(it->second);
 }
 
 void SpriteSwap_PernaIndice::SetStyle(const std::string& perna, int indice) {
@@ -52,7 +56,7 @@ void SpriteSwap_Kit::SetStyle(const std::string& sPosicao, const std::string& lo
 void SpriteSwap_Number::SetStyle(const std::string& perna, int indice, engine::Color cor) {
     SpriteSheetName = perna + "/Number_" + D3(indice);
     cor_ = cor;
-    if (spriteRenderer) spriteRenderer->tingir(cor);
+    tingir(spriteRenderer, cor);
 }
 
 void SpriteSwap_Indice::SetStyle(int indice) { SpriteSheetName = prefixo_ + Pad(indice, digitos_); }
@@ -139,7 +143,7 @@ void SpriteSwap_TorcidaEstadio::start() {
 
 void SpriteSwap_TorcidaEstadio::LoadSpriteSheet() {
     SpriteSwap::LoadSpriteSheet();
-    if (spriteRenderer) spriteRenderer->tingir(GetColor(object().name() == "Torcida_A" ? cor1 : cor2));
+    tingir(spriteRenderer, GetColor(object().name() == "Torcida_A" ? cor1 : cor2));
 }
 
 }  // namespace shell

@@ -8,18 +8,14 @@
 
 #include "engine/component.hpp"
 #include "engine/resources.hpp"
+#include "engine/ui/image.hpp"
 
 namespace shell {
 
-// What a part draws on: a sprite renderer or an interface image, by whatever the
-// figure is built with.
-class SpriteAlvo {
-public:
-    virtual ~SpriteAlvo() = default;
-    virtual engine::SpritePtr sprite_atual() const = 0;
-    virtual void trocar_sprite(engine::SpritePtr s) = 0;
-    virtual void tingir(engine::Color) {}
-};
+// What a part draws on: a sprite renderer or an interface image (anything that holds
+// a sprite); a tint reaches it when it is a widget graphic.
+using SpriteAlvo = engine::SpriteHolder;
+void tingir(SpriteAlvo* alvo, engine::Color cor);
 
 class SpriteSwap : public engine::Component {
 public:

@@ -11,13 +11,10 @@ using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
 
 namespace {
-struct FakeAlvo : SpriteAlvo {
-    engine::SpritePtr s;
-    engine::Color cor = engine::Color::white();
-    int trocas = 0;
-    engine::SpritePtr sprite_atual() const override { return s; }
-    void trocar_sprite(engine::SpritePtr n) override { s = std::move(n), ++trocas; }
-    void tingir(engine::Color c) override { cor = c; }
+// A widget image that records what it was given.
+struct FakeAlvo : engine::UiImage {
+    engine::SpritePtr& s = sprite;
+    engine::Color& cor = color;
 };
 
 engine::SpritePtr frame(const std::string& nome, const std::string& origem = "anim") {
