@@ -3,7 +3,7 @@
 // an object referenced twice becomes one shared object. Members are matched by
 // name: a member the class no longer has is ignored, a field the file lacks
 // keeps its default, a member of the wrong type is an error.
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 #include "engine/nrbf/graph.hpp"
@@ -16,7 +16,12 @@ using OptString = std::optional<std::string>;
 
 class Decoder {
 public:
-    explicit Decoder(const Graph& g) : g_(g), made_(g.objects.size()), mapping_(g.layouts.size()) {}
+    Decoder(const Graph& g, const ReadLimits& limits)
+        : g_(g), limits_(limits), made_(g.objects.size()), mapping_(g.layouts.size()) {}
+    ~Decoder() {
+        // On failure the objects made so far may hold each other in a cycle.
+        if (!succeeded_) unlink_all();
+    }
 
     Result<std::shared_ptr<void>> run(const ClassBase& root_class) {
         const Object* root = g_.root();
@@ -27,15 +32,19 @@ public:
         if (!object(*root, root_class, result)) return Error{error_};
         for (std::size_t i = 0; i < work_.size(); ++i) {
             Work w = work_[i];  // copy: filling appends to the list
+            node_ = std::uint32_t(i);
             if (!fill(w)) return Error{error_};
         }
+        if (!acyclic_and_shallow()) return Error{error_};
+        succeeded_ = true;
         return result;
     }
 
 private:
     struct Made {
         std::shared_ptr<void> ptr;
-        const ClassBase* cls;
+        const ClassBase* cls = nullptr;
+        std::uint32_t node = 0;  // index into work_
     };
     struct Work {
         void* object;
@@ -45,8 +54,12 @@ private:
     using Mapping = std::vector<int>;  // per described field: the member index, or -1
 
     const Graph& g_;
+    const ReadLimits& limits_;
     std::vector<Made> made_;  // per object of the graph
     std::vector<Work> work_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;  // holder -> held, as work_ indices
+    std::uint32_t node_ = 0;  // the object being filled
+    bool succeeded_ = false;
     std::vector<std::vector<std::pair<const ClassBase*, Mapping>>> mapping_;
     std::string error_;
     const ClassBase* cls_ = nullptr;
@@ -67,15 +80,63 @@ private:
             if (made.cls != &cls)
                 return fail("object " + std::to_string(id) + " is read both as " + made.cls->name() + " and as " + cls.name());
             out = made.ptr;
+            if (!work_.empty()) edges_.emplace_back(node_, made.node);
             return true;
         }
         if (o->kind != Object::Kind::Class) return fail("object " + std::to_string(id) + " is not a " + cls.name());
         const std::string& name = g_.layout_of(*o).name;
         if (name != cls.name()) return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
         out = cls.create();
-        made = Made{out, &cls};
+        made = Made{out, &cls, std::uint32_t(work_.size())};
+        if (!work_.empty()) edges_.emplace_back(node_, made.node);
         work_.push_back({out.get(), &cls, o});
         return true;
+    }
+
+    // Shared pointers cannot hold a cycle without leaking, and a very long chain
+    // would overflow the stack when it is destroyed: both are refused.
+    bool acyclic_and_shallow() {
+        const std::size_t n = work_.size();
+        std::vector<std::uint32_t> start(n + 1, 0), to(edges_.size()), indegree(n, 0), depth(n, 0);
+        for (const auto& e : edges_) {
+            ++start[e.first + 1];
+            ++indegree[e.second];
+        }
+        for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+        std::vector<std::uint32_t> fill_at(start.begin(), start.end() - 1);
+        for (const auto& e : edges_) to[fill_at[e.first]++] = e.second;
+        std::vector<std::uint32_t> ready;
+        for (std::uint32_t i = 0; i < n; ++i)
+            if (!indegree[i]) ready.push_back(i);
+        std::size_t done = 0;
+        while (!ready.empty()) {
+            std::uint32_t u = ready.back();
+            ready.pop_back();
+            ++done;
+            if (depth[u] > limits_.max_object_depth) return fail("objects nested too deep");
+            for (std::uint32_t k = start[u]; k < start[u + 1]; ++k) {
+                std::uint32_t v = to[k];
+                depth[v] = std::max(depth[v], depth[u] + 1);
+                if (!--indegree[v]) ready.push_back(v);
+            }
+        }
+        return done == n || fail("objects refer to each other in a cycle");
+    }
+
+    void unlink_all() {
+        for (const Work& w : work_) {
+            for (const auto& f : w.cls->fields()) {
+                if (f->shape() == Shape::Object) {
+                    f->target()->pointer_set(f->emplace(w.object), nullptr);
+                } else if (f->shape() == Shape::ObjectList) {
+                    if (f->nullable()) {
+                        f->reset(w.object);
+                    } else {
+                        f->target()->vector_resize(f->emplace(w.object), 0);
+                    }
+                }
+            }
+        }
     }
 
     const Mapping& mapping(std::uint32_t layout, const ClassBase& cls) {
@@ -274,7 +335,7 @@ Result<std::shared_ptr<void>> read_graph(std::string_view bytes, const ClassBase
     try {
         auto graph = parse(bytes, limits);
         if (!graph) return Error{graph.error()};
-        return Decoder(*graph).run(root_class);
+        return Decoder(*graph, limits).run(root_class);
     } catch (const std::exception& e) {
         return Error{std::string("cannot read object graph: ") + e.what()};
     }

@@ -10,6 +10,7 @@
 // takes any input: a malformed, truncated or hostile stream gives an error
 // value, never a crash, an exception or an unbounded allocation.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ struct ReadLimits {
     // Array slots over the whole stream (null runs make slots cheap in bytes).
     std::size_t max_array_slots = std::size_t(64) << 20;
     int max_depth = 64;  // nesting of inline records
+    // Longest chain of objects holding objects (the C++ objects are freed recursively).
+    std::uint32_t max_object_depth = 2000;
 };
 
 namespace detail {

@@ -10,6 +10,7 @@
 
 #include "data/save_load.hpp"
 #include "engine/log.hpp"
+#include "engine/nrbf/byte_writer.hpp"
 #include "engine/paths.hpp"
 #include "engine/random.hpp"
 #include "support/nrbf_sample_model.hpp"
@@ -129,16 +130,37 @@ TEST_F(SaveLoadTest, UndecodableFilesAreSetAside) {
     const std::string good = engine::nrbf::write(*nrbf_sample::make_probe());
     std::string flipped = good;
     flipped[17] = char(0x63);  // the first record's type
-    const std::pair<const char*, std::string> cases[] = {
-        {"empty", ""},
-        {"truncated", good.substr(0, good.size() / 2)},
-        {"no end record", good.substr(0, good.size() - 1)},
-        {"flipped record type", flipped},
-        {"not a stream", "PNG\r\n\x1a\n garbage"},
-        {"wrong root class", engine::nrbf::write(nrbf_sample::Jogador{})},
+    engine::nrbf::ByteWriter dangling;  // a Probe whose first member names a missing object
+    dangling.header(1);
+    dangling.library(2, engine::nrbf::kLibraryName);
+    dangling.record(engine::nrbf::RecordType::ClassWithMembersAndTypes);
+    dangling.i32(1);
+    dangling.lps("Probe");
+    dangling.i32(1);
+    dangling.lps("next");
+    dangling.u8(std::uint8_t(engine::nrbf::BinaryType::Object));
+    dangling.i32(2);
+    dangling.reference(99);
+    dangling.end();
+    std::string huge = good.substr(0, 17);  // a text that claims 2 GB
+    huge += std::string("\x06\x05\x00\x00\x00\xff\xff\xff\xff\x07", 10);
+    struct Damaged {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Damaged cases[] = {
+        {"dangling reference", dangling.take(), "missing object 99"},
+        {"huge length", huge, "too long"},
+        {"empty", "", "empty"},
+        {"truncated", good.substr(0, good.size() / 2), "truncated"},
+        {"no end record", good.substr(0, good.size() - 1), "truncated"},
+        {"flipped record type", flipped, "unknown record type"},
+        {"not a stream", "PNG\r\n\x1a\n garbage", "no header"},
+        {"wrong root class", engine::nrbf::write(nrbf_sample::Jogador{}), "the root is a Jogador"},
     };
     const fs::path dir = root_ / "data/MemoryCard";
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, reason] : cases) {
         SCOPED_TRACE(name);
         fs::remove_all(dir);
         put(dir / "saveData.zvt", bytes);
@@ -146,6 +168,7 @@ TEST_F(SaveLoadTest, UndecodableFilesAreSetAside) {
         EXPECT_FALSE(SaveLoad<Probe>::Load("MemoryCard", "saveData"));
         EXPECT_FALSE(SaveLoad<Probe>::ExistFile("MemoryCard", "saveData"));
         EXPECT_TRUE(log.contains("Cannot decode"));
+        EXPECT_TRUE(log.contains(reason));
         auto left = files_in(dir);
         ASSERT_EQ(left.size(), 1u);
         EXPECT_NE(left[0].filename().string().find("saveData.zvt.corrupt-"), std::string::npos);

@@ -202,7 +202,30 @@ const Case kCases[] = {
          s[at + 5] = char(9);      // _size 3 -> 9
          return s;
      }, "list size larger"},
+    {"cycle of objects", [] {
+         auto a = std::make_shared<Probe>();
+         auto b = std::make_shared<Probe>();
+         a->children = {b};
+         b->next = a;
+         std::string s = nrbf::write(*a);
+         b->next.reset();
+         return s;
+     }, "cycle"},
+    {"chain too long", [] {
+         Probe root;
+         auto at = &root;
+         for (int i = 0; i < 2100; ++i) {
+             at->next = std::make_shared<Probe>();
+             at = at->next.get();
+         }
+         std::string s = nrbf::write(root);
+         auto next = std::move(root.next);  // free the chain without recursing
+         while (next) next = std::move(next->next);
+         return s;
+     }, "nested too deep"},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class Corruption : public testing::TestWithParam<Case> {};
 
