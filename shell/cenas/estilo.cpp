@@ -118,4 +118,16 @@ bool retrato(engine::Orientation o) {
 }
 bool retrato_agora() { return retrato(engine::screen().orientation()); }
 
+void Par_Orientacao::ChangeOrientation() {
+    deviceOrientation = engine::screen().orientation();
+    bool p = retrato(deviceOrientation);
+    if (canvP) canvP->set_active(p);
+    if (canvL) canvL->set_active(!p);
+    if (ao_girar) ao_girar();
+}
+
+void Par_Orientacao::update() {
+    if (seguir && engine::screen().orientation() != deviceOrientation) ChangeOrientation();
+}
+
 }  // namespace shell

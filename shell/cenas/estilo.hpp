@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/animation.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
@@ -73,5 +74,19 @@ engine::ControllerPtr controle_painel();
 // Par_Orientacao: portrait means orientation 1 or 2.
 bool retrato(engine::Orientation o);
 bool retrato_agora();
+
+// Shows the canvas of the current orientation; with `seguir` it follows rotation
+// every frame, otherwise it chooses once, at start.
+class Par_Orientacao : public engine::Component {
+public:
+    engine::GameObject* canvP = nullptr;
+    engine::GameObject* canvL = nullptr;
+    bool seguir = true;
+    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
+    std::function<void()> ao_girar;  // after a change of copy
+    void start() override { ChangeOrientation(); }
+    void update() override;
+    void ChangeOrientation();
+};
 
 }  // namespace shell
