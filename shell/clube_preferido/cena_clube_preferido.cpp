@@ -31,6 +31,9 @@ GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bo
     auto& est = painel_animado(canv, "panelEstadio", p ? Place::fractions(-0.45f, 0.3f, 1.45f, 1) : Place::fill(),
                                engine::Color::white());
     est.get<engine::UiImage>()->raycast_target = false;
+    // Until a club shows, a stadium of the game stands behind the language panel.
+    est.get<engine::UiImage>()->sprite = LoadResources::BackgroundEstadio(1);
+    est.get<engine::CanvasGroup>()->alpha = 1;
     c.panelEstadio = &est;
     image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 120)).raycast_target = false;
     rotulo(canv, "Titulo", p ? Place::at({0.5f, 1}, {0, -110}, {1000, 120}) : Place::at({0.5f, 1}, {0, -80}, {1400, 110}),
@@ -59,10 +62,10 @@ GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bo
                                p ? Place::at({0.5f, 0}, {0, 620}, {960, 1040}) : Place::at({1, 0.5f}, {-520, -10}, {880, 800}),
                                estilo::cartao);
     c.panelMdt = &mdt;
-    float meio = p ? 560 : 430;
+    float meio = p ? 560 : 420;
     botao(mdt, "Btn_BackMdt", Place::at({0, 0}, {100, meio}, {140, 220}), "Clube.Anterior", estilo::botao_escuro, 80)
         .add_listener([&gm] { gm.BackMdt(); });
-    auto& placa = image(mdt, "clubeMdt", Place::at({0.5f, 0}, {0, meio}, {560, 500}), engine::Color::rgb8(255, 255, 255, 18));
+    auto& placa = image(mdt, "clubeMdt", Place::at({0.5f, 0}, {0, meio}, p ? Vec2{560, 500} : Vec2{470, 390}), engine::Color::rgb8(255, 255, 255, 18));
     placa.object().add<engine::Button>();
     auto& nome = text(placa.object(), "Nome", {{0, 0}, {1, 0}, {10, 10}, {-10, 110}}, "", 60, estilo::branco);
     nome.bold = true;

@@ -38,7 +38,7 @@ bool Manager_Testes_Controles::retrato() const { return shell::retrato(deviceOri
 void Manager_Testes_Controles::start() {
     if (auto* am = AudioManager::instance()) am->SetAudioFX(am->audioFX);
     ChangeOrientation();
-    for (auto* j : {joy, joy_L, btnPause, btnPause_L, uiAtaque, uiDefesa, uiAtaque_L, uiDefesa_L})
+    for (auto* j : {joy, joy_L, btnPause, btnPause_L, uiAtaque, uiDefesa, uiAtaque_L, uiDefesa_L, uiNarrador, uiNarrador_L})
         if (j) j->set_active(false);
     for (auto* d : {dropType, dropType_L})
         if (d)

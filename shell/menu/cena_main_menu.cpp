@@ -22,13 +22,14 @@ struct ItemLista {
     const char* chave;
     Acao acao;
     engine::Color cor = estilo::botao;
+    engine::Color texto = estilo::branco;
 };
 
 // A column of buttons from the top of `pai`.
 void lista(engine::GameObject& pai, const std::vector<ItemLista>& itens, float altura = 120, float espaco = 22) {
     float y = 0;
     for (auto& i : itens) {
-        auto& b = botao(pai, i.nome, {{0, 1}, {1, 1}, {0, y - altura}, {0, y}}, i.chave, i.cor, 46);
+        auto& b = botao(pai, i.nome, {{0, 1}, {1, 1}, {0, y - altura}, {0, y}}, i.chave, i.cor, 46, i.texto);
         b.add_listener(i.acao);
         y -= altura + espaco;
     }
@@ -82,7 +83,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     auto& menu = node(canv, "Menu", p ? Place::at({0.5f, 0.5f}, {0, -60}, {800, 820}) : Place::at({0.5f, 0.5f}, {0, -40}, {1240, 500}));
     if (p) {
         lista(menu,
-              {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, estilo::dourado},
+              {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, estilo::dourado, estilo::verde_noite},
                {"Btn_Torneios", "Menu.Torneios", [&m] { m.InTorneios(); }},
                {"Btn_Multiplayer", "Menu.Multiplayer", [&m] { m.PlayMultiplayer(); }},
                {"Btn_Pratica", "Menu.Pratica", [&m] { m.InSuporte(); }},
@@ -92,7 +93,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         auto& esq = node(menu, "Coluna1", Place::fractions(0, 0, 0.48f, 1));
         auto& dir = node(menu, "Coluna2", Place::fractions(0.52f, 0, 1, 1));
         lista(esq,
-              {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, estilo::dourado},
+              {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, estilo::dourado, estilo::verde_noite},
                {"Btn_Torneios", "Menu.Torneios", [&m] { m.InTorneios(); }},
                {"Btn_Multiplayer", "Menu.Multiplayer", [&m] { m.PlayMultiplayer(); }}},
               140, 30);
@@ -102,10 +103,6 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
                {"Btn_ClubePreferido", "Menu.ClubePreferido", [&m] { m.ClubePreferido(); }}},
               140, 30);
     }
-    // Amistoso's label in dark text on gold.
-    for (auto* b : {menu.find("Btn_Amistoso")})
-        if (b)
-            if (auto* t = b->child("Text")->get<engine::Text>()) t->color = estilo::verde_noite;
 
     // Bottom row.
     auto& rodape = node(canv, "Rodape_Botoes", Place::at({0.5f, 0}, {0, p ? 96.f : 86.f}, {p ? 1000.f : 1400.f, 120}));

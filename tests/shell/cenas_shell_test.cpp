@@ -7,6 +7,7 @@
 #include "data/competicao/memorycard_load.hpp"
 #include "engine/localization.hpp"
 #include "engine/screen.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/slider.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
@@ -250,4 +251,48 @@ TEST(CenasShell, AStoredTypeWithoutASpeedKeepsTheDefaultSpeed) {
     EXPECT_FLOAT_EQ(m->alvo->posicao.y, 6);
     d.pointer_up({c.x, c.y - 400});
     d.frames(1);
+}
+
+// Not a test: makes a data folder that has been through the first run (for the README's
+// screenshots). Run with --gtest_also_run_disabled_tests and PENALTI_SCREENSHOT_DATA set.
+TEST(CenasShell, DISABLED_PreparaPastaDeCapturas) {
+    const char* pasta = std::getenv("PENALTI_SCREENSHOT_DATA");
+    ASSERT_TRUE(pasta);
+    engine::localization().set_language("Portuguese");
+    Driver d(em(pasta));
+    d.seconds(5.2);
+    ASSERT_TRUE(d.run_until_scene("ClubePreferido", 2));
+    d.seconds(0.6);
+    d.press("Canvas_P/panelIdioma/Card/Btn_Portugues");
+    d.seconds(1);
+    for (int i = 0; i < 3; ++i) d.press("Canvas_P/panelMdt/Btn_NextMdt");
+    d.press("Canvas_P/panelMdt/Btn_Selecionar");
+    ASSERT_TRUE(d.run_until_scene("Main_Menu", 3));
+    d.engine().settings().set_int("TutorialCheck", 1);
+    d.frames(2);
+}
+
+// Not a test: the first-run scene with its club chooser open, for the README's gallery.
+// Run with --gtest_also_run_disabled_tests and PENALTI_SCREENSHOT_OUT set (a path prefix).
+TEST(CenasShell, DISABLED_CapturaEscolhaDeClube) {
+    const char* saida = std::getenv("PENALTI_SCREENSHOT_OUT");
+    ASSERT_TRUE(saida);
+    for (bool p : {true, false}) {
+        engine::localization().set_language("Portuguese");
+        DriverOptions o = em({}, "ClubePreferido");
+        if (!p) std::swap(o.width, o.height);
+        o.setup = [p](engine::Engine& e) {
+            e.settings().set_int("LockOrientation", 1);
+            e.settings().set_int("DefaultOrientation", p ? 0 : 2);
+        };
+        Driver d(o);
+        d.seconds(0.7);
+        const char* c = p ? "Canvas_P" : "Canvas_L";
+        d.press(std::string(c) + "/panelIdioma/Card/Btn_Portugues");
+        d.seconds(0.5);
+        d.press(std::string(c) + "/panelMdt/Liga/Btn_NextLiga");
+        d.press(std::string(c) + "/panelMdt/Btn_NextMdt");
+        d.seconds(1.5);
+        ASSERT_TRUE(engine::render_screenshot(d.engine(), std::string(saida) + (p ? "_P.png" : "_L.png")));
+    }
 }
