@@ -296,3 +296,21 @@ TEST(CenasShell, DISABLED_CapturaEscolhaDeClube) {
         ASSERT_TRUE(engine::render_screenshot(d.engine(), std::string(saida) + (p ? "_P.png" : "_L.png")));
     }
 }
+
+TEST(CenasShell, MenuWorksWithThePointerAlone) {
+    Driver d(em({}, "Main_Menu"));
+    d.engine().settings().set_int("TutorialCheck", 1);
+    d.seconds(1.2);  // the fade-in covers the screen for its second
+    auto centro = [&](const char* path) {
+        auto r = engine::rect_of(*d.find(path)).rect();
+        return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    d.tap(centro("Canvas_P/Menu/Btn_Pratica"));
+    d.seconds(0.5);
+    ASSERT_TRUE(ativo(d, "Canvas_P/pPratica"));
+    d.tap(centro("Canvas_P/pPratica/Card/Conteudo/Btn_Fechar"));
+    d.seconds(0.6);
+    EXPECT_FALSE(ativo(d, "Canvas_P/pPratica"));
+    d.tap(centro("Canvas_P/Menu/Btn_Amistoso"));
+    EXPECT_TRUE(d.run_until_scene("Amistoso_Selecao", 2));
+}

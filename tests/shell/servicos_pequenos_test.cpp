@@ -210,3 +210,19 @@ TEST(GPServices, StoredCountGoesOnAndSignedOutWinsAreNotCounted) {
     ASSERT_FALSE(sc.empty());
     EXPECT_EQ(sc.back().value, 7);
 }
+
+TEST(GPServices, AFreshInstallTakesTheUsersOwnLeaderboardScoreNotTheEntryCount) {
+    Driver d(bare());
+    auto& gs = engine::GamesService::of(d.engine());
+    gs.initialize();
+    gs.sign_in([](bool) {});
+    d.frames(2);
+    // The board already holds this user's 9 wins and another player's entry.
+    gs.report_score(9, GP_Services_Scores::leaderboardVitorias);
+    d.frames(2);
+    d.engine().settings().delete_key("Scores");
+    auto& g = d.engine().create("GP").add<GP_Services_Scores>();
+    d.frames(4);
+    EXPECT_EQ(g.scoreAtual, 9);
+    EXPECT_EQ(d.engine().settings().get_int("Scores"), 9);
+}
