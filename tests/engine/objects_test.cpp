@@ -9,11 +9,7 @@ using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
 
 namespace {
-DriverOptions bare() {
-    DriverOptions o;
-    o.game_setup = false;
-    return o;
-}
+DriverOptions bare() { return penalti::testing::engine_only(); }
 
 std::vector<std::string>* g_calls;
 void log_call(std::string c) {

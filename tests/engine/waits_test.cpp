@@ -9,11 +9,7 @@ using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
 
 namespace {
-DriverOptions bare() {
-    DriverOptions o;
-    o.game_setup = false;
-    return o;
-}
+DriverOptions bare() { return penalti::testing::engine_only(); }
 
 struct Recorder : Component {
     std::vector<std::string> seen;

@@ -23,6 +23,13 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
+DriverOptions engine_only(std::function<void(engine::Engine&)> setup) {
+    DriverOptions o;
+    o.game_setup = false;
+    o.setup = std::move(setup);
+    return o;
+}
+
 Driver::Driver(DriverOptions o) : frame_time_(o.frame_time) {
     if (o.data_dir.empty()) {
         own_dir_ = std::make_unique<TempDir>();
@@ -128,4 +135,10 @@ void Driver::key(engine::Key k) {
     queued_.push_back([k](engine::Input& in) { in.keys.push_back(k); });
 }
 
+}  // namespace penalti::testing
+
+namespace penalti::testing {
+void Driver::type_text(std::string utf8) {
+    queued_.push_back([t = std::move(utf8)](engine::Input& in) { in.text += t; });
+}
 }  // namespace penalti::testing

@@ -37,6 +37,9 @@ struct DriverOptions {
     bool quiet = true;                    // keep stderr clean; the log is still captured
 };
 
+// Options for a test of engine parts alone: no game set-up, only the given systems.
+DriverOptions engine_only(std::function<void(engine::Engine&)> setup = {});
+
 class Driver {
 public:
     explicit Driver(DriverOptions options = {});
@@ -66,6 +69,7 @@ public:
     void pointer_up(engine::Vec2 p);
     void tap(engine::Vec2 p);  // down, one frame, up, one frame
     void key(engine::Key k);
+    void type_text(std::string utf8);  // typed text, delivered with the next frame
 
 private:
     void step();
