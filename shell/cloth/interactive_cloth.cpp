@@ -108,6 +108,7 @@ void InteractiveCloth::late_update() {
 
 void InteractiveCloth::fixed_update() {
     if (spheres.empty() || !originalMesh) return;
+    if (antes_do_passo) antes_do_passo();
     originalMesh->vertices = SimulateCloth(engine::time().fixed_delta);
     ++originalMesh->escritas;
     if (malha_alterada) malha_alterada();

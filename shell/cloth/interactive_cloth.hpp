@@ -74,7 +74,9 @@ public:
 
     // Every sphere collider of the loaded scenes (the physics layer sets it).
     std::function<std::vector<EsferaCloth>()> fonte_esferas;
-    // Called after the vertices were written (normals to recompute).
+    // Called before each step (the bodies' current velocities) and after the vertices
+    // were written (normals to recompute, velocities back to the bodies).
+    std::function<void()> antes_do_passo;
     std::function<void()> malha_alterada;
 
     static bool Fixo(engine::Vec3 local);

@@ -3,6 +3,11 @@
 
 #include <cmath>
 
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/view3d/mesh.hpp"
+#include "shell/cloth/cloth_fisica.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 #include "support/driver.hpp"
 
@@ -154,4 +159,33 @@ TEST(InteractiveCloth, NoNaNFromLoneVerticesCentredParticlesOrDestroyedColliders
     EXPECT_TRUE(finito(corpo->angular_velocity));
     // The ball still pushed, although a dead collider stands first in the list.
     EXPECT_LT(r.malha.vertices[60].y, -0.5f);
+}
+
+TEST(InteractiveCloth, OnTheEnginePhysicsABallPushesTheNetAndIsSlowedByIt) {
+    DriverOptions o = bare();
+    o.setup = [](engine::Engine& e) { e.add_system<engine::PhysicsSystem>(); };
+    Driver d(o);
+    auto& e = d.engine();
+    e.begin_build();
+    auto& rede = e.create("Rede");
+    auto& mesh = rede.add<engine::Mesh>();
+    MalhaCloth g = grade();
+    mesh.vertices = g.vertices;
+    mesh.triangles = g.triangles;
+    auto& cloth = rede.add<InteractiveCloth>();
+    ligar_cloth_a_fisica(cloth);
+    auto& bola = e.create("Bola");
+    bola.transform().set_position({0, 2, 0});
+    bola.add<engine::SphereCollider>().radius = 0.5f;
+    auto& rb = bola.add<engine::RigidBody>();
+    rb.use_gravity = false;
+    rb.mass = 0.45f;
+    e.end_build();
+    rb.set_velocity({0, -6, 0});
+    d.seconds(0.6);
+    float centro = mesh.vertices[60].y;
+    EXPECT_LT(centro, -0.3f);                // the net gives way under the ball
+    EXPECT_GT(rb.velocity().y, -6.f + 0.5f);  // and takes speed out of it
+    for (auto& v : mesh.vertices) ASSERT_TRUE(finito(v));
+    EXPECT_EQ(mesh.normals.size(), mesh.vertices.size());
 }
