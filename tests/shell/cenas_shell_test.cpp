@@ -155,7 +155,9 @@ TEST(CenasShell, EveryMenuRouteOpensItsSceneByName) {
             d.seconds(0.5);
         }
         EXPECT_TRUE(d.run_until_scene(r.cena, 2)) << r.cena;
-        if (std::string(r.cena) == "Tutorial") EXPECT_EQ(ajuste(d, "TutorialCheck"), 1);
+        if (std::string(r.cena) == "Tutorial") {
+            EXPECT_EQ(ajuste(d, "TutorialCheck"), 1);
+        }
         d.engine().scenes().load("Main_Menu");
         d.frames(1);
     }
