@@ -1,0 +1,12 @@
+#pragma once
+// Puts a cloth on the engine's physics and 3D mesh: the mesh of its object is the
+// cloth's mesh, every sphere collider of the loaded scenes pushes it, and the rigid
+// body of a sphere (the ball) trades momentum with it.
+namespace shell {
+
+class InteractiveCloth;
+
+// Wires a cloth whose object carries an engine::Mesh. Call once, when building.
+void ligar_cloth_a_fisica(InteractiveCloth& cloth);
+
+}  // namespace shell
