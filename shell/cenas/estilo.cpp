@@ -99,6 +99,12 @@ void tocar(engine::GameObject* p, const char* estado) {
     if (auto* a = p->child(0)->get<engine::Animator>()) a->play(estado);
 }
 
+void abrir_painel_proprio(engine::GameObject* p, const char* estado) {
+    if (!p) return;
+    p->set_active(true);
+    if (auto* a = p->get<engine::Animator>()) a->play(estado);
+}
+
 void abrir_painel(engine::GameObject* p, const char* estado) {
     if (!p) return;
     p->set_active(true);

@@ -68,6 +68,8 @@ Painel painel(engine::GameObject& canvas, std::string nome, std::string chave_ti
 void abrir_painel(engine::GameObject* p, const char* estado = "Options_In");
 void tocar(engine::GameObject* p, const char* estado);  // on the first child, panel left as it is
 engine::Task fechar_painel(engine::GameObject* p, const char* estado = "Options_Out");
+// The same for a panel that carries its animator itself (activates it, plays the state).
+void abrir_painel_proprio(engine::GameObject* p, const char* estado);
 // The animation states every shell panel knows (In and Out of each pattern).
 engine::ControllerPtr controle_painel();
 

@@ -1,0 +1,138 @@
+// The language and favourite-club scene, both orientation copies from one function.
+#include "engine/animation/animator.hpp"
+#include "shell/cenas/estilo.hpp"
+#include "shell/cenas/servicos_cena.hpp"
+#include "shell/clube_preferido/gm_clube_preferido.hpp"
+#include "shell/load_resources.hpp"
+#include "shell/ui/fade_canvas.hpp"
+
+namespace shell {
+using namespace engine::ui;
+using engine::Vec2;
+
+namespace {
+// A panel that carries its own animator, hidden (alpha 0) until its "In" state plays.
+engine::GameObject& painel_animado(engine::GameObject& pai, std::string nome, const Place& lugar, engine::Color cor) {
+    auto& img = image(pai, std::move(nome), lugar, cor);
+    auto& o = img.object();
+    o.add<engine::CanvasGroup>().alpha = 0;
+    auto& a = o.add<engine::Animator>();
+    a.controller = controle_painel();
+    return o;
+}
+
+GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bool p) {
+    GM_Clube_Preferido::Copia c;
+    auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? Vec2{1080, 1920} : Vec2{1920, 1080});
+    canv.get<engine::Canvas>()->follow_orientation = false;
+    image(canv, "Fundo", Place::fill(), estilo::verde_noite);
+
+    // The stadium of the club on show, behind everything.
+    auto& est = painel_animado(canv, "panelEstadio", p ? Place::fractions(-0.45f, 0.3f, 1.45f, 1) : Place::fill(),
+                               engine::Color::white());
+    est.get<engine::UiImage>()->raycast_target = false;
+    c.panelEstadio = &est;
+    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 120)).raycast_target = false;
+    rotulo(canv, "Titulo", p ? Place::at({0.5f, 1}, {0, -110}, {1000, 120}) : Place::at({0.5f, 1}, {0, -80}, {1400, 110}),
+           "Clube.Titulo", 76, estilo::dourado);
+
+    // Stadium data: pre-match picture, name, city.
+    auto& ficha = painel_animado(canv, "panelFicha",
+                                 p ? Place::at({0.5f, 1}, {0, -430}, {960, 380}) : Place::at({0, 0.5f}, {500, -10}, {860, 620}),
+                                 estilo::cartao);
+    c.panelFicha = &ficha;
+    c.imgEstadioConfronto = &image(ficha, "imgEstadioConfronto",
+                                   p ? Place::at({0, 0.5f}, {190, 0}, {320, 320}) : Place::at({0.5f, 1}, {0, -210}, {520, 360}));
+    c.imgEstadioConfronto->preserve_aspect = true;
+    rotulo(ficha, "Rotulo", p ? Place{{0, 1}, {1, 1}, {380, -110}, {-30, -30}} : Place{{0, 0}, {1, 0}, {30, 190}, {-30, 250}},
+           "Clube.Estadio", 38, estilo::cinza, p ? engine::HAlign::Left : engine::HAlign::Center);
+    c.txtEstadio = &text(ficha, "txtEstadio", p ? Place{{0, 0.35f}, {1, 0.75f}, {380, 0}, {-30, 0}} : Place{{0, 0}, {1, 0}, {30, 100}, {-30, 190}},
+                         "", 52, estilo::branco, p ? engine::HAlign::Left : engine::HAlign::Center);
+    c.txtEstadio->bold = true;
+    c.txtEstadio->best_fit = true;
+    c.txtCidade = &text(ficha, "txtCidade", p ? Place{{0, 0.05f}, {1, 0.35f}, {380, 0}, {-30, 0}} : Place{{0, 0}, {1, 0}, {30, 30}, {-30, 100}},
+                        "", 40, estilo::cinza, p ? engine::HAlign::Left : engine::HAlign::Center);
+    c.txtCidade->best_fit = true;
+
+    // The chooser. Children by place: 0 back, 1 club plate, 2 next, 3 choose, 4 league row.
+    auto& mdt = painel_animado(canv, "panelMdt",
+                               p ? Place::at({0.5f, 0}, {0, 620}, {960, 1040}) : Place::at({1, 0.5f}, {-520, -10}, {880, 800}),
+                               estilo::cartao);
+    c.panelMdt = &mdt;
+    float meio = p ? 560 : 430;
+    botao(mdt, "Btn_BackMdt", Place::at({0, 0}, {100, meio}, {140, 220}), "Clube.Anterior", estilo::botao_escuro, 80)
+        .add_listener([&gm] { gm.BackMdt(); });
+    auto& placa = image(mdt, "clubeMdt", Place::at({0.5f, 0}, {0, meio}, {560, 500}), engine::Color::rgb8(255, 255, 255, 18));
+    placa.object().add<engine::Button>();
+    auto& nome = text(placa.object(), "Nome", {{0, 0}, {1, 0}, {10, 10}, {-10, 110}}, "", 60, estilo::branco);
+    nome.bold = true;
+    nome.best_fit = true;
+    nome.raycast_target = false;
+    auto& crest = image(placa.object(), "Emblema", {{0, 0}, {1, 1}, {60, 120}, {-60, -20}});
+    crest.preserve_aspect = true;
+    crest.raycast_target = false;
+    c.clubeMdt = &placa.object();
+    botao(mdt, "Btn_NextMdt", Place::at({1, 0}, {-100, meio}, {140, 220}), "Clube.Proximo", estilo::botao_escuro, 80)
+        .add_listener([&gm] { gm.NextMdt(); });
+    auto& escolher = botao(mdt, "Btn_Selecionar", {{0.1f, 0}, {0.9f, 0}, {0, 40}, {0, 190}}, "Clube.Escolher", estilo::dourado,
+                           56, estilo::verde_noite);
+    escolher.set_interactable(false);
+    escolher.add_listener([&gm] { gm.SelectClube(); });
+    auto& liga = node(mdt, "Liga", {{0, 1}, {1, 1}, {20, -170}, {-20, -30}});
+    botao(liga, "Btn_BackLiga", Place::fractions(0, 0, 0.16f, 1), "Clube.Anterior", estilo::botao, 70)
+        .add_listener([&gm] { gm.BackLigaMdt(); });
+    c.ligaMdt = &text(liga, "ligaMdt", Place::fractions(0.18f, 0, 0.82f, 1), "", 50, estilo::dourado);
+    c.ligaMdt->bold = true;
+    c.ligaMdt->best_fit = true;
+    botao(liga, "Btn_NextLiga", Place::fractions(0.84f, 0, 1, 1), "Clube.Proximo", estilo::botao, 70)
+        .add_listener([&gm] { gm.NextLigaMdt(); });
+
+    // The language panel over everything.
+    auto& idioma = painel_animado(canv, "panelIdioma", Place::fill(), estilo::sombra);
+    c.panelIdioma = &idioma;
+    auto& card = image(idioma, "Card", Place::at({0.5f, 0.5f}, {0, 0}, p ? Vec2{900, 1000} : Vec2{1300, 700}), estilo::cartao);
+    image(card.object(), "Faixa", {{0, 1}, {1, 1}, {0, -14}, {0, 0}}, estilo::dourado).raycast_target = false;
+    auto& tit = text(card.object(), "Titulo", {{0, 1}, {1, 1}, {20, -170}, {-20, -30}}, "Idioma · Idioma · Language", 60,
+                     estilo::dourado);
+    tit.best_fit = true;
+    struct Lingua {
+        const char* nome;
+        const char* texto;
+        int codigo, pais;
+    } linguas[] = {{"Btn_Portugues", "Português", 1, 27}, {"Btn_Espanol", "Español", 2, 60}, {"Btn_English", "English", 3, 201}};
+    for (int i = 0; i < 3; ++i) {
+        auto& l = linguas[i];
+        Place lugar = p ? Place{{0.1f, 1}, {0.9f, 1}, {0, -330.f - 220.f * float(i)}, {0, -200.f - 220.f * float(i)}}
+                        : Place{{0.04f + 0.32f * float(i), 0}, {0.32f + 0.32f * float(i), 0}, {0, 60}, {0, 470}};
+        auto& b = button(card.object(), l.nome, lugar, l.texto, estilo::botao, 52);
+        int codigo = l.codigo;
+        b.add_listener([&gm, codigo] { gm.Set_Idioma(codigo); });
+        auto* t = b.object().child("Text");
+        if (p) {
+            rect_of(*t).offset_min = {220, 8};
+        } else {
+            rect_of(*t).offset_max = {-8, -260};
+        }
+        auto& band = image(b.object(), "Bandeira", p ? Place::at({0, 0.5f}, {110, 0}, {160, 100}) : Place::at({0.5f, 1}, {0, -150}, {260, 170}),
+                           engine::Color::white(), LoadResources::Pais(l.pais));
+        band.preserve_aspect = true;
+        band.raycast_target = false;
+    }
+    return c;
+}
+}  // namespace
+
+void build_clube_preferido(engine::Scene& cena) {
+    garantir_servicos(cena);
+    auto& gc = cena.object("GameController");
+    auto& canv_gm = gc.add<GM_Canvas_ClubePreferido>();
+    auto& gm = gc.add<GM_Clube_Preferido>();
+    gm.copias[0] = montar(cena, gm, true);
+    gm.copias[1] = montar(cena, gm, false);
+    canv_gm.canvP = cena.engine().find("Canvas_P");
+    canv_gm.canvL = cena.engine().find("Canvas_L");
+    auto& fc = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
+    criar_fade(fc, fc);
+}
+
+}  // namespace shell

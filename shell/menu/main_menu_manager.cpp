@@ -1,0 +1,222 @@
+#include "shell/menu/main_menu_manager.hpp"
+
+#include <map>
+
+#include "engine/platform/app_bridge.hpp"
+#include "shell/audio/audio_manager.hpp"
+#include "shell/cenas/estilo.hpp"
+#include "shell/services/gp_services_scores.hpp"
+#include "shell/ui/fade_canvas.hpp"
+#include "shell/ui/trava_orientacao.hpp"
+
+namespace shell {
+
+std::string link_menu(const std::string& nome) {
+    static const std::map<std::string, std::string> padrao = {
+        {"Link.InstagramApp", "instagram://user?username=varneskgames"},
+        {"Link.InstagramWeb", "https://www.instagram.com/varneskgames"},
+        {"Link.FacebookApp", "fb://page/100000000000000"},
+        {"Link.FacebookWeb", "https://www.facebook.com/varneskgames"},
+        {"Link.Twitter", "https://twitter.com/varneskgames"},
+        {"Link.Suporte", "https://varnesk.example.com/contato"},
+        {"Link.LojaApp", "market://details?id="},
+        {"Link.LojaWeb", "https://play.google.com/store/apps/details?id="},
+    };
+    auto it = padrao.find(nome);
+    return engine::settings().get_string(nome, it == padrao.end() ? "" : it->second);
+}
+
+bool MainMenu_Manager::retrato() const { return shell::retrato(deviceOrientation); }
+
+void MainMenu_Manager::start() {
+    audioManager = engine::app().find_object_of_type<AudioManager>();
+    // Effects follow the service's own flag: an absent key means on.
+    if (audioManager) audioManager->SetAudioFX(audioManager->audioFX);
+    lockOrientation = trava_orientacao().Start_AutoRotate();
+    cores_trava();
+    ChangeOrientation();
+    CheckTutorial();
+}
+
+void MainMenu_Manager::update() {
+    if (engine::screen().orientation() != deviceOrientation) ChangeOrientation();
+}
+
+void MainMenu_Manager::ChangeOrientation() {
+    deviceOrientation = engine::screen().orientation();
+    for (auto* p : {pOptions_P, pAudio_P, pPratica_P, pVarnesk_P, pCreditos_P, pServices_P, pStadiums_P, pTorneios_P,
+                    pTutorial_P, pOptions_L, pAudio_L, pPratica_L, pVarnesk_L, pCreditos_L, pServices_L, pStadiums_L,
+                    pTorneios_L, pTutorial_L})
+        if (p) p->set_active(false);
+    if (canvP) canvP->set_active(retrato());
+    if (canvL) canvL->set_active(!retrato());
+}
+
+void MainMenu_Manager::CheckTutorial() {
+    if (!engine::settings().has_key(prefTutorial)) abre(pTutorial_P, pTutorial_L);
+}
+
+void MainMenu_Manager::abre(engine::GameObject* p, engine::GameObject* l) {
+    if (saindo_) return;
+    abrir_painel(copia(p, l));
+}
+
+void MainMenu_Manager::fecha(engine::GameObject* p, engine::GameObject* l) {
+    start_coroutine(fechar_painel(copia(p, l)));
+}
+
+void MainMenu_Manager::Rota(const char* cena) {
+    // A second press while the menu is already leaving does nothing.
+    if (saindo_) return;
+    saindo_ = true;
+    start_coroutine(TrocaCena(cena));
+}
+
+engine::Task MainMenu_Manager::TrocaCena(std::string cena) {
+    if (engine::settings().get_int("LockOrientation", 0) == 0) LockAutoRotate();
+    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
+    co_await engine::wait_seconds(1);
+    engine::scenes().load(cena);
+}
+
+void MainMenu_Manager::PlayTutorial() {
+    if (saindo_) return;
+    engine::settings().set_int(prefTutorial, 1);
+    Rota("Tutorial");
+}
+
+void MainMenu_Manager::DeclinaTutorial() {
+    engine::settings().set_int(prefTutorial, 1);
+    fecha(pTutorial_P, pTutorial_L);
+}
+
+void MainMenu_Manager::icones_audio() {
+    bool fx = audioManager && audioManager->audioFX, back = audioManager && audioManager->audioBack;
+    for (auto* i : {imgFX_P, imgFX_L})
+        if (i) i->sprite = fx ? spriteFXSom : spriteFXMute;
+    for (auto* i : {imgBack_P, imgBack_L})
+        if (i) i->sprite = back ? spriteBackSom : spriteBackMute;
+}
+
+void MainMenu_Manager::Audio_In() {
+    if (saindo_) return;
+    icones_audio();
+    start_coroutine(WaitAudio_In());
+}
+
+engine::Task MainMenu_Manager::WaitAudio_In() {
+    auto* audio = copia(pAudio_P, pAudio_L);
+    auto* opcoes = copia(pOptions_P, pOptions_L);
+    if (audio) audio->set_active(true);
+    tocar(opcoes, "Options_Out");
+    if (audio && audio->child_count()) audio->child(0)->set_active(false);  // hidden until its turn
+    co_await engine::wait_seconds(0.5);
+    if (audio && audio->child_count()) audio->child(0)->set_active(true);
+    tocar(audio, "Options_In");
+}
+
+void MainMenu_Manager::Audio_Out() { start_coroutine(WaitAudio_Out()); }
+
+engine::Task MainMenu_Manager::WaitAudio_Out() {
+    auto* audio = copia(pAudio_P, pAudio_L);
+    auto* opcoes = copia(pOptions_P, pOptions_L);
+    tocar(audio, "Options_Out");
+    co_await engine::wait_seconds(0.5);
+    tocar(opcoes, "Options_In");
+    if (audio) audio->set_active(false);
+}
+
+void MainMenu_Manager::PlayStadium() {
+    if (saindo_ || galeria_ocupada_) return;
+    galeria_ocupada_ = true;
+    start_coroutine(WaitStadium_In());
+}
+
+engine::Task MainMenu_Manager::WaitStadium_In() {
+    if (engine::settings().get_int("LockOrientation", 0) == 0) LockAutoRotate();
+    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
+    co_await engine::wait_seconds(1);
+    if (auto* g = copia(pStadiums_P, pStadiums_L)) g->set_active(true);
+    galeria_ocupada_ = false;
+}
+
+void MainMenu_Manager::OutStadium() {
+    if (galeria_ocupada_) return;
+    galeria_ocupada_ = true;
+    start_coroutine(WaitStadium_Out());
+}
+
+engine::Task MainMenu_Manager::WaitStadium_Out() {
+    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
+    co_await engine::wait_seconds(1);
+    if (auto* g = copia(pStadiums_P, pStadiums_L)) g->set_active(false);
+    co_await engine::wait_seconds(1);
+    if (auto* f = Fade_Canvas::daCena()) f->FadeIn();
+    co_await engine::wait_seconds(1);
+    galeria_ocupada_ = false;
+}
+
+void MainMenu_Manager::SomBackground() {
+    if (audioManager) audioManager->MuteBackground();
+    bool mudo = imgBack_P && imgBack_P->sprite == spriteBackMute;
+    for (auto* i : {imgBack_P, imgBack_L})
+        if (i) i->sprite = mudo ? spriteBackSom : spriteBackMute;
+}
+
+void MainMenu_Manager::SomGameplay() {
+    if (audioManager) audioManager->MuteFX();
+    bool mudo = imgFX_P && imgFX_P->sprite == spriteFXMute;
+    for (auto* i : {imgFX_P, imgFX_L})
+        if (i) i->sprite = mudo ? spriteFXSom : spriteFXMute;
+}
+
+void MainMenu_Manager::cores_trava() {
+    lockOrientation = trava_orientacao().bloqueado();
+    engine::Color c = lockOrientation ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1);
+    for (auto* i : {imgAutoRotate_P, imgAutoRotate_L})
+        if (i) i->color = c;
+}
+
+void MainMenu_Manager::LockAutoRotate() {
+    trava_orientacao().Toggle();
+    cores_trava();
+}
+
+void MainMenu_Manager::ShowAchievements() {
+    if (auto* g = GP_Services_Scores::instance()) g->ShowAchievementUI();
+}
+
+void MainMenu_Manager::ShowLeaderboard() {
+    if (auto* g = GP_Services_Scores::instance()) g->ShowLeaderboard();
+}
+
+bool MainMenu_Manager::CheckPackageAppIsPresent(const std::string& package) {
+    auto& ponte = engine::app_bridge();
+    if (!ponte.is_android()) return false;
+    for (auto& p : ponte.installed_packages())
+        if (p == package) return true;
+    return false;
+}
+
+void MainMenu_Manager::Instagram() {
+    engine::app_bridge().open_url(link_menu(CheckPackageAppIsPresent("com.instagram.android") ? "Link.InstagramApp"
+                                                                                              : "Link.InstagramWeb"));
+}
+
+void MainMenu_Manager::Facebook() {
+    engine::app_bridge().open_url(
+        link_menu(CheckPackageAppIsPresent("com.facebook.katana") ? "Link.FacebookApp" : "Link.FacebookWeb"));
+}
+
+void MainMenu_Manager::Twitter() { engine::app_bridge().open_url(link_menu("Link.Twitter")); }
+
+void MainMenu_Manager::PlayStore() {
+    auto& ponte = engine::app_bridge();
+    ponte.open_url(link_menu(ponte.is_android() ? "Link.LojaApp" : "Link.LojaWeb") + ponte.store_id());
+}
+
+void MainMenu_Manager::Suporte_Link() { engine::app_bridge().open_url(link_menu("Link.Suporte")); }
+
+void MainMenu_Manager::ExitGame() { engine::app_bridge().quit(); }
+
+}  // namespace shell
