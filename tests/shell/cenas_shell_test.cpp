@@ -1,0 +1,253 @@
+// The shell's scenes played as a user would: first run, second run, the menu's
+// orientation settings and tutorial offer, every route, the controls practice.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/competicao/memorycard_load.hpp"
+#include "engine/localization.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/slider.hpp"
+#include "shell/controles/manager_testes_controles.hpp"
+#include "shell/menu/main_menu_manager.hpp"
+#include "support/driver.hpp"
+
+using penalti::testing::Driver;
+using penalti::testing::DriverOptions;
+using penalti::testing::TempDir;
+
+namespace {
+DriverOptions em(const std::filesystem::path& dir, std::string cena = "") {
+    DriverOptions o;
+    o.data_dir = dir;
+    o.scene = std::move(cena);
+    return o;
+}
+int ajuste(Driver& d, const char* k, int fb = -99) { return d.engine().settings().get_int(k, fb); }
+bool ativo(Driver& d, const char* path) { return d.find(path) != nullptr; }
+
+// Boot to the first-run scene, choose English and the second club of the first league.
+int primeira_vez(Driver& d) {
+    d.seconds(4.9);
+    EXPECT_EQ(d.scene(), "Cena_Inicial");  // at least five seconds
+    EXPECT_TRUE(d.run_until_scene("ClubePreferido", 2));
+    EXPECT_EQ(ajuste(d, "LockOrientation"), 1);
+    EXPECT_EQ(ajuste(d, "DefaultOrientation"), 0);
+    d.seconds(0.6);
+    EXPECT_FALSE(d.press("Canvas_P/panelMdt/Btn_Selecionar"));  // not before a language
+    EXPECT_TRUE(d.press("Canvas_P/panelIdioma/Card/Btn_English"));
+    d.seconds(1);
+    EXPECT_EQ(engine::localization().language(), "English");
+    EXPECT_FALSE(d.text("Canvas_P/panelMdt/Liga/ligaMdt").empty());
+    std::string primeiro = d.text("Canvas_P/panelMdt/clubeMdt/Nome");
+    EXPECT_TRUE(d.press("Canvas_P/panelMdt/Btn_NextMdt"));
+    EXPECT_NE(d.text("Canvas_P/panelMdt/clubeMdt/Nome"), primeiro);
+    EXPECT_TRUE(d.press("Canvas_P/panelMdt/Btn_Selecionar"));
+    d.press("Canvas_P/panelMdt/Btn_NextMdt");   // while leaving: the choice stays
+    d.press("Canvas_P/panelMdt/Btn_Selecionar");  // a second press does nothing
+    EXPECT_TRUE(d.run_until_scene("Main_Menu", 3));
+    auto* card = data::MemoryCard_Load::instance();
+    EXPECT_EQ(card->GetIdioma(), 3);
+    return card->GetClube();
+}
+}  // namespace
+
+TEST(CenasShell, FirstRunChoosesLanguageAndClubThenTheNextRunGoesStraightToTheMenu) {
+    TempDir dir;
+    int clube = 0;
+    {
+        engine::localization().set_language("Portuguese");
+        Driver d(em(dir.path()));
+        clube = primeira_vez(d);
+        EXPECT_NE(clube, 0);
+        EXPECT_EQ(ajuste(d, "LockOrientation"), 1);
+        EXPECT_EQ(ajuste(d, "DefaultOrientation"), 0);
+        d.frames(2);
+        EXPECT_EQ(d.text("Canvas_P/Menu/Btn_Amistoso"), "Friendly");
+        EXPECT_TRUE(ativo(d, "Canvas_P/pTutorial"));  // the offer, on the first visit
+        EXPECT_TRUE(d.press("Canvas_P/pTutorial/Card/Conteudo/Btn_Declinar"));
+        EXPECT_EQ(ajuste(d, "TutorialCheck"), 1);
+        d.seconds(0.6);
+        EXPECT_FALSE(ativo(d, "Canvas_P/pTutorial"));
+    }
+    {
+        engine::localization().set_language("Portuguese");
+        Driver d(em(dir.path()));
+        d.seconds(4.9);
+        EXPECT_EQ(d.scene(), "Cena_Inicial");
+        EXPECT_TRUE(d.run_until_scene("Main_Menu", 2));
+        EXPECT_EQ(engine::localization().language(), "English");
+        d.frames(2);
+        EXPECT_EQ(d.text("Canvas_P/Menu/Btn_Amistoso"), "Friendly");
+        EXPECT_FALSE(ativo(d, "Canvas_P/pTutorial"));  // answered once, never again
+        EXPECT_EQ(data::MemoryCard_Load::instance()->GetClube(), clube);
+    }
+    engine::localization().set_language("Portuguese");
+}
+
+TEST(CenasShell, MenuLockToggleRotationAndARouteThatLocksBeforeLeaving) {
+    Driver d(em({}, "Main_Menu"));
+    d.engine().settings().set_int("TutorialCheck", 1);
+    d.frames(2);
+    auto& tela = engine::Screen::of(d.engine());
+    // First visit without a lock key: free, and 0 written.
+    EXPECT_EQ(ajuste(d, "LockOrientation"), 0);
+    auto* m = d.engine().find_object_of_type<shell::MainMenu_Manager>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->imgAutoRotate_P->color, engine::Color(0, 1, 0, 1));
+
+    // An open panel closes when the phone turns; the landscape copy shows.
+    EXPECT_TRUE(d.press("Canvas_P/Rodape_Botoes/Btn_Opcoes"));
+    EXPECT_TRUE(ativo(d, "Canvas_P/pOptions"));
+    tela.rotate_device();
+    d.frames(2);
+    EXPECT_TRUE(ativo(d, "Canvas_L"));
+    EXPECT_FALSE(ativo(d, "Canvas_P"));
+    EXPECT_FALSE(ativo(d, "Canvas_L/pOptions"));
+
+    // The toggle locks landscape left, then frees it again.
+    EXPECT_TRUE(d.press("Canvas_L/Topo/Btn_Trava"));
+    EXPECT_EQ(ajuste(d, "LockOrientation"), 1);
+    EXPECT_EQ(ajuste(d, "DefaultOrientation"), 2);
+    EXPECT_EQ(m->imgAutoRotate_L->color, engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(d.press("Canvas_L/Topo/Btn_Trava"));
+    EXPECT_EQ(ajuste(d, "LockOrientation"), 0);
+    EXPECT_EQ(ajuste(d, "DefaultOrientation"), 2);
+    EXPECT_EQ(m->imgAutoRotate_P->color, engine::Color(0, 1, 0, 1));
+
+    // A route taken while free locks the orientation of that moment before the fade.
+    EXPECT_TRUE(d.press("Canvas_L/Menu/Coluna1/Btn_Torneios"));
+    d.seconds(0.4);
+    EXPECT_TRUE(d.press("Canvas_L/pTorneios/Card/Conteudo/Btn_Copa"));
+    EXPECT_EQ(ajuste(d, "LockOrientation"), 1);
+    EXPECT_EQ(ajuste(d, "DefaultOrientation"), 2);
+    d.press("Canvas_L/pTorneios/Card/Conteudo/Btn_Temporada");  // leaving already: ignored
+    EXPECT_TRUE(d.run_until_scene("Carrega_Copa", 2));
+    d.seconds(1.2);
+    EXPECT_TRUE(d.press("Canvas_L/Card/Btn_Voltar"));
+    EXPECT_TRUE(d.run_until_scene("Main_Menu", 2));
+}
+
+TEST(CenasShell, EveryMenuRouteOpensItsSceneByName) {
+    struct Rota {
+        std::vector<const char*> botoes;
+        const char* cena;
+    } rotas[] = {
+        {{"Canvas_P/Menu/Btn_Amistoso"}, "Amistoso_Selecao"},
+        {{"Canvas_P/Menu/Btn_Torneios", "Canvas_P/pTorneios/Card/Conteudo/Btn_Campeonato"}, "Carrega_Campeonato"},
+        {{"Canvas_P/Menu/Btn_Torneios", "Canvas_P/pTorneios/Card/Conteudo/Btn_FaseGrupos"}, "Carrega_FG"},
+        {{"Canvas_P/Menu/Btn_Torneios", "Canvas_P/pTorneios/Card/Conteudo/Btn_Temporada"}, "Carrega_Temporada"},
+        {{"Canvas_P/Menu/Btn_Multiplayer"}, "Multiplayer_Lobby"},
+        {{"Canvas_P/Menu/Btn_Pratica", "Canvas_P/pPratica/Card/Conteudo/Btn_Treino"}, "Treino"},
+        {{"Canvas_P/Menu/Btn_Pratica", "Canvas_P/pPratica/Card/Conteudo/Btn_Tutorial"}, "Tutorial"},
+        {{"Canvas_P/Rodape_Botoes/Btn_Opcoes", "Canvas_P/pOptions/Card/Conteudo/Btn_Editor"}, "Edit_Mode"},
+        {{"Canvas_P/Rodape_Botoes/Btn_Opcoes", "Canvas_P/pOptions/Card/Conteudo/Btn_ClubePreferido"}, "ClubePreferido"},
+    };
+    Driver d(em({}, "Main_Menu"));
+    d.engine().settings().set_int("TutorialCheck", 1);
+    for (auto& r : rotas) {
+        d.frames(2);
+        ASSERT_EQ(d.scene(), "Main_Menu");
+        for (auto* b : r.botoes) {
+            EXPECT_TRUE(d.press(b)) << b;
+            d.seconds(0.5);
+        }
+        EXPECT_TRUE(d.run_until_scene(r.cena, 2)) << r.cena;
+        if (std::string(r.cena) == "Tutorial") EXPECT_EQ(ajuste(d, "TutorialCheck"), 1);
+        d.engine().scenes().load("Main_Menu");
+        d.frames(1);
+    }
+}
+
+TEST(CenasShell, StadiumGalleryWrapsAndOpensOnlyOnce) {
+    Driver d(em({}, "Main_Menu"));
+    d.engine().settings().set_int("TutorialCheck", 1);
+    d.frames(2);
+    EXPECT_TRUE(d.press("Canvas_P/Menu/Btn_Estadios"));
+    EXPECT_TRUE(d.press("Canvas_P/Menu/Btn_Estadios"));  // pressable, but starts nothing new
+    d.seconds(1.2);
+    ASSERT_TRUE(ativo(d, "Canvas_P/pStadiums"));
+    std::string primeiro = d.text("Canvas_P/pStadiums/Txt_Estadio");
+    EXPECT_FALSE(primeiro.empty());
+    d.press("Canvas_P/pStadiums/Btn_Anterior");
+    std::string ultimo = d.text("Canvas_P/pStadiums/Txt_Estadio");
+    EXPECT_NE(ultimo, primeiro);
+    d.press("Canvas_P/pStadiums/Btn_Proximo");
+    EXPECT_EQ(d.text("Canvas_P/pStadiums/Txt_Estadio"), primeiro);
+    d.press("Canvas_P/pStadiums/Btn_Fechar");
+    d.seconds(3.2);
+    EXPECT_FALSE(ativo(d, "Canvas_P/pStadiums"));
+    EXPECT_EQ(d.scene(), "Main_Menu");
+}
+
+TEST(CenasShell, ControlsPracticeStoresTypeAndSpeed) {
+    Driver d(em({}, "Main_Menu"));
+    d.engine().settings().set_int("TutorialCheck", 1);
+    d.frames(2);
+    d.press("Canvas_P/Menu/Btn_Pratica");
+    d.seconds(0.5);
+    EXPECT_TRUE(d.press("Canvas_P/pPratica/Card/Conteudo/Btn_Controles"));
+    ASSERT_TRUE(d.run_until_scene("Controles", 2));
+    d.frames(2);
+    auto* m = d.engine().find_object_of_type<shell::Manager_Testes_Controles>();
+    ASSERT_TRUE(m);
+    // First visit: type 0, speed 20, options in the current language.
+    EXPECT_EQ(m->dropType->value(), 0);
+    EXPECT_FLOAT_EQ(m->sldSpeedJoy->value(), 20);
+    EXPECT_EQ(m->dropType->options()[3].text, engine::tr("Gameplay.Toque"));
+
+    // Taps before the practice place nothing.
+    auto* gol = d.find("Canvas_P/Gol_Destino");
+    ASSERT_TRUE(gol);
+    auto r = engine::rect_of(*gol).rect();
+    d.tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    EXPECT_EQ(m->alvo, nullptr);
+
+    m->dropType->set_value(3);  // tap aiming
+    m->sldSpeedJoy->set_value(33);
+    EXPECT_TRUE(d.press("Canvas_P/panelPause/Card/Conteudo/Btn_TestaAtaque"));
+    d.seconds(1.2);
+    ASSERT_TRUE(m->alvo);
+    EXPECT_FALSE(ativo(d, "Canvas_P/Joystick"));  // no joystick with tap aiming
+    d.tap({r.x + r.w * 0.75f, r.y + r.h * 0.25f});
+    EXPECT_NEAR(m->alvo->posicao.z, 4.5f, 0.2f);
+    EXPECT_NEAR(m->alvo->posicao.y, 4.875f, 0.2f);
+    d.seconds(3);
+    EXPECT_EQ(d.text("Canvas_P/uiNarrador/narracaoTxt"), engine::tr("Narracao.Ctrl.15"));
+
+    EXPECT_TRUE(d.press("Canvas_P/Btn_Pause"));
+    d.seconds(0.5);
+    EXPECT_TRUE(d.press("Canvas_P/panelPause/Card/Conteudo/Btn_SalvarSair"));
+    d.press("Canvas_P/panelPause/Card/Conteudo/Btn_SalvarSair");
+    EXPECT_EQ(ajuste(d, "JoystickType"), 3);
+    EXPECT_FLOAT_EQ(d.engine().settings().get_float("JoystickSpeed"), 33);
+    EXPECT_TRUE(d.run_until_scene("Main_Menu", 2));
+}
+
+TEST(CenasShell, AStoredTypeWithoutASpeedKeepsTheDefaultSpeed) {
+    DriverOptions o = em({}, "Controles");
+    o.setup = [](engine::Engine& e) { e.settings().set_int("JoystickType", 2); };
+    Driver d(o);
+    d.frames(2);
+    auto* m = d.engine().find_object_of_type<shell::Manager_Testes_Controles>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->dropType->value(), 2);
+    EXPECT_FLOAT_EQ(m->sldSpeedJoy->value(), 20);
+    EXPECT_EQ(m->joystick->mode(), engine::JoystickMode::Dynamic);
+
+    // Dragging the joystick moves the target and it stops at the top of the goal.
+    d.press("Canvas_P/panelPause/Card/Conteudo/Btn_TestaAtaque");
+    d.seconds(1.2);
+    auto* j = d.find("Canvas_P/Joystick");
+    ASSERT_TRUE(j);
+    auto jr = engine::rect_of(*j).rect();
+    engine::Vec2 c{jr.x + jr.w / 2, jr.y + jr.h / 2};
+    d.pointer_down(c);
+    d.frames(1);
+    d.pointer_move({c.x, c.y - 400});
+    d.seconds(3);
+    EXPECT_FLOAT_EQ(m->alvo->posicao.y, 6);
+    d.pointer_up({c.x, c.y - 400});
+    d.frames(1);
+}
