@@ -260,7 +260,7 @@ engine::Task GM_Escalacao::WaitFade(bool salva) {
 namespace {
 
 void painel_detalhes(engine::GameObject& pai, const Place& lugar, visual::Barra* barras, engine::Text*& perna,
-                     engine::Text*& nome, const char* titulo) {
+                     engine::Text*& nome, const char* titulo, bool estreito) {
     auto& d = node(pai, titulo, lugar);
     image(d, "Fundo", Place::fill(), Color::rgb8(0, 0, 0, 70)).raycast_target = false;
     nome = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, estilo::dourado, engine::HAlign::Left);
@@ -272,7 +272,7 @@ void painel_detalhes(engine::GameObject& pai, const Place& lugar, visual::Barra*
         float x0 = i < 5 ? 0.03f : 0.52f;
         float y1 = 0.82f - float(i % 5) * 0.16f;
         barras[i] = visual::barra(d, std::string("Barra") + std::to_string(i), Place::fractions(x0, y1 - 0.14f, x0 + 0.45f, y1),
-                                  visual::chaves_atributos[i]);
+                                  visual::chaves_atributos[i], estreito ? 24.f : 30.f, estreito ? 0.56f : 0.5f);
     }
 }
 
@@ -323,8 +323,8 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
         shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Reservas", 40, estilo::dourado);
         v.contentTitu = &lista_titulares(pt, Place::fractions(0.02f, 0.4f, 0.98f, 0.94f));
         v.contentRes = &lista_reservas(pr, Place::fractions(0.02f, 0.4f, 0.98f, 0.94f));
-        painel_detalhes(pt, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular");
-        painel_detalhes(pr, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva");
+        painel_detalhes(pt, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular", false);
+        painel_detalhes(pr, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva", false);
     } else {
         auto& pt = visual::cartao(canv, "panel_Titu", Place::fractions(0.02f, 0.14f, 0.36f, 0.86f), true);
         auto& pr = visual::cartao(canv, "panel_Res", Place::fractions(0.37f, 0.14f, 0.63f, 0.86f), true);
@@ -333,8 +333,8 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
         shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Reservas", 38, estilo::dourado);
         v.contentTitu = &lista_titulares(pt, Place::fractions(0.02f, 0.01f, 0.98f, 0.915f));
         v.contentRes = &lista_reservas(pr, Place::fractions(0.02f, 0.01f, 0.98f, 0.915f));
-        painel_detalhes(pd, Place::fractions(0.02f, 0.51f, 0.98f, 0.98f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular");
-        painel_detalhes(pd, Place::fractions(0.02f, 0.02f, 0.98f, 0.49f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva");
+        painel_detalhes(pd, Place::fractions(0.02f, 0.51f, 0.98f, 0.98f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular", true);
+        painel_detalhes(pd, Place::fractions(0.02f, 0.02f, 0.98f, 0.49f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva", true);
     }
     // Buttons.
     auto barra = retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f) : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f);

@@ -207,7 +207,7 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
                                      visual::chaves_atributos[i]);
     }
     if (!retrato)
-        shell::rotulo(det, "Dica", Place::fractions(0.05f, 0.74f, 0.95f, 0.95f), "Ordem.Dica", 36, estilo::cinza);
+        shell::rotulo(det, "Dica", Place::fractions(0.05f, 0.74f, 0.95f, 0.95f), "Ordem.Dica", 36, estilo::cinza).wrap = true;
     else
         shell::rotulo(canv, "Dica", Place::fractions(0.05f, 0.87f, 0.95f, 0.885f), "Ordem.Dica", 30, estilo::cinza);
     auto& rodape = node(canv, "Rodape", retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)

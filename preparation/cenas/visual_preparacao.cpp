@@ -131,17 +131,18 @@ void Barra::set(float v) {
     }
 }
 
-Barra barra(engine::GameObject& pai, std::string nome, const Place& lugar, std::string chave) {
+Barra barra(engine::GameObject& pai, std::string nome, const Place& lugar, std::string chave, float fonte, float corte) {
     Barra b;
     auto& linhaO = node(pai, std::move(nome), lugar);
-    shell::rotulo(linhaO, "Nome", Place::fractions(0, 0, 0.42f, 1), std::move(chave), 34, shell::estilo::cinza,
-                  engine::HAlign::Left);
-    b.fundo = &image(linhaO, "Fundo", {{0.44f, 0.25f}, {0.88f, 0.75f}, {0, 0}, {0, 0}}, Color::rgb8(255, 255, 255, 30));
+    auto& rot = shell::rotulo(linhaO, "Nome", Place::fractions(0, 0, corte, 1), std::move(chave), fonte, shell::estilo::cinza,
+                               engine::HAlign::Left);
+    rot.best_fit = false;
+    b.fundo = &image(linhaO, "Fundo", {{corte, 0.28f}, {0.86f, 0.72f}, {0, 0}, {0, 0}}, Color::rgb8(255, 255, 255, 30));
     b.preenchimento = &image(b.fundo->object(), "Fill", Place::fill(), verde_barra);
     b.preenchimento->fill_method = engine::FillMethod::Horizontal;
     b.preenchimento->fill_amount = 0;
     b.fundo->raycast_target = b.preenchimento->raycast_target = false;
-    b.valor = &text(linhaO, "Valor", Place::fractions(0.9f, 0, 1, 1), "", 34, shell::estilo::branco);
+    b.valor = &text(linhaO, "Valor", Place::fractions(0.88f, 0, 1, 1), "", fonte + 2, shell::estilo::branco);
     b.valor->raycast_target = false;
     return b;
 }

@@ -68,7 +68,8 @@ struct Barra {
     engine::Text* valor = nullptr;
     void set(float v);  // 0 clears
 };
-Barra barra(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, std::string chave);
+Barra barra(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, std::string chave,
+            float fonte = 30, float corte = 0.5f);
 
 // Keys of the ten abilities, kicker's then keeper's.
 extern const char* const chaves_atributos[10];

@@ -37,7 +37,7 @@ struct Percurso {
     void foto(const std::string& nome) {
         const char* dir = std::getenv("PENALTI_SCREENSHOTS");
         if (!dir) return;
-        d.seconds(0.6);  // let the panels finish coming in
+        d.seconds(1.2);  // let the panels finish coming in
         std::filesystem::create_directories(dir);
         engine::render_screenshot(d.engine(), std::string(dir) + "/" + nome + "_" + sufixo + ".png");
     }
@@ -180,9 +180,12 @@ TEST_P(AmistosoPontaAPonta, FromAFreshInstallToTheMatchAndBackToTheMenu) {
         EXPECT_EQ(esc->modelo->indiceFormacao(), outra);
     };
     trocar_e_mudar_formacao();
+    r.press("panel_Titu/Content_Titu/BtnTit2");  // a centre-back: who else plays there lights up
+    if (!retrato) r.press("panel_Res/Scroll_Res/Content_Res/BtnRes3");
     r.foto("amistoso_escalacao_titulares");
     if (retrato) {
         r.press("Rodape/btnPanel");
+        r.press("panel_Res/Scroll_Res/Content_Res/BtnRes3");
         r.foto("amistoso_escalacao_reservas");
         r.press("Rodape/btnPanel");
     }
