@@ -488,7 +488,15 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     v.tNoite = &toggle(ficha, "tNoite", Place::fractions(0.82f, 0.38f, 0.99f, 0.48f), "☾", false);
     for (auto* t : {v.tDia, v.tNoite}) {
         t->group.reset(&grupo);
-        if (auto* lb = t->object().child("Label")->get<engine::Text>()) lb->font_size = 54;
+        auto& caixa = rect_of(*t->object().child("Background"));
+        caixa.offset_min = {0, -26};
+        caixa.offset_max = {52, 26};
+        auto& rotulo = rect_of(*t->object().child("Label"));
+        rotulo.offset_min.x = 60;
+        if (auto* lb = t->object().child("Label")->get<engine::Text>()) {
+            lb->font_size = 50;
+            lb->color = estilo::dourado;
+        }
     }
     v.tNoite->on_value_changed.add([g](bool on) { g->ChangeHorario(on); });
     v.tDia->on_value_changed.add([g](bool on) { g->ChangeHorario(!on); });
