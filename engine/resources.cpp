@@ -168,8 +168,5 @@ Resources& resources() {
     return r;
 }
 
-ClipPtr load_clip_file(const std::string&) {
-    return nullptr;  // decoders arrive with the audio backend
-}
 
 }  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/ui/image.hpp"
+
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+Rect UiImage::drawn_rect(const Rect& box) const {
+    if (!preserve_aspect || !sprite || sprite->height() <= 0 || box.h <= 0) return box;
+    float ar = sprite->width() / sprite->height();
+    if (box.w / box.h > ar) {
+        float w = box.h * ar;
+        return {box.x + (box.w - w) * 0.5f, box.y, w, box.h};
+    }
+    float h = box.w / ar;
+    return {box.x, box.y + (box.h - h) * 0.5f, box.w, h};
+}
+
+void UiImage::draw(Renderer& r, const DrawArgs& a) {
+    Color c = multiply(color, a.tint);
+    c.a *= a.alpha;
+    if (c.a <= 0.002f) return;
+    float fill = clamp01(fill_amount);
+    if (fill_method != FillMethod::None && fill <= 0) return;
+    Rect dst = drawn_rect(a.rect);
+    bool has_image = sprite && sprite->image && !sprite->image->empty();
+    Rect src = has_image ? Rect{sprite->rect.x, sprite->rect.y, sprite->width(), sprite->height()} : Rect{};
+    if (fill_method == FillMethod::Horizontal || fill_method == FillMethod::Vertical) {
+        bool horiz = fill_method == FillMethod::Horizontal;
+        bool from_end = fill_origin == FillOrigin::End;
+        if (horiz) {
+            float w = dst.w * fill, sw = src.w * fill;
+            if (from_end) dst.x += dst.w - w, src.x += src.w - sw;
+            dst.w = w, src.w = sw;
+        } else {
+            // Vertical fills grow from the bottom (Start) on a y-down screen.
+            float h = dst.h * fill, shh = src.h * fill;
+            if (!from_end) dst.y += dst.h - h, src.y += src.h - shh;
+            dst.h = h, src.h = shh;
+        }
+    }
+    if (fill_method == FillMethod::Radial && fill < 1) {
+        // A fan from the centre, clock-wise from the top.
+        const int steps = std::max(2, int(std::ceil(fill * 48)));
+        Vec2 centre{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+        auto point = [&](float t, Vec2& pos, Vec2& uv) {
+            float ang = t * 6.2831853f * (fill_origin == FillOrigin::End ? -1.f : 1.f);
+            float dx = std::sin(ang), dy = -std::cos(ang);
+            float m = std::max(std::fabs(dx), std::fabs(dy));  // out to the square's edge
+            dx /= m, dy /= m;
+            pos = {centre.x + dx * dst.w * 0.5f, centre.y + dy * dst.h * 0.5f};
+            uv = {0.5f + dx * 0.5f, 0.5f + dy * 0.5f};
+        };
+        std::vector<Vertex2D> v;
+        const Image* img = nullptr;
+        float iw = 1, ih = 1;
+        if (has_image) {
+            img = sprite->image.get();
+            iw = float(img->width), ih = float(img->height);
+        }
+        auto to_tex = [&](Vec2 uv) {
+            return has_image ? Vec2{(src.x + uv.x * src.w) / iw, (src.y + uv.y * src.h) / ih} : uv;
+        };
+        for (int i = 0; i < steps; ++i) {
+            Vec2 p0, u0, p1, u1;
+            point(fill * float(i) / steps, p0, u0);
+            point(fill * float(i + 1) / steps, p1, u1);
+            v.push_back({centre, c, to_tex({0.5f, 0.5f})});
+            v.push_back({p0, c, to_tex(u0)});
+            v.push_back({p1, c, to_tex(u1)});
+        }
+        r.draw_triangles(v.data(), int(v.size()), img);
+        return;
+    }
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (has_image) r.draw_image(*sprite->image, src, dst, c, a.rotation);
+    else r.fill_rect(dst, c);
+}
+
+bool UiImage::accepts_hit(Vec2 p) const {
+    if (!Graphic::accepts_hit(p)) return false;
+    if (alpha_hit_threshold <= 0 || !sprite || !sprite->image || sprite->image->empty()) return true;
+    const Rect& box = rect_transform().rect();
+    Rect d = drawn_rect(box);
+    if (!d.contains(p) || d.w <= 0 || d.h <= 0) return false;
+    float u = (p.x - d.x) / d.w, v = (p.y - d.y) / d.h;
+    const auto& img = *sprite->image;
+    int x = int(sprite->rect.x + u * sprite->width()), y = int(sprite->rect.y + v * sprite->height());
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return false;
+    float alpha = img.rgba[size_t(y * img.width + x) * 4 + 3] / 255.f;
+    return alpha >= alpha_hit_threshold;
+}
+
+}  // namespace engine
