@@ -6,4 +6,6 @@ class Scene;
 
 namespace penalti {
 void build_demo_engine(engine::Scene& scene);
+// A canvas with every widget kind, a sprite sheet animation and texts in the three languages.
+void build_demo_widgets(engine::Scene& scene);
 }

@@ -1,12 +1,26 @@
 #include "app/game_setup.hpp"
 
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/engine.hpp"
+#include "engine/localization.hpp"
+#include "engine/platform/games_service.hpp"
+#include "engine/screen.hpp"
 #include "engine/shapes.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace penalti {
 
-void setup_game(engine::Engine& engine, const LaunchOptions&) {
+void setup_game(engine::Engine& engine, const LaunchOptions& options) {
     engine.add_system<engine::ShapeSystem>();
+    engine.add_system<engine::AnimationSystem>();
+    engine::AudioSystem::of(engine);
+    engine::Screen::of(engine);
+    engine::GamesService::of(engine);
+    engine.add_system<engine::UiSystem>();
+    if (options.lang == "pt") engine::localization().set_language("Portuguese");
+    else if (options.lang == "es") engine::localization().set_language("Spanish");
+    else if (options.lang == "en") engine::localization().set_language("English");
     register_scenes(engine);
 }
 

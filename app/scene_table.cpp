@@ -9,6 +9,7 @@ void register_scenes(engine::Engine& engine) {
     // Build order. Competition modes keep loader, hub, simulation, line-up
     // (and the season's end-of-season scene) in a row: the hubs move by offset.
     s.add("Demo_Engine", build_demo_engine);
+    s.add("Demo_Widgets", build_demo_widgets);
 }
 
 }  // namespace penalti

@@ -1,8 +1,10 @@
 #include <SDL2/SDL.h>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/engine.hpp"
 #include "engine/front_end.hpp"
 #include "engine/log.hpp"
+#include "engine/screen.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 
 namespace engine {
@@ -69,7 +71,9 @@ int run_window(Engine& engine, const RunOptions& o) {
         return 2;
     }
     SDL_StartTextInput();
+    if (auto* audio = engine.system<AudioSystem>()) audio->open_device();
     int code = 0;
+    int shape_wait = 0;  // frames left for the window manager to apply a requested shape
     {
         SdlRenderer renderer(sr);
         Uint64 last = SDL_GetPerformanceCounter();
@@ -86,14 +90,24 @@ int run_window(Engine& engine, const RunOptions& o) {
                 feed_event(engine, ev, win);
             }
             if (quit) break;
-            if (engine.input().key_pressed(Key::Rotate))
-                SDL_SetWindowSize(win, engine.screen_height(), engine.screen_width());
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(sr, &w, &h);
+            Screen* screen = engine.system<Screen>();
+            if (engine.input().key_pressed(Key::Rotate)) {
+                // F2 turns the pretend phone; the screen decides whether to follow.
+                if (screen) screen->rotate_device();
+                else SDL_SetWindowSize(win, engine.screen_height(), engine.screen_width());
+            }
             int ww = 0, wh = 0;
             SDL_GetWindowSize(win, &ww, &wh);
-            if (ww > 0 && wh > 0 && (ww != engine.screen_width() || wh != engine.screen_height()))
+            if (int rw, rh; screen && screen->take_window_request(rw, rh)) {
+                SDL_SetWindowSize(win, rw, rh);
+                shape_wait = 30;
+            }
+            if (shape_wait > 0) {
+                SDL_GetWindowSize(win, &ww, &wh);
+                if ((ww == engine.screen_width() && wh == engine.screen_height()) || --shape_wait == 0) shape_wait = 0;
+            } else if (ww > 0 && wh > 0 && (ww != engine.screen_width() || wh != engine.screen_height())) {
                 engine.set_screen_size(ww, wh);
+            }
             SDL_RenderSetLogicalSize(sr, engine.screen_width(), engine.screen_height());
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = float(double(now - last) / freq);

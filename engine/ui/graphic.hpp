@@ -7,6 +7,7 @@
 
 #include "engine/component.hpp"
 #include "engine/math.hpp"
+#include "engine/presentation.hpp"
 #include "engine/renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -20,8 +21,10 @@ struct DrawArgs {
     Color tint = Color::white();  // the control's state colour (pressed, disabled)
 };
 
-class Graphic : public Component {
+class Graphic : public Component, public ColorHolder {
 public:
+    Color shown_color() const override { return color; }
+    void show_color(Color c) override { color = c; }
     Color color = Color::white();
     bool raycast_target = true;
     // An extra test of a hit point (screen pixels); false lets the pointer through.

@@ -1,6 +1,7 @@
 #pragma once
 // The image widget (UiImage: engine::Image is the picture itself). A sprite (or a plain colour when it has none) stretched over the rectangle,
 // tinted by colour; fill_amount shows part of it (a bar, a clock-wise sweep).
+#include "engine/presentation.hpp"
 #include "engine/resources.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -8,14 +9,6 @@ namespace engine {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 enum class FillOrigin { Start, End };  // left/bottom, or right/top; a radial fill starts at the top
-
-// Anything that shows a sprite the animator (or a look swapper) may replace.
-class SpriteHolder {
-public:
-    virtual ~SpriteHolder() = default;
-    virtual SpritePtr shown_sprite() const = 0;
-    virtual void show_sprite(SpritePtr s) = 0;
-};
 
 class UiImage : public Graphic, public SpriteHolder {
 public:

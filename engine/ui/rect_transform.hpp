@@ -41,6 +41,8 @@ public:
     bool laid_out() const { return laid_out_; }
     // Screen pixels to a point in this rectangle's own units (origin at its lower-left corner).
     Vec2 screen_to_local(Vec2 screen) const;
+    // A widget that moves itself between layouts may say where it now is on screen.
+    void screen_rect_hint(const Rect& r) { screen_rect_ = r; }
 
 private:
     friend class UiSystem;
