@@ -1,0 +1,22 @@
+#include "shell/texto.hpp"
+
+namespace shell {
+namespace {
+Tradutor& tradutor() {
+    static Tradutor t;
+    return t;
+}
+}  // namespace
+
+std::string Texto(std::string_view key) {
+    if (auto& t = tradutor()) return t(key);
+    return std::string(key);  // no table yet: the key itself shows what is missing
+}
+
+Tradutor set_tradutor(Tradutor t) {
+    Tradutor old = std::move(tradutor());
+    tradutor() = std::move(t);
+    return old;
+}
+
+}  // namespace shell
