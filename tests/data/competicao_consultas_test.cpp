@@ -51,8 +51,8 @@ TEST(CompeticaoTabela, RowsCountGamesWinsDrawsAndGoalsFromKicks) {
 
     l.chutes(1, 2, 3, G, 1);
     l.chutes(2, 1, 1, G, 1);
-    l.chutes(2, 1, 2, D, 1);   // saves count for no goal
-    l.chutes(3, 2, 4, G, 3);   // an undecided game's goals count too
+    l.chutes(2, 1, 2, D, 1);  // saves count for no goal
+    l.chutes(3, 2, 4, G, 3);  // an undecided game's goals count too
     auto t = cc::Tabela(l.clubes, l.jogos, l.cobrancas);
     auto linha = [&](int id) { return *std::find_if(t.begin(), t.end(), [&](auto& r) { return r.clube_id == id; }); };
     EXPECT_EQ(linha(1), (Tabela_Campeonato{1, 2, 1, 4, 3, 1, 2}));
@@ -242,13 +242,13 @@ TEST(CompeticaoRanking, ScorersAndKeepersByKickAndSquad) {
     auto add = [&](int jogo, int atacante, int gk, int r) { k.push_back(chute<Cobranca>(++n, jogo, atacante, gk, r)); };
     add(1, batedor(2, 3), goleiro(1), G);  // away kicker in game 1: his club is the away one
     add(1, batedor(1), goleiro(2), G);
-    add(2, batedor(1), goleiro(2), G);      // same player, another game: one row
+    add(2, batedor(1), goleiro(2), G);  // same player, another game: one row
     add(2, batedor(2, 3), goleiro(1), D);
     add(2, batedor(2, 2), goleiro(1), D);
     add(1, batedor(2, 2), goleiro(1), D);
-    add(1, 999, goleiro(2), G);             // kicker in neither squad: kept, no player
-    add(7, batedor(1), goleiro(2), G);      // no game 7: left out
-    add(1, batedor(1, 3), goleiro(2), F);   // wide: neither goal nor save
+    add(1, 999, goleiro(2), G);            // kicker in neither squad: kept, no player
+    add(7, batedor(1), goleiro(2), G);     // no game 7: left out
+    add(1, batedor(1, 3), goleiro(2), F);  // wide: neither goal nor save
 
     auto art = Campeonato_Completo::Artilheiro();
     ASSERT_EQ(art.size(), 3u);

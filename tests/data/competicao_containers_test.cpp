@@ -110,9 +110,9 @@ TEST(CompeticaoTemporada, FindersPrecedenceFirstMatchAndNoneCases) {
     };
     for (const auto& c : casos) {
         // id 2 listed first, so "first of the list" and "id 1" differ.
-        TC::faseGrupos = c.lista_vazia ? Lista<FaseGrupos_Completo_Temporada>{}
-                                       : Lista<FaseGrupos_Completo_Temporada>{continental(2, c.marca2),
-                                                                             continental(1, c.marca1)};
+        TC::faseGrupos = c.lista_vazia
+                             ? Lista<FaseGrupos_Completo_Temporada>{}
+                             : Lista<FaseGrupos_Completo_Temporada>{continental(2, c.marca2), continental(1, c.marca1)};
         auto fg = TC::FaseGrupo();
         if (c.esperado == 0) {
             EXPECT_EQ(fg, nullptr) << c.nome;

@@ -1,4 +1,6 @@
 // SaveLoad<T>: file layout, log lines, atomic replacement and damaged files.
+#include "data/save_load.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/save_load.hpp"
 #include "engine/log.hpp"
 #include "engine/nrbf/byte_writer.hpp"
 #include "engine/paths.hpp"
@@ -25,9 +26,8 @@ namespace {
 class SaveLoadTest : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("penalti-saveload-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("penalti-saveload-" + std::to_string(::getpid()) + "-" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
         engine::paths::set_persistent_data(root_);
@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(SaveLoadTest, PathIsDataFolderFileZvtUnderPersistentData) {
-    EXPECT_EQ(SaveLoad<Probe>::GetFilePath("MemoryCard", "saveData"), (root_ / "data/MemoryCard/saveData.zvt").string());
+    EXPECT_EQ(SaveLoad<Probe>::GetFilePath("MemoryCard", "saveData"),
+              (root_ / "data/MemoryCard/saveData.zvt").string());
     EXPECT_EQ(SaveLoad<Database>::GetFilePath("Database", "data"), (root_ / "data/Database/data.zvt").string());
 }
 
@@ -129,7 +130,7 @@ TEST_F(SaveLoadTest, ClearDeletesOrReportsAMissingFile) {
 TEST_F(SaveLoadTest, UndecodableFilesAreSetAside) {
     const std::string good = engine::nrbf::write(*nrbf_sample::make_probe());
     std::string flipped = good;
-    flipped[17] = char(0x63);  // the first record's type
+    flipped[17] = char(0x63);           // the first record's type
     engine::nrbf::ByteWriter dangling;  // a Probe whose first member names a missing object
     dangling.header(1);
     dangling.library(2, engine::nrbf::kLibraryName);
