@@ -2,12 +2,15 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "app/demo_art_scenes.hpp"
+
 #include "engine/engine.hpp"
 #include "engine/localization.hpp"
 #include "engine/platform/games_service.hpp"
 #include "engine/screen.hpp"
 #include "engine/shapes.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "shell/art_and_sound.hpp"
 
 namespace penalti {
 
@@ -21,6 +24,8 @@ void setup_game(engine::Engine& engine, const LaunchOptions& options) {
     if (options.lang == "pt") engine::localization().set_language("Portuguese");
     else if (options.lang == "es") engine::localization().set_language("Spanish");
     else if (options.lang == "en") engine::localization().set_language("English");
+    engine.add_system<SpriteGridSystem>();
+    register_art_and_sound_providers();
     register_scenes(engine);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/texto.hpp"
 
+#include "engine/localization.hpp"
+
 namespace shell {
 namespace {
 Tradutor& tradutor() {
@@ -10,7 +12,7 @@ Tradutor& tradutor() {
 
 std::string Texto(std::string_view key) {
     if (auto& t = tradutor()) return t(key);
-    return std::string(key);  // no table yet: the key itself shows what is missing
+    return engine::tr(key);
 }
 
 Tradutor set_tradutor(Tradutor t) {

@@ -489,7 +489,7 @@ void hair_path(cairo_t* cr, const HairShape& h, bool front) {
         }
     } else if (h.top == 2) {  // curls
         for (int i = -3; i <= 3; ++i) {
-            double a = (-90 + i * 26) * kDeg;
+            double a = (-90 + i * (front ? 17 : 26)) * kDeg;
             cairo_new_sub_path(cr);
             cairo_arc(cr, R * 0.82 * std::cos(a), R * 0.82 * std::sin(a) + 1, 3.6, 0, 2 * M_PI);
         }

@@ -146,8 +146,8 @@ void draw_stadium(Canvas& k, int stadium_id, double w, double h, bool grey_crowd
     int roof = int(hs % 3), lights = int((hs >> 3) % 2);
     double pitch_y = h * 0.8, stand_top = tiers == 2 ? h * 0.26 : h * 0.38;
     // Floodlights behind the stands, at the same place in every stadium (the night glow matches them).
-    floodlight(k, w * 0.06, h * 0.04, stand_top + 20, lights);
-    floodlight(k, w * 0.94, h * 0.04, stand_top + 20, lights);
+    floodlight(k, w * 0.06, h * 0.1, stand_top + 20, lights);
+    floodlight(k, w * 0.94, h * 0.1, stand_top + 20, lights);
     // Stand structure.
     Rgb concrete = rgb8(168, 170, 176), seats = mix(cc.a, rgb8(120, 120, 130), 0.5);
     cairo_new_path(cr);
@@ -246,9 +246,10 @@ void draw_sky(Canvas& k, Sky s, double w, double h) {
     for (int i = 0; i < clouds; ++i) {
         uint32_t hh = hash32(uint32_t(i), rainy ? 9 : 8);
         double cx = (i + 0.5) * w / clouds + double(hh % 60) - 30, cy = h * (0.12 + (hh >> 8) % 30 / 100.0);
-        Rgb col = s == Sky::Dia ? rgb8(255, 255, 255) : (s == Sky::DiaChuva ? rgb8(140, 146, 156) : rgb8(40, 44, 58));
+        Rgb col = s == Sky::Dia ? rgb8(255, 255, 255) : (s == Sky::DiaChuva ? rgb8(150, 156, 166) : rgb8(54, 60, 78));
         k.color(col, s == Sky::Dia ? 0.92 : 0.95);
-        for (int b = 0; b < 4; ++b) k.circle(cx + (b - 1.5) * 24, cy - (b % 2) * 12, 22 + (b % 2) * 8);
+        double grow = rainy ? 1.8 : 1;
+        for (int b = 0; b < 4; ++b) k.circle(cx + (b - 1.5) * 24 * grow, cy - (b % 2) * 12 * grow, (22 + (b % 2) * 8) * grow);
         cairo_fill(cr);
     }
 }
@@ -337,19 +338,37 @@ std::vector<engine::Sprite> rain_overlay() {
 }
 
 std::vector<engine::Sprite> night_overlay() {
+    // Shade that deepens from the open sky down to the pitch, and the glow of the
+    // floodlights where every stadium picture has them.
     Canvas k(1024, 512);
     cairo_t* cr = k.cr();
-    k.color(rgb8(6, 10, 40), 0.38);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, 512);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0.02, 0.04, 0.16, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 0.3, 0.02, 0.04, 0.16, 0.4);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0.02, 0.04, 0.16, 0.3);
+    cairo_set_source(cr, shade);
     cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(shade);
     for (double x : {1024 * 0.06, 1024 * 0.94}) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(x, 40, 4, x, 40, 260);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 0.15, 1, 0.98, 0.85, 0.35);
+        cairo_pattern_t* p = cairo_pattern_create_radial(x, 73, 4, x, 73, 70);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 0.95);
+        cairo_pattern_add_color_stop_rgba(p, 0.3, 1, 0.98, 0.85, 0.45);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.98, 0.85, 0);
         cairo_set_source(cr, p);
         cairo_paint(cr);
         cairo_pattern_destroy(p);
+        // The beam falling on the pitch.
+        cairo_pattern_t* beam = cairo_pattern_create_linear(0, 73, 0, 512);
+        cairo_pattern_add_color_stop_rgba(beam, 0, 1, 1, 0.85, 0.22);
+        cairo_pattern_add_color_stop_rgba(beam, 1, 1, 1, 0.85, 0);
+        cairo_move_to(cr, x - 30, 73);
+        cairo_line_to(cr, x + 30, 73);
+        cairo_line_to(cr, 512 + (x - 512) * 0.1 + 120, 512);
+        cairo_line_to(cr, 512 + (x - 512) * 0.1 - 120, 512);
+        cairo_close_path(cr);
+        cairo_set_source(cr, beam);
+        cairo_fill(cr);
+        cairo_pattern_destroy(beam);
     }
     return single(k, "Noite", {0.5f, 1.f});
 }

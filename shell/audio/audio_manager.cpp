@@ -264,7 +264,7 @@ AudioManager& criar_audio_manager(engine::GameObject& o) {
     musica.set_volume(0);
     auto& am = o.add<AudioManager>();
     am.audioS = &musica;
-    am.clips = engine::resources().clips("Sounds/Musicas");
+    am.clips = engine::resources().clips("Sounds/Musica/Menu");
     auto& filho = o.create_child("Torcida");
     filho.set_tag(AudioManager::tag);  // the chants follow their own rules, not the effects switch
     auto& canto = filho.add<engine::AudioSource>();

@@ -93,7 +93,7 @@ public:
 };
 
 // Builds the service object (tag "AudioManager") with its music source and the chant
-// player on a child, into a scene; the music clips come from "Sounds/Musicas".
+// player on a child, into a scene; the music clips come from "Sounds/Musica/Menu".
 AudioManager& criar_audio_manager(engine::GameObject& objeto);
 
 }  // namespace shell

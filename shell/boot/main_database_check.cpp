@@ -1,0 +1,69 @@
+#include "shell/boot/main_database_check.hpp"
+
+#include "data/competicao/memorycard_load.hpp"
+#include "data/db_load.hpp"
+#include "engine/localization.hpp"
+#include "shell/cenas/estilo.hpp"
+#include "shell/cenas/servicos_cena.hpp"
+#include "shell/load_resources.hpp"
+#include "shell/ui/fade_canvas.hpp"
+#include "shell/ui/trava_orientacao.hpp"
+
+namespace shell {
+
+const char* nome_idioma(int idioma) {
+    switch (idioma) {
+        case 3: return "English";
+        case 2: return "Spanish";
+        default: return "Portuguese";
+    }
+}
+
+void Main_Database_Check::start() {
+    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
+    if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) database = o->get<data::DB_Load>();
+    LockAutoRotate();
+    start_coroutine(WaitIn());
+}
+
+void Main_Database_Check::LockAutoRotate() { trava_orientacao().LockAutoRotate(); }
+
+engine::Task Main_Database_Check::WaitIn() {
+    co_await engine::wait_seconds(1);
+    // Both services must be loaded before the save is read: the menu and the first-run
+    // scene need the database's lists as much as the save.
+    while (!(memoryCard && memoryCard->loaded && database && database->loaded)) co_await engine::wait_seconds(1);
+    engine::localization().set_language(nome_idioma(memoryCard->GetIdioma()));
+    co_await engine::wait_seconds(3);
+    LockAutoRotate();
+    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
+    co_await engine::wait_seconds(1);
+    bool pronto = memoryCard->GetClube() != 0 && memoryCard->GetIdioma() != 0;
+    engine::scenes().load(pronto ? "Main_Menu" : "ClubePreferido");
+}
+
+void build_cena_inicial(engine::Scene& cena) {
+    using namespace engine::ui;
+    garantir_servicos(cena);
+    // The splash: one copy of each orientation, the one of the moment shown.
+    auto& par = cena.object("Par_Orientacao").add<Par_Orientacao>();
+    for (bool p : {true, false}) {
+        auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? engine::Vec2{1080, 1920} : engine::Vec2{1920, 1080});
+        canv.get<engine::Canvas>()->follow_orientation = false;
+        image(canv, "Fundo", Place::fill(), estilo::verde_noite);
+        auto& ceu = image(canv, "Estadio", Place::fill(), engine::Color(1, 1, 1, 0.35f), LoadResources::BackgroundEstadio(1));
+        ceu.raycast_target = false;
+        image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 170));
+        auto& logo = image(canv, "Logo", Place::at({0.5f, 0.6f}, {0, 0}, p ? engine::Vec2{640, 640} : engine::Vec2{520, 520}),
+                           engine::Color::white(), LoadResources::LogoVarnesk());
+        logo.preserve_aspect = true;
+        rotulo(canv, "Titulo", Place::at({0.5f, p ? 0.36f : 0.24f}, {0, 0}, {1000, 150}), "Boot.Titulo", 120, estilo::dourado);
+        rotulo(canv, "Carregando", Place::at({0.5f, p ? 0.12f : 0.1f}, {0, 0}, {900, 70}), "Boot.Carregando", 44, estilo::cinza);
+        (p ? par.canvP : par.canvL) = &canv;
+    }
+    auto& fade_canvas = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
+    criar_fade(fade_canvas, fade_canvas);
+    cena.object("Main_Database_Check").add<Main_Database_Check>();
+}
+
+}  // namespace shell
