@@ -1,0 +1,32 @@
+#include "match/regras/zona_gol.hpp"
+
+namespace match {
+
+int Zona_Gol(float y, float z) {
+    // Tested in this order, a later match overriding an earlier one, so the band edges
+    // z = +-1.2 and z = +-4 belong to the inner side zones and y = 2.5 counts as low.
+    int zona = 0;  // the open centre band
+    const int base = y > 2.5f ? 0 : 4;
+    if (z > 4.0f) zona = base + 1;
+    else if (z >= 1.2f && z <= 4.0f) zona = base + 2;
+    else if (z >= -4.0f && z <= -1.2f) zona = base + 3;
+    else if (z < -4.0f) zona = base + 4;
+    return zona;
+}
+
+engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng) {
+    struct Retangulo {
+        float y0, y1, z0, z1;
+    };
+    static constexpr Retangulo centro{0.0f, 5.0f, -1.2f, 1.2f};
+    static constexpr Retangulo retangulos[8] = {
+        {2.5f, 5.0f, 4.0f, 7.3f},  {2.5f, 5.0f, 1.2f, 4.0f},  {2.5f, 5.0f, -4.0f, -1.2f}, {2.5f, 5.0f, -7.3f, -4.0f},
+        {0.0f, 2.5f, 4.0f, 7.3f},  {0.0f, 2.5f, 1.2f, 4.0f},  {0.0f, 2.5f, -4.0f, -1.2f}, {0.0f, 2.5f, -7.3f, -4.0f},
+    };
+    const Retangulo& r = zona >= 1 && zona <= 8 ? retangulos[zona - 1] : centro;
+    const float y = rng.range(r.y0, r.y1);
+    const float z = rng.range(r.z0, r.z1);
+    return {linha_gol_x, y, z};
+}
+
+}  // namespace match
