@@ -11,6 +11,8 @@
 #include "engine/shapes.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "shell/art_and_sound.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/view3d/view3d_system.hpp"
 
 namespace penalti {
 
@@ -26,6 +28,8 @@ void setup_game(engine::Engine& engine, const LaunchOptions& options) {
     else if (options.lang == "en") engine::localization().set_language("English");
     engine.add_system<SpriteGridSystem>();
     register_art_and_sound_providers();
+    engine.add_system<engine::PhysicsSystem>();
+    engine.add_system<engine::View3DSystem>();
     register_scenes(engine);
 }
 

@@ -14,6 +14,7 @@ void register_scenes(engine::Engine& engine) {
     s.add("Demo_Figures", build_demo_figures);
     s.add("Demo_Crests", build_demo_crests);
     s.add("Demo_Stadium", build_demo_stadium);
+    s.add("Demo_Physics", build_demo_physics);
 }
 
 }  // namespace penalti

@@ -1,6 +1,8 @@
 // Which colliders touch after a step, and telling the components of both
 // objects what began or ended. Triggers are decided on the real shapes by a
 // contact test of each trigger; solid contacts come from the solver's manifolds.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 
 #include "engine/game_object.hpp"
@@ -14,9 +16,22 @@ using World = PhysicsSystem::World;
 
 bool layers_meet(const uint32_t* rows, int a, int b) { return (rows[a & 31] & Layers::mask(b)) != 0; }
 
-// Everything a trigger overlaps, on the real shapes (distance <= 0). Pairs of
-// two colliders that never move (no body on either) are left out, as are the
-// colliders of the trigger's own body.
+// Which of a trigger's neighbours count: pairs of two colliders that never move
+// (no body on either) are left out, as are the colliders of the trigger's own body.
+bool pair_counts(const ColliderSlot& trig, const btCollisionObject* obj, const uint32_t* rows) {
+    if (obj == trig.object.get()) return false;
+    if (obj->getUserIndex() == kColliderSlot) {
+        auto* o = static_cast<const ColliderSlot*>(obj->getUserPointer());
+        if (!trig.moving() && !o->moving()) return false;
+        if (trig.key.owner && o->key.owner == trig.key.owner) return false;
+        return layers_meet(rows, trig.key.layer, o->key.layer);
+    }
+    if (obj->getUserIndex() == kBodySlot) return static_cast<const BodySlot*>(obj->getUserPointer())->id != trig.key.owner;
+    return false;
+}
+
+// Bullet's contact test for the pairs the quick test below cannot take
+// (planes, compound bodies): contacts at distance <= 0 only.
 struct TriggerContacts : btCollisionWorld::ContactResultCallback {
     World& w;
     const ColliderSlot& trig;
@@ -24,16 +39,7 @@ struct TriggerContacts : btCollisionWorld::ContactResultCallback {
     TriggerContacts(World& w_, const ColliderSlot& t, const uint32_t* r) : w(w_), trig(t), rows(r) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj == trig.object.get()) return false;
-        if (obj->getUserIndex() == kColliderSlot) {
-            auto* o = static_cast<const ColliderSlot*>(obj->getUserPointer());
-            if (!trig.moving() && !o->moving()) return false;
-            if (trig.key.owner && o->key.owner == trig.key.owner) return false;
-            return layers_meet(rows, trig.key.layer, o->key.layer);
-        }
-        if (obj->getUserIndex() == kBodySlot) return static_cast<const BodySlot*>(obj->getUserPointer())->id != trig.key.owner;
-        return false;
+        return pair_counts(trig, static_cast<const btCollisionObject*>(proxy->m_clientObject), rows);
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
@@ -45,6 +51,39 @@ struct TriggerContacts : btCollisionWorld::ContactResultCallback {
         if (!o || o == &trig || !layers_meet(rows, trig.key.layer, o->key.layer)) return 0;
         w.trigger_pairs.touch(trig.id, o->id);
         return 0;
+    }
+};
+
+// Everything a trigger overlaps, on the real shapes. Two convex shapes need
+// only to know whether they meet, which the distance query answers without
+// working out how deep they go.
+struct TriggerQuery : btBroadphaseAabbCallback {
+    World& w;
+    const ColliderSlot& trig;
+    const uint32_t* rows;
+    TriggerQuery(World& w_, const ColliderSlot& t, const uint32_t* r) : w(w_), trig(t), rows(r) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!pair_counts(trig, obj, rows)) return true;
+        const btCollisionShape* a = trig.object->getCollisionShape();
+        const btCollisionShape* b = obj->getCollisionShape();
+        ColliderSlot* o = World::slot_for(obj, -1);
+        if (o && a->isConvex() && b->isConvex()) {
+            if (!layers_meet(rows, trig.key.layer, o->key.layer)) return true;
+            auto* ca = static_cast<const btConvexShape*>(a);
+            auto* cb = static_cast<const btConvexShape*>(b);
+            const btTransform& ta = trig.object->getWorldTransform();
+            const btTransform& tb = obj->getWorldTransform();
+            btGjkEpaSolver2::sResults r;
+            bool apart = btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), r) &&
+                         r.distance > ca->getMarginNonVirtual() + cb->getMarginNonVirtual();
+            if (!apart) w.trigger_pairs.touch(trig.id, o->id);
+            return true;
+        }
+        TriggerContacts cb(w, trig, rows);
+        w.world.contactPairTest(trig.object.get(), obj, cb);
+        return true;
     }
 };
 
@@ -84,8 +123,10 @@ void detect_contacts(World& w, const uint32_t* rows) {
     w.trigger_pairs.begin_step();
     for (auto& s : w.colliders)
         if (s->object && s->key.trigger) {
-            TriggerContacts cb(w, *s, rows);
-            w.world.contactTest(s->object.get(), cb);
+            btVector3 lo, hi;
+            s->object->getCollisionShape()->getAabb(s->object->getWorldTransform(), lo, hi);
+            TriggerQuery q(w, *s, rows);
+            w.world.getBroadphase()->aabbTest(lo, hi, q);
         }
     std::vector<uint64_t> began, ended;
     w.trigger_pairs.end_step(began, ended);

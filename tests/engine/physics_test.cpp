@@ -326,3 +326,33 @@ TEST(Physics, SphereCollidersAndBodiesAreListedForTheCloth) {
     other.set_active(false);
     EXPECT_EQ(w.physics.sphere_colliders().size(), 1u);
 }
+
+TEST(Physics, ContinuousBallNeverPassesThinShapes) {
+    // A real-size ball (0.11) at 25 m/s moves 0.5 per step, far more than the
+    // shapes below are thick; start points over one step's travel put them at
+    // every place between two steps.
+    struct Case {
+        const char* name;
+        bool box;
+        float speed;
+    };
+    for (Case c : {Case{"post", false, 25}, Case{"wall", true, 30}})
+        for (int k = 0; k < 10; ++k) {
+            World w;
+            auto& post = w.object("Thin", {5, 0, 0});
+            if (c.box) post.add<BoxCollider>().size = {0.02f, 3, 3};
+            else {
+                auto& cyl = post.add<CylinderCollider>();
+                cyl.radius = 0.03f;
+                cyl.height = 3;
+            }
+            auto& rb = w.ball("Ball", {-0.05f * float(k), 0.5f, 0.04f}, 0.11f);
+            rb.use_gravity = false;
+            auto& ears = rb.object().add<Listener>();
+            rb.set_velocity({c.speed, 0, 0});
+            w.steps(30);
+            SCOPED_TRACE(std::string(c.name) + " phase " + std::to_string(k));
+            EXPECT_EQ(ears.count("hit Thin"), 1);
+            EXPECT_LT(rb.transform().position().x, 5.f);
+        }
+}
