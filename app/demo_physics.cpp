@@ -122,7 +122,7 @@ void net(Scene& s, const std::string& name, Vec3 pos, Vec3 euler, Vec2 size, Vec
 
 MeshData pitch_stripes() {
     MeshData m;
-    const float x0 = -20, x1 = 110, z = 70, stripe = 10;
+    const float x0 = -40, x1 = 260, z = 260, stripe = 10;
     for (float x = x0; x < x1; x += stripe) {
         int b = int(m.vertices.size());
         m.vertices.insert(m.vertices.end(), {{x, 0, -z}, {x, 0, z}, {x + stripe, 0, z}, {x + stripe, 0, -z}});

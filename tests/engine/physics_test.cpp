@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -355,4 +356,67 @@ TEST(Physics, ContinuousBallNeverPassesThinShapes) {
             EXPECT_EQ(ears.count("hit Thin"), 1);
             EXPECT_LT(rb.transform().position().x, 5.f);
         }
+}
+
+TEST(Physics, EveryShapeIsSizedByItsFieldsCentreAxisAndScale) {
+    // A ray along +x from x = 0 meets each shape's near face; objects stand at
+    // x = 10, scaled by 2 (or as the case says).
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> build;
+        Vec3 scale;
+        float expect_x;
+    };
+    std::vector<Case> cases = {
+        {"box", [](GameObject& o) { o.add<BoxCollider>().size = {1, 1, 1}; }, {2, 2, 2}, 9.f},
+        {"box centre", [](GameObject& o) { auto& b = o.add<BoxCollider>(); b.size = {1, 1, 1}; b.center = {-1, 0, 0}; }, {2, 2, 2}, 7.f},
+        {"thin box", [](GameObject& o) { o.add<BoxCollider>().size = {0.01f, 1, 1}; }, {1, 1, 1}, 9.995f},
+        {"sphere", [](GameObject& o) { o.add<SphereCollider>().radius = 0.5f; }, {1, 3, 1}, 8.5f},
+        {"capsule up", [](GameObject& o) { o.add<CapsuleCollider>().radius = 0.25f; }, {2, 2, 2}, 9.5f},
+        {"capsule along x", [](GameObject& o) { auto& c = o.add<CapsuleCollider>(); c.radius = 0.25f; c.height = 2; c.direction = Collider::X; }, {2, 1, 1}, 8.f},
+        {"cylinder up", [](GameObject& o) { o.add<CylinderCollider>().radius = 0.1f; }, {2, 2, 2}, 9.8f},
+        {"cylinder along x", [](GameObject& o) { auto& c = o.add<CylinderCollider>(); c.height = 1; c.direction = Collider::X; }, {3, 1, 1}, 8.5f},
+    };
+    for (const Case& c : cases) {
+        World w;
+        auto& o = w.object(c.name, {10, 0, 0});
+        o.transform().set_local_scale(c.scale);
+        c.build(o);
+        RaycastHit hit;
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(w.physics.raycast({0, 0, 0}, {1, 0, 0}, hit));
+        EXPECT_NEAR(hit.point.x, c.expect_x, 5e-3f);
+    }
+    // A plane faces its object's up, through the shape's centre.
+    World w;
+    auto& ground = w.object("Slope", {0, 1, 0});
+    ground.transform().set_euler_angles({0, 0, 90});  // up is now -x
+    ground.add<PlaneCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(w.physics.raycast({-5, 1, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.point.x, 0.f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.f, 1e-3f);
+}
+
+TEST(Physics, BodiesMovedByCodeJumpThereAndKeepTheirVelocity) {
+    World w;
+    auto& rb = w.ball("Ball", {0, 5, 0});
+    rb.use_gravity = false;
+    rb.set_velocity({1, 0, 0});
+    w.steps(5);
+    rb.transform().set_position({20, 3, 0});
+    w.steps(1);
+    EXPECT_NEAR(rb.transform().position().x, 20.02f, 1e-4f);
+    EXPECT_NEAR(rb.velocity().x, 1.f, 1e-5f);
+    // A collider added to a moving body becomes part of it at the next step.
+    auto& arm = rb.object().create_child("Arm");
+    arm.transform().set_local_position({0, -1, 0});
+    arm.add<BoxCollider>().size = {0.2f, 0.2f, 0.2f};
+    auto& floor = w.object("Floor", {20, 1.5f, 0});
+    floor.add<BoxCollider>().size = {10, 1, 10};
+    auto& ears = floor.add<Listener>();
+    rb.set_velocity({0, -2, 0});
+    w.steps(20);
+    EXPECT_EQ(ears.count("hit Arm"), 1);
+    EXPECT_GT(arm.transform().position().y, 2.f);  // held up by the floor, whose top is at 2
 }
