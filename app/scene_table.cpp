@@ -2,6 +2,7 @@
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
 #include "engine/engine.hpp"
+#include "match/cena_gameplay.hpp"
 
 namespace penalti {
 
@@ -15,6 +16,7 @@ void register_scenes(engine::Engine& engine) {
     s.add("Demo_Crests", build_demo_crests);
     s.add("Demo_Stadium", build_demo_stadium);
     s.add("Demo_Physics", build_demo_physics);
+    s.add("Amistoso_Gameplay", match::build_amistoso_gameplay);
 }
 
 }  // namespace penalti
