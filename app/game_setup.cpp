@@ -28,7 +28,8 @@ void setup_game(engine::Engine& engine, const LaunchOptions& options) {
     if (options.lang == "pt") engine::localization().set_language("Portuguese");
     else if (options.lang == "es") engine::localization().set_language("Spanish");
     else if (options.lang == "en") engine::localization().set_language("English");
-#include "shell/art_and_sound.hpp"
+    engine.add_system<SpriteGridSystem>();
+    register_art_and_sound_providers();
     register_scenes(engine);
 }
 
