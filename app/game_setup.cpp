@@ -6,16 +6,20 @@
 
 #include "engine/engine.hpp"
 #include "engine/localization.hpp"
+#include "engine/physics/physics_system.hpp"
 #include "engine/platform/games_service.hpp"
 #include "engine/screen.hpp"
 #include "engine/shapes.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "shell/art_and_sound.hpp"
+#include "engine/view3d/view3d_system.hpp"
 
 namespace penalti {
 
 void setup_game(engine::Engine& engine, const LaunchOptions& options) {
     engine.add_system<engine::ShapeSystem>();
+    engine.add_system<engine::PhysicsSystem>();
+    engine.add_system<engine::View3DSystem>();
     engine.add_system<engine::AnimationSystem>();
     engine::AudioSystem::of(engine);
     engine::Screen::of(engine);

@@ -2,6 +2,7 @@
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
 #include "engine/engine.hpp"
+#include "match/cena_gameplay.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
 
@@ -22,7 +23,7 @@ void register_scenes(engine::Engine& engine) {
     s.add("Amistoso_Selecao", preparation::build_amistoso_selecao);
     s.add(preparation::cena_escalacao_amistoso, preparation::build_amistoso_escalacao);
     s.add("Amistoso_Ordem", preparation::build_amistoso_ordem);
-    s.add("Amistoso_Gameplay", em_breve("Menu.Amistoso"));
+    s.add("Amistoso_Gameplay", match::build_amistoso_gameplay);
 
     // Cup.
     s.add("Carrega_Copa", em_breve("Menu.Copa"));
@@ -55,6 +56,7 @@ void register_scenes(engine::Engine& engine) {
     s.add("Demo_Figures", build_demo_figures);
     s.add("Demo_Crests", build_demo_crests);
     s.add("Demo_Stadium", build_demo_stadium);
+    s.add("Demo_Physics", build_demo_physics);
 }
 
 }  // namespace penalti

@@ -41,9 +41,15 @@ ClipPtr through_mixer(const std::string& path, const std::string& name) {
     Uint16 fmt = 0;
     bool opened_here = false;
     if (!Mix_QuerySpec(&freq, &fmt, &ch)) {
-        if (SDL_AudioInit("dummy") != 0) return nullptr;
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_AudioQuit();
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (ok && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            ok = false;
+        }
+        if (!ok) {
+            log::warning("sound file could not be decoded (no mixer): " + path);
             return nullptr;
         }
         Mix_QuerySpec(&freq, &fmt, &ch);
@@ -58,7 +64,7 @@ ClipPtr through_mixer(const std::string& path, const std::string& name) {
     }
     if (opened_here) {
         Mix_CloseAudio();
-        SDL_AudioQuit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "engine/front_end.hpp"
 #include "engine/log.hpp"
+#include "engine/platform/app_bridge.hpp"
 #include "engine/screen.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 
@@ -72,6 +73,7 @@ int run_window(Engine& engine, const RunOptions& o) {
     }
     SDL_StartTextInput();
     if (auto* audio = engine.system<AudioSystem>()) audio->open_device();
+    app_bridge().set_launch(true);  // a desktop session may start the web browser
     int code = 0;
     int shape_wait = 0;  // frames left for the window manager to apply a requested shape
     {

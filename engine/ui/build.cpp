@@ -1,5 +1,6 @@
 #include "engine/ui/build.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/scenes.hpp"
 
@@ -25,6 +26,23 @@ GameObject& canvas(Scene& scene, std::string name, Vec2 reference, int sort_orde
     GameObject& o = scene.object(std::move(name));
     canvas(o, reference, sort_order);
     return o;
+}
+
+CanvasPair canvas_pair(Scene& scene, std::string portrait_name, std::string landscape_name, int sort_order) {
+    GameObject& p = canvas(scene, std::move(portrait_name), {1080, 1920}, sort_order);
+    GameObject& l = canvas(scene, std::move(landscape_name), {1920, 1080}, sort_order);
+    p.get<Canvas>()->follow_orientation = false;
+    l.get<Canvas>()->follow_orientation = false;
+    return {p, l};
+}
+
+AudioSource& button_sound(Button& b, ClipPtr clip, float volume) {
+    AudioSource* s = b.object().get<AudioSource>();
+    if (!s) s = &b.object().add<AudioSource>();
+    s->clip = std::move(clip);
+    s->set_volume(volume);
+    b.sound.reset(s);
+    return *s;
 }
 
 GameObject& node(GameObject& parent, std::string name, const Place& place) {

@@ -50,12 +50,22 @@ struct Place {
 Canvas& canvas(GameObject& obj, Vec2 reference = {1080, 1920}, int sort_order = 0);
 GameObject& canvas(Scene& scene, std::string name, Vec2 reference = {1080, 1920}, int sort_order = 0);
 
+// The portrait and landscape copies of a screen: two root canvases laid out
+// for 1080 x 1920 and 1920 x 1080; the screen's script shows the one that fits.
+struct CanvasPair {
+    GameObject& portrait;
+    GameObject& landscape;
+};
+CanvasPair canvas_pair(Scene& scene, std::string portrait_name, std::string landscape_name, int sort_order = 0);
+
 GameObject& node(GameObject& parent, std::string name, const Place& place);
 UiImage& image(GameObject& parent, std::string name, const Place& place, Color color = Color::white(), SpritePtr sprite = {});
 Text& text(GameObject& parent, std::string name, const Place& place, std::string s, float size = 40,
            Color color = Color::white(), HAlign align = HAlign::Center);
 Button& button(GameObject& parent, std::string name, const Place& place, std::string label,
                Color background = Color::rgb8(40, 90, 170), float font_size = 40);
+// Gives a button its click sound: a source on the button's own object.
+AudioSource& button_sound(Button& b, ClipPtr clip, float volume = 1);
 Toggle& toggle(GameObject& parent, std::string name, const Place& place, std::string label, bool on = false);
 Slider& slider(GameObject& parent, std::string name, const Place& place, float min, float max, float value);
 InputField& input_field(GameObject& parent, std::string name, const Place& place, std::string placeholder,

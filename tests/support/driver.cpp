@@ -129,3 +129,9 @@ void Driver::key(engine::Key k) {
 }
 
 }  // namespace penalti::testing
+
+namespace penalti::testing {
+void Driver::type_text(std::string utf8) {
+    queued_.push_back([t = std::move(utf8)](engine::Input& in) { in.text += t; });
+}
+}  // namespace penalti::testing

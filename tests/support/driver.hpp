@@ -66,6 +66,7 @@ public:
     void pointer_up(engine::Vec2 p);
     void tap(engine::Vec2 p);  // down, one frame, up, one frame
     void key(engine::Key k);
+    void type_text(std::string utf8);  // typed text, delivered with the next frame
 
 private:
     void step();
