@@ -10,6 +10,8 @@
 #include "data/dados_jogo.hpp"
 #include "data/db_load.hpp"
 #include "engine/screen.hpp"
+#include "engine/view3d/camera.hpp"
+#include "match/gm_gameplay_amistoso.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
@@ -106,6 +108,7 @@ TEST_P(AmistosoPontaAPonta, FromAFreshInstallToTheMatchAndBackToTheMenu) {
     o.seed = 7;
     if (!retrato) o.width = 960, o.height = 540;
     Driver d(o);
+    d.engine().settings().set_int("JoystickType", 3);  // aiming by a tap on the goal
     Percurso r{d, retrato ? "Canvas_P" : "Canvas_L", retrato ? "retrato" : "paisagem"};
     Dados_Jogo::ClearAll();
 
@@ -239,9 +242,47 @@ TEST_P(AmistosoPontaAPonta, FromAFreshInstallToTheMatchAndBackToTheMenu) {
     EXPECT_EQ(Dados_Jogo::horario, 1);
     EXPECT_EQ(Dados_Jogo::clima, 1);
 
-    // The match scene stands in the order right after the kicking order; from it, the menu.
-    ASSERT_TRUE(d.run_until([&] { return d.press("Btn_Voltar"); }, 120));
-    ASSERT_TRUE(d.run_until_scene("Main_Menu", 120));
+    // The whole match with scripted input: through the coin toss, every kick aimed by a
+    // tap on the goal, every save left to the automatic keeper, to the end panel.
+    auto gm = [] { return match::gerente_partida(); };
+    auto tela = [&] { return std::string(gm() && !gm()->portrait ? "Canvas_L" : "Canvas_P"); };
+    ASSERT_TRUE(d.run_until([&] { return gm() != nullptr; }, 5));
+    ASSERT_TRUE(d.run_until([&] { return d.press(tela() + "/Intro/Btn_Skip"); }, 10));
+    ASSERT_TRUE(d.run_until(
+        [&] {
+            d.press(tela() + "/Menu_Moeda/Escolha_Cor/Btn_Azul");
+            d.press(tela() + "/Menu_Moeda/Escolha_Batida/Btn_Bater");
+            return gm()->turnos_iniciados() > 0;
+        },
+        30));
+    r.foto("amistoso_gameplay");
+    int turnos = 0;
+    for (; turnos < 60 && !gm()->placar.fimJogo; ++turnos) {
+        ASSERT_TRUE(d.run_until([&] { return gm()->autorizado; }, 15)) << "turn " << turnos;
+        if (gm()->statusBatendo) {
+            engine::Vec3 alvo{49.9f, 1.4f, turnos % 4 < 2 ? 4.2f : -4.2f};
+            engine::Vec3 tela_p = gm()->cameraGame->world_to_screen_point(alvo);
+            d.tap({tela_p.x, tela_p.y});
+            d.frames(2);
+            ASSERT_TRUE(d.press(tela() + "/Ataque/Btn_Chute")) << "turn " << turnos;
+        }
+        ASSERT_TRUE(d.run_until(
+            [&] {
+                return gm()->placar.fimJogo || (gm()->btnNext && gm()->btnNext->active_in_hierarchy()) ||
+                       (gm()->btnNext_L && gm()->btnNext_L->active_in_hierarchy());
+            },
+            30))
+            << "turn " << turnos;
+        if (!gm()->placar.fimJogo) ASSERT_TRUE(d.press(tela() + "/Btn_Next")) << "turn " << turnos;
+    }
+    ASSERT_TRUE(gm()->placar.fimJogo);
+    EXPECT_GE(turnos, 6);  // at least three kicks each before a shoot-out can be decided
+    EXPECT_NE(gm()->placar.placarCasa, gm()->placar.placarFora);
+    r.foto("amistoso_gameplay_fim");
+    ASSERT_TRUE(d.run_until([&] { return d.press("Btn_Sair"); }, 30));
+    ASSERT_TRUE(d.run_until_scene("Main_Menu", 30));
+    // A friendly leaves no match behind.
+    EXPECT_EQ(Dados_Jogo::mandante, nullptr);
     mesma_escalacao(guardadaUsuario, usuario->escalacao);
     Dados_Jogo::ClearAll();
 }
