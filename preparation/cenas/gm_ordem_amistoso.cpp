@@ -209,7 +209,7 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
     if (!retrato)
         shell::rotulo(det, "Dica", Place::fractions(0.05f, 0.74f, 0.95f, 0.95f), "Ordem.Dica", 36, estilo::cinza).wrap = true;
     else
-        shell::rotulo(canv, "Dica", Place::fractions(0.05f, 0.87f, 0.95f, 0.885f), "Ordem.Dica", 30, estilo::cinza);
+        shell::rotulo(lista, "Dica", Place::fractions(0.03f, 0.01f, 0.97f, 0.075f), "Ordem.Dica", 30, estilo::cinza);
     auto& rodape = node(canv, "Rodape", retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)
                                                 : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f));
     v.btnBack = &visual::botao(rodape, "btnVoltar", Place::fractions(0, 0, 0.28f, 1), "Formacao.Voltar", estilo::botao_escuro, 40);
