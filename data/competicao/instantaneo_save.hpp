@@ -64,9 +64,10 @@ struct Instantaneo_Save {
     // A new twin holding a deep copy of the mode's running competition.
     template <class Twin>
     static std::shared_ptr<Twin> Tirar() {
-        auto vista = std::make_shared<Twin>();  // the running objects themselves, then copied
-        std::apply([&](const auto&... p) { ((*vista.*p.first = *p.second), ...); }, Ponte<Twin>::campos);
-        return Copia_Profunda().copiar(vista);
+        auto twin = std::make_shared<Twin>();
+        Copia_Profunda copia;  // one for the whole twin: sharing across its fields is kept
+        std::apply([&](const auto&... p) { ((*twin.*p.first = copia.copiar(*p.second)), ...); }, Ponte<Twin>::campos);
+        return twin;
     }
 
     // Gives the mode's running container a deep copy of `snapshot`; the list objects of

@@ -46,6 +46,7 @@ void MemoryCard_Load::LoadData() {
             memoryVersion = marca;
             memoryCard = std::make_shared<Memory_Card>(std::move(*lido));
             memoryCard->Completar();
+            arquivo_em_dia_ = true;
             loaded = true;
             return;
         }
@@ -63,7 +64,8 @@ void MemoryCard_Load::LoadData() {
 
 bool MemoryCard_Load::SaveData() {
     std::string erro;
-    if (Arquivo::Save(*memoryCard, memoryFolder, memoryFile, &erro)) return true;
+    arquivo_em_dia_ = Arquivo::Save(*memoryCard, memoryFolder, memoryFile, &erro);
+    if (arquivo_em_dia_) return true;
     engine::log::error("MemoryCard: the save file could not be written (" + erro + "); the earlier file is kept");
     return false;
 }
@@ -91,7 +93,10 @@ bool MemoryCard_Load::salvar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
 
 template <class Twin>
 void MemoryCard_Load::restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
-    LoadData();
+    // The card in memory never shares an object with a running competition, so while it
+    // is exactly what the file holds (last written or read whole) reading the file again
+    // would give the same card; it is read again only when they may differ.
+    if (!arquivo_em_dia_ || !Arquivo::ExistFile(memoryFolder, memoryFile)) LoadData();
     Instantaneo_Save::Restaurar((*memoryCard).*snapshot);
 }
 
@@ -110,18 +115,22 @@ void MemoryCard_Load::GetFG() { restaurar(&Memory_Card::faseGrupo); }
 void MemoryCard_Load::ClearTemporada() {
     Temporada_Completa::ClearAll();
     memoryCard->temporada = Memory_Card::GetTemp();
+    arquivo_em_dia_ = false;
 }
 void MemoryCard_Load::ClearCampeonato() {
     Campeonato_Completo::ClearAll();
     memoryCard->campeonato = Memory_Card::GetCamp();
+    arquivo_em_dia_ = false;
 }
 void MemoryCard_Load::ClearCopa() {
     Copa_Completa::ClearAll();
     memoryCard->copa = Memory_Card::GetCopa();
+    arquivo_em_dia_ = false;
 }
 void MemoryCard_Load::ClearFG() {
     FaseGrupos_Completo::ClearAll();
     memoryCard->faseGrupo = Memory_Card::GetFG();
+    arquivo_em_dia_ = false;
 }
 
 bool MemoryCard_Load::ClearData() {

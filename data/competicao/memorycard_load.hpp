@@ -71,8 +71,14 @@ public:
     void ClearCampeonato();
     void ClearCopa();
     void ClearFG();
-    void ClearClube() { memoryCard->clube_id = 0; }
-    void ClearIdioma() { memoryCard->idioma = 0; }
+    void ClearClube() {
+        memoryCard->clube_id = 0;
+        arquivo_em_dia_ = false;
+    }
+    void ClearIdioma() {
+        memoryCard->idioma = 0;
+        arquivo_em_dia_ = false;
+    }
 
 private:
     template <class Twin>
@@ -81,6 +87,7 @@ private:
     void restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot);
 
     bool claimed_ = false;
+    bool arquivo_em_dia_ = false;  // the card in memory is what the file holds
 };
 
 }  // namespace data

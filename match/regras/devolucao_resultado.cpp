@@ -137,6 +137,13 @@ Devolucao Devolver_Resultado(const Competicao_Partida& cp, int placar_casa, int 
     Devolucao d;
     auto lugar = detalhe::Abrir_Lugar(cp);
     if (!lugar) return d;
+    // Dados_Jogo is cleared by the first hand-back; a second exit of the same match
+    // must not write (or walk over) the game again.
+    if (!Dados_Jogo::mandante || !Dados_Jogo::visitante || Dados_Jogo::jogo_id != cp.jogo_id) {
+        engine::log::warning("Match: game " + std::to_string(cp.jogo_id) +
+                             " was already handed back or its match record is gone; nothing written");
+        return d;
+    }
     if (fim_jogo) {
         decidir(cp, placar_casa, placar_fora, d);
         lugar->Escrever_Resultado(d.placar_mandt, d.placar_visit, d.vencedor);

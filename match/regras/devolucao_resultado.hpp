@@ -16,7 +16,8 @@
 // game's kicks so far are removed, the game reads 0-3 for the opponent, three goal
 // records of the opponent's first three kickers against the user's keeper are added
 // (ids continuing its list), and the opponent moves on in a knockout.
-// A friendly writes nothing.
+// A friendly writes nothing, and neither does a second hand-back of the same match
+// (Dados_Jogo already cleared).
 #include <string_view>
 
 #include "match/regras/competicao_partida.hpp"

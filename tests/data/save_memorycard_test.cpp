@@ -458,6 +458,8 @@ TEST(SaveMemoryCard, ADamagedSaveGivesAFreshUsableCardAndIsKeptAside) {
 TEST(SaveMemoryCard, AFailedWriteIsReportedAndTheEarlierFileStays) {
     TempDir dir;
     Execucao run(dir.path());
+    montar_liga();
+    ASSERT_TRUE(run.card().SetCampeonato());
     ASSERT_TRUE(run.card().SetClube(3));
     std::string antes;
     engine::paths::read_file(arquivo(dir.path()), antes);
@@ -465,17 +467,29 @@ TEST(SaveMemoryCard, AFailedWriteIsReportedAndTheEarlierFileStays) {
     const fs::path bloqueio = arquivo(dir.path()).parent_path() / (".saveData.zvt.tmp-" + std::to_string(::getpid()));
     fs::create_directories(bloqueio / "x");
     EXPECT_FALSE(run.card().SetClube(4));
-    montar_liga();
+    Campeonato_Completo::campeonato->nome = "Nova";
     EXPECT_FALSE(run.card().SetCampeonato());
     EXPECT_TRUE(run.card().salvo) << "a screen waiting for the save is not left hanging";
     EXPECT_TRUE(run.driver.log().contains("could not be written"));
     std::string depois;
     engine::paths::read_file(arquivo(dir.path()), depois);
     EXPECT_EQ(depois, antes);
+
+    // The card in memory holds the unwritten snapshot; a later write that works keeps it.
+    EXPECT_EQ(run.card().memoryCard->campeonato->campeonato->nome, "Nova");
     fs::remove_all(bloqueio);
     EXPECT_TRUE(run.card().SetClube(4));
     EXPECT_EQ(ler(dir.path())->clube_id, 4);
-    EXPECT_EQ(ler(dir.path())->campeonato->campeonato->campeonato_id, 3) << "the snapshot kept in memory";
+    EXPECT_EQ(ler(dir.path())->campeonato->campeonato->nome, "Nova");
+
+    // A restore while the file is behind the card reads the file again.
+    fs::create_directories(bloqueio / "x");
+    Campeonato_Completo::campeonato->nome = "Outra";
+    EXPECT_FALSE(run.card().SetCampeonato());
+    Campeonato_Completo::ClearAll();
+    run.card().GetCampeonato();
+    EXPECT_EQ(Campeonato_Completo::campeonato->nome, "Nova") << "what the file holds";
+    fs::remove_all(bloqueio);
     limpar_tudo();
 }
 

@@ -70,7 +70,8 @@ void disputa(Lista<Cob>& lista, Jogo& jogo, const Clube_Copa& casa, const Clube_
         k.resultado = rnd.range(0, 5);
         preenche(k);
         if (k.resultado == Resultado_Cobranca::gol) ++(mandante ? gm : gv);
-        Adicionar_Cobranca(lista, k);
+        k.cobranca_id = int(lista.size()) + 1;  // nothing was removed: the largest id + 1
+        lista.push_back(std::make_shared<Cob>(k));
     }
     if (gm == gv && !empate_vale) ++gm;  // a knockout's sudden death
     jogo.placar_mandt = gm;
