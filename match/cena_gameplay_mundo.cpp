@@ -67,6 +67,8 @@ Swap& parte(GameObject& pai, const std::string& nome, Vec2 tam, int ordem, bool 
     auto& o = pai.create_child(nome);
     auto& f = figura(o, nullptr, tam, ordem);
     f.flip_x = espelho;
+    // The sheets leave a margin under the feet: lift the picture so the boots stand on the grass.
+    o.transform().set_local_position({0, tam.y * 0.12f, 0});
     auto& sw = o.add<Swap>();
     sw.spriteRenderer = &f;
     return sw;
@@ -346,10 +348,14 @@ void gol(Scene& s, GM_Gameplay_Amistoso& gm) {
 
 void estadio(Scene& s) {
     auto& fundo = s.object("Estadio");
-    fundo.transform().set_position({108, 21, 0});
-    fundo.transform().set_euler_angles({0, -90, 0});
-    auto& f = figura(fundo, nullptr, {210, 52}, -20, false);
-    fundo.add<Estadio_Gameplay>().img = &f;
+    // The picture's own pitch edge meets the grass; its sky is clear, so the view's sky shows.
+    fundo.transform().set_position({112, 23, 0});
+    fundo.transform().set_euler_angles({0, 90, 180});
+    // Only the stands and boards of the picture: the view draws its own sky.
+    auto& f = figura(fundo, nullptr, {170, 60}, -20, false);
+    auto& eg = fundo.add<Estadio_Gameplay>();
+    eg.img = &f;
+    eg.recorte_topo = 0.5f;
 
     // Boards along the goal line, in the colours of the user's language.
     auto& placas = s.object("Adboards");
@@ -381,7 +387,7 @@ void estadio(Scene& s) {
     for (int i = 0; i < n; ++i) {
         auto& p = placas.create_child("Placa_" + std::to_string(i));
         p.transform().set_position({60, 0.9f, -42 + 12.f * float(i) + 0.f});
-        p.transform().set_euler_angles({0, -90, 0});
+        p.transform().set_euler_angles({0, 90, 0});
         figura(p, quad, {11.6f, 1.8f}, -15, false);
     }
 
@@ -411,7 +417,7 @@ void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
         return &c;
     };
     // Behind the kicker, a little above head height, the whole goal in view.
-    gm.camera_P = camera("Camera_P", {14, 6.0f, 0}, {50, 2.2f, 0}, 52);
+    gm.camera_P = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
     gm.camera_L = camera("Camera_L", {17, 6.2f, 0}, {50, 2.6f, 0}, 34);
 }
 

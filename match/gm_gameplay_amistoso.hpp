@@ -131,6 +131,11 @@ public:
     // The user keeps goal and has not yet dived in this turn.
     bool PodeMergulhar() const { return !mergulhou_; }
     int turnos_iniciados() const { return turnos_; }
+    // Hides the controls as the kick does (tests that strike the ball themselves).
+    void DesativaBtns_para_teste() {
+        clicavel = false;
+        DesativaBotoes();
+    }
 
 private:
     void FindJogs();

@@ -90,7 +90,16 @@ void Estadio_Gameplay::start() {
     if (!alvo) return;
     int id = engine::scenes().active_name() == "Amistoso_Gameplay" ? Dados_Jogo::estadio
                                                                    : data::Dados_Jogo_Multiplayer::estadio;
-    if (auto s = shell::LoadResources::BackgroundEstadio(id)) alvo->show_sprite(s);
+    auto s = shell::LoadResources::BackgroundEstadio(id);
+    if (!s) return;
+    if (recorte_topo > 0 && s->image) {
+        auto c = std::make_shared<engine::Sprite>(*s);
+        float w = s->width(), h = s->height();
+        float y0 = (s->rect.w > 0 ? s->rect.y : 0) + h * recorte_topo;
+        c->rect = {s->rect.w > 0 ? s->rect.x : 0, y0, w, h * (1 - recorte_topo)};
+        s = c;
+    }
+    alvo->show_sprite(s);
 }
 
 }  // namespace match

@@ -59,6 +59,7 @@ public:
 class Estadio_Gameplay : public engine::Component {
 public:
     engine::Component* img = nullptr;  // a sprite holder: the stadium picture
+    float recorte_topo = 0;            // share of the picture's top (its sky) left out
     void start() override;
 };
 

@@ -131,6 +131,7 @@ void UI_Manager_Amistoso::start() {
         d->set_options(textos);
         if (auto* dl = tela[1].ctrlTipo) dl->set_options(textos);
     }
+    pronto_ = true;
     intro_.push_back(start_coroutine(WaitFormacaoMdt()));
 }
 
@@ -211,7 +212,7 @@ engine::Task UI_Manager_Amistoso::WaitFormacaoMdt() {
 }
 
 void UI_Manager_Amistoso::SkipIntro() {
-    if (introIniciada_) return;
+    if (introIniciada_ || !pronto_) return;  // before the set-up or once the toss has begun
     for (auto id : intro_) stop_coroutine(id);
     intro_.clear();
     Mostra(&Tela::panelFormacao, false);

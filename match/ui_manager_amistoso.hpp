@@ -183,6 +183,7 @@ private:
 
     std::string linha_;
     std::vector<engine::TaskId> intro_;  // the intro's waits, stopped by the skip button
+    bool pronto_ = false;                // the set-up has run
     bool introIniciada_ = false;         // the coin toss has begun (skip and toss once)
     bool escolheu_ = false;              // a colour or a kick-or-keep button was taken
     bool menuAnimando_ = false;          // a menu or fade is moving: its buttons wait
