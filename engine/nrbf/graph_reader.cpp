@@ -4,6 +4,8 @@
 // references are checked once the stream has ended (forward references are
 // normal in this format).
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "engine/nrbf/graph.hpp"
@@ -41,6 +43,8 @@ std::string_view primitive_name(PrimitiveType t) {
 
 namespace {
 
+static_assert(std::endian::native == std::endian::little, "values are copied from the stream as they lie");
+
 // Where a record stands decides which records may appear there.
 enum class Place { TopLevel, Member, Element };
 
@@ -72,10 +76,13 @@ private:
     std::unordered_map<std::int32_t, std::uint32_t> layout_by_id_;
     std::string error_;
 
-    bool fail(const std::string& why) {
+    // Failing is rare: kept out of line (and marked cold) so that the checks on the
+    // paths taken for every value stay a compare and a branch.
+    [[gnu::cold]] [[gnu::noinline]] bool fail(const std::string& why) {
         if (error_.empty()) error_ = why + " (at byte " + std::to_string(pos_) + ")";
         return false;
     }
+    [[gnu::cold]] [[gnu::noinline]] bool fail(const char* why) { return fail(std::string(why)); }
     std::size_t left() const { return in_.size() - pos_; }
     bool need(std::size_t n) { return n <= left() || fail("truncated stream"); }
 
@@ -84,17 +91,30 @@ private:
         v = std::uint8_t(in_[pos_++]);
         return true;
     }
+    // A little-endian value of `size` bytes (1, 2, 4 or 8). One fixed-size copy per
+    // case: this runs for nearly every value of a stream.
     bool raw(std::uint64_t& v, int size) {
         if (!need(std::size_t(size))) return false;
-        v = 0;
-        for (int i = 0; i < size; ++i) v |= std::uint64_t(std::uint8_t(in_[pos_ + i])) << (8 * i);
+        const char* p = in_.data() + pos_;
+        switch (size) {
+            case 1: v = std::uint8_t(*p); break;
+            case 2: v = fixed<std::uint16_t>(p); break;
+            case 4: v = fixed<std::uint32_t>(p); break;
+            default: v = fixed<std::uint64_t>(p); break;
+        }
         pos_ += std::size_t(size);
         return true;
     }
+    template <class U>
+    static U fixed(const char* p) {
+        U u;
+        std::memcpy(&u, p, sizeof u);  // the host is little-endian, as the stream
+        return u;
+    }
     bool i32(std::int32_t& v) {
-        std::uint64_t u;
-        if (!raw(u, 4)) return false;
-        v = std::int32_t(std::uint32_t(u));
+        if (!need(4)) return false;
+        v = std::int32_t(fixed<std::uint32_t>(in_.data() + pos_));
+        pos_ += 4;
         return true;
     }
     bool count(std::int32_t& v, const char* what) {
@@ -329,16 +349,20 @@ private:
         std::uint32_t at = add_object(o);
         if (!register_id(id, at)) return false;
         for (std::size_t i = 0; i < n; ++i) {
-            // Copy: nested records may grow the layout table.
-            MemberType m = g_.layouts[layout].member_types[i];
-            Value v;
-            if (m.type == BinaryType::Primitive) {
-                if (!primitive(m.primitive, v)) return false;
+            // Looked up for each member (nested records may grow the layout table),
+            // and only its codes copied: the class name is a string.
+            const BinaryType type = g_.layouts[layout].member_types[i].type;
+            const PrimitiveType primitive_type = g_.layouts[layout].member_types[i].primitive;
+            if (type == BinaryType::Primitive) {
+                // Straight into the slot: a value built on the side and then copied whole
+                // is reloaded before its narrower stores have landed (a stall per value).
+                if (!primitive(primitive_type, g_.values[o.first + i])) return false;
             } else {
+                Value v;  // nested records may move the value table
                 std::uint32_t nulls = 0;
                 if (!record(depth + 1, Place::Member, v, nulls)) return false;
+                g_.values[o.first + i] = v;
             }
-            g_.values[o.first + i] = v;
         }
         out.kind = Value::Kind::Reference;
         out.ref = id;
@@ -417,11 +441,8 @@ private:
         std::uint32_t at = add_object(o);
         if (!register_id(o.id, at)) return false;
         if (raw_values) {
-            for (std::size_t i = 0; i < n; ++i) {
-                Value v;
-                if (!primitive(o.element.primitive, v)) return false;
-                g_.values[o.first + i] = v;
-            }
+            for (std::size_t i = 0; i < n; ++i)
+                if (!primitive(o.element.primitive, g_.values[o.first + i])) return false;
         } else {
             std::size_t i = 0;
             while (i < n) {
