@@ -17,7 +17,8 @@ using OptString = std::optional<std::string>;
 class Decoder {
 public:
     Decoder(const Graph& g, const ReadLimits& limits)
-        : g_(g), limits_(limits), made_(g.objects.size()), mapping_(g.layouts.size()) {}
+        : g_(g), limits_(limits), made_(g.objects.size()), mapping_(g.layouts.size()),
+          layout_class_(g.layouts.size(), nullptr) {}
     ~Decoder() {
         // On failure the objects made so far may hold each other in a cycle.
         if (!succeeded_) unlink_all();
@@ -61,6 +62,7 @@ private:
     std::uint32_t node_ = 0;  // the object being filled
     bool succeeded_ = false;
     std::vector<std::vector<std::pair<const ClassBase*, Mapping>>> mapping_;
+    std::vector<const ClassBase*> layout_class_;  // per layout: a class its name was found to match
     std::string error_;
     const ClassBase* cls_ = nullptr;
     const FieldBase* field_ = nullptr;
@@ -88,8 +90,13 @@ private:
             return true;
         }
         if (o->kind != Object::Kind::Class) return fail("object " + std::to_string(id) + " is not a " + cls.name());
-        const std::string& name = g_.layout_of(*o).name;
-        if (name != cls.name()) return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
+        // Names are compared once per class layout of the file, not once per object.
+        const ClassBase*& named = layout_class_[o->layout];
+        if (named != &cls) {
+            const std::string& name = g_.layout_of(*o).name;
+            if (name != cls.name()) return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
+            named = &cls;
+        }
         made = Made{cls.create(), &cls, std::uint32_t(work_.size())};
         out = &made.ptr;
         if (!work_.empty()) edges_.emplace_back(node_, made.node);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/nrbf/graph.hpp"
+#include "engine/nrbf/id_table.hpp"
 
 namespace engine::nrbf {
 
@@ -73,7 +74,7 @@ private:
     std::size_t slots_ = 0;
     std::size_t records_ = 0;
     Graph g_;
-    std::unordered_map<std::int32_t, std::uint32_t> layout_by_id_;
+    detail::IdTable<std::int32_t, detail::IntHash> layout_by_id_;  // metadata id -> 1 + layout index
     std::string error_;
 
     // Failing is rare: kept out of line (and marked cold) so that the checks on the
@@ -319,9 +320,9 @@ private:
         if (type == RecordType::ClassWithId) {
             std::int32_t meta;
             if (!object_id(id) || !i32(meta)) return false;
-            auto it = layout_by_id_.find(meta);
-            if (it == layout_by_id_.end()) return fail("class record refers to unknown metadata id " + std::to_string(meta));
-            layout = it->second;
+            const std::int32_t found = layout_by_id_.find(meta);
+            if (!found) return fail("class record refers to unknown metadata id " + std::to_string(meta));
+            layout = std::uint32_t(found - 1);
         } else {
             ClassLayout l;
             std::int32_t members;
@@ -336,7 +337,8 @@ private:
             }
             layout = std::uint32_t(g_.layouts.size());
             g_.layouts.push_back(std::move(l));
-            layout_by_id_[id] = layout;
+            // A repeated id is refused when the object is registered below.
+            layout_by_id_.try_emplace(id, std::int32_t(layout + 1));
         }
         Object o;
         o.kind = Object::Kind::Class;
@@ -356,7 +358,15 @@ private:
             if (type == BinaryType::Primitive) {
                 // Straight into the slot: a value built on the side and then copied whole
                 // is reloaded before its narrower stores have landed (a stall per value).
-                if (!primitive(primitive_type, g_.values[o.first + i])) return false;
+                Value& v = g_.values[o.first + i];
+                if (const int size = primitive_size(primitive_type)) {
+                    // Most values of a stream: read here rather than through primitive().
+                    v.kind = Value::Kind::Primitive;
+                    v.primitive = primitive_type;
+                    if (!raw(v.bits, size)) return false;
+                } else if (!primitive(primitive_type, v)) {
+                    return false;
+                }
             } else {
                 Value v;  // nested records may move the value table
                 std::uint32_t nulls = 0;

@@ -1,9 +1,9 @@
 #pragma once
-// The writer's lookups of what it has already numbered: object addresses and
-// texts to their object ids. A season save makes hundreds of thousands of these
-// lookups; an open-addressing table in one flat array does each in a probe or
-// two, with no allocation per entry (a node-based map spent more time in malloc
-// and free than in writing).
+// Lookups of what a stream has already numbered: for the writer, object addresses
+// and texts to their object ids; for the reader, metadata ids to class layouts. A
+// season save makes hundreds of thousands of these lookups; an open-addressing
+// table in one flat array does each in a probe or two, with no allocation per
+// entry (a node-based map spent more time in malloc and free than in writing).
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -21,6 +21,11 @@ struct AddressHash {
     std::uint64_t operator()(const void* p) const {
         return std::uint64_t(reinterpret_cast<std::uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
     }
+};
+
+// Hash of an object id (ids are small and dense: spread them the same way).
+struct IntHash {
+    std::uint64_t operator()(std::int32_t v) const { return std::uint64_t(std::uint32_t(v)) * 0x9E3779B97F4A7C15ull; }
 };
 
 // Key -> object id. Ids are never 0 (streams number objects from 1), so 0 marks
