@@ -221,6 +221,13 @@ struct Traits<std::shared_ptr<U>, false> {
     static constexpr bool may_be_optional = false;
 };
 
+template <class T>
+const T& layout_sample() {
+    static_assert(std::is_default_constructible_v<T>, "described classes are default-constructible");
+    static const T sample{};
+    return sample;
+}
+
 template <class T, class M>
 class MemberField final : public FieldBase {
     static constexpr bool kOptional = is_optional<M>::value;
@@ -253,11 +260,11 @@ protected:
     }
 
 private:
-    // Measured on an object of T once, when the class is described. T has no
-    // virtual bases (plain data structs), so the offset is the same in every object.
+    // Measured on one default T kept for the purpose (the reader makes default T's
+    // too), when the class is described. T has no virtual bases (plain data
+    // structs), so the offset is the same in every object.
     static std::ptrdiff_t offset_of(M T::*member) {
-        static_assert(std::is_default_constructible_v<T>, "described classes are default-constructible");
-        const T sample{};
+        const T& sample = layout_sample<T>();
         return reinterpret_cast<const char*>(&(sample.*member)) - reinterpret_cast<const char*>(&sample);
     }
 
