@@ -12,6 +12,7 @@
 #include "data/save_load.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/nrbf/graph.hpp"
 #include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
 #include "tests/support/save_temporada_exemplo.hpp"
@@ -105,12 +106,15 @@ void SeasonParts(benchmark::State& state) {
             case 3:
                 data::save_load::write("MemoryCard", "saveBench", bytes, nullptr);
                 break;
+            case 4:  // the first half of case 2: the stream into the generic graph
+                benchmark::DoNotOptimize(engine::nrbf::parse(bytes));
+                break;
         }
     }
     engine::paths::set_persistent_data({});
     fs::remove_all(dir);
 }
-BENCHMARK(SeasonParts)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SeasonParts)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/nrbf/format.hpp"
 
@@ -15,15 +17,24 @@ static_assert(std::endian::native == std::endian::little, "the stream is little-
 
 class ByteWriter {
 public:
-    std::string& bytes() { return out_; }
-    std::string take() { return std::move(out_); }
+    ByteWriter() = default;
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
 
-    void u8(std::uint8_t v) { out_.push_back(char(v)); }
+    // The bytes written so far, in one string; the writer is left empty.
+    std::string take();
+
+    void u8(std::uint8_t v) { *room(1) = char(v); }
     void record(RecordType t) { u8(std::uint8_t(t)); }
-    void i32(std::int32_t v) { raw(&v, 4); }
-    void f32(float v) { raw(&v, 4); }
+    void i32(std::int32_t v) { std::memcpy(room(4), &v, 4); }
+    void f32(float v) { std::memcpy(room(4), &v, 4); }
     void boolean(bool v) { u8(v ? 1 : 0); }
-    void raw(const void* p, std::size_t n) { out_.append(static_cast<const char*>(p), n); }
+    void raw(const void* p, std::size_t n) {
+        if (n) std::memcpy(room(n), p, n);
+    }
+    void zeros(std::size_t n) {
+        if (n) std::memset(room(n), 0, n);
+    }
     // Length-prefixed string: 7-bit varint length, then the UTF-8 bytes.
     void lps(std::string_view s) {
         std::uint32_t n = std::uint32_t(s.size());
@@ -32,7 +43,7 @@ public:
             n >>= 7;
         }
         u8(std::uint8_t(n));
-        out_.append(s);
+        raw(s.data(), s.size());
     }
 
     void header(std::int32_t root_id) {
@@ -78,7 +89,25 @@ public:
     void end() { record(RecordType::MessageEnd); }
 
 private:
-    std::string out_;
+    // The next n bytes of the output. Bytes go into chunks of a fixed size, joined
+    // once by take(): a write of a few bytes (most of a stream) is then one bounds
+    // check and one fixed-size copy, and a large stream is never copied while it
+    // grows nor zero-filled before it is written.
+    char* room(std::size_t n) {
+        if (std::size_t(end_ - at_) < n) next_chunk(n);
+        char* p = at_;
+        at_ += n;
+        return p;
+    }
+    void next_chunk(std::size_t n);  // out of line, so that room() stays small enough to inline
+
+    struct Chunk {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;  // bytes written into it
+    };
+    std::vector<Chunk> chunks_;  // the last one is being written
+    char* at_ = nullptr;         // next byte of the last chunk
+    char* end_ = nullptr;        // end of the last chunk
 };
 
 }  // namespace engine::nrbf

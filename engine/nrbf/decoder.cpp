@@ -17,7 +17,8 @@ using OptString = std::optional<std::string>;
 class Decoder {
 public:
     Decoder(const Graph& g, const ReadLimits& limits)
-        : g_(g), limits_(limits), made_(g.objects.size()), mapping_(g.layouts.size()) {}
+        : g_(g), limits_(limits), made_(g.objects.size()), mapping_(g.layouts.size()),
+          layout_class_(g.layouts.size(), nullptr) {}
     ~Decoder() {
         // On failure the objects made so far may hold each other in a cycle.
         if (!succeeded_) unlink_all();
@@ -28,7 +29,7 @@ public:
         if (root->kind != Object::Kind::Class) return Error{"the root is not a class object"};
         const std::string& name = g_.layout_of(*root).name;
         if (name != root_class.name()) return Error{"the root is a " + name + ", expected a " + root_class.name()};
-        std::shared_ptr<void> result;
+        const std::shared_ptr<void>* result = nullptr;
         if (!object(*root, root_class, result)) return Error{error_};
         for (std::size_t i = 0; i < work_.size(); ++i) {
             Work w = work_[i];  // copy: filling appends to the list
@@ -37,7 +38,7 @@ public:
         }
         if (!acyclic_and_shallow()) return Error{error_};
         succeeded_ = true;
-        return result;
+        return *result;
     }
 
 private:
@@ -61,35 +62,45 @@ private:
     std::uint32_t node_ = 0;  // the object being filled
     bool succeeded_ = false;
     std::vector<std::vector<std::pair<const ClassBase*, Mapping>>> mapping_;
+    std::vector<const ClassBase*> layout_class_;  // per layout: a class its name was found to match
     std::string error_;
     const ClassBase* cls_ = nullptr;
     const FieldBase* field_ = nullptr;
 
-    bool fail(const std::string& why) {
+    // Out of line and cold: the checks made for every value stay a compare and a branch.
+    [[gnu::cold]] [[gnu::noinline]] bool fail(const std::string& why) {
         if (error_.empty()) {
             error_ = cls_ && field_ ? cls_->name() + "." + field_->name() + ": " + why : why;
         }
         return false;
     }
 
-    bool object(const Object& source, const ClassBase& cls, std::shared_ptr<void>& out) {
+    // The object made for `source`, made now if it is the first reference. `out` points
+    // at the one owning pointer kept in made_: holders copy it once, straight into their
+    // field (each copy of a shared pointer is an atomic count change).
+    bool object(const Object& source, const ClassBase& cls, const std::shared_ptr<void>*& out) {
         const Object* o = &source;
         std::int32_t id = o->id;
         Made& made = made_[std::size_t(o - g_.objects.data())];
         if (made.cls) {
             if (made.cls != &cls)
                 return fail("object " + std::to_string(id) + " is read both as " + made.cls->name() + " and as " + cls.name());
-            out = made.ptr;
+            out = &made.ptr;
             if (!work_.empty()) edges_.emplace_back(node_, made.node);
             return true;
         }
         if (o->kind != Object::Kind::Class) return fail("object " + std::to_string(id) + " is not a " + cls.name());
-        const std::string& name = g_.layout_of(*o).name;
-        if (name != cls.name()) return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
-        out = cls.create();
-        made = Made{out, &cls, std::uint32_t(work_.size())};
+        // Names are compared once per class layout of the file, not once per object.
+        const ClassBase*& named = layout_class_[o->layout];
+        if (named != &cls) {
+            const std::string& name = g_.layout_of(*o).name;
+            if (name != cls.name()) return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
+            named = &cls;
+        }
+        made = Made{cls.create(), &cls, std::uint32_t(work_.size())};
+        out = &made.ptr;
         if (!work_.empty()) edges_.emplace_back(node_, made.node);
-        work_.push_back({out.get(), &cls, o});
+        work_.push_back({made.ptr.get(), &cls, o});
         return true;
     }
 
@@ -162,8 +173,9 @@ private:
         return true;
     }
 
-    bool primitive(const Value& v, PrimitiveType t) {
-        return v.is(t) || fail(std::string("expected a value of type ") + std::string(primitive_name(t)));
+    bool primitive(const Value& v, PrimitiveType t) { return v.is(t) || not_of_type(t); }
+    [[gnu::cold]] [[gnu::noinline]] bool not_of_type(PrimitiveType t) {
+        return fail(std::string("expected a value of type ") + std::string(primitive_name(t)));
     }
     const Object* referenced(const Value& v) { return &g_.target(v); }
 
@@ -250,10 +262,10 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const Value& e = g_.value(*a, i);
             if (e.is_null()) continue;
-            std::shared_ptr<void> p;
+            const std::shared_ptr<void>* p = nullptr;
             if (e.kind != Value::Kind::Reference) return fail("expected a " + target.name());
             if (!object(g_.target(e), target, p)) return false;
-            target.vector_set(vec, i, p);
+            target.vector_set(vec, i, *p);
         }
         return true;
     }
@@ -319,9 +331,9 @@ private:
                     return true;
                 }
                 if (v.kind != Value::Kind::Reference) return fail("expected a " + target.name());
-                std::shared_ptr<void> p;
+                const std::shared_ptr<void>* p = nullptr;
                 if (!object(g_.target(v), target, p)) return false;
-                target.pointer_set(slot, p);
+                target.pointer_set(slot, *p);
                 return true;
             }
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/nrbf/byte_writer.hpp"
+#include "engine/nrbf/id_table.hpp"
 #include "engine/nrbf/list_layout.hpp"
 #include "engine/nrbf/nrbf.hpp"
 
@@ -51,18 +52,18 @@ private:
     std::int32_t next_id_ = 1;
     std::int32_t library_id_ = 0;
     std::vector<Pending> queue_;
-    std::unordered_map<const void*, std::int32_t> objects_;
-    std::unordered_map<std::string_view, std::int32_t> strings_;
-    std::unordered_map<const ClassBase*, std::int32_t> class_meta_;
+    AddressIds objects_{1024};
+    TextIds strings_{1024};
+    AddressIds class_meta_;  // class description -> id of its first object
     std::unordered_map<std::string, std::int32_t> list_meta_;
 
     std::int32_t object_id(const void* object, const ClassBase& cls) {
-        auto [it, fresh] = objects_.try_emplace(object, next_id_);
+        auto [id, fresh] = objects_.try_emplace(object, next_id_);
         if (fresh) {
             ++next_id_;
-            queue_.push_back({Pending::Object, it->second, object, nullptr, &cls});
+            queue_.push_back({Pending::Object, id, object, nullptr, &cls});
         }
-        return it->second;
+        return id;
     }
     void defer(Pending::Kind kind, const void* data, const FieldBase& f) {
         std::int32_t id = next_id_++;
@@ -75,11 +76,11 @@ private:
         out_.library(library_id_, library_);
     }
     void string_value(const std::string& s) {
-        auto [it, fresh] = strings_.try_emplace(std::string_view(s), next_id_);
+        auto [id, fresh] = strings_.try_emplace(std::string_view(s), next_id_);
         if (fresh) {
             out_.string_object(next_id_++, s);
         } else {
-            out_.reference(it->second);
+            out_.reference(id);
         }
     }
 
@@ -102,11 +103,11 @@ private:
     void write_object(const Pending& p) {
         const ClassBase& c = *p.cls;
         const auto& fields = c.fields();
-        if (auto it = class_meta_.find(&c); it != class_meta_.end()) {
-            out_.class_with_id(p.id, it->second);
+        if (std::int32_t meta = class_meta_.find(&c)) {
+            out_.class_with_id(p.id, meta);
         } else {
             ensure_library();
-            class_meta_.emplace(&c, p.id);
+            class_meta_.try_emplace(&c, p.id);
             out_.record(RecordType::ClassWithMembersAndTypes);
             out_.i32(p.id);
             out_.lps(c.name());
@@ -182,7 +183,7 @@ private:
         out_.i32(std::int32_t(length));
         out_.u8(std::uint8_t(PrimitiveType::Int32));
         out_.raw(v.data(), v.size() * 4);
-        out_.bytes().append((length - v.size()) * 4, '\0');
+        out_.zeros((length - v.size()) * 4);
     }
     void string_array(std::int32_t id, const void* vec, bool optional_elements, std::size_t length) {
         out_.record(RecordType::ArraySingleString);

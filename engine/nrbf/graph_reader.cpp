@@ -4,9 +4,12 @@
 // references are checked once the stream has ended (forward references are
 // normal in this format).
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "engine/nrbf/graph.hpp"
+#include "engine/nrbf/id_table.hpp"
 
 namespace engine::nrbf {
 
@@ -41,6 +44,8 @@ std::string_view primitive_name(PrimitiveType t) {
 
 namespace {
 
+static_assert(std::endian::native == std::endian::little, "values are copied from the stream as they lie");
+
 // Where a record stands decides which records may appear there.
 enum class Place { TopLevel, Member, Element };
 
@@ -69,13 +74,16 @@ private:
     std::size_t slots_ = 0;
     std::size_t records_ = 0;
     Graph g_;
-    std::unordered_map<std::int32_t, std::uint32_t> layout_by_id_;
+    detail::IdTable<std::int32_t, detail::IntHash> layout_by_id_;  // metadata id -> 1 + layout index
     std::string error_;
 
-    bool fail(const std::string& why) {
+    // Failing is rare: kept out of line (and marked cold) so that the checks on the
+    // paths taken for every value stay a compare and a branch.
+    [[gnu::cold]] [[gnu::noinline]] bool fail(const std::string& why) {
         if (error_.empty()) error_ = why + " (at byte " + std::to_string(pos_) + ")";
         return false;
     }
+    [[gnu::cold]] [[gnu::noinline]] bool fail(const char* why) { return fail(std::string(why)); }
     std::size_t left() const { return in_.size() - pos_; }
     bool need(std::size_t n) { return n <= left() || fail("truncated stream"); }
 
@@ -84,17 +92,30 @@ private:
         v = std::uint8_t(in_[pos_++]);
         return true;
     }
+    // A little-endian value of `size` bytes (1, 2, 4 or 8). One fixed-size copy per
+    // case: this runs for nearly every value of a stream.
     bool raw(std::uint64_t& v, int size) {
         if (!need(std::size_t(size))) return false;
-        v = 0;
-        for (int i = 0; i < size; ++i) v |= std::uint64_t(std::uint8_t(in_[pos_ + i])) << (8 * i);
+        const char* p = in_.data() + pos_;
+        switch (size) {
+            case 1: v = std::uint8_t(*p); break;
+            case 2: v = fixed<std::uint16_t>(p); break;
+            case 4: v = fixed<std::uint32_t>(p); break;
+            default: v = fixed<std::uint64_t>(p); break;
+        }
         pos_ += std::size_t(size);
         return true;
     }
+    template <class U>
+    static U fixed(const char* p) {
+        U u;
+        std::memcpy(&u, p, sizeof u);  // the host is little-endian, as the stream
+        return u;
+    }
     bool i32(std::int32_t& v) {
-        std::uint64_t u;
-        if (!raw(u, 4)) return false;
-        v = std::int32_t(std::uint32_t(u));
+        if (!need(4)) return false;
+        v = std::int32_t(fixed<std::uint32_t>(in_.data() + pos_));
+        pos_ += 4;
         return true;
     }
     bool count(std::int32_t& v, const char* what) {
@@ -299,9 +320,9 @@ private:
         if (type == RecordType::ClassWithId) {
             std::int32_t meta;
             if (!object_id(id) || !i32(meta)) return false;
-            auto it = layout_by_id_.find(meta);
-            if (it == layout_by_id_.end()) return fail("class record refers to unknown metadata id " + std::to_string(meta));
-            layout = it->second;
+            const std::int32_t found = layout_by_id_.find(meta);
+            if (!found) return fail("class record refers to unknown metadata id " + std::to_string(meta));
+            layout = std::uint32_t(found - 1);
         } else {
             ClassLayout l;
             std::int32_t members;
@@ -316,7 +337,8 @@ private:
             }
             layout = std::uint32_t(g_.layouts.size());
             g_.layouts.push_back(std::move(l));
-            layout_by_id_[id] = layout;
+            // A repeated id is refused when the object is registered below.
+            layout_by_id_.try_emplace(id, std::int32_t(layout + 1));
         }
         Object o;
         o.kind = Object::Kind::Class;
@@ -329,16 +351,28 @@ private:
         std::uint32_t at = add_object(o);
         if (!register_id(id, at)) return false;
         for (std::size_t i = 0; i < n; ++i) {
-            // Copy: nested records may grow the layout table.
-            MemberType m = g_.layouts[layout].member_types[i];
-            Value v;
-            if (m.type == BinaryType::Primitive) {
-                if (!primitive(m.primitive, v)) return false;
+            // Looked up for each member (nested records may grow the layout table),
+            // and only its codes copied: the class name is a string.
+            const BinaryType type = g_.layouts[layout].member_types[i].type;
+            const PrimitiveType primitive_type = g_.layouts[layout].member_types[i].primitive;
+            if (type == BinaryType::Primitive) {
+                // Straight into the slot: a value built on the side and then copied whole
+                // is reloaded before its narrower stores have landed (a stall per value).
+                Value& v = g_.values[o.first + i];
+                if (const int size = primitive_size(primitive_type)) {
+                    // Most values of a stream: read here rather than through primitive().
+                    v.kind = Value::Kind::Primitive;
+                    v.primitive = primitive_type;
+                    if (!raw(v.bits, size)) return false;
+                } else if (!primitive(primitive_type, v)) {
+                    return false;
+                }
             } else {
+                Value v;  // nested records may move the value table
                 std::uint32_t nulls = 0;
                 if (!record(depth + 1, Place::Member, v, nulls)) return false;
+                g_.values[o.first + i] = v;
             }
-            g_.values[o.first + i] = v;
         }
         out.kind = Value::Kind::Reference;
         out.ref = id;
@@ -417,11 +451,8 @@ private:
         std::uint32_t at = add_object(o);
         if (!register_id(o.id, at)) return false;
         if (raw_values) {
-            for (std::size_t i = 0; i < n; ++i) {
-                Value v;
-                if (!primitive(o.element.primitive, v)) return false;
-                g_.values[o.first + i] = v;
-            }
+            for (std::size_t i = 0; i < n; ++i)
+                if (!primitive(o.element.primitive, g_.values[o.first + i])) return false;
         } else {
             std::size_t i = 0;
             while (i < n) {

@@ -87,9 +87,9 @@ enum class Shape : unsigned char {
 class FieldBase {
 public:
     FieldBase(std::string name, Shape shape, bool nullable, bool nullable_elements,
-              const ClassBase& (*target)())
+              const ClassBase& (*target)(), std::ptrdiff_t offset)
         : name_(std::move(name)), shape_(shape), nullable_(nullable),
-          nullable_elements_(nullable_elements), target_(target) {}
+          nullable_elements_(nullable_elements), target_(target), offset_(offset) {}
     virtual ~FieldBase() = default;
 
     const std::string& name() const { return name_; }
@@ -100,11 +100,19 @@ public:
     const ClassBase* target() const { return target_ ? &target_() : nullptr; }
 
     // The inner value of the field of `object`, or nullptr when the optional is empty.
-    virtual const void* get(const void* object) const = 0;
+    // A field that is not std::optional lies at a fixed offset in its object and is
+    // reached without a virtual call: the writer and reader do this for every value.
+    const void* get(const void* object) const {
+        return nullable_ ? optional_get(object) : static_cast<const char*>(object) + offset_;
+    }
     // Engages the optional if needed and returns the inner value.
-    virtual void* emplace(void* object) const = 0;
+    void* emplace(void* object) const { return nullable_ ? optional_emplace(object) : static_cast<char*>(object) + offset_; }
     // Sets a nullable field to empty (no-op for the others).
     virtual void reset(void* object) const = 0;
+
+protected:
+    virtual const void* optional_get(const void* object) const = 0;
+    virtual void* optional_emplace(void* object) const = 0;
 
 private:
     std::string name_;
@@ -112,6 +120,7 @@ private:
     bool nullable_;
     bool nullable_elements_;
     const ClassBase& (*target_)();
+    std::ptrdiff_t offset_;  // of the member in its object (not used for std::optional members)
 };
 
 template <class M>
@@ -212,15 +221,27 @@ struct Traits<std::shared_ptr<U>, false> {
     static constexpr bool may_be_optional = false;
 };
 
+template <class T>
+const T& layout_sample() {
+    static_assert(std::is_default_constructible_v<T>, "described classes are default-constructible");
+    static const T sample{};
+    return sample;
+}
+
 template <class T, class M>
 class MemberField final : public FieldBase {
     static constexpr bool kOptional = is_optional<M>::value;
 
 public:
     MemberField(std::string name, M T::*member, Shape shape, bool elements, const ClassBase& (*target)())
-        : FieldBase(std::move(name), shape, kOptional, elements, target), member_(member) {}
+        : FieldBase(std::move(name), shape, kOptional, elements, target, offset_of(member)), member_(member) {}
 
-    const void* get(const void* object) const override {
+    void reset(void* object) const override {
+        if constexpr (kOptional) (static_cast<T*>(object)->*member_).reset();
+    }
+
+protected:
+    const void* optional_get(const void* object) const override {
         const M& m = static_cast<const T*>(object)->*member_;
         if constexpr (kOptional) {
             return m ? &*m : nullptr;
@@ -228,7 +249,7 @@ public:
             return &m;
         }
     }
-    void* emplace(void* object) const override {
+    void* optional_emplace(void* object) const override {
         M& m = static_cast<T*>(object)->*member_;
         if constexpr (kOptional) {
             if (!m) m.emplace();
@@ -237,11 +258,16 @@ public:
             return &m;
         }
     }
-    void reset(void* object) const override {
-        if constexpr (kOptional) (static_cast<T*>(object)->*member_).reset();
-    }
 
 private:
+    // Measured on one default T kept for the purpose (the reader makes default T's
+    // too), when the class is described. T has no virtual bases (plain data
+    // structs), so the offset is the same in every object.
+    static std::ptrdiff_t offset_of(M T::*member) {
+        const T& sample = layout_sample<T>();
+        return reinterpret_cast<const char*>(&(sample.*member)) - reinterpret_cast<const char*>(&sample);
+    }
+
     M T::*member_;
 };
 
