@@ -6,7 +6,6 @@
 #include "shell/cenas/estilo.hpp"
 #include "shell/cenas/servicos_cena.hpp"
 #include "shell/load_resources.hpp"
-#include "shell/menu/menu_widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/trava_orientacao.hpp"
 
@@ -53,11 +52,7 @@ void build_cena_inicial(engine::Scene& cena) {
         canv.get<engine::Canvas>()->follow_orientation = false;
         image(canv, "Fundo", Place::fill(), estilo::verde_noite);
         // The stadium under its sky, kept in proportion and dimmed behind the logo.
-        auto& ceu = imagem_cobre(canv, "Ceu", Place::fill(), nullptr, {0.5f, 1});
-        auto& horario = ceu.object().add<Back_Horario>();
-        horario.img = &ceu;
-        horario.sDia = sprite("Sprites/Ceu/Dia");
-        horario.sNoite = sprite("Sprites/Ceu/Noite");
+        ceu_do_horario(canv);
         imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), LoadResources::BackgroundEstadio(1), {0.5f, 0});
         image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 185));
         // The maker's logo is drawn in dark ink: it sits on a light plate.

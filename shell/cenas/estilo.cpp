@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
+#include "shell/menu/menu_widgets.hpp"
 #include "shell/sound/sound_paths.hpp"
 #include "shell/texto.hpp"
 #include "shell/ui/graficos.hpp"
@@ -93,6 +94,15 @@ engine::GameObject& gramado(engine::GameObject& pai, std::string nome, const Pla
         topo -= alto;
     }
     return g.object();
+}
+
+ImagemCobre& ceu_do_horario(engine::GameObject& pai) {
+    auto& ceu = imagem_cobre(pai, "Ceu", Place::fill(), nullptr, {0.5f, 1});
+    auto& horario = ceu.object().add<Back_Horario>();
+    horario.img = &ceu;
+    horario.sDia = sprite("Sprites/Ceu/Dia");
+    horario.sNoite = sprite("Sprites/Ceu/Noite");
+    return ceu;
 }
 
 engine::SpritePtr sprite(const std::string& path) { return engine::resources().sprite(path); }

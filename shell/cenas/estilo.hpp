@@ -62,6 +62,9 @@ Placa& cartao_painel(engine::GameObject& pai, std::string nome, const engine::ui
 // A lawn in mowing stripes, to stand under a stadium picture.
 engine::GameObject& gramado(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, int faixas = 6);
 
+// The full-screen sky of the hour (day or night), kept in proportion.
+ImagemCobre& ceu_do_horario(engine::GameObject& pai);
+
 // A sprite of the resource store by path (null when missing).
 engine::SpritePtr sprite(const std::string& path);
 engine::SpritePtr icone(const std::string& frame);  // "Musica_On", "Cadeado", ...

@@ -4,7 +4,6 @@
 #include "shell/cenas/servicos_cena.hpp"
 #include "shell/clube_preferido/gm_clube_preferido.hpp"
 #include "shell/load_resources.hpp"
-#include "shell/menu/menu_widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
 namespace shell {
@@ -29,11 +28,7 @@ GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bo
     canv.get<engine::Canvas>()->follow_orientation = false;
     image(canv, "Fundo", Place::fill(), estilo::verde_noite);
     // The sky of the hour and the stadium of the club on show, behind everything; both keep their aspect.
-    auto& ceu = imagem_cobre(canv, "Ceu", Place::fill(), nullptr, {0.5f, 1});
-    auto& horario = ceu.object().add<Back_Horario>();
-    horario.img = &ceu;
-    horario.sDia = sprite("Sprites/Ceu/Dia");
-    horario.sNoite = sprite("Sprites/Ceu/Noite");
+    ceu_do_horario(canv);
     // Until a club shows, a stadium of the game stands behind the language panel.
     auto& est = animado(imagem_cobre(canv, "panelEstadio", p ? Place::fractions(0, 0.22f, 1, 0.72f) : Place::fill(),
                                      LoadResources::BackgroundEstadio(1), {0.5f, 0})
@@ -122,7 +117,7 @@ GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bo
         } else {
             rect_of(*t).offset_max = {-12, -260};
         }
-        auto& band = image(b.object(), "Bandeira", p ? Place::at({0, 0.5f}, {110, 0}, {160, 100}) : Place::at({0.5f, 1}, {0, -150}, {260, 170}),
+        auto& band = image(b.object(), "Bandeira", p ? Place::at({0, 0.5f}, {110, 5}, {160, 100}) : Place::at({0.5f, 1}, {0, -150}, {260, 170}),
                            engine::Color::white(), LoadResources::Pais(l.pais));
         band.preserve_aspect = true;
         band.raycast_target = false;

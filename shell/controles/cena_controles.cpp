@@ -4,7 +4,6 @@
 #include "shell/cenas/servicos_cena.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
 #include "shell/load_resources.hpp"
-#include "shell/menu/menu_widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
 namespace shell {
@@ -56,14 +55,10 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
     canv.get<engine::Canvas>()->follow_orientation = false;
     c.canv = &canv;
     // The sky, then the stadium standing on the pitch; both keep their aspect.
-    auto& ceu = imagem_cobre(canv, "Ceu", Place::fill(), nullptr, {0.5f, 1});
-    auto& horario = ceu.object().add<Back_Horario>();
-    horario.img = &ceu;
-    horario.sDia = sprite("Sprites/Ceu/Dia");
-    horario.sNoite = sprite("Sprites/Ceu/Noite");
-    imagem_cobre(canv, "Fundo", Place::fractions(0, p ? 0.38f : 0.26f, 1, p ? 0.78f : 0.9f), LoadResources::BackgroundEstadio(3),
+    ceu_do_horario(canv);
+    imagem_cobre(canv, "Fundo", Place::fractions(0, p ? 0.38f : 0.24f, 1, p ? 0.78f : 1.13f), LoadResources::BackgroundEstadio(3),
                  {0.5f, 0});
-    gramado(canv, "Gramado", Place::fractions(0, 0, 1, p ? 0.45f : 0.42f), p ? 7 : 5);  // under the touchline
+    gramado(canv, "Gramado", Place::fractions(0, 0, 1, p ? 0.45f : 0.4f), p ? 7 : 5);  // under the touchline
 
     // The goal ("Gol_Destino"): 18 x 6.5 units of the goal plane; posts at z = +-8, bar at y = 5.6.
     Vec2 tam = p ? Vec2{1000, 361} : Vec2{1300, 469};
@@ -118,7 +113,7 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
     c.btnPause = &pausa.object();
 
     // The practice menu.
-    auto pn = painel(canv, "panelPause", "Ctrl.Titulo", p ? Vec2{960, 1160} : Vec2{1400, 900});
+    auto pn = painel(canv, "panelPause", "Ctrl.Titulo", p ? Vec2{960, 1160} : Vec2{1400, 960});
     auto& ct = *pn.conteudo;
     rotulo(ct, "Rotulo_Tipo", {{0, 1}, {1, 1}, {0, -70}, {0, 0}}, "Ctrl.Tipo", 42, estilo::cinza, engine::HAlign::Left);
     c.drop = &dropdown<ManualDropdown>(ct, "dropType", {{0, 1}, {1, 1}, {0, -190}, {0, -80}}, {"Fixo", "Flutuante", "Dinamico", "Toque"}, 44);
