@@ -1,0 +1,57 @@
+#include "match/cena_gameplay.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/view3d/camera.hpp"
+#include "engine/view3d/view3d_system.hpp"
+#include "match/cena_gameplay_partes.hpp"
+#include "match/cena_gameplay_sprites.hpp"
+#include "match/gm_gameplay_amistoso.hpp"
+#include "match/partida_padrao.hpp"
+#include "match/ui_manager_amistoso.hpp"
+#include "shell/audio/audio_manager.hpp"
+#include "shell/sound/sound_paths.hpp"
+
+namespace match {
+
+using namespace engine;
+
+void build_amistoso_gameplay(Scene& s) {
+    auto& e = s.engine();
+    // The match needs the physics world and the 3D view; a bare engine gets them here.
+    if (!e.system<PhysicsSystem>()) e.add_system<PhysicsSystem>();
+    if (!e.system<View3DSystem>()) e.add_system<View3DSystem>();
+    cena::registrar_animacoes();
+    cena::registrar_templates();
+    if (!shell::AudioManager::instance()) shell::criar_audio_manager(s.object("AudioManager"));
+    Garantir_Partida();
+
+    auto& gc = s.object("GameController");
+    gc.set_tag(GM_Gameplay_Amistoso::tag);
+    auto& gm = gc.add<GM_Gameplay_Amistoso>();
+    auto& ui = gc.add<UI_Manager_Amistoso>();
+    gm.uiManager = &ui;
+    ui.gameManager = &gm;
+    gm.audioSource = &gc.add<AudioSource>();
+    gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao),
+                    resources().clip(penalti::sound_paths::kApitoFinal)};
+
+    ui.imgResult = {cena::sprite_icone_chute(0), cena::sprite_icone_chute(1), cena::sprite_icone_chute(2)};
+    for (int i = 0; i < 4; ++i) ui.imgEfeito[size_t(i)] = cena::sprite_efeito(i);
+    ui.sDia = resources().sprite("Sprites/Ceu/Dia");
+    ui.sNoite = resources().sprite("Sprites/Ceu/Noite");
+    ui.sDia_chuva = resources().sprite("Sprites/Ceu/Dia_Chuva");
+    ui.sNoite_chuva = resources().sprite("Sprites/Ceu/Noite_Chuva");
+    ui.sFXSom = resources().frame("Sprites/UI/Icones", "Efeitos_On");
+    ui.sFXMudo = resources().frame("Sprites/UI/Icones", "Efeitos_Off");
+    ui.sBackSom = resources().frame("Sprites/UI/Icones", "Musica_On");
+    ui.sBackMudo = resources().frame("Sprites/UI/Icones", "Musica_Off");
+
+    cena::construir_mundo(s, gm);
+    cena::construir_interface(s, gm, ui, false);
+    cena::construir_interface(s, gm, ui, true);
+    ui.tela[0].mCam = gm.camera_P ? &gm.camera_P->object() : nullptr;
+    ui.tela[1].mCam = gm.camera_L ? &gm.camera_L->object() : nullptr;
+}
+
+}  // namespace match

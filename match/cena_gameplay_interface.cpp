@@ -1,0 +1,383 @@
+// The match interface of one orientation: scoreboard, narrator, kicking and keeping
+// controls, joystick, next-kick button, the intro with the line-ups, the coin toss,
+// the pause menus, the end panel and the title picture. Portrait and landscape are
+// built by this one function; only the places differ.
+#include "data/dados_jogo.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/localization.hpp"
+#include "engine/ui/build.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "match/cena_gameplay_partes.hpp"
+#include "match/cena_gameplay_sprites.hpp"
+#include "match/constantes_partida.hpp"
+#include "match/gm_gameplay_amistoso.hpp"
+#include "match/panel_titulo.hpp"
+#include "match/ui_manager_amistoso.hpp"
+#include "shell/aparencia/sprite_swap.hpp"
+#include "shell/load_resources.hpp"
+#include "shell/ui/fade_canvas.hpp"
+
+namespace match::cena {
+
+using namespace engine;
+using ui::Place;
+
+namespace {
+
+const Color kPainel = Color::rgb8(12, 22, 44, 225);
+const Color kAzul = Color::rgb8(30, 110, 220);
+const Color kVerde = Color::rgb8(34, 160, 80);
+const Color kAmarelo = Color::rgb8(245, 200, 40);
+const Color kVermelho = Color::rgb8(200, 50, 50);
+
+Animator& animador(GameObject& o, const char* controlador, bool sem_escala = false) {
+    auto& a = o.add<Animator>();
+    a.controller = find_controller(controlador);
+    if (sem_escala) a.update_mode = AnimatorUpdate::Unscaled;
+    return a;
+}
+
+// A menu panel: a dim full-screen backing and, as first child, the animated frame.
+GameObject& painel(GameObject& pai, const std::string& nome, Place quadro, const std::string& titulo) {
+    auto& p = ui::node(pai, nome, Place::fill());
+    ui::image(p, "Fundo", Place::fill(), Color(0, 0, 0, 0.45f));
+    auto& q = ui::node(p, "Quadro", quadro);
+    q.add<CanvasGroup>();
+    animador(q, "Amistoso/Painel", true);
+    q.set_sibling_index(0);
+    ui::image(q, "Fundo", Place::fill(), kPainel);
+    if (!titulo.empty())
+        ui::text(q, "Titulo", Place::fractions(0.05f, 0.84f, 0.95f, 0.97f), titulo, 58, kAmarelo).bold = true;
+    p.set_active(false);
+    return p;
+}
+
+GameObject& quadro(GameObject& p) { return *p.child(0); }
+
+Button& botao(GameObject& pai, const std::string& nome, Place pl, const std::string& texto, std::function<void()> f,
+              Color cor = kAzul, float fonte = 44) {
+    auto& b = ui::button(pai, nome, pl, texto, cor, fonte);
+    b.add_listener(std::move(f));
+    return b;
+}
+
+// A column of buttons in a menu frame.
+void coluna(GameObject& q, const std::vector<std::pair<std::string, std::function<void()>>>& itens, float topo = 0.78f) {
+    float h = std::min(0.16f, (topo - 0.06f) / float(itens.size()));
+    for (size_t i = 0; i < itens.size(); ++i) {
+        float y1 = topo - h * float(i), y0 = y1 - h * 0.8f;
+        botao(q, "Btn_" + std::to_string(i), Place::fractions(0.1f, y0, 0.9f, y1), itens[i].first, itens[i].second);
+    }
+}
+
+}  // namespace
+
+void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem) {
+    Tela& t = ui.tela[paisagem ? 1 : 0];
+    auto& canv = ui::canvas(s, paisagem ? "Canvas_L" : "Canvas_P");
+    t.canv = &canv;
+    auto tr = [](const char* k) { return engine::tr(k); };
+    const float L = paisagem ? 1.f : 0.f;  // 1 in landscape, for places that differ
+
+    // --- Scoreboard (top) ------------------------------------------------------
+    auto& placar = ui::node(canv, "Placar", paisagem ? Place::fractions(0.3f, 0.86f, 0.7f, 0.99f)
+                                                     : Place::fractions(0.12f, 0.905f, 0.88f, 0.99f));
+    t.uiPlacar = &placar;
+    ui::image(placar, "Fundo", Place::fill(), kPainel);
+    t.imgMdt = &ui::image(placar, "Emblema_Mdt", Place::fractions(0.01f, 0.3f, 0.13f, 0.98f));
+    t.imgMdt->preserve_aspect = true;
+    t.imgVis = &ui::image(placar, "Emblema_Vis", Place::fractions(0.87f, 0.3f, 0.99f, 0.98f));
+    t.imgVis->preserve_aspect = true;
+    t.nomeMdt = &ui::text(placar, "Nome_Mdt", Place::fractions(0.14f, 0.45f, 0.4f, 0.98f), "", 40);
+    t.nomeVis = &ui::text(placar, "Nome_Vis", Place::fractions(0.6f, 0.45f, 0.86f, 0.98f), "", 40);
+    t.placarCasa = &ui::text(placar, "Placar_Casa", Place::fractions(0.4f, 0.4f, 0.48f, 1), "0", 64, kAmarelo);
+    t.placarCasa->bold = true;
+    ui::text(placar, "Traco", Place::fractions(0.48f, 0.4f, 0.52f, 1), "-", 56);
+    t.placarFora = &ui::text(placar, "Placar_Fora", Place::fractions(0.52f, 0.4f, 0.6f, 1), "0", 64, kAmarelo);
+    t.placarFora->bold = true;
+    for (int i = 0; i < 5; ++i) {
+        float x = 0.14f + 0.052f * float(i);
+        t.uiResultCasa[size_t(i)] = &ui::image(placar, "Icone_Casa_" + std::to_string(i),
+                                               Place::fractions(x, 0.05f, x + 0.045f, 0.4f), Color::white(),
+                                               sprite_icone_chute(2));
+        t.uiResultCasa[size_t(i)]->preserve_aspect = true;
+        float xf = 0.6f + 0.052f * float(i);
+        t.uiResultFora[size_t(i)] = &ui::image(placar, "Icone_Fora_" + std::to_string(i),
+                                               Place::fractions(xf, 0.05f, xf + 0.045f, 0.4f), Color::white(),
+                                               sprite_icone_chute(2));
+        t.uiResultFora[size_t(i)]->preserve_aspect = true;
+    }
+    t.trofeu = &ui::image(canv, "Trofeu", paisagem ? Place::fractions(0.01f, 0.84f, 0.08f, 0.99f)
+                                                   : Place::fractions(0.01f, 0.905f, 0.11f, 0.99f));
+    t.trofeu->preserve_aspect = true;
+
+    // --- Narrator (under the scoreboard) --------------------------------------------
+    auto& nar = ui::node(canv, "Narrador", paisagem ? Place::fractions(0.22f, 0.76f, 0.78f, 0.85f)
+                                                    : Place::fractions(0.04f, 0.84f, 0.96f, 0.9f));
+    t.uiNarrador = &nar;
+    ui::image(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
+    auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
+    ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, sprite_disco(kAmarelo)).preserve_aspect = true;
+    t.animNarrador = &animador(boneco, "Amistoso/Narrador");
+    t.narracaoTxt = &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
+    t.narracaoTxt->best_fit = true;
+
+    // --- Buttons panel (pause) -------------------------------------------------------
+    auto& pb = ui::node(canv, "Botoes", Place::fill());
+    t.pButtons = &pb;
+    botao(pb, "Btn_Pause", paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.8f, 0.98f, 0.84f),
+          "II", [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52);
+
+    // --- Kicking set -----------------------------------------------------------------
+    auto& atq = ui::node(canv, "Ataque", Place::fill());
+    t.uiAtaque = &atq;
+    auto& chute = botao(atq, "Btn_Chute", paisagem ? Place::fractions(0.8f, 0.06f, 0.98f, 0.28f) : Place::fractions(0.62f, 0.04f, 0.96f, 0.14f),
+                        tr("Gameplay.Chutar"), [&gm] { gm.AnimaChute(); }, kVerde, 54);
+    (paisagem ? gm.btnChute_L : gm.btnChute) = &chute;
+    auto& ef = botao(atq, "Btn_Efeito", paisagem ? Place::fractions(0.8f, 0.31f, 0.89f, 0.47f) : Place::fractions(0.62f, 0.15f, 0.78f, 0.24f),
+                     "", [&ui] { ui.TrocaEfeito(); }, Color::rgb8(50, 50, 80), 30);
+    t.iconEfeito = &ui::image(ef.object(), "Icone", Place::fill(10), Color::white(), sprite_efeito(0));
+    t.iconEfeito->preserve_aspect = true;
+    ui::text(atq, "Efeito_Rotulo", paisagem ? Place::fractions(0.89f, 0.31f, 0.99f, 0.47f) : Place::fractions(0.79f, 0.15f, 0.97f, 0.24f),
+             tr("Gameplay.Efeito"), 34);
+    auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.5f, 0.04f, 0.58f, 0.3f),
+                             fisica::forca_minima, 25, 15);
+    forca.direction = SliderDirection::BottomToTop;
+    (paisagem ? gm.sldForca_L : gm.sldForca) = &forca;
+    ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.44f, 0.305f, 0.64f, 0.33f),
+             tr("Gameplay.Forca"), 32);
+
+    // --- Keeping set -----------------------------------------------------------------
+    auto& def = ui::node(canv, "Defesa", Place::fill());
+    t.uiDefesa = &def;
+    auto& dive = botao(def, "Btn_Defesa", paisagem ? Place::fractions(0.8f, 0.06f, 0.98f, 0.28f) : Place::fractions(0.62f, 0.04f, 0.96f, 0.14f),
+                       tr("Gameplay.Defender"), [&gm] { gm.Defender(); }, kAzul, 54);
+    (paisagem ? gm.btnDefesa_L : gm.btnDefesa) = &dive;
+    auto& autoBtn = botao(def, "Btn_AutoGK", paisagem ? Place::fractions(0.8f, 0.31f, 0.98f, 0.45f) : Place::fractions(0.62f, 0.15f, 0.96f, 0.23f),
+                          tr("Gameplay.Automatico"), [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80), 36);
+    auto& icon = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
+                           sprite_disco(Color::white()));
+    icon.preserve_aspect = true;
+    (paisagem ? gm.iconAutoGK_L : gm.iconAutoGK) = &icon;
+    auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
+                      tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
+    (paisagem ? gm.btnOlheiro_L : gm.btnOlheiro) = &olh;
+
+    // --- Joystick ----------------------------------------------------------------------
+    auto& joy = ui::joystick(canv, "Joystick", paisagem ? Place::fractions(0.0f, 0.0f, 0.4f, 0.6f) : Place::fractions(0.0f, 0.0f, 0.5f, 0.34f),
+                             300);
+    (paisagem ? gm.joy_L : gm.joy) = &joy.object();
+
+    // --- Next kick -------------------------------------------------------------------------
+    auto& next = botao(canv, "Btn_Next", paisagem ? Place::fractions(0.38f, 0.05f, 0.62f, 0.18f) : Place::fractions(0.25f, 0.17f, 0.75f, 0.24f),
+                       tr("Gameplay.Proxima"), [&ui] { ui.Next(); }, kVerde, 48);
+    (paisagem ? gm.btnNext_L : gm.btnNext) = &next.object();
+    next.object().set_active(false);
+
+    // --- Intro -------------------------------------------------------------------------------
+    auto& intro = ui::node(canv, "Intro", Place::fill());
+    t.panelIntro = &intro;
+    int estadio = data::Dados_Jogo::estadio;
+    ui::image(intro, "Estadio", Place::fill(), Color::white(), shell::LoadResources::PreJogoEstadio(estadio));
+    ui::image(intro, "Veu", Place::fill(), Color(0, 0, 0, 0.35f));
+    t.img_ceuBack = &ui::image(intro, "Ceu_Back", Place::fractions(0, 0.8f, 1, 1), Color(1, 1, 1, 0.0f));
+    t.img_ceuFront = &ui::image(intro, "Ceu_Front", Place::fractions(0, 0.8f, 1, 1), Color(1, 1, 1, 0.0f));
+    auto& vs = ui::node(intro, "Confronto", paisagem ? Place::fractions(0.2f, 0.62f, 0.8f, 0.95f) : Place::fractions(0.05f, 0.74f, 0.95f, 0.93f));
+    ui::image(vs, "Fundo", Place::fill(), kPainel);
+    auto& e1 = ui::image(vs, "Mdt", Place::fractions(0.02f, 0.1f, 0.27f, 0.9f), Color::white(),
+                         shell::LoadResources::Emblema(data::Dados_Jogo::mandante ? data::Dados_Jogo::mandante->clube_ID : 0));
+    e1.preserve_aspect = true;
+    auto& e2 = ui::image(vs, "Vis", Place::fractions(0.73f, 0.1f, 0.98f, 0.9f), Color::white(),
+                         shell::LoadResources::Emblema(data::Dados_Jogo::visitante ? data::Dados_Jogo::visitante->clube_ID : 0));
+    e2.preserve_aspect = true;
+    ui::text(vs, "X", Place::fractions(0.4f, 0.3f, 0.6f, 0.9f), "VS", 80, kAmarelo).bold = true;
+    ui::text(vs, "Nomes", Place::fractions(0.27f, 0.02f, 0.73f, 0.3f),
+             (data::Dados_Jogo::mandante ? data::Dados_Jogo::mandante->nome_abrev : "") + "  x  " +
+                 (data::Dados_Jogo::visitante ? data::Dados_Jogo::visitante->nome_abrev : ""),
+             36)
+        .best_fit = true;
+
+    auto& form = ui::node(intro, "Escalacao", paisagem ? Place::fractions(0.3f, 0.04f, 0.7f, 0.6f) : Place::fractions(0.08f, 0.1f, 0.92f, 0.72f));
+    t.panelFormacao = &form;
+    animador(form, "Amistoso/Escalacao");
+    ui::image(form, "Fundo", Place::fill(), kPainel);
+    t.imgClube = &ui::image(form, "Emblema", Place::fractions(0.03f, 0.84f, 0.2f, 0.98f));
+    t.imgClube->preserve_aspect = true;
+    t.txtClube = &ui::text(form, "Clube", Place::fractions(0.22f, 0.9f, 0.98f, 0.99f), "", 50, kAmarelo, HAlign::Left);
+    t.txtClube->bold = true;
+    t.txtTecnico = &ui::text(form, "Tecnico", Place::fractions(0.22f, 0.84f, 0.98f, 0.9f), "", 34, Color::white(), HAlign::Left);
+    auto& lista = ui::node(form, "Lista", Place::fractions(0.05f, 0.02f, 0.95f, 0.82f));
+    auto& vl = lista.add<LayoutGroup>();
+    vl.spacing = 2;
+    t.contentEscalacao = &lista;
+    auto& skip = botao(intro, "Btn_Skip", paisagem ? Place::fractions(0.85f, 0.02f, 0.99f, 0.12f) : Place::fractions(0.72f, 0.02f, 0.98f, 0.07f),
+                       tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, Color::rgb8(60, 60, 80), 40);
+    t.btnSkip = &skip.object();
+
+    // --- Coin toss -----------------------------------------------------------------------------
+    auto& menu = ui::node(canv, "Menu_Moeda", paisagem ? Place::fractions(0.25f, 0.1f, 0.75f, 0.9f) : Place::fractions(0.06f, 0.25f, 0.94f, 0.72f));
+    t.pMenu = &menu;
+    animador(menu, "Amistoso/Menu");
+    ui::image(menu, "Fundo", Place::fill(), kPainel);
+    ui::text(menu, "Titulo", Place::fractions(0.05f, 0.85f, 0.95f, 0.98f), tr("Gameplay.CaraCoroa"), 56, kAmarelo).bold = true;
+    auto& moeda = ui::node(menu, "Moeda", Place::fractions(0.3f, 0.3f, 0.7f, 0.8f));
+    t.moeda = &moeda;
+    animador(moeda, "Amistoso/Moeda");
+    auto& face = ui::image(moeda, "Face", Place::fill(), kAzul, sprite_disco(Color::white()));
+    face.preserve_aspect = true;
+    auto escolha = [&](const char* nome) -> GameObject& {
+        auto& e = ui::node(menu, nome, Place::fractions(0.04f, 0.03f, 0.96f, 0.8f));
+        ui::text(e, "Texto", Place::fractions(0, 0.78f, 1, 1), "", 40).wrap = true;
+        e.set_active(false);
+        return e;
+    };
+    auto& cc = escolha("Escolha_Cor");
+    t.escolhaCC = &cc;
+    cc.child(0)->get<Text>()->text = tr("Gameplay.EscolhaCor");
+    botao(cc, "Btn_Azul", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Azul"), [&ui] { ui.EscolheAzul(); }, kAzul, 48);
+    botao(cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"), [&ui] { ui.EscolheAmarelo(); },
+          Color::rgb8(200, 160, 20), 48);
+    auto& eb = escolha("Escolha_Batida");
+    t.escolhaBatida = &eb;
+    botao(eb, "Btn_Bater", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Bater"), [&ui] { ui.EscolheBater(); }, kVerde, 46);
+    botao(eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Defender"), [&ui] { ui.EscolheDefender(); },
+          kAzul, 46);
+    auto& pe = escolha("Perdeu_Escolha");
+    t.perdeuEscolha = &pe;
+    ui::text(pe, "Bate", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUBate"), 46, kVerde);
+    ui::text(pe, "Defende", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUDefende"), 46, kAzul);
+    auto& ec = escolha("Escolha_CPU");
+    t.escolhaCPU = &ec;
+    ui::image(ec, "Azul", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAzul, sprite_disco(Color::white())).preserve_aspect = true;
+    ui::image(ec, "Amarelo", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAmarelo, sprite_disco(Color::white())).preserve_aspect = true;
+
+    // --- Pause and its menus -----------------------------------------------------------------
+    Place pq = paisagem ? Place::fractions(0.3f, 0.12f, 0.7f, 0.88f) : Place::fractions(0.1f, 0.28f, 0.9f, 0.72f);
+    auto& pp = painel(canv, "Pause", pq, tr("Gameplay.Pausa"));
+    t.pPause = &pp;
+    coluna(quadro(pp), {{tr("Gameplay.Continuar"), [&ui] { ui.Pause(); }},
+                        {tr("Gameplay.Controles"), [&ui] { ui.Menu_Controles_In(); }},
+                        {tr("Gameplay.Audio"), [&ui] { ui.AudioIn(); }},
+                        {tr("Gameplay.Sair"), [&ui] { ui.MenuSair_In(); }}});
+    auto& pc = painel(canv, "Controles", pq, tr("Gameplay.Controles"));
+    t.pCtrl = &pc;
+    coluna(quadro(pc), {{tr("Gameplay.Ajuda"), [&ui] { ui.MenuAjuda_In(); }},
+                        {tr("Gameplay.Ajustes"), [&ui] { ui.Ajusta_Ctrl_In(); }},
+                        {tr("Gameplay.Voltar"), [&ui] { ui.Menu_Controles_Out(); }}});
+    auto& pa = painel(canv, "Ajuda", pq, tr("Gameplay.Ajuda"));
+    t.pCtrlAjuda = &pa;
+    coluna(quadro(pa), {{tr("Gameplay.Ataque"), [&ui] { ui.Ajuda_Ataque_In(); }},
+                        {tr("Gameplay.Defesa"), [&ui] { ui.Ajuda_Defesa_In(); }},
+                        {tr("Gameplay.Voltar"), [&ui] { ui.MenuAjuda_Out(); }}});
+    auto& pimg = ui::node(canv, "Ajuda_Paginas", Place::fill());
+    t.pCtrlAjudaImg = &pimg;
+    ui::image(pimg, "Pagina", Place::fractions(0, 0.1f, 1, 0.92f)).preserve_aspect = true;
+    ui::text(pimg, "Titulo", Place::fractions(0, 0.92f, 1, 1), "", 56, kAmarelo);
+    botao(pimg, "Btn_Voltar_Pag", Place::fractions(0.02f, 0.01f, 0.3f, 0.09f), "<", [&ui] { ui.BackImg_Ajuda(); });
+    botao(pimg, "Btn_Fechar_Pag", Place::fractions(0.35f, 0.01f, 0.65f, 0.09f), tr("Gameplay.Voltar"), [&ui] { ui.Ajuda_Dicas_Out(); });
+    botao(pimg, "Btn_Proxima_Pag", Place::fractions(0.7f, 0.01f, 0.98f, 0.09f), ">", [&ui] { ui.NextImg_Ajuda(); });
+    pimg.set_active(false);
+
+    auto& pj = painel(canv, "Ajustes", pq, tr("Gameplay.Ajustes"));
+    t.pCtrlAjusta = &pj;
+    auto& dd = ui::dropdown(quadro(pj), "Tipo", Place::fractions(0.1f, 0.6f, 0.9f, 0.75f),
+                            {"Fixo", "Flutuante", "Dinamico", "Toque"}, 40);
+    dd.on_value_changed.add([&ui](int) { ui.MudaControle(); });
+    t.ctrlTipo = &dd;
+    auto& vel = ui::slider(quadro(pj), "Velocidade", Place::fractions(0.1f, 0.4f, 0.9f, 0.5f), 5, 40, 20);
+    t.ctrlVelocidade = &vel;
+    botao(quadro(pj), "Btn_Salvar", Place::fractions(0.1f, 0.08f, 0.45f, 0.25f), tr("Gameplay.Salvar"), [&ui] { ui.Ajusta_Ctrl_Save(); }, kVerde);
+    botao(quadro(pj), "Btn_Cancelar", Place::fractions(0.55f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Cancelar"),
+          [&ui] { ui.Ajusta_Ctrl_Cancel(); }, kVermelho);
+
+    auto& pau = painel(canv, "Audio", pq, tr("Gameplay.Audio"));
+    t.pAudio = &pau;
+    auto& bfx = botao(quadro(pau), "Btn_FX", Place::fractions(0.1f, 0.55f, 0.9f, 0.72f), tr("Gameplay.Efeitos"), [&ui] { ui.MuteFX(); });
+    t.imgSomGame = &ui::image(bfx.object(), "Icone", Place::fractions(0.02f, 0.1f, 0.2f, 0.9f));
+    t.imgSomGame->preserve_aspect = true;
+    auto& bmu = botao(quadro(pau), "Btn_Musica", Place::fractions(0.1f, 0.33f, 0.9f, 0.5f), tr("Gameplay.Musica"), [&ui] { ui.MuteMenus(); });
+    t.imgSomBack = &ui::image(bmu.object(), "Icone", Place::fractions(0.02f, 0.1f, 0.2f, 0.9f));
+    t.imgSomBack->preserve_aspect = true;
+    botao(quadro(pau), "Btn_Voltar", Place::fractions(0.1f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Voltar"), [&ui] { ui.AudioOut(); });
+
+    auto& ps = painel(canv, "Sair", pq, tr("Gameplay.Sair"));
+    t.pSair = &ps;
+    ui::text(quadro(ps), "Pergunta", Place::fractions(0.05f, 0.45f, 0.95f, 0.8f), tr("Gameplay.SairPergunta"), 40).wrap = true;
+    botao(quadro(ps), "Btn_Sim", Place::fractions(0.1f, 0.1f, 0.45f, 0.3f), tr("Gameplay.Sim"), [&ui] { ui.FechaPartida(); }, kVermelho);
+    botao(quadro(ps), "Btn_Nao", Place::fractions(0.55f, 0.1f, 0.9f, 0.3f), tr("Gameplay.Nao"), [&ui] { ui.MenuSair_Out(); }, kVerde);
+
+    // --- Title picture (behind the end panel) ----------------------------------------------------
+    auto& tit = ui::node(canv, "Titulo", Place::fill());
+    t.panelTitulo = &tit;
+    auto& pt = tit.add<PanelTitulo>();
+    pt.ceu = &ui::image(tit, "Ceu", Place::fill());
+    pt.sDia = ui.sDia, pt.sNoite = ui.sNoite, pt.sDia_chuva = ui.sDia_chuva, pt.sNoite_chuva = ui.sNoite_chuva;
+    pt.clima = &ui::image(tit, "Chuva", Place::fill(), Color::white(), resources().sprite("Sprites/Clima/Chuva")).object();
+    pt.trofeu = &ui::image(tit, "Trofeu", Place::fractions(0.35f, 0.66f, 0.65f, 0.9f), Color::white(), ui.tela[0].trofeu ? ui.tela[0].trofeu->sprite : nullptr);
+    pt.trofeu->preserve_aspect = true;
+    pt.nomeTitulo = &ui::text(tit, "Nome", Place::fractions(0.05f, 0.9f, 0.95f, 0.98f), tr("Gameplay.Campeao"), 60, kAmarelo);
+    pt.clube = &ui::image(tit, "Emblema", Place::fractions(0.02f, 0.8f, 0.16f, 0.98f));
+    pt.clube->preserve_aspect = true;
+    pt.audioS = &tit.add<AudioSource>();
+    pt.campeao_mdt = resources().clip("Sounds/Musica/Campeao_Mandante");
+    pt.campeao_vis = resources().clip("Sounds/Musica/Campeao_Visitante");
+    for (int i = 0; i < 11; ++i) {
+        int fila = i < 5 ? 0 : 1;
+        int col = fila == 0 ? i : i - 5;
+        int n = fila == 0 ? 5 : 6;
+        float w = 1.f / float(n);
+        float y0 = fila == 0 ? 0.34f : 0.08f;
+        auto& fig = ui::node(tit, "Jog_" + std::to_string(i), Place::fractions(w * float(col), y0, w * float(col + 1), y0 + 0.3f));
+        auto& jt = fig.add<Jog_Titulo>();
+        auto parte_ui = [&](auto tipo, const char* nome) -> GameObject* {
+            using T = typename decltype(tipo)::type;
+            auto& img = ui::image(fig, nome, Place::fill());
+            img.preserve_aspect = true;
+            img.sprite = resources().frame(folha_goleiro(), "032");
+            auto& sw = img.object().add<T>();
+            sw.spriteRenderer = &img;
+            return &img.object();
+        };
+        jt.body = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Body>{}, "Body");
+        jt.kit = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Kit>{}, "Kit");
+        jt.boot = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Boot>{}, "Boot");
+        jt.gloves = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Gloves>{}, "Gloves");
+        jt.eyebrown = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Eye>{}, "Eyebrown");
+        jt.beard = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Beard>{}, "Beard");
+        jt.hair = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Hair>{}, "Hair");
+        pt.jogs.push_back(&jt);
+    }
+    tit.set_active(false);
+
+    // --- End panel -----------------------------------------------------------------------------
+    auto& fim = ui::node(canv, "Fim", Place::fill());
+    t.pFim = &fim;
+    auto& fq = ui::node(fim, "Quadro", paisagem ? Place::fractions(0.25f, 0.1f, 0.75f, 0.85f) : Place::fractions(0.06f, 0.3f, 0.94f, 0.7f));
+    fq.add<CanvasGroup>();
+    animador(fq, "Amistoso/Painel", true);
+    ui::image(fq, "Fundo", Place::fill(), kPainel);
+    ui::text(fq, "Titulo", Place::fractions(0.05f, 0.84f, 0.95f, 0.98f), tr("Gameplay.FimDeJogo"), 60, kAmarelo).bold = true;
+    t.imgFimMdt = &ui::image(fq, "Emblema_Mdt", Place::fractions(0.04f, 0.42f, 0.3f, 0.8f));
+    t.imgFimMdt->preserve_aspect = true;
+    t.imgFimVis = &ui::image(fq, "Emblema_Vis", Place::fractions(0.7f, 0.42f, 0.96f, 0.8f));
+    t.imgFimVis->preserve_aspect = true;
+    t.txtFimMdt = &ui::text(fq, "Placar_Mdt", Place::fractions(0.3f, 0.45f, 0.45f, 0.8f), "0", 110, Color::white());
+    ui::text(fq, "Traco", Place::fractions(0.45f, 0.45f, 0.55f, 0.8f), "-", 90);
+    t.txtFimVis = &ui::text(fq, "Placar_Vis", Place::fractions(0.55f, 0.45f, 0.7f, 0.8f), "0", 110, Color::white());
+    t.imgVencedor = &ui::image(fq, "Vencedor", Place::fractions(0.42f, 0.26f, 0.58f, 0.44f));
+    t.imgVencedor->preserve_aspect = true;
+    botao(fq, "Btn_Novamente", Place::fractions(0.05f, 0.04f, 0.48f, 0.22f), tr("Gameplay.JogarNovamente"), [&ui] { ui.JogarNovamente(); },
+          kAzul, 40);
+    botao(fq, "Btn_Sair", Place::fractions(0.52f, 0.04f, 0.95f, 0.22f), tr("Gameplay.Continuar"), [&ui] { ui.FechaPartidaFim(); }, kVerde, 40);
+    fim.set_active(false);
+
+    // --- Rain over everything, the fade on top ---------------------------------------------------
+    auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
+    chuva.raycast_target = false;
+    t.clima = &chuva.object();
+    (void)L;
+    t.fadeCanv = &shell::criar_fade(canv, canv, true);
+}
+
+}  // namespace match::cena

@@ -1,0 +1,60 @@
+#pragma once
+// The pieces the scene builder of "Amistoso_Gameplay" is made of: the world, the
+// templates, the animations and the interface of each orientation.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/math.hpp"
+
+namespace match {
+class GM_Gameplay_Amistoso;
+class UI_Manager_Amistoso;
+struct Tela;
+}
+
+namespace match::cena {
+
+// Part objects of the figures (paths below the figure's root) and their reference sheets.
+const std::vector<std::string>& partes_goleiro();
+const std::vector<std::string>& partes_batedor();
+std::string folha_goleiro();
+std::string folha_batedor();
+std::string folha_bola();
+// Where the kicker starts his run-up and where his foot meets the ball (world).
+engine::Vec3 inicio_corrida();
+engine::Vec3 pe_na_bola();
+
+// Small helpers of the world.
+class Sombra_No_Chao : public engine::Component {  // the ball's shadow stays on the grass
+public:
+    void late_update() override;
+};
+class Luz_Noite : public engine::Component {  // night lighting dims the view's light
+public:
+    void on_enable() override;
+    void on_disable() override;
+};
+class Chuva_Gotas : public engine::Component {  // falling rain streaks
+public:
+    void update() override;
+
+private:
+    std::vector<engine::Vec3> gotas_;
+};
+class Guarda_Malha : public engine::Component {  // keeps a cloth net's mesh data alive
+public:
+    std::shared_ptr<void> malha;
+};
+
+void registrar_animacoes();
+void registrar_templates();
+
+// The pitch, the goal with its nets and triggers, the stadium, the crowd, the cameras,
+// the zone markers; wires what the match manager reads of them.
+void construir_mundo(engine::Scene& s, GM_Gameplay_Amistoso& gm);
+// One orientation's canvas with every widget of the match, wired to both managers.
+void construir_interface(engine::Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem);
+
+}  // namespace match::cena

@@ -1,0 +1,132 @@
+#include "match/cena_gameplay_sprites.hpp"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace match::cena {
+
+using engine::Color;
+using engine::Image;
+
+namespace {
+
+// A square picture painted pixel by pixel from coordinates in -1..1.
+engine::SpritePtr pintar(const char* nome, int n, const std::function<Color(float, float)>& f) {
+    auto img = std::make_shared<Image>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float u = (float(x) + 0.5f) / float(n) * 2 - 1, v = 1 - (float(y) + 0.5f) / float(n) * 2;
+            Color c = f(u, v);
+            uint8_t* p = img->pixel(x, y);
+            p[0] = uint8_t(engine::clamp01(c.r) * 255), p[1] = uint8_t(engine::clamp01(c.g) * 255);
+            p[2] = uint8_t(engine::clamp01(c.b) * 255), p[3] = uint8_t(engine::clamp01(c.a) * 255);
+        }
+    auto s = std::make_shared<engine::Sprite>();
+    s->name = nome;
+    s->image = img;
+    s->pixels_per_unit = float(n);
+    return s;
+}
+
+float raio(float u, float v) { return std::sqrt(u * u + v * v); }
+// Soft edge of a band between r0 and r1.
+float banda(float r, float r0, float r1) {
+    const float e = 0.04f;
+    return engine::clamp01((r - r0) / e + 1) * engine::clamp01((r1 - r) / e + 1) * (r >= r0 - e && r <= r1 + e);
+}
+
+}  // namespace
+
+engine::SpritePtr sprite_alvo() {
+    static auto s = pintar("Alvo", 96, [](float u, float v) {
+        float r = raio(u, v);
+        float a = std::max({banda(r, 0.78f, 0.95f), banda(r, 0.42f, 0.55f), r < 0.14f ? 1.f : 0.f,
+                            (std::fabs(u) < 0.05f || std::fabs(v) < 0.05f) && r < 0.95f ? 0.9f : 0.f});
+        return Color(1, 0.25f, 0.15f, a);
+    });
+    return s;
+}
+
+engine::SpritePtr sprite_luva() {
+    static auto s = pintar("Luva", 96, [](float u, float v) {
+        // A palm with four fingers and a thumb, in keeper-glove green.
+        bool palma = raio(u * 1.1f, v + 0.25f) < 0.55f;
+        bool dedo = false;
+        for (int i = 0; i < 4; ++i) {
+            float cx = -0.36f + 0.24f * float(i);
+            if (std::fabs(u - cx) < 0.1f && v > -0.1f && v < 0.75f - std::fabs(cx) * 0.4f) dedo = true;
+        }
+        bool polegar = raio(u + 0.6f, v + 0.05f) < 0.16f;
+        bool borda = raio(u * 1.1f, v + 0.25f) > 0.47f && palma;
+        if (!(palma || dedo || polegar)) return Color(0, 0, 0, 0);
+        return borda ? Color(0.1f, 0.1f, 0.1f, 1) : Color(0.45f, 0.95f, 0.25f, 0.95f);
+    });
+    return s;
+}
+
+engine::SpritePtr sprite_canto() {
+    static auto s = pintar("Canto", 64, [](float u, float v) {
+        float r = raio(u, v);
+        return Color(1, 0.95f, 0.2f, r < 1 ? 0.55f * (1 - r * r) + banda(r, 0.85f, 0.97f) * 0.45f : 0);
+    });
+    return s;
+}
+
+engine::SpritePtr sprite_icone_chute(int tipo) {
+    static engine::SpritePtr s[3] = {
+        pintar("Icone_Gol", 48, [](float u, float v) {
+            float r = raio(u, v);
+            bool ok = (std::fabs(v - (-0.15f - u * 0.9f)) < 0.14f && u > -0.05f && u < 0.5f) ||
+                      (std::fabs(v - (u * 1.1f + 0.12f)) < 0.14f && u > -0.5f && u < 0.05f);
+            if (r > 0.95f) return Color(0, 0, 0, 0);
+            return ok ? Color(1, 1, 1, 1) : Color(0.15f, 0.75f, 0.3f, 1);
+        }),
+        pintar("Icone_Perdeu", 48, [](float u, float v) {
+            float r = raio(u, v);
+            bool x = (std::fabs(u - v) < 0.16f || std::fabs(u + v) < 0.16f) && r < 0.6f;
+            if (r > 0.95f) return Color(0, 0, 0, 0);
+            return x ? Color(1, 1, 1, 1) : Color(0.85f, 0.15f, 0.15f, 1);
+        }),
+        pintar("Icone_Vazio", 48, [](float u, float v) {
+            float r = raio(u, v);
+            if (r > 0.95f) return Color(0, 0, 0, 0);
+            return r > 0.78f ? Color(0.85f, 0.85f, 0.85f, 1) : Color(0.2f, 0.22f, 0.28f, 0.85f);
+        })};
+    return s[tipo < 0 || tipo > 2 ? 2 : tipo];
+}
+
+engine::SpritePtr sprite_efeito(int efeito) {
+    static engine::SpritePtr s[4];
+    int e = efeito < 0 || efeito > 3 ? 0 : efeito;
+    if (!s[e])
+        s[e] = pintar("Efeito", 72, [e](float u, float v) {
+            float r = raio(u, v);
+            bool bola = r < 0.5f;
+            bool mancha = bola && std::sin(u * 9) * std::sin(v * 9 + 0.7f) > 0.55f;
+            float a = std::atan2(v, u);
+            bool seta = false;
+            if (e == 1 || e == 2) {  // a curve around the ball with a head
+                float sinal = e == 1 ? 1.f : -1.f;
+                seta = banda(r, 0.68f, 0.82f) > 0.5f && a * sinal > -0.5f && a * sinal < 2.4f;
+                float hx = sinal * 0.12f, hy = 0.8f;
+                seta = seta || (std::fabs(u - hx) + std::fabs(v - hy) < 0.18f);
+            } else if (e == 3) {  // a dip: an arc over the top coming down
+                seta = banda(r, 0.68f, 0.82f) > 0.5f && v > 0;
+                seta = seta || (std::fabs(u - 0.75f) + std::fabs(v + 0.05f) < 0.2f);
+            }
+            if (seta) return Color(1, 0.85f, 0.1f, 1);
+            if (bola) return mancha ? Color(0.1f, 0.1f, 0.12f, 1) : Color(0.97f, 0.97f, 0.97f, 1);
+            return Color(0, 0, 0, 0);
+        });
+    return s[e];
+}
+
+engine::SpritePtr sprite_disco(Color c) {
+    return pintar("Disco", 64, [c](float u, float v) {
+        float r = raio(u, v);
+        return r < 0.96f ? c : Color(0, 0, 0, 0);
+    });
+}
+
+}  // namespace match::cena

@@ -1,0 +1,495 @@
+#include "match/gm_gameplay_amistoso.hpp"
+
+#include "data/dados_jogo.hpp"
+#include "engine/log.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/random.hpp"
+#include "engine/screen.hpp"
+#include "engine/view3d/camera.hpp"
+#include "match/bola_amistoso.hpp"
+#include "match/figuras_amistoso.hpp"
+#include "match/regras/conferencia_chute.hpp"
+#include "match/regras/escolhas_cpu.hpp"
+#include "match/regras/forca_chute.hpp"
+#include "match/regras/ordem_cobranca.hpp"
+#include "match/regras/zona_gol.hpp"
+#include "match/conquistas_servico.hpp"
+#include "match/constantes_partida.hpp"
+#include "match/marcadores.hpp"
+#include "match/torcida.hpp"
+#include "match/ui_manager_amistoso.hpp"
+#include "shell/audio/audio_manager.hpp"
+#include "shell/cloth/interactive_cloth.hpp"
+
+namespace match {
+
+using data::Dados_Jogo;
+using engine::Vec3;
+
+GM_Gameplay_Amistoso* gerente_partida() {
+    if (!engine::Engine::has_current()) return nullptr;
+    auto* o = engine::app().find_with_tag(GM_Gameplay_Amistoso::tag);
+    return o ? o->get<GM_Gameplay_Amistoso>() : nullptr;
+}
+
+GM_Gameplay_Amistoso::GM_Gameplay_Amistoso() : base_alvo(match::base_alvo) {}
+
+void GM_Gameplay_Amistoso::awake() {
+    // Fixed once, before any other component of the scene asks: the kick records, the
+    // end rule, the ball, the trophy and the hand-back all read this one answer.
+    competicao = Determinar_Competicao();
+    // A kicking order naming a shirt that no starter wears is rejected here, with a log line.
+    Validar_Ordens_Dados_Jogo();
+}
+
+void GM_Gameplay_Amistoso::start() {
+    portrait = engine::is_portrait(engine::screen().orientation());
+    if (!uiManager) uiManager = object().get<UI_Manager_Amistoso>();
+    if (!audioSource) audioSource = object().get<engine::AudioSource>();
+    if (auto* t = engine::app().find_with_tag("Torcida")) torcida = t->get<Torcida>();
+    if (joy) joystick = joy->get<engine::Joystick>();
+    if (joy_L) joystick_L = joy_L->get<engine::Joystick>();
+
+    auto& s = engine::settings();
+    if (s.has_key("JoystickType")) {
+        typeJoy = s.get_int("JoystickType");
+        speedJoy = s.get_float("JoystickSpeed");
+    } else {
+        s.set_int("JoystickType", 0);
+        s.set_float("JoystickSpeed", 20.f);
+        typeJoy = 0;
+        speedJoy = 20;
+    }
+    ModeChanged(typeJoy);
+    if (joy) joy->set_active(false);
+    if (joy_L) joy_L->set_active(false);
+
+    if (auto* am = shell::AudioManager::instance()) am->SetAudioFX(am->audioFX);
+
+    cameraGame = portrait ? camera_P : camera_L;
+    if (iluminaDia) iluminaDia->set_active(Dados_Jogo::horario == 0);
+    if (iluminaNoite) iluminaNoite->set_active(Dados_Jogo::horario == 1);
+    if (chuva) chuva->set_active(Dados_Jogo::clima == 1);
+}
+
+void GM_Gameplay_Amistoso::update() {
+    if (clicavel) Controla_Alvo();
+}
+
+void GM_Gameplay_Amistoso::ModeChanged(int index) {
+    if (index >= 0 && index <= 2) {
+        if (joystick) joystick->set_mode(index);
+        if (joystick_L) joystick_L->set_mode(index);
+    } else if (index == 3) {
+        if (joy) joy->set_active(false);
+        if (joy_L) joy_L->set_active(false);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The turn cycle
+
+void GM_Gameplay_Amistoso::IniciaJogo() {
+    casaBatendo = Dados_Jogo::casaFora == 1 ? statusBatendo : !statusBatendo;
+    turno = 0;
+    placar = {};
+    contaBatedorCasa = contaBatedorFora = 0;
+    if (uiManager) uiManager->AtualizaPlacar(0, 0);
+    indexCasa = Dados_Jogo::ordemMdt;
+    indexFora = Dados_Jogo::ordemVis;
+    jogCasa = Dados_Jogo::escalaMdt;
+    jogFora = Dados_Jogo::escalaVis;
+    NextTurn();
+}
+
+void GM_Gameplay_Amistoso::NextTurn() {
+    auto& e = engine::app();
+    if (!alvo) alvo.reset(e.instantiate(prefAlvo));
+    if (!luva) luva.reset(e.instantiate(prefLuva));
+    DesativaBotoes();
+
+    if (bola) e.destroy(*bola.get());
+    bola.reset(e.instantiate(prefBola));
+    if (bola) {
+        auto* esfera = bola->get<engine::SphereCollider>();
+        for (auto* rede : redes)
+            if (rede) {
+                rede->spheres.clear();
+                if (esfera) rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
+            }
+    }
+    if (gk) e.destroy(*gk.get());
+    if (player) e.destroy(*player.get());
+    gk.reset(nullptr);
+    player.reset(nullptr);
+    if (btnNext) btnNext->set_active(false);
+    if (btnNext_L) btnNext_L->set_active(false);
+
+    if (placar.contaBatidaCasa == placar.contaBatidaFora) {
+        ++turno;
+        if (turno == 6) {
+            turno = 1;
+            if (uiManager) uiManager->LimpaCobrancasUI();
+        }
+    }
+    FindJogs();
+
+    for (auto* sl : {sldForca, sldForca_L})
+        if (sl) {
+            sl->min_value = fisica::forca_minima;
+            sl->max_value = float(maxPower - 1);
+            sl->set_value_without_notify(float(Forca_Inicial(maxPower)));
+        }
+
+    auto& guardiao = casaBatendo ? Dados_Jogo::visitante : Dados_Jogo::mandante;
+    olheiro = guardiao ? guardiao->olheiro : 0;
+    SetaBotoes(btnOlheiro, btnOlheiro_L, Olheiro_Disponivel(olheiro));
+
+    Iniciar_Chute(placar, casaBatendo);
+    int& lugar = casaBatendo ? contaBatedorCasa : contaBatedorFora;
+    lugar = Proximo_Lugar_Ordem(lugar);
+
+    mergulhou_ = false;
+    ++turnos_;
+    if (uiManager) uiManager->Narrar(1);
+    cantoGK = 0;
+    start_coroutine(WaitAutorizacao());
+}
+
+void GM_Gameplay_Amistoso::FindJogs() {
+    auto& titulares = casaBatendo ? jogCasa : jogFora;
+    auto& ordem = casaBatendo ? indexCasa : indexFora;
+    int lugar = casaBatendo ? contaBatedorCasa : contaBatedorFora;
+    jogC = Batedor_Da_Vez(titulares, ordem, lugar);
+    if (!jogC) {
+        // An order checked at set-up always finds its kicker; a hand-made record may not.
+        for (auto& j : titulares)
+            if (j) {
+                jogC = j;
+                break;
+            }
+        engine::log::warning("Amistoso_Gameplay: no starter wears the shirt at order place " +
+                             std::to_string(lugar) + "; the first starter kicks");
+    }
+    auto& guardas = casaBatendo ? jogFora : jogCasa;
+    jogG = guardas.empty() ? nullptr : guardas[0];
+    if (!jogC) jogC = std::make_shared<data::Jogador>();
+    if (!jogG) jogG = std::make_shared<data::Jogador>();
+
+    auto& e = engine::app();
+    player.reset(e.instantiate(jogC->perna_dominante == "D" ? prefPlayerDir : prefPlayerEsq));
+    gk.reset(e.instantiate(prefGk));
+    maxPower = Forca_Maxima(jogC->forca_c);
+}
+
+engine::Task GM_Gameplay_Amistoso::WaitAutorizacao() {
+    co_await engine::wait_seconds(1);
+    if (uiManager) uiManager->FadeIn();
+    co_await engine::wait_seconds(2);
+    if (audioSource && !audioClip.empty()) audioSource->play_one_shot(audioClip[0]);
+    if (uiManager) uiManager->Narrar(2);
+    if (!casaBatendo && torcida) torcida->Vaia();
+    clicavel = true;
+    autorizado = true;
+    if (joystick) joystick->center();
+    if (joystick_L) joystick_L->center();
+    if (typeJoy != 3) MostraJoysticks(true);
+    if (statusBatendo) AtivaAtaque();
+    else AtivaDefesa();
+}
+
+void GM_Gameplay_Amistoso::MostraJoysticks(bool on) {
+    // Only the copy of the current orientation takes the finger.
+    if (joy) joy->set_active(on && portrait);
+    if (joy_L) joy_L->set_active(on && !portrait);
+}
+
+void GM_Gameplay_Amistoso::SetaBotoes(engine::Button* a, engine::Button* b, bool usable) {
+    if (a) a->set_interactable(usable);
+    if (b) b->set_interactable(usable);
+}
+
+void GM_Gameplay_Amistoso::AtivaAtaque() {
+    if (uiManager) uiManager->AtivaAtaque(true);
+    SetaBotoes(btnChute, btnChute_L, true);
+    if (alvo) {
+        alvo->set_active(true);
+        AtivaMarcador(*alvo.get(), false);
+        alvo->transform().set_position(base_alvo);
+    }
+    position = base_alvo;
+    GetCantoBatedor();
+    efeito = 0;
+    if (uiManager) uiManager->Zera_Efeito();
+}
+
+void GM_Gameplay_Amistoso::AtivaDefesa() {
+    if (uiManager) uiManager->AtivaDefesa(true);
+    if (luva) {
+        luva->set_active(true);
+        AtivaMarcador(*luva.get(), false);
+        luva->transform().set_position(base_alvo);
+    }
+    efeito = 0;
+    automaticGk = true;
+    if (iconAutoGK) iconAutoGK->color = colorAutoGK[1];
+    if (iconAutoGK_L) iconAutoGK_L->color = colorAutoGK[1];
+    SetaBotoes(btnDefesa, btnDefesa_L, false);
+}
+
+void GM_Gameplay_Amistoso::DesativaBotoes() {
+    if (!statusBatendo) clicavel = false;
+    autorizado = false;
+    if (alvo) alvo->set_active(false);
+    if (luva) luva->set_active(false);
+    if (uiManager) uiManager->DesativaBtns();
+    if (joystick) joystick->release();
+    if (joystick_L) joystick_L->release();
+    MostraJoysticks(false);
+}
+
+void GM_Gameplay_Amistoso::EndTurn(int result) {
+    jogando = false;
+    ConfereResultado(result);
+    if (placar.fimJogo) {
+        FinaldeJogo();
+        return;
+    }
+    if (btnNext) btnNext->set_active(true);
+    if (btnNext_L) btnNext_L->set_active(true);
+    statusBatendo = !statusBatendo;
+    casaBatendo = !casaBatendo;
+}
+
+void GM_Gameplay_Amistoso::ConfereResultado(int result) {
+    Chute_Batido chute{casaBatendo, statusBatendo, efeito, jogC ? jogC->jogador_id : 0,
+                       jogG ? jogG->jogador_id : 0, result};
+    bool casa = casaBatendo;
+    auto c = Conferir_Resultado(competicao, placar, chute);
+    if (!c.gol) AnimaResultado(result);
+    if (uiManager) {
+        if (casa) uiManager->AtualizaCobrancaCasaUI(turno, c.gol);
+        else uiManager->AtualizaCobrancaForaUI(turno, c.gol);
+        if (c.gol) uiManager->AtualizaPlacar(placar.placarCasa, placar.placarFora);
+    }
+    Reportar_Conquistas(c.conquistas);
+}
+
+void GM_Gameplay_Amistoso::FinaldeJogo() {
+    if (audioSource && audioClip.size() > 1) audioSource->play_one_shot(audioClip[1]);
+    auto f = Finalizar_Disputa(competicao, placar, Dados_Jogo::casaFora);
+    if (torcida) {
+        if (f.casa_venceu) torcida->Comemora();
+        else torcida->Vaia();
+    }
+    Reportar_Conquistas(f.conquistas);
+    if (uiManager) {
+        uiManager->Narrar(f.narracao);
+        uiManager->FimPartida();
+    }
+}
+
+void GM_Gameplay_Amistoso::AnimaResultado(int result) {
+    if (auto* p = Batedor()) p->AnimaResult(result);
+    if (auto* g = Goleiro()) g->AnimaResult(result);
+    if (torcida) torcida->AnimaResult(result);
+}
+
+Bola_Amistoso* GM_Gameplay_Amistoso::Bola() const { return bola ? bola->get<Bola_Amistoso>() : nullptr; }
+GK_Amistoso* GM_Gameplay_Amistoso::Goleiro() const { return gk ? gk->get<GK_Amistoso>() : nullptr; }
+Player_Amistoso* GM_Gameplay_Amistoso::Batedor() const {
+    return player ? player->get<Player_Amistoso>() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Aiming and the kick
+
+void GM_Gameplay_Amistoso::GetCantoBatedor() { cantoBatedor = Zona_Gol(position.y, position.z); }
+
+void GM_Gameplay_Amistoso::Controla_Alvo() {
+    auto& in = engine::input();
+    if (typeJoy == 3) {
+        if (!in.pointer_pressed || !cameraGame) return;
+        auto* fis = engine::app().system<engine::PhysicsSystem>();
+        if (!fis) return;
+        engine::RaycastHit hit;
+        auto raio = cameraGame->screen_point_to_ray(in.pointer);
+        // Only the aiming surface answers, so the keeper standing in front never hides the goal.
+        bool acertou = fis->raycast(raio, hit, engine::kRayInfinity, engine::Layers::mask(engine::Layers::RaysOnly)) &&
+                       hit.object && hit.object->compare_tag("Gol_Destino");
+        if (!acertou) return;
+        Vec3 p{plano_marcadores_x, hit.point.y, hit.point.z};
+        if (statusBatendo) {
+            if (alvo) {
+                alvo->set_active(true);
+                AnimaClique(*alvo.get());
+                alvo->transform().set_position(p);
+            }
+            position = hit.point;
+            GetCantoBatedor();
+        } else {
+            if (luva) {
+                luva->set_active(true);
+                AnimaClique(*luva.get());
+                luva->transform().set_position(hit.point);
+            }
+            cantoGK = Zona_Gol(hit.point.y, hit.point.z);
+            if (!automaticGk && autorizado) {
+                clicavel = false;
+                Defender();
+            }
+        }
+        return;
+    }
+    if ((joystick && joystick->is_dragging()) || (joystick_L && joystick_L->is_dragging())) MovePosition();
+}
+
+void GM_Gameplay_Amistoso::MovePosition() {
+    auto* j = portrait ? joystick : joystick_L;
+    if (!j) return;
+    engine::Vec2 d = j->direction();
+    float dt = engine::time().delta;
+    // The markers face the kicker: across the goal (z) runs to the screen's right as -z.
+    Vec3 mov{0, d.y * speedJoy * dt, -d.x * speedJoy * dt};
+    if (statusBatendo) {
+        if (!alvo) return;
+        Vec3 p = alvo->transform().position() + mov;
+        p.y = p.y > 6 ? 6 : p.y;
+        p.y = p.y <= 0 ? 0 : p.y;
+        p.z = engine::clamp(p.z, -8, 8);
+        alvo->transform().set_position(p);
+        AtivaMarcador(*alvo.get(), true);
+        position = p;
+        GetCantoBatedor();
+    } else {
+        if (!luva) return;
+        Vec3 p = luva->transform().position() + mov;
+        p.y = engine::clamp(p.y, 0.2f, 5.5f);
+        p.z = engine::clamp(p.z, -7.5f, 7.5f);
+        luva->transform().set_position(p);
+        AtivaMarcador(*luva.get(), true);
+        cantoGK = Zona_Gol(p.y, p.z);
+    }
+}
+
+void GM_Gameplay_Amistoso::AtivaAlvo() {
+    if (alvo) AlternaMarcador(*alvo.get());
+}
+void GM_Gameplay_Amistoso::AtivaLuva() {
+    if (luva) AlternaMarcador(*luva.get());
+}
+
+void GM_Gameplay_Amistoso::AnimaChute() {
+    if (!statusBatendo || !autorizado) return;
+    auto* p = Batedor();
+    if (!p || p->correu) return;  // one run-up per turn, however often the button is pressed
+    SetaBotoes(btnChute, btnChute_L, false);
+    p->AnimaChute();
+}
+
+void GM_Gameplay_Amistoso::SetPrepare() {
+    if (statusBatendo || automaticGk) Defender();
+    else PreparaDefesa();
+    if (!statusBatendo) EscolheCantoCPU();
+}
+
+void GM_Gameplay_Amistoso::SetKick() { Batida(); }
+
+void GM_Gameplay_Amistoso::Batida() {
+    auto* b = Bola();
+    if (!b || b->chutou) return;  // the ball of a turn is struck once
+    DesativaBotoes();
+    if (statusBatendo) {
+        clicavel = false;
+        jogando = true;
+        auto* sl = SliderAtual();
+        velocity = sl ? sl->value() : float(Forca_Inicial(maxPower));
+    } else {
+        jogando = true;
+        auto ef = Efeito_E_Forca_CPU(maxPower);
+        efeito = ef.efeito;
+        velocity = ef.velocity;
+    }
+    GetPosition_ByPlayer();
+    if (!statusBatendo && jogG && jogC)
+        if (auto novo = Realinhar_Alvo_CPU(*jogG, *jogC, cantoGK, cantoBatedor)) {
+            position = *novo;
+            GetCantoBatedor();
+        }
+    Vec3 dir = position - b->transform().position();
+    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
+    b->AddForce(dir, velocity, efeito);
+}
+
+void GM_Gameplay_Amistoso::GetPosition_ByPlayer() {
+    position = Dispersar_Chute(position, jogC ? jogC->precisao_c : 0, velocity, maxPower, efeito);
+    GetCantoBatedor();
+}
+
+// ---------------------------------------------------------------------------
+// The keeper and the computer's kicker
+
+void GM_Gameplay_Amistoso::SetCantoPosition(int c) {
+    position = Ponto_Na_Zona(c);
+    GetCantoBatedor();
+}
+
+void GM_Gameplay_Amistoso::Defender() {
+    if (mergulhou_) return;  // one dive per turn: a second press or tap does nothing
+    mergulhou_ = true;
+    if (statusBatendo) {
+        if (jogG && jogC) cantoGK = Palpite_Goleiro(*jogG, *jogC, cantoBatedor, olheiro);
+        start_coroutine(WaitGK(Espera_Mergulho(true)));
+    } else {
+        clicavel = false;
+        if (uiManager) uiManager->AtivaDefesa(true);
+        start_coroutine(WaitGK(Espera_Mergulho(false)));
+    }
+}
+
+engine::Task GM_Gameplay_Amistoso::WaitGK(float espera) {
+    if (espera > 0) co_await engine::wait_seconds(espera);
+    else co_await engine::next_frame();
+    if (auto* g = Goleiro()) g->DefesaAnim(cantoGK);
+}
+
+void GM_Gameplay_Amistoso::PreparaDefesa() {
+    auto* g = Goleiro();
+    if (g && !g->pulou) {
+        g->provocacao_num = 0;
+        g->PlayAnim(12);
+    }
+}
+
+void GM_Gameplay_Amistoso::EscolheCantoCPU() {
+    if (!jogC) return;
+    position = Alvo_CPU(*jogC);
+    GetCantoBatedor();
+}
+
+void GM_Gameplay_Amistoso::AutomaticGK() {
+    automaticGk = !automaticGk;
+    SetaBotoes(btnDefesa, btnDefesa_L, !automaticGk && !mergulhou_);
+    auto cor = colorAutoGK[automaticGk ? 1 : 0];
+    if (iconAutoGK) iconAutoGK->color = cor;
+    if (iconAutoGK_L) iconAutoGK_L->color = cor;
+}
+
+void GM_Gameplay_Amistoso::OlheiroGK() {
+    auto& guardiao = casaBatendo ? Dados_Jogo::visitante : Dados_Jogo::mandante;
+    if (!guardiao || !Olheiro_Disponivel(guardiao->olheiro)) return;
+    DNA();
+}
+
+void GM_Gameplay_Amistoso::DNA() {
+    if (!jogC) return;
+    int z = jogC->canto_preferido;
+    if (z < 0 || z > 8 || !canto[size_t(z)]) return;
+    MostraDica(*canto[size_t(z)]);
+}
+
+void GM_Gameplay_Amistoso::ProvocaGK() {
+    if (auto* g = Goleiro()) g->Provoca(1);
+}
+
+}  // namespace match

@@ -1,0 +1,160 @@
+#pragma once
+// The match manager of "Amistoso_Gameplay": the shoot-out's state, the turn cycle
+// (set-up, the referee's authorisation, aiming, the kick, the end of the turn), the
+// routing of the user's aiming input and the keeper's dive. The rules themselves
+// (zones, the computer's choices, the scatter, the end rules, the kick records) are
+// the plain functions of match/regras; this component applies them in the scene.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/modelos.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/joystick.hpp"
+#include "engine/ui/slider.hpp"
+#include "match/regras/competicao_partida.hpp"
+#include "match/regras/regras_disputa.hpp"
+
+namespace engine {
+class Camera;
+}
+namespace shell {
+class InteractiveCloth;
+}
+
+namespace match {
+
+class UI_Manager_Amistoso;
+class Torcida;
+class Bola_Amistoso;
+class GK_Amistoso;
+class Player_Amistoso;
+
+class GM_Gameplay_Amistoso : public engine::Component {
+public:
+    static constexpr const char* tag = "GameController";
+
+    // Templates (engine template names) and the objects of this turn.
+    std::string prefBola = "Amistoso/Bola";
+    std::string prefGk = "Amistoso/GK";
+    std::string prefPlayerEsq = "Amistoso/Player_Esq";
+    std::string prefPlayerDir = "Amistoso/Player_Dir";
+    std::string prefAlvo = "Amistoso/Alvo";
+    std::string prefLuva = "Amistoso/Luva";
+    engine::Ref<> bola, gk, player, alvo, luva;
+    std::array<engine::GameObject*, 9> canto{};  // zone markers, index = zone
+
+    std::vector<engine::ClipPtr> audioClip;  // 0 kick whistle, 1 final whistle
+    engine::AudioSource* audioSource = nullptr;
+    engine::Button *btnChute = nullptr, *btnDefesa = nullptr, *btnChute_L = nullptr, *btnDefesa_L = nullptr;
+    engine::Button *btnOlheiro = nullptr, *btnOlheiro_L = nullptr;
+    engine::Slider *sldForca = nullptr, *sldForca_L = nullptr;
+    engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
+    engine::UiImage *iconAutoGK = nullptr, *iconAutoGK_L = nullptr;
+    UI_Manager_Amistoso* uiManager = nullptr;
+    engine::GameObject *btnNext = nullptr, *btnNext_L = nullptr;
+
+    float velocity = 0;
+    engine::Vec3 position;
+    bool clicavel = false;
+    bool autorizado = false;
+    int cantoGK = 0;
+    int cantoBatedor = 0;
+    bool statusBatendo = false;
+    bool casaBatendo = false;
+    int efeito = 0;
+    bool jogando = false;
+    bool automaticGk = true;
+    int maxPower = 16;  // before the first turn: the ceiling of an average kicker
+    int olheiro = 0;
+    int turno = 0;
+    Placar_Disputa placar;  // scores, kick counts, sudden death, end
+    int contaBatedorCasa = 0, contaBatedorFora = 0;
+    engine::Vec3 base_alvo;
+    std::vector<int> indexCasa, indexFora;
+    data::Lista<data::Jogador> jogCasa, jogFora;
+    std::shared_ptr<data::Jogador> jogC, jogG;
+    Torcida* torcida = nullptr;
+    engine::GameObject *joy = nullptr, *joy_L = nullptr;
+    engine::Joystick *joystick = nullptr, *joystick_L = nullptr;
+    float speedJoy = 20;
+    int typeJoy = 0;
+    bool portrait = true;  // the orientation read once at scene start
+    engine::Camera *cameraGame = nullptr, *camera_P = nullptr, *camera_L = nullptr;
+    engine::GameObject *iluminaDia = nullptr, *iluminaNoite = nullptr, *chuva = nullptr;
+    std::array<shell::InteractiveCloth*, 4> redes{};  // top, back, left, right
+
+    // The competition of this match, fixed once at the start.
+    Competicao_Partida competicao;
+
+    GM_Gameplay_Amistoso();
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Turn cycle.
+    void IniciaJogo();
+    void NextTurn();
+    void ModeChanged(int index);
+    void EndTurn(int result);
+    void AnimaResultado(int result);
+
+    // Aiming and the kick.
+    void Controla_Alvo();
+    void MovePosition();
+    void GetCantoBatedor();
+    void AnimaChute();
+    void AtivaAlvo();
+    void AtivaLuva();
+    void SetPrepare();
+    void SetKick();
+    void Batida();
+    void GetPosition_ByPlayer();
+
+    // The keeper and the computer's kicker.
+    void SetCantoPosition(int canto);
+    void Defender();
+    void PreparaDefesa();
+    void EscolheCantoCPU();
+    void AutomaticGK();
+    void OlheiroGK();
+    void DNA();
+    void ProvocaGK();
+
+    // The figures and the ball of this turn (null between turns).
+    Bola_Amistoso* Bola() const;
+    GK_Amistoso* Goleiro() const;
+    Player_Amistoso* Batedor() const;
+    // The user keeps goal and has not yet dived in this turn.
+    bool PodeMergulhar() const { return !mergulhou_; }
+    int turnos_iniciados() const { return turnos_; }
+    // Hides the controls as the kick does (tests that strike the ball themselves).
+    void DesativaBtns_para_teste() {
+        clicavel = false;
+        DesativaBotoes();
+    }
+
+private:
+    void FindJogs();
+    void AtivaAtaque();
+    void AtivaDefesa();
+    void DesativaBotoes();
+    void ConfereResultado(int result);
+    void FinaldeJogo();
+    engine::Task WaitAutorizacao();
+    engine::Task WaitGK(float espera);
+    void MostraJoysticks(bool on);
+    void SetaBotoes(engine::Button* a, engine::Button* b, bool usable);
+    engine::Slider* SliderAtual() const { return portrait ? sldForca : sldForca_L; }
+
+    bool mergulhou_ = false;  // one dive per turn
+    int turnos_ = 0;
+};
+
+// The manager of the running scene (on the object tagged "GameController"), or null.
+GM_Gameplay_Amistoso* gerente_partida();
+
+}  // namespace match

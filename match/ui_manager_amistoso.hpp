@@ -1,0 +1,194 @@
+#pragma once
+// The interface half of "Amistoso_Gameplay", on the same object as the match
+// manager: the dressing of the match (sky, trophy, badges), the intro with both
+// line-ups, the coin toss and the kick-or-keep choice; the narrator and the
+// scoreboard; the pause menu with controls, help and audio, the exit, the end
+// panel with the title celebration, the replay and the hand-back on leaving.
+// Every widget has a portrait and a landscape copy (`Tela`, index 0 and 1); the
+// copy of the orientation read at start is the one shown.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/modelos.hpp"
+#include "engine/engine.hpp"
+#include "engine/resources.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+class Animator;
+}
+namespace shell {
+class AudioManager;
+class Fade_Canvas;
+}
+namespace data {
+class MemoryCard_Load;
+}
+
+namespace match {
+
+class GM_Gameplay_Amistoso;
+
+// The widgets of one orientation.
+struct Tela {
+    engine::Animator* animNarrador = nullptr;
+    engine::Text *narracaoTxt = nullptr, *placarCasa = nullptr, *placarFora = nullptr, *nomeMdt = nullptr,
+                 *nomeVis = nullptr;
+    std::array<engine::UiImage*, 5> uiResultCasa{}, uiResultFora{};
+    engine::GameObject *uiNarrador = nullptr, *uiPlacar = nullptr, *pButtons = nullptr;
+    engine::UiImage* trofeu = nullptr;
+    engine::GameObject *uiAtaque = nullptr, *uiDefesa = nullptr;
+    engine::UiImage* iconEfeito = nullptr;
+    engine::GameObject *panelFormacao = nullptr, *contentEscalacao = nullptr;
+    engine::UiImage* imgClube = nullptr;
+    engine::Text *txtClube = nullptr, *txtTecnico = nullptr;
+    std::vector<engine::GameObject*> panJogador;
+    engine::GameObject *pPause = nullptr, *pCtrl = nullptr, *pCtrlAjuda = nullptr, *pCtrlAjudaImg = nullptr,
+                       *pCtrlAjusta = nullptr, *pSair = nullptr, *pAudio = nullptr;
+    engine::UiImage *imgSomBack = nullptr, *imgSomGame = nullptr;
+    engine::GameObject *pMenu = nullptr, *moeda = nullptr, *escolhaCC = nullptr, *escolhaBatida = nullptr,
+                       *perdeuEscolha = nullptr, *escolhaCPU = nullptr;
+    engine::GameObject* panelIntro = nullptr;
+    engine::UiImage *imgMdt = nullptr, *imgVis = nullptr;
+    engine::GameObject* pFim = nullptr;
+    engine::UiImage *imgFimMdt = nullptr, *imgFimVis = nullptr, *imgVencedor = nullptr;
+    engine::Text *txtFimMdt = nullptr, *txtFimVis = nullptr;
+    engine::GameObject* btnSkip = nullptr;
+    engine::GameObject *mCam = nullptr, *canv = nullptr;
+    shell::Fade_Canvas* fadeCanv = nullptr;
+    engine::UiImage *img_ceuBack = nullptr, *img_ceuFront = nullptr;
+    engine::GameObject* clima = nullptr;
+    engine::GameObject* panelTitulo = nullptr;
+    engine::Dropdown* ctrlTipo = nullptr;   // control-settings panel: control type
+    engine::Slider* ctrlVelocidade = nullptr;  // and marker speed
+};
+
+class UI_Manager_Amistoso : public engine::Component {
+public:
+    GM_Gameplay_Amistoso* gameManager = nullptr;
+    std::array<Tela, 2> tela;  // 0 portrait, 1 landscape
+    bool narrando = false;
+    std::array<engine::SpritePtr, 3> imgResult;  // 0 goal, 1 missed, 2 not yet taken
+    engine::TaskId corNarracao = 0;
+    std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
+    std::string prefPanelJogador = "Amistoso/PanelJogador";
+    bool isPaused = false;
+    int indexAjuda = 0;
+    int ajudaAtaqueDefesa = 0;
+    float pauseAnimationTime = 0.5f;
+    engine::SpritePtr sFXMudo, sFXSom, sBackMudo, sBackSom;
+    shell::AudioManager* audioManager = nullptr;
+    int caracoroaEscolha = 0;
+    int caracoroaResult = 0;
+    bool portrait = true;
+    engine::SpritePtr sDia, sNoite, sDia_chuva, sNoite_chuva;
+    int tipoJogo = 1;
+    data::MemoryCard_Load* memoryCard = nullptr;
+
+    void start() override;
+    void ChangeOrientation();
+    Tela& Atual() { return tela[portrait ? 0 : 1]; }
+
+    // Intro and coin toss.
+    void SkipIntro();
+    void EscolheAzul();
+    void EscolheAmarelo();
+    void EscolheBater();
+    void EscolheDefender();
+    void SetFormacaoMdt();
+    void SetFormacaoVis();
+    void CaraCoroa();
+    void IniciaUI();
+
+    // Narration and scoreboard.
+    void Narrar(int codigo);
+    std::string ReturnGKDefesa() const;
+    void AtualizaPlacar(int casa, int fora);
+    void LimpaCobrancasUI();
+    void AtualizaCobrancaCasaUI(int turno, bool gol);
+    void AtualizaCobrancaForaUI(int turno, bool gol);
+    void AtivaAtaque(bool on);
+    void AtivaDefesa(bool on);
+    void DesativaBtns();
+    const std::string& linha_narrada() const { return linha_; }
+
+    // Menus, end panel, replay.
+    void FadeIn();
+    void FadeOut();
+    void Pause();
+    void Menu_Controles_In();
+    void Menu_Controles_Out();
+    void MenuSair_In();
+    void MenuSair_Out();
+    void AudioIn();
+    void AudioOut();
+    void MenuAjuda_In();
+    void MenuAjuda_Out();
+    void Ajuda_Ataque_In();
+    void Ajuda_Defesa_In();
+    void NextImg_Ajuda();
+    void BackImg_Ajuda();
+    void Ajuda_Dicas_Out();
+    void Ajusta_Ctrl_In();
+    void Ajusta_Ctrl_Save();
+    void Ajusta_Ctrl_Cancel();
+    void MudaControle();
+    void MuteFX();
+    void MuteMenus();
+    void Next();
+    void TrocaEfeito();
+    void Zera_Efeito();
+    void FimPartida();
+    void JogarNovamente();
+
+    // Leaving the match.
+    void FechaPartida();
+    void FechaPartidaFim();
+    void LimpaCobrancasRematch();
+
+    bool menu_animando() const { return menuAnimando_; }
+    bool saindo() const { return saindo_; }
+
+private:
+    void Mostra(engine::GameObject* Tela::*campo, bool on);
+    void MostraTexto(engine::Text* Tela::*campo, const std::string& s);
+    void Anima(engine::GameObject* o, const char* estado);
+    void AnimaPrimeiroFilho(engine::GameObject* o, const char* estado);
+    void PreencheEscalacao(const data::Lista<data::Jogador>& jogadores, bool criar);
+    void SetAjudaDica();
+    void PreencheBadges();
+
+    engine::Task Narracao(std::string linha);
+    engine::Task WaitFormacaoMdt();
+    engine::Task WaitCaraCoroa();
+    engine::Task WaitEscolheCPU();
+    engine::Task WaitResultado();
+    engine::Task WaitPerdeuEscolha();
+    engine::Task WaitInicio();
+    engine::Task WaitPauseIn();
+    engine::Task WaitPauseOut();
+    engine::Task Troca(engine::GameObject* Tela::*filho, engine::GameObject* Tela::*pai, bool abrir,
+                       bool carregar_ajustes = false);
+    engine::Task WaitAjudaDicas_In();
+    engine::Task WaitAjudaDicas_Out();
+    engine::Task WaitNext();
+    engine::Task WaitFimPartida();
+    engine::Task WaitPlayAgain();
+    engine::Task Wait_CloseScene(std::string cena, bool musica);
+
+    std::string linha_;
+    std::vector<engine::TaskId> intro_;  // the intro's waits, stopped by the skip button
+    bool pronto_ = false;                // the set-up has run
+    bool introIniciada_ = false;         // the coin toss has begun (skip and toss once)
+    bool escolheu_ = false;              // a colour or a kick-or-keep button was taken
+    bool menuAnimando_ = false;          // a menu or fade is moving: its buttons wait
+    bool proximo_ = false;               // the next-kick sequence is running
+    bool saindo_ = false;                // leaving or replaying: every button is done
+};
+
+}  // namespace match

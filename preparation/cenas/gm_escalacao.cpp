@@ -1,0 +1,377 @@
+#include "preparation/cenas/gm_escalacao.hpp"
+
+#include "data/competicao/memorycard_load.hpp"
+#include "data/dados_jogo.hpp"
+#include "data/db_load.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/log.hpp"
+#include "shell/cenas/servicos_cena.hpp"
+#include "shell/load_resources.hpp"
+#include "shell/localization_manager.hpp"
+#include "shell/texto.hpp"
+
+namespace preparation {
+using namespace engine::ui;
+using engine::Color;
+namespace estilo = shell::estilo;
+
+namespace {
+const char* const kTemplate = "prefBtn_Escalacao";
+
+std::string perna_boa(const data::Jogador& j) {
+    return shell::Texto(j.perna_dominante == "D" ? "Jogador.Destro" : "Jogador.Canhoto");
+}
+
+void detalhes(visual::Barra* barras, engine::Text* perna, engine::Text* nome, const std::shared_ptr<data::Jogador>& j) {
+    int vs[10] = {};
+    if (j) {
+        int a[10] = {j->precisao_c, j->frieza_c, j->confianca_c, j->visao_c, j->forca_c,
+                     j->feeling_g,  j->frieza_g, j->confianca_g, j->visao_g, j->olheiro_g};
+        std::copy(a, a + 10, vs);
+    }
+    for (int i = 0; i < 10; ++i) barras[i].set(float(vs[i]));
+    perna->text = j ? perna_boa(*j) : "";
+    nome->text = j ? std::to_string(j->num_camisa) + "  " + j->nome : "";
+}
+
+void registrar_template() {
+    auto& e = engine::app();
+    if (e.has_template(kTemplate)) return;
+    e.register_template(kTemplate, [](engine::GameObject& o) {
+        auto& rt = rect_of(o);
+        rt.set_size_delta({1000, 60});
+        o.add<engine::UiImage>().color = Color::clear();
+        auto& b = o.add<engine::Button>();
+        b.normal_tint = Color::white();
+        static const float xs[4] = {0, 0.15f, 0.29f, 1};
+        static const char* nomes[3] = {"Posicao", "Numero", "Nome"};
+        for (int i = 0; i < 3; ++i) {
+            auto& parte = image(o, nomes[i], {{xs[i], 0}, {xs[i + 1], 1}, {i ? 3.f : 0.f, 2}, {0, -2}}, Color::white());
+            parte.raycast_target = false;
+            auto& t = text(parte.object(), "Text", {{0, 0}, {1, 1}, {i == 2 ? 18.f : 0.f, 0}, {0, 0}}, "", 36,
+                           Color::rgb8(22, 30, 26), i == 2 ? engine::HAlign::Left : engine::HAlign::Center);
+            t.bold = i < 2;
+            t.best_fit = true;
+            t.raycast_target = false;
+        }
+        auto& src = o.add<engine::AudioSource>();
+        src.clip = engine::resources().clip("Sounds/SFX/Clique");
+        b.sound.reset(&src);
+        o.add<Btn_JogEscala>().audioS = &src;
+    });
+}
+
+Botao_Jogador ler_botao(engine::GameObject& o) {
+    Botao_Jogador b;
+    b.obj = &o;
+    static const char* nomes[3] = {"Posicao", "Numero", "Nome"};
+    for (int i = 0; i < 3; ++i) {
+        auto* parte = o.child(nomes[i]);
+        b.partes[i] = parte->get<engine::UiImage>();
+        b.textos[i] = parte->child("Text")->get<engine::Text>();
+    }
+    return b;
+}
+}  // namespace
+
+// --- player button ------------------------------------------------------------------
+
+void Btn_JogEscala::start() {
+    if (audioS) audioS->set_mute(!visual::Efeitos_Ligados());
+    if (!gameCtrl)
+        if (auto* o = engine::app().find_with_tag("GameContrl")) gameCtrl = o->get<GM_Escalacao>();
+    if (auto* b = object().get<engine::Button>()) b->add_listener([this] { ClickBtn(); });
+}
+
+void Btn_JogEscala::ClickBtn() {
+    if (gameCtrl) gameCtrl->ClickButtonJogador(vaga);
+}
+
+// --- opening ------------------------------------------------------------------------
+
+void GM_Escalacao::start() {
+    if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
+    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
+    visual::Ajustar_Efeitos();
+    deviceOrientation = engine::screen().orientation();
+    visual::mostrar_orientacao(par, deviceOrientation);
+    auto clube = politica->clube_usuario();
+    semClube = !clube;
+    if (semClube) engine::log::warning("Escalacao: " + politica->cena + " opened without the user's club");
+    modelo.emplace(clube, db ? db->formacoes : data::Lista<data::Formacao>{});
+    // Header.
+    auto& c = modelo->clube();
+    auto crest = shell::LoadResources::Emblema(c.clube_ID);
+    for (auto* v : {&P, &L}) {
+        v->imgClube->sprite = semClube ? nullptr : crest;
+        v->txtNomeClube->text = semClube ? "" : c.nome_abrev + "-" + c.pais;
+        v->txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
+        InstantiateBtns(*v);
+        // PreencheFormacoes: every formation by name; the stored one chosen without notice.
+        std::vector<std::string> nomes;
+        for (auto& f : modelo->formacoes()) nomes.push_back(f->nome);
+        v->dropFormacao->set_options(nomes);
+        v->dropFormacao->set_value_without_notify(std::max(0, modelo->indiceFormacao()));
+    }
+    if (shell::retrato(deviceOrientation)) {
+        visual::animar(P.panel_Titu, "Panel_In", true);
+        visual::animar(P.panel_Res, "Panel_Out", false);
+    }
+    Redesenhar();
+}
+
+void GM_Escalacao::InstantiateBtns(Vista_Escalacao& v) {
+    registrar_template();
+    auto faz = [&](engine::GameObject* pai, bool reserva, int n, std::vector<Botao_Jogador>& out) {
+        for (int i = 0; i < n; ++i) {
+            auto* o = engine::app().instantiate(kTemplate, pai);
+            o->set_name(std::string(reserva ? "BtnRes" : "BtnTit") + std::to_string(i));
+            auto* s = o->get<Btn_JogEscala>();
+            s->gameCtrl = this;
+            s->vaga = {reserva, i};
+            out.push_back(ler_botao(*o));
+        }
+    };
+    faz(v.contentTitu, false, modelo->quantas(false), v.btnsTit);
+    faz(v.contentRes, true, modelo->quantas(true), v.btnsRes);
+}
+
+void GM_Escalacao::update() {
+    bool trocar = modelo && modelo->PodeTrocar() && !saindo;
+    for (auto* v : {&P, &L}) v->btnSubs->set_interactable(trocar);
+}
+
+// --- drawing --------------------------------------------------------------------------
+
+void GM_Escalacao::Redesenhar() {
+    auto& m = *modelo;
+    auto cor = [&](Vaga vg) {
+        switch (m.Cor(vg)) {
+            case Cor_Botao::Amarelo: return yellow;
+            case Cor_Botao::Verde: return green;
+            default: return Color::white();
+        }
+    };
+    for (auto* v : {&P, &L}) {
+        for (bool reserva : {false, true}) {
+            auto& btns = reserva ? v->btnsRes : v->btnsTit;
+            for (int i = 0; i < int(btns.size()); ++i) {
+                Vaga vg{reserva, i};
+                auto j = m.jogador(vg);
+                auto& b = btns[i];
+                b.obj->set_active(i < m.quantas(reserva));
+                b.textos[0]->text = shell::LocalizationManager::LocalizePos(m.codigo(vg), true);
+                b.textos[1]->text = j ? std::to_string(j->num_camisa) : "";
+                b.textos[2]->text = j ? j->nome : "—";
+                Color c = cor(vg);
+                for (auto* p : b.partes) p->color = c;
+            }
+        }
+        detalhes(v->sldTitu, v->pernaTitu, v->nomeTitu, m.detalheTitular);
+        detalhes(v->sldRes, v->pernaRes, v->nomeRes, m.detalheReserva);
+    }
+    if (shell::retrato(deviceOrientation) && m.pTelaTitular != panelTituDentro_) {
+        panelTituDentro_ = m.pTelaTitular;
+        visual::animar(P.panel_Titu, m.pTelaTitular ? "Panel_In" : "Panel_Out", m.pTelaTitular);
+        visual::animar(P.panel_Res, m.pTelaTitular ? "Panel_Out" : "Panel_In", !m.pTelaTitular);
+        if (auto* t = P.btnPanel->object().child("Text")->get<engine::Text>())
+            t->text = shell::Texto(m.pTelaTitular ? "Formacao.VerReservas" : "Formacao.VerTitulares");
+    }
+}
+
+// --- presses -----------------------------------------------------------------------------
+
+void GM_Escalacao::ClickButtonJogador(Vaga v) {
+    if (saindo || !modelo) return;
+    modelo->Clicar(v);
+    Redesenhar();
+}
+
+void GM_Escalacao::Substituicao() {
+    if (saindo || !modelo || !modelo->Substituicao()) return;
+    Redesenhar();
+}
+
+void GM_Escalacao::AlteraPanel() {
+    if (saindo || !modelo) return;
+    modelo->AlteraPanel();
+    Redesenhar();
+}
+
+void GM_Escalacao::ChangeFormacao(int indice) {
+    if (saindo || !modelo || !modelo->ChangeFormacao(indice)) return;
+    for (auto* v : {&P, &L}) v->dropFormacao->set_value_without_notify(indice);
+    Redesenhar();
+}
+
+void GM_Escalacao::Bloquear() {
+    saindo = true;
+    for (auto* v : {&P, &L})
+        for (auto* b : {v->btnPlay, v->btnBack, v->btnSubs, v->btnPanel})
+            if (b) b->set_interactable(false);
+}
+
+void GM_Escalacao::PlayGame() {
+    if (saindo || !modelo || semClube) return;
+    using data::Dados_Jogo;
+    auto& m = *modelo;
+    const auto& formacoes = m.formacoes();
+    if (politica->amistoso) {
+        bool casa = Dados_Jogo::casaFora != 2;
+        Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), casa ? Dados_Jogo::visitante : Dados_Jogo::mandante,
+                             formacoes);
+        Bloquear();
+        start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(1); }));
+        return;
+    }
+    if (Dados_Jogo::jogo_id != 0) {
+        bool casa = Dados_Jogo::mandante && Dados_Jogo::mandante->clube_ID == m.clube().clube_ID;
+        const auto& outro = casa ? Dados_Jogo::visitante : Dados_Jogo::mandante;
+        auto adversario = outro ? politica->clube_competicao(outro->clube_ID) : nullptr;
+        Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), adversario, formacoes);
+        Bloquear();
+        start_coroutine(visual::Trocar_Cena([] { engine::scenes().load("Amistoso_Ordem"); }));
+        return;
+    }
+    politica->guardar(m.clube_ptr(), m.NovaEscalacao());
+    Bloquear();
+    start_coroutine(WaitFade(true));
+}
+
+void GM_Escalacao::VoltaTela() {
+    if (saindo) return;
+    data::Dados_Jogo::ClearAll();
+    Bloquear();
+    if (politica->amistoso) start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(-1); }));
+    else start_coroutine(WaitFade(false));
+}
+
+engine::Task GM_Escalacao::WaitFade(bool salva) {
+    visual::FadeOut();
+    co_await engine::wait_seconds(1);
+    if (salva && !politica->autosave.empty() && engine::settings().get_int(politica->autosave, 0) == 1 && memoryCard)
+        politica->salvar(*memoryCard);
+    co_await engine::wait_seconds(0.5);
+    engine::scenes().load_offset(-2);
+}
+
+// --- the scene ---------------------------------------------------------------------------
+
+namespace {
+
+void painel_detalhes(engine::GameObject& pai, const Place& lugar, visual::Barra* barras, engine::Text*& perna,
+                     engine::Text*& nome, const char* titulo, bool estreito) {
+    auto& d = node(pai, titulo, lugar);
+    image(d, "Fundo", Place::fill(), Color::rgb8(0, 0, 0, 70)).raycast_target = false;
+    nome = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, estilo::dourado, engine::HAlign::Left);
+    nome->bold = true;
+    nome->best_fit = true;
+    perna = &text(d, "Perna", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, estilo::cinza, engine::HAlign::Right);
+    for (auto* t : {nome, perna}) t->raycast_target = false;
+    for (int i = 0; i < 10; ++i) {
+        float x0 = i < 5 ? 0.03f : 0.52f;
+        float y1 = 0.82f - float(i % 5) * 0.16f;
+        barras[i] = visual::barra(d, std::string("Barra") + std::to_string(i), Place::fractions(x0, y1 - 0.14f, x0 + 0.45f, y1),
+                                  visual::chaves_atributos[i], estreito ? 24.f : 30.f, estreito ? 0.56f : 0.5f);
+    }
+}
+
+engine::GameObject& lista_titulares(engine::GameObject& pai, const Place& lugar) {
+    auto& c = node(pai, "Content_Titu", lugar);
+    auto& lg = c.add<engine::LayoutGroup>();
+    lg.spacing = 4;
+    return c;
+}
+
+engine::GameObject& lista_reservas(engine::GameObject& pai, const Place& lugar) {
+    auto& sv = scroll_view(pai, "Scroll_Res", lugar, 4, Color::rgb8(0, 0, 0, 50));
+    auto* content = &sv.content->object();
+    content->set_name(GM_Escalacao::cRes);
+    return *content;
+}
+
+void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool retrato) {
+    auto* g = &gm;
+    v.canvas = &canv;
+    image(canv, "Fundo", Place::fill(), estilo::verde_noite).raycast_target = false;
+    image(canv, "Gramado", Place::fractions(0, 0, 1, 0.5f), Color::rgb8(16, 70, 38, 120)).raycast_target = false;
+    // Header.
+    auto& cab = node(canv, "Cabecalho", retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
+                                                : Place::fractions(0.02f, 0.87f, 0.62f, 0.985f));
+    v.imgClube = &image(cab, "imgClube", Place::fractions(0, 0, 0.16f, 1));
+    v.imgClube->preserve_aspect = true;
+    v.txtNomeClube = &text(cab, "txtNomeClube", Place::fractions(0.18f, 0.48f, 1, 1), "", 54, estilo::branco, engine::HAlign::Left);
+    v.txtNomeClube->bold = true;
+    v.txtTecnico = &text(cab, "txtTecnico", Place::fractions(0.18f, 0, 1, 0.46f), "", 38, estilo::cinza, engine::HAlign::Left);
+    for (auto* t : {v.txtNomeClube, v.txtTecnico}) {
+        t->best_fit = true;
+        t->raycast_target = false;
+    }
+    // Formation.
+    auto lugarForm = retrato ? Place::fractions(0.03f, 0.83f, 0.97f, 0.875f) : Place::fractions(0.64f, 0.89f, 0.98f, 0.97f);
+    auto& form = node(canv, "Formacao", lugarForm);
+    shell::rotulo(form, "Rotulo", Place::fractions(0, 0, 0.4f, 1), "Formacao.Formacao", 38, estilo::cinza, engine::HAlign::Left);
+    v.dropFormacao = &dropdown(form, retrato ? "dropFormacao_P" : "dropFormacao_L", Place::fractions(0.42f, 0, 1, 1), {}, 38);
+    v.dropFormacao->on_value_changed.add([g](int i) { g->ChangeFormacao(i); });
+
+    if (retrato) {
+        auto& pt = visual::cartao(canv, "panel_Titu", Place::fractions(0.03f, 0.135f, 0.97f, 0.82f), true);
+        auto& pr = visual::cartao(canv, "panel_Res", Place::fractions(0.03f, 0.135f, 0.97f, 0.82f), false);
+        v.panel_Titu = &pt;
+        v.panel_Res = &pr;
+        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Titulares", 40, estilo::dourado);
+        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Reservas", 40, estilo::dourado);
+        v.contentTitu = &lista_titulares(pt, Place::fractions(0.02f, 0.4f, 0.98f, 0.94f));
+        v.contentRes = &lista_reservas(pr, Place::fractions(0.02f, 0.4f, 0.98f, 0.94f));
+        painel_detalhes(pt, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular", false);
+        painel_detalhes(pr, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva", false);
+    } else {
+        auto& pt = visual::cartao(canv, "panel_Titu", Place::fractions(0.02f, 0.14f, 0.36f, 0.86f), true);
+        auto& pr = visual::cartao(canv, "panel_Res", Place::fractions(0.37f, 0.14f, 0.63f, 0.86f), true);
+        auto& pd = visual::cartao(canv, "panel_Detalhes", Place::fractions(0.64f, 0.14f, 0.98f, 0.86f), true);
+        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Titulares", 38, estilo::dourado);
+        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Reservas", 38, estilo::dourado);
+        v.contentTitu = &lista_titulares(pt, Place::fractions(0.02f, 0.01f, 0.98f, 0.915f));
+        v.contentRes = &lista_reservas(pr, Place::fractions(0.02f, 0.01f, 0.98f, 0.915f));
+        painel_detalhes(pd, Place::fractions(0.02f, 0.51f, 0.98f, 0.98f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular", true);
+        painel_detalhes(pd, Place::fractions(0.02f, 0.02f, 0.98f, 0.49f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva", true);
+    }
+    // Buttons.
+    auto barra = retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f) : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f);
+    auto& rodape = node(canv, "Rodape", barra);
+    v.btnBack = &visual::botao(rodape, "btnVoltar", Place::fractions(0, 0, retrato ? 0.22f : 0.18f, 1), "Formacao.Voltar",
+                               estilo::botao_escuro, 40);
+    if (retrato) {
+        v.btnPanel = &visual::botao(rodape, "btnPanel", Place::fractions(0.24f, 0, 0.5f, 1), "Formacao.VerReservas",
+                                    estilo::botao_escuro, 36);
+        v.btnPanel->add_listener([g] { g->AlteraPanel(); });
+    }
+    v.btnSubs = &visual::botao(rodape, retrato ? "btnSubs" : "btnSubs_L",
+                               Place::fractions(retrato ? 0.52f : 0.42f, 0, retrato ? 0.74f : 0.68f, 1), "Formacao.Trocar",
+                               Color::rgb8(150, 110, 20), 40);
+    v.btnPlay = &visual::botao(rodape, "btnJogar", Place::fractions(retrato ? 0.76f : 0.72f, 0, 1, 1), "Formacao.Confirmar",
+                               estilo::botao, 44);
+    v.btnSubs->set_interactable(false);
+    v.btnBack->add_listener([g] { g->VoltaTela(); });
+    v.btnSubs->add_listener([g] { g->Substituicao(); });
+    v.btnPlay->add_listener([g] { g->PlayGame(); });
+}
+
+}  // namespace
+
+engine::SceneBuilder cena_escalacao(const Politica_Escalacao& politica) {
+    const Politica_Escalacao* p = &politica;
+    return [p](engine::Scene& cena) {
+        shell::garantir_servicos(cena);
+        auto& gmObj = cena.object("GameController");
+        gmObj.set_tag("GameContrl");
+        auto& gm = gmObj.add<GM_Escalacao>();
+        gm.politica = p;
+        gm.par = visual::par_canvas(cena);
+        copia(*gm.par.canvP, gm, gm.P, true);
+        copia(*gm.par.canvL, gm, gm.L, false);
+        visual::fade_da_cena(cena);
+    };
+}
+
+}  // namespace preparation

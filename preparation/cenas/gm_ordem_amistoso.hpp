@@ -1,0 +1,71 @@
+#pragma once
+// The kicking-order screen "Amistoso_Ordem": the user's eleven in kicking order (a
+// swap moves a player with his position label), the computer's order by its coach's
+// style; play opens the match, back the line-up screen of the mode in play. One model
+// serves both orientations, so a rotation keeps every swap.
+#include <optional>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/screen.hpp"
+#include "preparation/cenas/gm_escalacao.hpp"
+#include "preparation/cenas/visual_preparacao.hpp"
+#include "preparation/ordem_modelo.hpp"
+
+namespace preparation {
+
+class GM_Ordem_Amistoso;
+
+class Btn_JogOrdem : public engine::Component {
+public:
+    GM_Ordem_Amistoso* gameCtrl = nullptr;
+    engine::AudioSource* audioS = nullptr;
+    int linha = 0;
+    void start() override;
+    void ClickBtn();
+};
+
+struct Vista_Ordem {
+    engine::GameObject* canvas = nullptr;
+    engine::UiImage* imgClube = nullptr;
+    engine::Text* txtNomeClube = nullptr;
+    engine::Text* txtTecnico = nullptr;
+    engine::GameObject* contentTitu = nullptr;
+    std::vector<Botao_Jogador> btnsTit;
+    engine::GameObject* panel_Titu = nullptr;
+    visual::Barra sldTitu[10];
+    engine::Text* pernaTitu = nullptr;
+    engine::Text* nomeTitu = nullptr;
+    engine::Button* btnSubs = nullptr;
+    engine::Button* btnPlay = nullptr;
+    engine::Button* btnBack = nullptr;
+};
+
+class GM_Ordem_Amistoso : public engine::Component {
+public:
+    std::shared_ptr<data::Clube_Copa> mandante, visitante;
+    int casaFora = 0;
+    std::optional<Modelo_Ordem> modelo;
+    Vista_Ordem P, L;
+    visual::Par_Canvas par;
+    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
+    bool lockOrientation = false;
+    bool saindo = false;
+    engine::Color yellow = visual::amarelo;
+
+    void start() override;
+    void update() override;
+    void ClickButtonJogador(int linha);
+    void Substituicao();
+    void PlayGame();
+    void VoltaTela();
+    void ChangeOrientation();
+
+private:
+    void Redesenhar();
+    void Bloquear();
+};
+
+void build_amistoso_ordem(engine::Scene& cena);
+
+}  // namespace preparation

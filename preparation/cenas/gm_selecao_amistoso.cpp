@@ -1,0 +1,535 @@
+#include "preparation/cenas/gm_selecao_amistoso.hpp"
+
+#include "data/competicao/memorycard_load.hpp"
+#include "data/db_load.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/log.hpp"
+#include "preparation/faixas_atributo.hpp"
+#include "shell/cenas/servicos_cena.hpp"
+#include "shell/load_resources.hpp"
+#include "shell/localization_manager.hpp"
+#include "shell/texto.hpp"
+
+namespace preparation {
+using namespace engine::ui;
+using engine::Color;
+using shell::LoadResources;
+namespace estilo = shell::estilo;
+
+void ConnectionDB_Amistoso::start() {
+    if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
+    listas = {};
+    if (db) listas = Montar_Listas_Amistoso(db->ligas, db->estadios);
+    else engine::log::warning("Amistoso: no database service in the scene");
+    select_dados = true;
+}
+
+// --- opening -----------------------------------------------------------------------
+
+void GM_Selecao_Amistoso::start() {
+    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
+    if (auto* o = engine::app().find_with_tag(ConnectionDB_Amistoso::tag)) connection = o->get<ConnectionDB_Amistoso>();
+    visual::Ajustar_Efeitos();
+    deviceOrientation = engine::screen().orientation();
+    visual::mostrar_orientacao(par, deviceOrientation);
+}
+
+void GM_Selecao_Amistoso::update() {
+    if (!menutela && connection && connection->select_dados) {
+        menutela = true;
+        modelo.emplace(connection->listas, memoryCard ? memoryCard->GetClube() : 0);
+        start_coroutine(WaitInConfig());
+    }
+}
+
+engine::Task GM_Selecao_Amistoso::WaitInConfig() {
+    todas([](Vista_Selecao& v) {
+        v.btnCasa->set_interactable(true);
+        v.btnFora->set_interactable(true);
+    });
+    auto* g = mostrada().panelEstadio->get<engine::CanvasGroup>();
+    if (g && g->alpha > 0) todas([](Vista_Selecao& v) { visual::animar(v.panelEstadio, "EstadioEscolhaOut", false); });
+    co_await engine::wait_seconds(0.5);
+    todas([](Vista_Selecao& v) { visual::animar(v.panel_configs, "MenuIn", true); });
+}
+
+// --- choice and home picker -----------------------------------------------------------
+
+void GM_Selecao_Amistoso::BtnCasa() {
+    if (!modelo || modelo->etapa != Etapa_Amistoso::Escolha) return;
+    modelo->BtnCasa();
+    todas([](Vista_Selecao& v) { visual::animar(v.panel_configs, "MenuOut", false); });
+    start_coroutine(WaitInMandt());
+}
+
+void GM_Selecao_Amistoso::BtnFora() {
+    if (!modelo || modelo->etapa != Etapa_Amistoso::Escolha) return;
+    modelo->BtnFora();
+    todas([](Vista_Selecao& v) { visual::animar(v.panel_configs, "MenuOut", false); });
+    start_coroutine(WaitInMandt());
+}
+
+engine::Task GM_Selecao_Amistoso::WaitInMandt() {
+    todas([](Vista_Selecao& v) { v.mdt.select->set_interactable(true); });
+    SetPicker(true);
+    co_await engine::wait_seconds(0.5);
+    todas([](Vista_Selecao& v) {
+        visual::animar(v.panelMdt, "MenuIn", true);
+        visual::animar(v.panel_dados, "MenuDadosIn", true);
+    });
+}
+
+void GM_Selecao_Amistoso::SetPicker(bool mandante) {
+    if (!modelo) return;
+    auto liga = modelo->LigaEmExibicao();
+    auto clube = modelo->ClubeEmExibicao();
+    std::string nomeLiga = liga ? shell::LocalizationManager::LocalizeNomeCamp(liga->liga) : "";
+    todas([&](Vista_Selecao& v) {
+        auto& p = mandante ? v.mdt : v.vis;
+        p.liga->text = nomeLiga;
+        p.nome->text = clube ? clube->nome_abrev : "";
+        p.emblema->sprite = clube ? LoadResources::Emblema(clube->clube_ID) : nullptr;
+        if (mandante) {
+            v.imgEstadio->sprite = clube ? LoadResources::BackgroundEstadio(clube->estadio_ID) : nullptr;
+            visual::animar(v.panelEstadio, "EstadioEscolhaIn", false);
+        }
+    });
+    SetDados();
+}
+
+void GM_Selecao_Amistoso::SetDados() {
+    auto c = modelo ? modelo->ClubeEmExibicao() : nullptr;
+    float valores[10] = {};
+    if (c) {
+        float vs[10] = {c->precisao_c, c->frieza_c, c->confianca_c, c->visao_c, c->forca_c,
+                        c->feeling_g,  c->frieza_g, c->confianca_g, c->visao_g, c->olheiro_g};
+        std::copy(vs, vs + 10, valores);
+    }
+    todas([&](Vista_Selecao& v) {
+        for (int i = 0; i < 10; ++i) {
+            v.txt_dados[i]->text = Formata_Media(valores[i]);
+            switch (Faixas_Atributo(valores[i])) {
+                case Faixa_Atributo::Azul: v.img_dados[i]->color = blue; break;
+                case Faixa_Atributo::Vermelho: v.img_dados[i]->color = red; break;
+                case Faixa_Atributo::Amarelo: v.img_dados[i]->color = yellow; break;
+                case Faixa_Atributo::Verde: v.img_dados[i]->color = green; break;
+            }
+        }
+    });
+}
+
+void GM_Selecao_Amistoso::NextMdt() { if (modelo) { modelo->NextMdt(); SetPicker(true); } }
+void GM_Selecao_Amistoso::BackMdt() { if (modelo) { modelo->BackMdt(); SetPicker(true); } }
+void GM_Selecao_Amistoso::NextLigaMdt() { if (modelo) { modelo->NextLigaMdt(); SetPicker(true); } }
+void GM_Selecao_Amistoso::BackLigaMdt() { if (modelo) { modelo->BackLigaMdt(); SetPicker(true); } }
+
+void GM_Selecao_Amistoso::SelectMandt() {
+    if (!modelo || !modelo->SelectMandt()) return;
+    todas([](Vista_Selecao& v) {
+        v.mdt.select->set_interactable(false);
+        visual::animar(v.panelMdt, "MenuOut", false);
+        visual::animar(v.panel_dados, "MenuDadosOut", false);
+    });
+    start_coroutine(WaitInVisit());
+}
+
+void GM_Selecao_Amistoso::ResetConfig() {
+    if (!modelo || modelo->etapa != Etapa_Amistoso::Mandante) return;
+    modelo->ResetConfig();
+    todas([](Vista_Selecao& v) {
+        v.mdt.select->set_interactable(false);
+        visual::animar(v.panelMdt, "MenuOut", false);
+        visual::animar(v.panel_dados, "MenuDadosOut", false);
+    });
+    start_coroutine(WaitInConfig());
+}
+
+// --- away picker -----------------------------------------------------------------------
+
+engine::Task GM_Selecao_Amistoso::WaitInVisit() {
+    co_await engine::wait_seconds(0.5);
+    todas([](Vista_Selecao& v) { v.vis.select->set_interactable(true); });
+    SetPicker(false);
+    co_await engine::wait_seconds(0.5);
+    todas([](Vista_Selecao& v) {
+        visual::animar(v.panelVis, "MenuIn", true);
+        visual::animar(v.panel_dados, "MenuDadosIn", true);
+    });
+}
+
+void GM_Selecao_Amistoso::NextVisit() { if (modelo) { modelo->NextVisit(); SetPicker(false); } }
+void GM_Selecao_Amistoso::BackVisit() { if (modelo) { modelo->BackVisit(); SetPicker(false); } }
+void GM_Selecao_Amistoso::NextLigaVisit() { if (modelo) { modelo->NextLigaVisit(); SetPicker(false); } }
+void GM_Selecao_Amistoso::BackLigaVisit() { if (modelo) { modelo->BackLigaVisit(); SetPicker(false); } }
+
+void GM_Selecao_Amistoso::SelectVisit() {
+    if (!modelo || !modelo->SelectVisit()) return;
+    todas([](Vista_Selecao& v) {
+        visual::animar(v.panel_dados, "MenuDadosOut", false);
+        v.vis.select->set_interactable(false);
+        visual::animar(v.panelVis, "MenuOut", false);
+    });
+    start_coroutine(WaitInConfronto());
+}
+
+void GM_Selecao_Amistoso::ResetMdt() {
+    if (!modelo || modelo->etapa != Etapa_Amistoso::Visitante) return;
+    modelo->ResetMdt();
+    SetPicker(true);
+    todas([](Vista_Selecao& v) {
+        visual::animar(v.panel_dados, "MenuDadosOut", false);
+        v.vis.select->set_interactable(false);
+        visual::animar(v.panelVis, "MenuOut", false);
+    });
+    start_coroutine(WaitInMandt());
+}
+
+// --- match sheet -------------------------------------------------------------------------
+
+engine::Task GM_Selecao_Amistoso::WaitInConfronto() {
+    bool kits = modelo->KitsEditaveis();
+    todas([kits](Vista_Selecao& v) {
+        v.btnFichaTecOk->set_interactable(true);
+        v.btnFichaTecReset->set_interactable(true);
+        v.btnKitCasa->set_interactable(kits);
+        v.btnKitFora->set_interactable(kits);
+    });
+    SetConfronto();
+    SetFichaTec();
+    co_await engine::wait_seconds(0.5);
+    todas([](Vista_Selecao& v) {
+        visual::animar(v.panelConfronto, "MenuIn", true);
+        visual::animar(v.panel_fichatec, "MenuDadosIn", true);
+    });
+}
+
+void GM_Selecao_Amistoso::SetConfronto() {
+    auto& m = *modelo;
+    todas([&](Vista_Selecao& v) {
+        v.confrMdt->text = m.mandante->nome_abrev;
+        v.confrVis->text = m.visitante->nome_abrev;
+        v.emblemaMdt->sprite = LoadResources::Emblema(m.mandante->clube_ID);
+        v.emblemaVis->sprite = LoadResources::Emblema(m.visitante->clube_ID);
+    });
+    SetEstadio();
+}
+
+void GM_Selecao_Amistoso::SetEstadio() {
+    auto e = modelo->Estadio();
+    todas([&](Vista_Selecao& v) {
+        v.txtEstadio->text = e ? e->nome : "";
+        v.txtCidade->text = e ? "(" + e->cidade + ", " + e->pais + ")" : "";
+        v.imgEstadioConfronto->sprite = e ? LoadResources::PreJogoEstadio(e->estadio_id) : nullptr;
+        v.imgEstadio->sprite = e ? LoadResources::BackgroundEstadio(e->estadio_id) : nullptr;
+    });
+}
+
+void GM_Selecao_Amistoso::SetFichaTec() {
+    auto& m = *modelo;
+    todas([&](Vista_Selecao& v) {
+        int mid = m.mandante->clube_ID, vid = m.visitante->clube_ID;
+        v.kitCasa->sprite = m.kits.casaPrimeiro ? LoadResources::KitCasa(mid) : LoadResources::KitFora(mid);
+        v.kitFora->sprite = m.kits.foraPrimeiro ? LoadResources::KitCasa(vid) : LoadResources::KitFora(vid);
+        v.kitCasaTxt->text = shell::Texto(m.kits.casaPrimeiro ? "Amistoso.KitCasa" : "Amistoso.KitFora");
+        v.kitForaTxt->text = shell::Texto(m.kits.foraPrimeiro ? "Amistoso.KitCasa" : "Amistoso.KitFora");
+    });
+    SetCeu();
+}
+
+void GM_Selecao_Amistoso::SetCeu() {
+    bool noite = modelo && modelo->noite, chuva = modelo && modelo->chuva;
+    const char* ceu = noite ? (chuva ? "Sprites/Ceu/Noite_Chuva" : "Sprites/Ceu/Noite")
+                            : (chuva ? "Sprites/Ceu/Dia_Chuva" : "Sprites/Ceu/Dia");
+    auto s = shell::sprite(ceu);
+    todas([&](Vista_Selecao& v) {
+        v.ceuBack->sprite = s;
+        v.ceuFicha->sprite = s;
+        v.clima->set_active(chuva);
+        v.iconClima->text = chuva ? "☂" : "☀";
+        v.tDia->set_is_on(!noite, false);
+        v.tNoite->set_is_on(noite, false);
+    });
+}
+
+void GM_Selecao_Amistoso::TrocaKitCasa() {
+    if (!modelo || modelo->etapa != Etapa_Amistoso::Confronto) return;
+    modelo->TrocaKitCasa();
+    SetFichaTec();
+}
+
+void GM_Selecao_Amistoso::TrocaKitFora() {
+    if (!modelo || modelo->etapa != Etapa_Amistoso::Confronto) return;
+    modelo->TrocaKitFora();
+    SetFichaTec();
+}
+
+void GM_Selecao_Amistoso::NextEstadio() { if (modelo && modelo->etapa == Etapa_Amistoso::Confronto) { modelo->NextEstadio(); SetEstadio(); } }
+void GM_Selecao_Amistoso::BackEstadio() { if (modelo && modelo->etapa == Etapa_Amistoso::Confronto) { modelo->BackEstadio(); SetEstadio(); } }
+
+void GM_Selecao_Amistoso::ChangeHorario(bool noite) {
+    if (!modelo) return;
+    modelo->ChangeHorario(noite);
+    SetCeu();
+}
+
+void GM_Selecao_Amistoso::ChangeClima() {
+    if (!modelo) return;
+    modelo->ChangeClima();
+    SetCeu();
+}
+
+void GM_Selecao_Amistoso::PlayGame() {
+    if (saindo || !modelo || !modelo->PreencherDadosJogo()) return;
+    saindo = true;
+    todas([](Vista_Selecao& v) { v.btnFichaTecOk->set_interactable(false); });
+    start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(1); }));
+}
+
+void GM_Selecao_Amistoso::ResetClubes() {
+    if (!modelo || modelo->etapa != Etapa_Amistoso::Confronto || saindo) return;
+    modelo->ResetClubes();
+    todas([](Vista_Selecao& v) {
+        for (auto* b : {v.btnFichaTecOk, v.btnFichaTecReset, v.btnKitCasa, v.btnKitFora}) b->set_interactable(false);
+        visual::animar(v.panelConfronto, "MenuOut", false);
+        visual::animar(v.panel_fichatec, "MenuDadosOut", false);
+    });
+    start_coroutine(WaitInConfig());
+}
+
+void GM_Selecao_Amistoso::Out_Amistoso() {
+    if (saindo) return;
+    saindo = true;
+    if (auto* f = engine::app().find_with_tag("Canvas"))
+        for (auto& c : f->components()) c->stop_all_coroutines();
+    stop_all_coroutines();
+    start_coroutine(visual::Trocar_Cena([] { engine::scenes().load("Main_Menu"); }));
+}
+
+// --- the scene --------------------------------------------------------------------------
+
+namespace {
+
+struct Lugares {
+    Place titulo, sair, configs, picker, dados, confronto, ficha;
+};
+
+Lugares lugares(bool retrato) {
+    if (retrato)
+        return {Place::fractions(0.18f, 0.935f, 0.82f, 0.985f), Place::at({0, 1}, {95, -88}, {150, 120}),
+                Place::fractions(0.08f, 0.36f, 0.92f, 0.66f),    Place::fractions(0.05f, 0.475f, 0.95f, 0.915f),
+                Place::fractions(0.05f, 0.04f, 0.95f, 0.455f),   Place::fractions(0.05f, 0.44f, 0.95f, 0.915f),
+                Place::fractions(0.05f, 0.04f, 0.95f, 0.42f)};
+    return {Place::fractions(0.2f, 0.9f, 0.8f, 0.985f),  Place::at({0, 1}, {95, -62}, {150, 100}),
+            Place::fractions(0.26f, 0.22f, 0.74f, 0.82f), Place::fractions(0.03f, 0.04f, 0.49f, 0.88f),
+            Place::fractions(0.51f, 0.04f, 0.97f, 0.88f), Place::fractions(0.03f, 0.04f, 0.55f, 0.88f),
+            Place::fractions(0.57f, 0.04f, 0.97f, 0.88f)};
+}
+
+void titulo_cartao(engine::GameObject& card, const std::string& chave) {
+    shell::rotulo(card, "Titulo", Place::fractions(0.04f, 0.86f, 0.96f, 0.975f), chave, 54, estilo::dourado);
+}
+
+void picker(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool mandante, const Place& lugar) {
+    auto& card = visual::cartao(canv, mandante ? "panelMdt" : "panelVis", lugar);
+    (mandante ? v.panelMdt : v.panelVis) = &card;
+    titulo_cartao(card, mandante ? "Amistoso.Mandante" : "Amistoso.Visitante");
+    auto& p = mandante ? v.mdt : v.vis;
+    auto& faixa = image(card, "FaixaLiga", Place::fractions(0.03f, 0.71f, 0.97f, 0.84f), visual::linha);
+    faixa.raycast_target = false;
+    auto& bl = visual::seta(card, "BackLiga", Place::fractions(0.03f, 0.71f, 0.15f, 0.84f), "◀", 52);
+    auto& nl = visual::seta(card, "NextLiga", Place::fractions(0.85f, 0.71f, 0.97f, 0.84f), "▶", 52);
+    p.liga = &text(card, "Liga", Place::fractions(0.16f, 0.71f, 0.84f, 0.84f), "", 44, estilo::branco);
+    p.liga->best_fit = true;
+    p.liga->raycast_target = false;
+    p.emblema = &image(card, "Emblema", Place::fractions(0.28f, 0.31f, 0.72f, 0.68f));
+    p.emblema->preserve_aspect = true;
+    p.emblema->raycast_target = false;
+    auto& bc = visual::seta(card, "Back", Place::fractions(0.03f, 0.42f, 0.16f, 0.58f), "◀", 64);
+    auto& nc = visual::seta(card, "Next", Place::fractions(0.84f, 0.42f, 0.97f, 0.58f), "▶", 64);
+    p.nome = &text(card, "Clube", Place::fractions(0.06f, 0.2f, 0.94f, 0.3f), "", 58, estilo::branco);
+    p.nome->bold = true;
+    p.nome->best_fit = true;
+    p.nome->raycast_target = false;
+    auto& voltar = visual::botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), "Amistoso.Voltar",
+                                 estilo::botao_escuro, 40);
+    p.select = &visual::botao(card, "Selecionar", Place::fractions(0.4f, 0.04f, 0.96f, 0.165f), "Amistoso.Selecionar",
+                              estilo::botao, 44);
+    p.select->set_interactable(false);
+    auto* g = &gm;
+    if (mandante) {
+        bl.add_listener([g] { g->BackLigaMdt(); });
+        nl.add_listener([g] { g->NextLigaMdt(); });
+        bc.add_listener([g] { g->BackMdt(); });
+        nc.add_listener([g] { g->NextMdt(); });
+        voltar.add_listener([g] { g->ResetConfig(); });
+        p.select->add_listener([g] { g->SelectMandt(); });
+    } else {
+        bl.add_listener([g] { g->BackLigaVisit(); });
+        nl.add_listener([g] { g->NextLigaVisit(); });
+        bc.add_listener([g] { g->BackVisit(); });
+        nc.add_listener([g] { g->NextVisit(); });
+        voltar.add_listener([g] { g->ResetMdt(); });
+        p.select->add_listener([g] { g->SelectVisit(); });
+    }
+}
+
+void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool retrato) {
+    auto* g = &gm;
+    Lugares l = lugares(retrato);
+    v.canvas = &canv;
+    // Backdrop: the sky, the stadium picture over it, a shade, the rain.
+    v.ceuBack = &image(canv, "ceuBack", Place::fill(), Color::white(), shell::sprite("Sprites/Ceu/Dia"));
+    v.ceuBack->raycast_target = false;
+    auto& est = image(canv, "panelEstadio", Place::fill(), Color::white());
+    est.raycast_target = false;
+    v.panelEstadio = &est.object();
+    v.imgEstadio = &est;
+    auto& ge = est.object().add<engine::CanvasGroup>();
+    ge.alpha = 0;
+    ge.blocks_raycasts = false;
+    est.object().add<engine::Animator>().controller = visual::controle_paineis();
+    image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
+    auto& chuva = image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), shell::sprite("Sprites/Clima/Chuva"));
+    chuva.raycast_target = false;
+    v.clima = &chuva.object();
+    v.clima->set_active(false);
+
+    shell::rotulo(canv, "Titulo", l.titulo, "Amistoso.Titulo", 72, estilo::dourado);
+    auto& sair = visual::seta(canv, "Out_Amistoso", l.sair, "✕", 60);
+    sair.add_listener([g] { g->Out_Amistoso(); });
+
+    // Home or away.
+    auto& conf = visual::cartao(canv, "panel_configs", l.configs);
+    v.panel_configs = &conf;
+    titulo_cartao(conf, "Amistoso.CasaOuFora");
+    shell::rotulo(conf, "Texto", Place::fractions(0.06f, 0.6f, 0.94f, 0.8f), "Amistoso.CasaOuForaTexto", 40, estilo::cinza);
+    v.btnCasa = &visual::botao(conf, "BtnCasa", Place::fractions(0.06f, 0.12f, 0.48f, 0.5f), "Amistoso.Casa", estilo::botao, 56);
+    v.btnFora = &visual::botao(conf, "BtnFora", Place::fractions(0.52f, 0.12f, 0.94f, 0.5f), "Amistoso.Fora",
+                               Color::rgb8(150, 110, 20), 56);
+    v.btnCasa->add_listener([g] { g->BtnCasa(); });
+    v.btnFora->add_listener([g] { g->BtnFora(); });
+
+    picker(canv, gm, v, true, l.picker);
+    picker(canv, gm, v, false, l.picker);
+
+    // Averages of the club on show.
+    auto& dados = visual::cartao(canv, "panel_dados", l.dados);
+    v.panel_dados = &dados;
+    titulo_cartao(dados, "Amistoso.Medias");
+    shell::rotulo(dados, "Cobrador", Place::fractions(0.04f, 0.74f, 0.48f, 0.84f), "Atributo.Cobrador", 40, estilo::branco);
+    shell::rotulo(dados, "Goleiro", Place::fractions(0.52f, 0.74f, 0.96f, 0.84f), "Atributo.Goleiro", 40, estilo::branco);
+    for (int i = 0; i < 10; ++i) {
+        float x0 = i < 5 ? 0.04f : 0.52f;
+        float y1 = 0.72f - float(i % 5) * 0.138f, y0 = y1 - 0.115f;
+        auto& linha = node(dados, "Linha" + std::to_string(i), Place::fractions(x0, y0, x0 + 0.44f, y1));
+        shell::rotulo(linha, "Nome", Place::fractions(0, 0, 0.66f, 1), visual::chaves_atributos[i], 34, estilo::cinza,
+                      engine::HAlign::Left);
+        v.img_dados[i] = &image(linha, i < 5 ? "imgDadoscobr" : "imgDadosGK", Place::fractions(0.68f, 0.08f, 1, 0.92f), visual::azul);
+        v.img_dados[i]->raycast_target = false;
+        v.txt_dados[i] = &text(v.img_dados[i]->object(), i < 5 ? "txt_dadoscobr" : "txt_dadosgk", Place::fill(), "0.0", 38,
+                               Color::rgb8(20, 20, 20));
+        v.txt_dados[i]->bold = true;
+        v.txt_dados[i]->raycast_target = false;
+    }
+
+    // The match: clubs and stadium.
+    auto& confr = visual::cartao(canv, "panelConfronto", l.confronto);
+    v.panelConfronto = &confr;
+    titulo_cartao(confr, "Amistoso.Confronto");
+    v.emblemaMdt = &image(confr, "EmblemaMdt", Place::fractions(0.06f, 0.64f, 0.36f, 0.85f));
+    v.emblemaVis = &image(confr, "EmblemaVis", Place::fractions(0.64f, 0.64f, 0.94f, 0.85f));
+    for (auto* e : {v.emblemaMdt, v.emblemaVis}) {
+        e->preserve_aspect = true;
+        e->raycast_target = false;
+    }
+    text(confr, "VS", Place::fractions(0.38f, 0.66f, 0.62f, 0.82f), "VS", 72, estilo::dourado).bold = true;
+    v.confrMdt = &text(confr, "confrMdt", Place::fractions(0.02f, 0.56f, 0.4f, 0.64f), "", 44);
+    v.confrVis = &text(confr, "confrVis", Place::fractions(0.6f, 0.56f, 0.98f, 0.64f), "", 44);
+    v.imgEstadioConfronto = &image(confr, "imgEstadioConfronto", Place::fractions(0.15f, 0.2f, 0.85f, 0.53f));
+    v.imgEstadioConfronto->raycast_target = false;
+    auto& be = visual::seta(confr, "BackEstadio", Place::fractions(0.02f, 0.3f, 0.13f, 0.43f), "◀", 56);
+    auto& ne = visual::seta(confr, "NextEstadio", Place::fractions(0.87f, 0.3f, 0.98f, 0.43f), "▶", 56);
+    be.add_listener([g] { g->BackEstadio(); });
+    ne.add_listener([g] { g->NextEstadio(); });
+    v.txtEstadio = &text(confr, "txtEstadio", Place::fractions(0.04f, 0.1f, 0.96f, 0.19f), "", 44, estilo::branco);
+    v.txtCidade = &text(confr, "txtCidade", Place::fractions(0.04f, 0.03f, 0.96f, 0.1f), "", 34, estilo::cinza);
+    for (auto* t : {v.confrMdt, v.confrVis, v.txtEstadio, v.txtCidade}) {
+        t->best_fit = true;
+        t->raycast_target = false;
+    }
+
+    // Kits, day or night, rain, play and back.
+    auto& ficha = visual::cartao(canv, "panel_fichatec", l.ficha);
+    v.panel_fichatec = &ficha;
+    titulo_cartao(ficha, "Amistoso.FichaTecnica");
+    for (bool casa : {true, false}) {
+        float x0 = casa ? 0.03f : 0.33f;
+        auto& kit = image(ficha, casa ? "kitCasa" : "kitFora", Place::fractions(x0 + 0.02f, 0.46f, x0 + 0.28f, 0.84f));
+        kit.preserve_aspect = true;
+        kit.raycast_target = false;
+        auto& lbl = text(ficha, casa ? "KitCasaTexto" : "KitForaTexto", Place::fractions(x0, 0.38f, x0 + 0.3f, 0.46f), "", 32,
+                         estilo::cinza);
+        lbl.raycast_target = false;
+        auto& b = visual::botao(ficha, casa ? "btnKitCasa" : "btnKitFora", Place::fractions(x0 + 0.01f, 0.24f, x0 + 0.29f, 0.37f),
+                                "Amistoso.TrocarKit", estilo::botao_escuro, 34);
+        b.set_interactable(false);
+        if (casa) {
+            v.kitCasa = &kit, v.kitCasaTxt = &lbl, v.btnKitCasa = &b;
+            b.add_listener([g] { g->TrocaKitCasa(); });
+        } else {
+            v.kitFora = &kit, v.kitForaTxt = &lbl, v.btnKitFora = &b;
+            b.add_listener([g] { g->TrocaKitFora(); });
+        }
+    }
+    auto& ceu = image(ficha, "Ceu", Place::fractions(0.66f, 0.5f, 0.97f, 0.84f), Color::white());
+    ceu.raycast_target = false;
+    auto& grupo = ficha.add<engine::ToggleGroup>();
+    v.tDia = &toggle(ficha, "tDia", Place::fractions(0.65f, 0.38f, 0.82f, 0.48f), "☀", true);
+    v.tNoite = &toggle(ficha, "tNoite", Place::fractions(0.82f, 0.38f, 0.99f, 0.48f), "☾", false);
+    for (auto* t : {v.tDia, v.tNoite}) {
+        t->group.reset(&grupo);
+        auto& caixa = rect_of(*t->object().child("Background"));
+        caixa.offset_min = {0, -26};
+        caixa.offset_max = {52, 26};
+        auto& rotulo = rect_of(*t->object().child("Label"));
+        rotulo.offset_min.x = 60;
+        if (auto* lb = t->object().child("Label")->get<engine::Text>()) {
+            lb->font_size = 50;
+            lb->color = estilo::dourado;
+        }
+    }
+    v.tNoite->on_value_changed.add([g](bool on) { g->ChangeHorario(on); });
+    v.tDia->on_value_changed.add([g](bool on) { g->ChangeHorario(!on); });
+    auto& bc = visual::botao(ficha, "btnClima", Place::fractions(0.66f, 0.24f, 0.97f, 0.36f), "Amistoso.Chuva",
+                             estilo::botao_escuro, 34);
+    v.iconClima = &text(bc.object(), "iconClima", Place::fractions(0.02f, 0, 0.3f, 1), "☀", 44, estilo::dourado);
+    v.iconClima->raycast_target = false;
+    bc.add_listener([g] { g->ChangeClima(); });
+    v.btnFichaTecReset = &visual::botao(ficha, "btnFichaTecReset", Place::fractions(0.03f, 0.04f, 0.35f, 0.19f),
+                                        "Amistoso.Voltar", estilo::botao_escuro, 40);
+    v.btnFichaTecOk = &visual::botao(ficha, "btnFichaTecOk", Place::fractions(0.39f, 0.04f, 0.97f, 0.19f), "Amistoso.Jogar",
+                                     estilo::botao, 50);
+    v.btnFichaTecReset->set_interactable(false);
+    v.btnFichaTecOk->set_interactable(false);
+    v.btnFichaTecReset->add_listener([g] { g->ResetClubes(); });
+    v.btnFichaTecOk->add_listener([g] { g->PlayGame(); });
+    v.ceuFicha = &ceu;
+}
+
+}  // namespace
+
+void build_amistoso_selecao(engine::Scene& cena) {
+    shell::garantir_servicos(cena);
+    auto& dbObj = cena.object("ConnectionDB");
+    dbObj.set_tag(ConnectionDB_Amistoso::tag);
+    dbObj.add<ConnectionDB_Amistoso>();
+    auto& gmObj = cena.object("GameController");
+    gmObj.set_tag("GameContrl");
+    auto& gm = gmObj.add<GM_Selecao_Amistoso>();
+    gm.par = visual::par_canvas(cena);
+    copia(*gm.par.canvP, gm, gm.P, true);
+    copia(*gm.par.canvL, gm, gm.L, false);
+    visual::fade_da_cena(cena);
+}
+
+}  // namespace preparation

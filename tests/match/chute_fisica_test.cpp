@@ -1,0 +1,135 @@
+// Kicks in the real physics world of the match scene: the ball flown by the physics
+// engine, the keeper's dive moving his body, the result decided by the ball.
+#include <gtest/gtest.h>
+
+#include "engine/localization.hpp"
+#include "match/bola_amistoso.hpp"
+#include "match/figuras_amistoso.hpp"
+#include "tests/match/partida_fixture.hpp"
+
+namespace penalti::testing {
+namespace {
+
+struct Chute {
+    const char* nome;
+    engine::Vec3 alvo;
+    float forca;
+    int mergulho;  // the keeper's zone
+    int esperado;  // Resultado_Cobranca
+};
+
+std::ostream& operator<<(std::ostream& o, const Chute& c) { return o << c.nome; }
+
+class ChuteFisica : public ::testing::TestWithParam<Chute> {};
+
+// Strikes the ball of an authorised user kick straight at `alvo` (no scatter), with
+// the keeper diving to `mergulho` at once, and returns the ball once its turn ended.
+match::Bola_Amistoso* chutar(Driver& d, Partida& p, const Chute& c) {
+    auto* gm = p.gm();
+    auto* gk = gm->Goleiro();
+    auto* bola = gm->Bola();
+    if (!gk || !bola) return nullptr;
+    gm->DesativaBtns_para_teste();
+    gm->jogando = true;
+    gm->efeito = 0;
+    gk->DefesaAnim(c.mergulho);
+    d.seconds(0.15);
+    engine::Vec3 dir = (c.alvo - bola->transform().position()).normalized();
+    bola->AddForce(dir, c.forca, 0);
+    bool fim = d.run_until([&] { return !gm->jogando; }, 12);
+    return fim ? bola : nullptr;
+}
+
+TEST_P(ChuteFisica, TheBallDecidesTheKick) {
+    const Chute c = GetParam();
+    amistoso_teste();
+    Driver d(opcoes_partida(11));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    Jogador_Roteiro r;
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(p.ate_chute_do_usuario(r));
+    auto* bola = chutar(d, p, c);
+    ASSERT_NE(bola, nullptr);
+    EXPECT_EQ(bola->resultParc, c.esperado) << c.nome << " ended at " << bola->transform().position().x << ", "
+                                            << bola->transform().position().y << ", " << bola->transform().position().z;
+    // Each kick arms each of its deadlines at most once.
+    EXPECT_TRUE(bola->prazo_sem_contato());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ChuteFisica,
+    ::testing::Values(Chute{"centred shot, keeper dives to a low corner", {50, 1.6f, 0.3f}, 18, 5, 1},
+                      Chute{"high shot over the bar", {50, 7.8f, 1.0f}, 20, 8, 2},
+                      Chute{"wide of the post", {50, 1.5f, 9.5f}, 20, 8, 2},
+                      Chute{"saved, rolls back in front of the line", {50, 1.7f, 0.0f}, 14, 0, 3},
+                      Chute{"soft shot along the ground stops short", {50, 0.22f, 0.0f}, 2.2f, 5, 4}),
+    [](const auto& info) { return std::string("Caso") + std::to_string(info.index); });
+
+TEST(ChuteFisicaTrave, AShotAtThePostIsToldAsTheWoodwork) {
+    amistoso_teste();
+    Driver d(opcoes_partida(11));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    Jogador_Roteiro r;
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(p.ate_chute_do_usuario(r));
+    auto* bola = p.gm()->Bola();
+    bool trave_narrada = false;
+    auto* gm = p.gm();
+    gm->DesativaBtns_para_teste();
+    gm->jogando = true;
+    gm->Goleiro()->DefesaAnim(8);
+    d.seconds(0.15);
+    bola->AddForce((engine::Vec3{50, 2.0f, 7.44f} - bola->transform().position()).normalized(), 20, 0);
+    const std::string trave = engine::tr("Narracao.Trave");
+    d.run_until(
+        [&] {
+            trave_narrada = trave_narrada || p.ui()->linha_narrada() == trave;
+            return !gm->jogando;
+        },
+        12);
+    EXPECT_TRUE(bola->contactTrave);
+    EXPECT_TRUE(trave_narrada);
+}
+
+TEST(PausaPartida, PauseFreezesTheBallAndEveryGameTimeWait) {
+    amistoso_teste();
+    Driver d(opcoes_partida(3));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    Jogador_Roteiro r;
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(p.ate_chute_do_usuario(r));
+    auto* gm = p.gm();
+    auto* bola = gm->Bola();
+    gm->DesativaBtns_para_teste();
+    gm->jogando = true;
+    gm->Goleiro()->DefesaAnim(0);
+    bola->AddForce((engine::Vec3{50, 0.22f, 0} - bola->transform().position()).normalized(), 2.2f, 0);
+    d.seconds(0.5);
+    ASSERT_TRUE(d.press(p.canvas() + "/Botoes/Btn_Pause"));
+    d.press(p.canvas() + "/Botoes/Btn_Pause");  // a second press while the menu slides in is ignored
+    d.run_until([&] { return d.engine().time().time_scale == 0; }, 2);
+    ASSERT_EQ(d.engine().time().time_scale, 0.f);
+    engine::Vec3 antes = bola->transform().position();
+    double jogo = d.engine().time().time;
+    int resultado = bola->resultParc;
+    // Ten real seconds: longer than every deadline of the kick.
+    for (int i = 0; i < 600; ++i) d.frames(1);
+    EXPECT_EQ(bola->transform().position(), antes);
+    EXPECT_EQ(d.engine().time().time, jogo);
+    EXPECT_EQ(bola->resultParc, resultado);
+    EXPECT_TRUE(gm->jogando);
+    // Resume: the menu closes and the game runs again, the kick is decided as before.
+    ASSERT_TRUE(d.press(p.canvas() + "/Pause/Quadro/Btn_0"));
+    d.frames(2);
+    EXPECT_EQ(d.engine().time().time_scale, 1.f);
+    d.seconds(1);
+    EXPECT_EQ(d.find(p.canvas() + "/Pause"), nullptr) << "the pause menu is closed";
+    EXPECT_TRUE(d.run_until([&] { return !gm->jogando; }, 12));
+    EXPECT_EQ(bola->resultParc, 4);
+}
+
+}  // namespace
+}  // namespace penalti::testing
