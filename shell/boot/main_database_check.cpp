@@ -51,14 +51,22 @@ void build_cena_inicial(engine::Scene& cena) {
         auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? engine::Vec2{1080, 1920} : engine::Vec2{1920, 1080});
         canv.get<engine::Canvas>()->follow_orientation = false;
         image(canv, "Fundo", Place::fill(), estilo::verde_noite);
-        auto& ceu = image(canv, "Estadio", Place::fill(), engine::Color(1, 1, 1, 0.35f), LoadResources::BackgroundEstadio(1));
-        ceu.raycast_target = false;
-        image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 170));
-        auto& logo = image(canv, "Logo", Place::at({0.5f, 0.6f}, {0, 0}, p ? engine::Vec2{640, 640} : engine::Vec2{520, 520}),
-                           engine::Color::white(), LoadResources::LogoVarnesk());
+        // The stadium under its sky, kept in proportion and dimmed behind the logo.
+        ceu_do_horario(canv);
+        imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), LoadResources::BackgroundEstadio(1), {0.5f, 0});
+        image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 185));
+        // The maker's logo is drawn in dark ink: it sits on a light plate.
+        auto& base = placa(canv, "Placa_Logo", Place::at({0.5f, p ? 0.68f : 0.64f}, {0, 0}, p ? engine::Vec2{760, 420} : engine::Vec2{680, 380}),
+                           estilo::branco, 48);
+        base.brilho = 0.05f;
+        base.borda = 6;
+        base.cor_borda = estilo::dourado;
+        auto& logo = image(base.object(), "Logo", Place::fill(30), engine::Color::white(), LoadResources::LogoVarnesk());
         logo.preserve_aspect = true;
-        rotulo(canv, "Titulo", Place::at({0.5f, p ? 0.36f : 0.24f}, {0, 0}, {1000, 150}), "Boot.Titulo", 120, estilo::dourado);
-        rotulo(canv, "Carregando", Place::at({0.5f, p ? 0.12f : 0.1f}, {0, 0}, {900, 70}), "Boot.Carregando", 44, estilo::cinza);
+        logo.raycast_target = false;
+        auto& titulo = rotulo(canv, "Titulo", Place::at({0.5f, p ? 0.5f : 0.3f}, {0, 0}, {1000, 160}), "Boot.Titulo", 130, estilo::dourado);
+        titulo.bold = true;
+        rotulo(canv, "Carregando", Place::at({0.5f, p ? 0.05f : 0.07f}, {0, 0}, {900, 70}), "Boot.Carregando", 44, estilo::cinza);
         (p ? par.canvP : par.canvL) = &canv;
     }
     auto& fade_canvas = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);

@@ -10,6 +10,11 @@
 namespace shell {
 using namespace engine::ui;
 
+void GM_EmBreve::start() {
+    // Like every scene: the effects setting reaches this scene's sources (its button's click).
+    if (auto* am = AudioManager::instance()) am->SetAudioFX(am->audioFX);
+}
+
 void GM_EmBreve::Voltar() {
     if (saindo_) return;
     saindo_ = true;
@@ -31,14 +36,11 @@ engine::SceneBuilder cena_em_breve(std::string chave_titulo) {
             auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? engine::Vec2{1080, 1920} : engine::Vec2{1920, 1080});
             canv.get<engine::Canvas>()->follow_orientation = false;
             image(canv, "Fundo", Place::fill(), estilo::verde_noite);
-            image(canv, "Estadio", Place::fractions(p ? -0.4f : 0, 0, p ? 1.4f : 1, p ? 0.55f : 0.7f),
-                  engine::Color(1, 1, 1, 0.45f), LoadResources::BackgroundEstadio(2))
-                .raycast_target = false;
+            ceu_do_horario(canv);
+            imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.5f : 0.8f), LoadResources::BackgroundEstadio(2), {0.5f, 0});
             image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 130)).raycast_target = false;
-            auto& card = image(canv, "Card", Place::at({0.5f, 0.55f}, {0, 0}, p ? engine::Vec2{920, 820} : engine::Vec2{1200, 680}),
-                               estilo::cartao);
-            image(card.object(), "Faixa", {{0, 1}, {1, 1}, {0, -14}, {0, 0}}, estilo::dourado);
-            rotulo(card.object(), "Titulo", {{0, 1}, {1, 1}, {30, -190}, {-30, -40}}, chave_titulo, 80, estilo::dourado);
+            auto& card = cartao_painel(canv, "Card", Place::at({0.5f, 0.55f}, {0, 0}, p ? engine::Vec2{920, 820} : engine::Vec2{1200, 680}));
+            rotulo(card.object(), "Titulo", {{0, 1}, {1, 1}, {30, -190}, {-30, -40}}, chave_titulo, 80, estilo::dourado).bold = true;
             auto& t = rotulo(card.object(), "Texto", {{0, 0}, {1, 1}, {60, 220}, {-60, -220}}, "EmBreve.Texto", 50);
             t.wrap = true;
             t.best_fit = false;

@@ -8,6 +8,7 @@ namespace shell {
 
 class GM_EmBreve : public engine::Component {
 public:
+    void start() override;
     void Voltar();
     bool saindo() const { return saindo_; }
 

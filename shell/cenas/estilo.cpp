@@ -2,7 +2,10 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
+#include "shell/menu/menu_widgets.hpp"
+#include "shell/sound/sound_paths.hpp"
 #include "shell/texto.hpp"
+#include "shell/ui/graficos.hpp"
 
 namespace shell {
 using namespace engine::ui;
@@ -30,30 +33,76 @@ engine::Text& rotulo(engine::GameObject& pai, std::string nome, const Place& lug
     return t;
 }
 
+void som_de_clique(engine::Button& b) {
+    // The source follows the effects switch like every source not tagged "AudioManager".
+    button_sound(b, engine::resources().clip(penalti::sound_paths::kClique), 0.8f);
+}
+
+engine::Button& botao_fixo(engine::GameObject& pai, std::string nome, const Place& lugar, std::string texto,
+                           engine::Color fundo, float fonte, engine::Color cor_texto) {
+    // A rounded face over a darker lip; the label sits on the face.
+    auto& face = placa(pai, std::move(nome), lugar, fundo, 22, 10);
+    auto& o = face.object();
+    auto& b = o.add<engine::Button>();
+    auto& t = text(o, "Text", {{0, 0}, {1, 1}, {12, 18}, {-12, -8}}, std::move(texto), fonte, cor_texto);
+    t.raycast_target = false;
+    t.best_fit = true;
+    t.bold = true;
+    som_de_clique(b);
+    return b;
+}
+
 engine::Button& botao(engine::GameObject& pai, std::string nome, const Place& lugar, std::string chave,
                       engine::Color fundo, float fonte, engine::Color cor_texto) {
-    auto& b = button(pai, std::move(nome), lugar, Texto(chave), fundo, fonte);
-    auto& o = b.object();
-    // The lower edge: a strip of a darker shade drawn first.
-    auto& borda = image(o, "Borda", {{0, 0}, {1, 0}, {0, 0}, {0, 10}}, {fundo.r * 0.6f, fundo.g * 0.6f, fundo.b * 0.6f, fundo.a});
-    borda.raycast_target = false;
-    borda.object().set_sibling_index(0);
-    if (auto* t = o.child("Text")->get<engine::Text>()) {
-        t->color = cor_texto;
-        t->bold = true;
-        t->object().add<TextoLocalizado>().chave = std::move(chave);
-    }
+    auto& b = botao_fixo(pai, std::move(nome), lugar, Texto(chave), fundo, fonte, cor_texto);
+    b.object().child("Text")->add<TextoLocalizado>().chave = std::move(chave);
     return b;
 }
 
 engine::Button& botao_icone(engine::GameObject& pai, std::string nome, const Place& lugar, engine::SpritePtr ic,
                             engine::Color fundo) {
-    auto& bg = image(pai, std::move(nome), lugar, fundo);
+    auto& bg = placa(pai, std::move(nome), lugar, fundo, 26, 0);
     auto& b = bg.object().add<engine::Button>();
     auto& img = image(bg.object(), "Icone", Place::fill(14), engine::Color::white(), std::move(ic));
     img.preserve_aspect = true;
     img.raycast_target = false;
+    som_de_clique(b);
     return b;
+}
+
+Placa& cartao_painel(engine::GameObject& pai, std::string nome, const Place& lugar) {
+    auto& c = placa(pai, std::move(nome), lugar, estilo::cartao, 36);
+    c.brilho = 0.16f;
+    c.borda = 4;
+    c.cor_borda = estilo::dourado;
+    return c;
+}
+
+engine::GameObject& gramado(engine::GameObject& pai, std::string nome, const Place& lugar, int faixas) {
+    // Mowing stripes in the two greens of the stadium pictures' pitch, wider towards
+    // the viewer so the lawn lies flat.
+    auto& g = image(pai, std::move(nome), lugar, engine::Color::rgb8(68, 164, 70));
+    g.raycast_target = false;
+    float total = 0;
+    for (int i = 0; i < faixas; ++i) total += 1.f + 0.35f * float(i);
+    float topo = 1;
+    for (int i = 0; i < faixas; ++i) {
+        float alto = (1.f + 0.35f * float(i)) / total;
+        if (i % 2)
+            image(g.object(), "Faixa_" + std::to_string(i), Place::fractions(0, topo - alto, 1, topo), engine::Color::rgb8(58, 150, 62))
+                .raycast_target = false;
+        topo -= alto;
+    }
+    return g.object();
+}
+
+ImagemCobre& ceu_do_horario(engine::GameObject& pai) {
+    auto& ceu = imagem_cobre(pai, "Ceu", Place::fill(), nullptr, {0.5f, 1});
+    auto& horario = ceu.object().add<Back_Horario>();
+    horario.img = &ceu;
+    horario.sDia = sprite("Sprites/Ceu/Dia");
+    horario.sNoite = sprite("Sprites/Ceu/Noite");
+    return ceu;
 }
 
 engine::SpritePtr sprite(const std::string& path) { return engine::resources().sprite(path); }
@@ -81,14 +130,13 @@ Painel painel(engine::GameObject& canvas, std::string nome, std::string chave_ti
     Painel p;
     auto& fundo = image(canvas, std::move(nome), Place::fill(), estilo::sombra);
     p.raiz = &fundo.object();
-    auto& card = image(*p.raiz, "Card", Place::at({0.5f, 0.5f}, {0, 0}, tamanho), estilo::cartao);
+    auto& card = cartao_painel(*p.raiz, "Card", Place::at({0.5f, 0.5f}, {0, 0}, tamanho));
     p.card = &card.object();
     p.card->add<engine::CanvasGroup>();
     auto& anim = p.card->add<engine::Animator>();
     anim.controller = controle_painel();
     anim.update_mode = engine::AnimatorUpdate::Unscaled;
-    image(*p.card, "Faixa", {{0, 1}, {1, 1}, {0, -14}, {0, 0}}, estilo::dourado).raycast_target = false;
-    rotulo(*p.card, "Titulo", {{0, 1}, {1, 1}, {30, -140}, {-30, -24}}, std::move(chave_titulo), 64, estilo::dourado);
+    rotulo(*p.card, "Titulo", {{0, 1}, {1, 1}, {30, -140}, {-30, -24}}, std::move(chave_titulo), 64, estilo::dourado).bold = true;
     p.conteudo = &node(*p.card, "Conteudo", {{0, 0}, {1, 1}, {40, 40}, {-40, -160}});
     p.raiz->set_active(false);
     return p;

@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
+#include "shell/ui/graficos.hpp"
 
 namespace shell::estilo {
 
@@ -18,7 +19,7 @@ inline constexpr engine::Color verde_claro = engine::Color::rgb8(46, 168, 86);
 inline constexpr engine::Color dourado = engine::Color::rgb8(246, 196, 48);
 inline constexpr engine::Color branco = engine::Color::rgb8(250, 250, 246);
 inline constexpr engine::Color cinza = engine::Color::rgb8(190, 200, 196);
-inline constexpr engine::Color cartao = engine::Color::rgb8(12, 30, 22, 236);
+inline constexpr engine::Color cartao = engine::Color::rgb8(12, 34, 24, 250);
 inline constexpr engine::Color sombra = engine::Color::rgb8(0, 0, 0, 150);
 inline constexpr engine::Color botao = engine::Color::rgb8(20, 96, 52);
 inline constexpr engine::Color botao_escuro = engine::Color::rgb8(18, 44, 32, 230);
@@ -46,9 +47,23 @@ engine::Text& rotulo(engine::GameObject& pai, std::string nome, const engine::ui
 // A button with a localized label, a darker lower edge and an optional icon sprite.
 engine::Button& botao(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, std::string chave,
                       engine::Color fundo = estilo::botao, float fonte = 50, engine::Color texto = estilo::branco);
+// The same with a fixed label (a language's own name).
+engine::Button& botao_fixo(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, std::string texto,
+                           engine::Color fundo = estilo::botao, float fonte = 50, engine::Color texto_cor = estilo::branco);
 // A button with an icon only (or an icon and a small caption under it).
 engine::Button& botao_icone(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar,
                             engine::SpritePtr icone, engine::Color fundo = estilo::botao_escuro);
+
+// The click of every shell button (on a source of the button's own object).
+void som_de_clique(engine::Button& b);
+// A card: a rounded dark plate with a gold outline.
+Placa& cartao_painel(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar);
+
+// A lawn in mowing stripes, to stand under a stadium picture.
+engine::GameObject& gramado(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, int faixas = 6);
+
+// The full-screen sky of the hour (day or night), kept in proportion.
+ImagemCobre& ceu_do_horario(engine::GameObject& pai);
 
 // A sprite of the resource store by path (null when missing).
 engine::SpritePtr sprite(const std::string& path);

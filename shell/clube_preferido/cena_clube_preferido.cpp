@@ -12,13 +12,14 @@ using engine::Vec2;
 
 namespace {
 // A panel that carries its own animator, hidden (alpha 0) until its "In" state plays.
-engine::GameObject& painel_animado(engine::GameObject& pai, std::string nome, const Place& lugar, engine::Color cor) {
-    auto& img = image(pai, std::move(nome), lugar, cor);
-    auto& o = img.object();
+engine::GameObject& animado(engine::GameObject& o) {
     o.add<engine::CanvasGroup>().alpha = 0;
     auto& a = o.add<engine::Animator>();
     a.controller = controle_painel();
     return o;
+}
+engine::GameObject& painel_animado(engine::GameObject& pai, std::string nome, const Place& lugar) {
+    return animado(cartao_painel(pai, std::move(nome), lugar).object());
 }
 
 GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bool p) {
@@ -26,46 +27,46 @@ GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bo
     auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? Vec2{1080, 1920} : Vec2{1920, 1080});
     canv.get<engine::Canvas>()->follow_orientation = false;
     image(canv, "Fundo", Place::fill(), estilo::verde_noite);
-
-    // The stadium of the club on show, behind everything.
-    auto& est = painel_animado(canv, "panelEstadio", p ? Place::fractions(-0.45f, 0.3f, 1.45f, 1) : Place::fill(),
-                               engine::Color::white());
-    est.get<engine::UiImage>()->raycast_target = false;
+    // The sky of the hour and the stadium of the club on show, behind everything; both keep their aspect.
+    ceu_do_horario(canv);
     // Until a club shows, a stadium of the game stands behind the language panel.
-    est.get<engine::UiImage>()->sprite = LoadResources::BackgroundEstadio(1);
+    auto& est = animado(imagem_cobre(canv, "panelEstadio", p ? Place::fractions(0, 0.22f, 1, 0.72f) : Place::fill(),
+                                     LoadResources::BackgroundEstadio(1), {0.5f, 0})
+                            .object());
     est.get<engine::CanvasGroup>()->alpha = 1;
+    if (p) gramado(canv, "Gramado", Place::fractions(0, 0, 1, 0.31f));  // under the picture's touchline
     c.panelEstadio = &est;
-    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 120)).raycast_target = false;
-    rotulo(canv, "Titulo", p ? Place::at({0.5f, 1}, {0, -110}, {1000, 120}) : Place::at({0.5f, 1}, {0, -80}, {1400, 110}),
-           "Clube.Titulo", 76, estilo::dourado);
+    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 90)).raycast_target = false;
+    auto& titulo = rotulo(canv, "Titulo", p ? Place::at({0.5f, 1}, {0, -110}, {1000, 120}) : Place::at({0.5f, 1}, {0, -70}, {1400, 100}),
+                          "Clube.Titulo", 76, estilo::dourado);
+    titulo.bold = true;
 
     // Stadium data: pre-match picture, name, city.
     auto& ficha = painel_animado(canv, "panelFicha",
-                                 p ? Place::at({0.5f, 1}, {0, -430}, {960, 380}) : Place::at({0, 0.5f}, {500, -10}, {860, 620}),
-                                 estilo::cartao);
+                                 p ? Place::at({0.5f, 1}, {0, -430}, {960, 380}) : Place::at({0, 0.5f}, {500, -40}, {860, 800}));
     c.panelFicha = &ficha;
     c.imgEstadioConfronto = &image(ficha, "imgEstadioConfronto",
-                                   p ? Place::at({0, 0.5f}, {190, 0}, {320, 320}) : Place::at({0.5f, 1}, {0, -210}, {520, 360}));
+                                   p ? Place::at({0, 0.5f}, {190, 0}, {320, 320}) : Place::at({0.5f, 1}, {0, -250}, {420, 420}));
     c.imgEstadioConfronto->preserve_aspect = true;
-    rotulo(ficha, "Rotulo", p ? Place{{0, 1}, {1, 1}, {380, -110}, {-30, -30}} : Place{{0, 0}, {1, 0}, {30, 190}, {-30, 250}},
+    rotulo(ficha, "Rotulo", p ? Place{{0, 1}, {1, 1}, {380, -110}, {-30, -30}} : Place{{0, 0}, {1, 0}, {30, 230}, {-30, 290}},
            "Clube.Estadio", 38, estilo::cinza, p ? engine::HAlign::Left : engine::HAlign::Center);
-    c.txtEstadio = &text(ficha, "txtEstadio", p ? Place{{0, 0.35f}, {1, 0.75f}, {380, 0}, {-30, 0}} : Place{{0, 0}, {1, 0}, {30, 100}, {-30, 190}},
+    c.txtEstadio = &text(ficha, "txtEstadio", p ? Place{{0, 0.35f}, {1, 0.75f}, {380, 0}, {-30, 0}} : Place{{0, 0}, {1, 0}, {30, 130}, {-30, 230}},
                          "", 52, estilo::branco, p ? engine::HAlign::Left : engine::HAlign::Center);
     c.txtEstadio->bold = true;
     c.txtEstadio->best_fit = true;
-    c.txtCidade = &text(ficha, "txtCidade", p ? Place{{0, 0.05f}, {1, 0.35f}, {380, 0}, {-30, 0}} : Place{{0, 0}, {1, 0}, {30, 30}, {-30, 100}},
+    c.txtCidade = &text(ficha, "txtCidade", p ? Place{{0, 0.05f}, {1, 0.35f}, {380, 0}, {-30, 0}} : Place{{0, 0}, {1, 0}, {30, 50}, {-30, 130}},
                         "", 40, estilo::cinza, p ? engine::HAlign::Left : engine::HAlign::Center);
     c.txtCidade->best_fit = true;
 
     // The chooser. Children by place: 0 back, 1 club plate, 2 next, 3 choose, 4 league row.
     auto& mdt = painel_animado(canv, "panelMdt",
-                               p ? Place::at({0.5f, 0}, {0, 620}, {960, 1040}) : Place::at({1, 0.5f}, {-520, -10}, {880, 800}),
-                               estilo::cartao);
+                               p ? Place::at({0.5f, 0}, {0, 620}, {960, 1040}) : Place::at({1, 0.5f}, {-500, -40}, {880, 800}));
     c.panelMdt = &mdt;
     float meio = p ? 560 : 420;
     botao(mdt, "Btn_BackMdt", Place::at({0, 0}, {100, meio}, {140, 220}), "Clube.Anterior", estilo::botao_escuro, 80)
         .add_listener([&gm] { gm.BackMdt(); });
-    auto& placa = image(mdt, "clubeMdt", Place::at({0.5f, 0}, {0, meio}, p ? Vec2{560, 500} : Vec2{470, 390}), engine::Color::rgb8(255, 255, 255, 18));
+    auto& placa = shell::placa(mdt, "clubeMdt", Place::at({0.5f, 0}, {0, meio}, p ? Vec2{560, 500} : Vec2{470, 390}),
+                               engine::Color::rgb8(255, 255, 255, 22), 30);
     placa.object().add<engine::Button>();
     auto& nome = text(placa.object(), "Nome", {{0, 0}, {1, 0}, {10, 10}, {-10, 110}}, "", 60, estilo::branco);
     nome.bold = true;
@@ -91,13 +92,13 @@ GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bo
         .add_listener([&gm] { gm.NextLigaMdt(); });
 
     // The language panel over everything.
-    auto& idioma = painel_animado(canv, "panelIdioma", Place::fill(), estilo::sombra);
+    auto& idioma = animado(image(canv, "panelIdioma", Place::fill(), estilo::sombra).object());
     c.panelIdioma = &idioma;
-    auto& card = image(idioma, "Card", Place::at({0.5f, 0.5f}, {0, 0}, p ? Vec2{900, 1000} : Vec2{1300, 700}), estilo::cartao);
-    image(card.object(), "Faixa", {{0, 1}, {1, 1}, {0, -14}, {0, 0}}, estilo::dourado).raycast_target = false;
-    auto& tit = text(card.object(), "Titulo", {{0, 1}, {1, 1}, {20, -170}, {-20, -30}}, "Idioma · Idioma · Language", 60,
+    auto& card = cartao_painel(idioma, "Card", Place::at({0.5f, 0.5f}, {0, 0}, p ? Vec2{900, 880} : Vec2{1300, 700}));
+    auto& tit = text(card.object(), "Titulo", {{0, 1}, {1, 1}, {30, -170}, {-30, -30}}, "Idioma · Idioma · Language", 60,
                      estilo::dourado);
     tit.best_fit = true;
+    tit.bold = true;
     struct Lingua {
         const char* nome;
         const char* texto;
@@ -107,16 +108,16 @@ GM_Clube_Preferido::Copia montar(engine::Scene& cena, GM_Clube_Preferido& gm, bo
         auto& l = linguas[i];
         Place lugar = p ? Place{{0.1f, 1}, {0.9f, 1}, {0, -330.f - 220.f * float(i)}, {0, -200.f - 220.f * float(i)}}
                         : Place{{0.04f + 0.32f * float(i), 0}, {0.32f + 0.32f * float(i), 0}, {0, 60}, {0, 470}};
-        auto& b = button(card.object(), l.nome, lugar, l.texto, estilo::botao, 52);
+        auto& b = botao_fixo(card.object(), l.nome, lugar, l.texto, estilo::botao, 52);
         int codigo = l.codigo;
         b.add_listener([&gm, codigo] { gm.Set_Idioma(codigo); });
         auto* t = b.object().child("Text");
         if (p) {
-            rect_of(*t).offset_min = {220, 8};
+            rect_of(*t).offset_min = {220, 18};
         } else {
-            rect_of(*t).offset_max = {-8, -260};
+            rect_of(*t).offset_max = {-12, -260};
         }
-        auto& band = image(b.object(), "Bandeira", p ? Place::at({0, 0.5f}, {110, 0}, {160, 100}) : Place::at({0.5f, 1}, {0, -150}, {260, 170}),
+        auto& band = image(b.object(), "Bandeira", p ? Place::at({0, 0.5f}, {110, 5}, {160, 100}) : Place::at({0.5f, 1}, {0, -150}, {260, 170}),
                            engine::Color::white(), LoadResources::Pais(l.pais));
         band.preserve_aspect = true;
         band.raycast_target = false;

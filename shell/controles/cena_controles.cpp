@@ -54,10 +54,11 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
     auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? Vec2{1080, 1920} : Vec2{1920, 1080});
     canv.get<engine::Canvas>()->follow_orientation = false;
     c.canv = &canv;
-    image(canv, "Fundo", Place::fill(), engine::Color::white(), LoadResources::BackgroundEstadio(3)).raycast_target = false;
-    image(canv, "Gramado", Place::fractions(0, 0, 1, p ? 0.42f : 0.3f), engine::Color::rgb8(30, 128, 52)).raycast_target = false;
-    image(canv, "Faixa", Place::fractions(0, p ? 0.3f : 0.2f, 1, p ? 0.36f : 0.25f), engine::Color::rgb8(40, 145, 62)).raycast_target =
-        false;
+    // The sky, then the stadium standing on the pitch; both keep their aspect.
+    ceu_do_horario(canv);
+    imagem_cobre(canv, "Fundo", Place::fractions(0, p ? 0.38f : 0.24f, 1, p ? 0.78f : 1.13f), LoadResources::BackgroundEstadio(3),
+                 {0.5f, 0});
+    gramado(canv, "Gramado", Place::fractions(0, 0, 1, p ? 0.45f : 0.4f), p ? 7 : 5);  // under the touchline
 
     // The goal ("Gol_Destino"): 18 x 6.5 units of the goal plane; posts at z = +-8, bar at y = 5.6.
     Vec2 tam = p ? Vec2{1000, 361} : Vec2{1300, 469};
@@ -81,14 +82,12 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
         .raycast_target = false;
 
     // Narrator.
-    auto& narr = image(canv, "uiNarrador", p ? Place::at({0.5f, 1}, {0, -170}, {1000, 220}) : Place::at({0.5f, 1}, {0, -120}, {1500, 180}),
-                       estilo::cartao);
+    auto& narr = cartao_painel(canv, "uiNarrador", p ? Place::at({0.5f, 1}, {0, -170}, {1000, 220}) : Place::at({0.5f, 1}, {0, -120}, {1500, 180}));
     c.uiNarrador = &narr.object();
     auto& anim = narr.object().add<engine::Animator>();
     anim.controller = controle_narrador();
     c.animNarrador = &narr.object();
-    image(narr.object(), "Faixa", {{0, 0}, {0, 1}, {0, 0}, {14, 0}}, estilo::dourado).raycast_target = false;
-    c.narracao = &text(narr.object(), "narracaoTxt", Place::fill(30), "", 44, estilo::branco, engine::HAlign::Left);
+    c.narracao = &text(narr.object(), "narracaoTxt", Place::fill(34), "", 44, estilo::branco, engine::HAlign::Left);
     c.narracao->wrap = true;
 
     // Practice interfaces.
@@ -114,7 +113,7 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
     c.btnPause = &pausa.object();
 
     // The practice menu.
-    auto pn = painel(canv, "panelPause", "Ctrl.Titulo", p ? Vec2{960, 1280} : Vec2{1400, 900});
+    auto pn = painel(canv, "panelPause", "Ctrl.Titulo", p ? Vec2{960, 1160} : Vec2{1400, 960});
     auto& ct = *pn.conteudo;
     rotulo(ct, "Rotulo_Tipo", {{0, 1}, {1, 1}, {0, -70}, {0, 0}}, "Ctrl.Tipo", 42, estilo::cinza, engine::HAlign::Left);
     c.drop = &dropdown<ManualDropdown>(ct, "dropType", {{0, 1}, {1, 1}, {0, -190}, {0, -80}}, {"Fixo", "Flutuante", "Dinamico", "Toque"}, 44);

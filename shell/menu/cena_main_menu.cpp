@@ -48,17 +48,15 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     c.canv = &canv;
 
     // Sky, the favourite club's stadium and a shade that keeps the buttons readable.
-    auto& ceu = image(canv, "Ceu", Place::fill(), engine::Color::white());
-    ceu.raycast_target = false;
-    auto& estadio = image(canv, "Estadio", p ? Place::fractions(-0.4f, 0, 1.4f, 0.62f) : Place::fractions(0, 0, 1, 0.78f),
-                          engine::Color::white());
-    estadio.raycast_target = false;
+    // Both pictures keep their aspect: the sky keeps its top, the stadium its pitch.
+    auto& ceu = imagem_cobre(canv, "Ceu", Place::fill(), nullptr, {0.5f, 1});
+    auto& estadio = imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.6f : 0.78f), nullptr, {0.5f, 0});
     auto& fundo = canv.add<MainMenu_BackAnim>();
     fundo.imgBack = &ceu;
     fundo.imgEstadio = &estadio;
     fundo.sDia = dia;
     fundo.sNoite = noite;
-    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 120)).raycast_target = false;
+    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 70)).raycast_target = false;
     image(canv, "Rodape", Place::fractions(0, 0, 1, p ? 0.1f : 0.16f), engine::Color::rgb8(4, 18, 10, 200)).raycast_target =
         false;
 
@@ -68,7 +66,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     crest.preserve_aspect = true;
     crest.raycast_target = false;
     crest.object().add<ClubeFavoritoIMG>().img = &crest;
-    c.banner = &image(topo, "Banner", Place::at({0.5f, 1}, {0, p ? -200.f : -125.f}, p ? Vec2{700, 300} : Vec2{620, 230}));
+    c.banner = &image(topo, "Banner", Place::at({0.5f, 1}, {0, p ? -190.f : -125.f}, p ? Vec2{600, 280} : Vec2{620, 230}));
     c.banner->preserve_aspect = true;
     c.banner->raycast_target = false;
     auto& idioma = botao_icone(topo, "Btn_Idioma", Place::at({1, 1}, {p ? -130.f : -150.f, p ? -110.f : -110.f}, {150, 110}),
@@ -122,13 +120,17 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     }
 
     // Panels.
-    Vec2 card = p ? Vec2{940, 1240} : Vec2{1200, 960};
+    // A card as tall as its title, its column of `n` buttons and its close button.
+    auto card_de = [p](int n, float altura, float espaco) {
+        return Vec2{p ? 940.f : 1200.f, float(n) * altura + float(n - 1) * espaco + 370};
+    };
+    Vec2 card = p ? Vec2{940, 1100} : Vec2{1200, 960};
     auto fechar = [](engine::GameObject& conteudo, Acao a, const char* chave = "Menu.Fechar") {
         auto& b = botao(conteudo, "Btn_Fechar", {{0.2f, 0}, {0.8f, 0}, {0, 0}, {0, 110}}, chave, estilo::vermelho, 44);
         b.add_listener(std::move(a));
     };
     {
-        auto pn = painel(canv, "pOptions", "Menu.Opcoes", card);
+        auto pn = painel(canv, "pOptions", "Menu.Opcoes", card_de(5, p ? 130.f : 104.f, p ? 24.f : 16.f));
         lista(*pn.conteudo, {{"Btn_Audio", "Menu.Audio", [&m] { m.Audio_In(); }},
                              {"Btn_ClubePreferido", "Menu.ClubePreferido", [&m] { m.ClubePreferido(); }},
                              {"Btn_Editor", "Menu.Editor", [&m] { m.EditMode(); }},
@@ -153,7 +155,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         c.audio = pn.raiz;
     }
     {
-        auto pn = painel(canv, "pPratica", "Menu.Pratica", card);
+        auto pn = painel(canv, "pPratica", "Menu.Pratica", card_de(3, 140, 30));
         lista(*pn.conteudo, {{"Btn_Treino", "Menu.Treino", [&m] { m.PlayTreino(); }},
                              {"Btn_Tutorial", "Menu.Tutorial", [&m] { m.PlayTutorial(); }},
                              {"Btn_Controles", "Menu.Controles", [&m] { m.PlayControles(); }}},
@@ -162,7 +164,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         c.pratica = pn.raiz;
     }
     {
-        auto pn = painel(canv, "pVarnesk", "Menu.Varnesk", card);
+        auto pn = painel(canv, "pVarnesk", "Menu.Varnesk", card_de(5, p ? 130.f : 104.f, p ? 24.f : 16.f));
         lista(*pn.conteudo, {{"Btn_Instagram", "Menu.Instagram", [&m] { m.Instagram(); }},
                              {"Btn_Facebook", "Menu.Facebook", [&m] { m.Facebook(); }},
                              {"Btn_Twitter", "Menu.Twitter", [&m] { m.Twitter(); }},
@@ -181,7 +183,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         c.creditos = pn.raiz;
     }
     {
-        auto pn = painel(canv, "pServices", "Menu.Conquistas", p ? Vec2{900, 800} : Vec2{1100, 720});
+        auto pn = painel(canv, "pServices", "Menu.Conquistas", card_de(2, 140, 30));
         lista(*pn.conteudo, {{"Btn_Conquistas", "Menu.VerConquistas", [&m] { m.ShowAchievements(); }},
                              {"Btn_Classificacao", "Menu.Classificacao", [&m] { m.ShowLeaderboard(); }}},
               140, 30);
@@ -189,7 +191,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         c.servicos = pn.raiz;
     }
     {
-        auto pn = painel(canv, "pTorneios", "Menu.Torneios", card);
+        auto pn = painel(canv, "pTorneios", "Menu.Torneios", card_de(4, p ? 140.f : 116.f, p ? 30.f : 20.f));
         lista(*pn.conteudo, {{"Btn_Copa", "Menu.Copa", [&m] { m.PlayCopa(); }},
                              {"Btn_Campeonato", "Menu.Campeonato", [&m] { m.PlayCampeonato(); }},
                              {"Btn_FaseGrupos", "Menu.FaseGrupos", [&m] { m.PlayGroupStage(); }},
@@ -199,7 +201,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         c.torneios = pn.raiz;
     }
     {
-        auto pn = painel(canv, "pTutorial", "Menu.TutorialTitulo", p ? Vec2{920, 900} : Vec2{1200, 760});
+        auto pn = painel(canv, "pTutorial", "Menu.TutorialTitulo", p ? Vec2{920, 760} : Vec2{1200, 700});
         auto& t = rotulo(*pn.conteudo, "Texto", {{0, 0.45f}, {1, 1}, {0, 0}, {0, 0}}, "Menu.TutorialOferta", 48, estilo::branco);
         t.wrap = true;
         t.best_fit = false;
@@ -214,12 +216,11 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     {
         // The stadium gallery: the whole screen, one stadium at a time.
         auto& g = image(canv, "pStadiums", Place::fill(), estilo::verde_noite);
-        auto& gceu = image(g.object(), "Ceu", Place::fill(), engine::Color::white());
-        gceu.raycast_target = false;
-        auto& gest = image(g.object(), "Estadio", p ? Place::fractions(-0.5f, 0.18f, 1.5f, 0.8f) : Place::fractions(0, 0, 1, 0.86f),
-                           engine::Color::white());
-        gest.raycast_target = false;
-        image(g.object(), "Faixa", Place::fractions(0, p ? 0.8f : 0.84f, 1, p ? 0.9f : 0.98f), engine::Color::rgb8(0, 0, 0, 170))
+        auto& gceu = imagem_cobre(g.object(), "Ceu", Place::fill(), nullptr, {0.5f, 1});
+        auto& gest = imagem_cobre(g.object(), "Estadio", p ? Place::fractions(0, 0.14f, 1, 0.8f) : Place::fractions(0, 0, 1, 0.86f),
+                                  nullptr, {0.5f, 0});
+        if (p) gramado(g.object(), "Gramado", Place::fractions(0, 0, 1, 0.26f));  // under the picture's touchline
+        placa(g.object(), "Faixa", Place::fractions(0.03f, p ? 0.8f : 0.84f, 0.97f, p ? 0.9f : 0.98f), engine::Color::rgb8(8, 20, 14, 210), 30)
             .raycast_target = false;
         auto& nome = text(g.object(), "Txt_Estadio", Place::fractions(0.05f, p ? 0.8f : 0.84f, 0.95f, p ? 0.9f : 0.98f), "", 64,
                           estilo::dourado);

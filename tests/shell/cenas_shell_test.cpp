@@ -316,3 +316,65 @@ TEST(CenasShell, MenuWorksWithThePointerAlone) {
     d.tap(centro("Canvas_P/Menu/Btn_Amistoso"));
     EXPECT_TRUE(d.run_until_scene("Amistoso_Selecao", 2));
 }
+
+// Not a test: screenshots of the states a player reaches through the menus (panels,
+// gallery, practice, placeholder, first-run), in each orientation and language, to
+// review the layout. Run with --gtest_also_run_disabled_tests and PENALTI_SCREENSHOT_OUT
+// set (a folder).
+TEST(CenasShell, DISABLED_CapturaEstados) {
+    const char* saida = std::getenv("PENALTI_SCREENSHOT_OUT");
+    ASSERT_TRUE(saida);
+    struct Estado {
+        const char* nome;
+        const char* cena;
+        bool tutorial_visto;
+        std::vector<const char*> botoes;  // "%" is the canvas of the orientation
+        double espera;
+    } estados[] = {
+        {"Menu", "Main_Menu", true, {}, 1.5},
+        {"Tutorial", "Main_Menu", false, {}, 1.5},
+        {"Opcoes", "Main_Menu", true, {"%/Rodape_Botoes/Btn_Opcoes"}, 0.6},
+        {"Audio", "Main_Menu", true, {"%/Rodape_Botoes/Btn_Opcoes", "%/pOptions/Card/Conteudo/Btn_Audio"}, 0.6},
+        {"Creditos", "Main_Menu", true, {"%/Rodape_Botoes/Btn_Opcoes", "%/pOptions/Card/Conteudo/Btn_Creditos"}, 0.6},
+        {"Varnesk", "Main_Menu", true, {"%/Rodape_Botoes/Btn_Opcoes", "%/pOptions/Card/Conteudo/Btn_Varnesk"}, 0.6},
+        {"Servicos", "Main_Menu", true, {"%/Rodape_Botoes/Btn_Servicos"}, 0.6},
+        {"Pratica", "Main_Menu", true, {"%/Menu/Btn_Pratica"}, 0.6},
+        {"Torneios", "Main_Menu", true, {"%/Menu/Btn_Torneios"}, 0.6},
+        {"Estadios", "Main_Menu", true, {"%/Menu/Btn_Estadios"}, 1.5},
+        {"Controles", "Controles", true, {}, 1.2},
+        {"ControlesAtaque", "Controles", true, {"%/panelPause/Card/Conteudo/Btn_TestaAtaque"}, 6},
+        {"ControlesDefesa", "Controles", true, {"%/panelPause/Card/Conteudo/Btn_TestaDefesa"}, 6},
+        {"EmBreve", "Carrega_Copa", true, {}, 1.2},
+        {"Idioma", "ClubePreferido", true, {}, 1.2},
+    };
+    const char* linguas[] = {"Portuguese", "Spanish", "English"};
+    for (const char* lingua : linguas)
+        for (bool p : {true, false})
+            for (auto& e : estados) {
+                engine::localization().set_language(lingua);
+                DriverOptions o = em({}, e.cena);
+                if (!p) std::swap(o.width, o.height);
+                bool visto = e.tutorial_visto;
+                o.setup = [p, visto](engine::Engine& en) {
+                    en.settings().set_int("LockOrientation", 1);
+                    en.settings().set_int("DefaultOrientation", p ? 0 : 2);
+                    if (visto) en.settings().set_int("TutorialCheck", 1);
+                };
+                Driver d(o);
+                d.seconds(1.2);
+                // The landscape copy of the menu names its columns.
+                for (std::string b : e.botoes) {
+                    b.replace(0, 1, p ? "Canvas_P" : "Canvas_L");
+                    if (!p && b.find("/Menu/") != std::string::npos) {
+                        std::string col = b.find("Torneios") != std::string::npos ? "/Menu/Coluna1/" : "/Menu/Coluna2/";
+                        b.replace(b.find("/Menu/"), 6, col);
+                    }
+                    EXPECT_TRUE(d.press(b)) << b;
+                    d.seconds(0.6);
+                }
+                d.seconds(e.espera);
+                std::string f = std::string(saida) + "/" + e.nome + "_" + (p ? "P" : "L") + "_" + std::string(lingua).substr(0, 2) + ".png";
+                ASSERT_TRUE(engine::render_screenshot(d.engine(), f));
+            }
+    engine::localization().set_language("Portuguese");
+}

@@ -1,0 +1,118 @@
+#include "shell/ui/graficos.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace shell {
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+Color mistura(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+Color clareia(Color c, float k) { return mistura(c, {1, 1, 1, c.a}, k); }
+Color escurece(Color c, float k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a}; }
+
+// A rounded rectangle as a triangle fan, coloured from `topo` at its top edge to
+// `base` at its bottom (colour is linear in y, so the fan shades it exactly).
+void arredondado(engine::Renderer& r, Rect q, float raio, Color topo, Color base) {
+    if (q.w <= 0 || q.h <= 0) return;
+    raio = std::clamp(raio, 0.f, std::min(q.w, q.h) * 0.5f);
+    auto cor = [&](float y) { return mistura(topo, base, std::clamp((y - q.y) / q.h, 0.f, 1.f)); };
+    std::vector<Vec2> borda;
+    const int passos = raio > 1 ? 8 : 0;
+    // Corners clockwise on a y-down screen, from the top right.
+    const Vec2 centros[4] = {{q.x + q.w - raio, q.y + raio}, {q.x + q.w - raio, q.y + q.h - raio},
+                             {q.x + raio, q.y + q.h - raio}, {q.x + raio, q.y + raio}};
+    for (int c = 0; c < 4; ++c) {
+        float a0 = -1.5707963f + 1.5707963f * float(c);
+        for (int i = 0; i <= passos; ++i) {
+            float a = a0 + (passos ? 1.5707963f * float(i) / float(passos) : 0.f);
+            borda.push_back({centros[c].x + std::cos(a) * raio, centros[c].y + std::sin(a) * raio});
+        }
+    }
+    Vec2 meio{q.x + q.w * 0.5f, q.y + q.h * 0.5f};
+    std::vector<engine::Vertex2D> v;
+    v.reserve(borda.size() * 3);
+    for (size_t i = 0; i < borda.size(); ++i) {
+        const Vec2& p0 = borda[i];
+        const Vec2& p1 = borda[(i + 1) % borda.size()];
+        v.push_back({meio, cor(meio.y), {0, 0}});
+        v.push_back({p0, cor(p0.y), {0, 0}});
+        v.push_back({p1, cor(p1.y), {0, 0}});
+    }
+    r.draw_triangles(v.data(), int(v.size()), nullptr);
+}
+}  // namespace
+
+Rect ImagemCobre::recorte(const Rect& fonte, float aspecto, Vec2 foco) {
+    if (fonte.w <= 0 || fonte.h <= 0 || aspecto <= 0) return fonte;
+    Rect s = fonte;
+    float proprio = fonte.w / fonte.h;
+    if (proprio > aspecto) {  // wider than the box: keep the full height
+        s.w = fonte.h * aspecto;
+        s.x = fonte.x + (fonte.w - s.w) * std::clamp(foco.x, 0.f, 1.f);
+    } else {  // taller: keep the full width
+        s.h = fonte.w / aspecto;
+        s.y = fonte.y + (fonte.h - s.h) * (1 - std::clamp(foco.y, 0.f, 1.f));
+    }
+    return s;
+}
+
+void ImagemCobre::draw(engine::Renderer& r, const engine::DrawArgs& a) {
+    bool tem_imagem = sprite && sprite->image && !sprite->image->empty();
+    if (!tem_imagem || fill_method != engine::FillMethod::None || a.rect.w <= 0 || a.rect.h <= 0)
+        return UiImage::draw(r, a);
+    Color c = engine::multiply(color, a.tint);
+    c.a *= a.alpha;
+    if (c.a <= 0.002f) return;
+    Rect fonte{sprite->rect.x, sprite->rect.y, sprite->width(), sprite->height()};
+    r.draw_image(*sprite->image, recorte(fonte, a.rect.w / a.rect.h, foco), a.rect, c, a.rotation);
+}
+
+void Placa::draw(engine::Renderer& r, const engine::DrawArgs& a) {
+    if (sprite) return UiImage::draw(r, a);
+    Color c = engine::multiply(color, a.tint);
+    c.a *= a.alpha;
+    if (c.a <= 0.002f) return;
+    Rect q = a.rect;
+    float k = a.scale > 0 ? a.scale : 1;
+    float rr = raio * k;
+    if (borda > 0 && cor_borda.a > 0) {
+        Color b = engine::multiply(cor_borda, a.tint);
+        b.a *= a.alpha;
+        arredondado(r, q, rr, b, b);
+        float w = borda * k;
+        q = {q.x + w, q.y + w, q.w - 2 * w, q.h - 2 * w};
+        rr = std::max(0.f, rr - w);
+    }
+    if (relevo > 0) {
+        Color labio = escurece(c, 0.42f);
+        arredondado(r, q, rr, labio, labio);
+        q.h -= relevo * k;
+    }
+    arredondado(r, q, rr, clareia(c, brilho), escurece(c, brilho));
+}
+
+ImagemCobre& imagem_cobre(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, engine::SpritePtr s,
+                          Vec2 foco, Color cor) {
+    auto& i = engine::ui::node(pai, std::move(nome), lugar).add<ImagemCobre>();
+    i.sprite = std::move(s);
+    i.foco = foco;
+    i.color = cor;
+    i.raycast_target = false;
+    return i;
+}
+
+Placa& placa(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, Color cor, float raio, float relevo) {
+    auto& p = engine::ui::node(pai, std::move(nome), lugar).add<Placa>();
+    p.color = cor;
+    p.raio = raio;
+    p.relevo = relevo;
+    return p;
+}
+
+}  // namespace shell
