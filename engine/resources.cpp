@@ -151,9 +151,28 @@ MaterialPtr Resources::material(std::string_view path) {
     return m;
 }
 
-void Resources::add_sheet_provider(std::string prefix, SheetProvider p) { sheet_providers_[std::move(prefix)] = std::move(p); }
-void Resources::add_clips_provider(std::string prefix, ClipsProvider p) { clip_providers_[std::move(prefix)] = std::move(p); }
+// A new provider may answer paths that missed before: drop the cached misses under its prefix.
+template <class M>
+static void forget_misses(M& cache, const std::string& prefix) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        bool miss;
+        if constexpr (std::is_same_v<typename M::mapped_type, MaterialPtr>) miss = !it->second;
+        else miss = it->second.empty();
+        if (miss && it->first.compare(0, prefix.size(), prefix) == 0) it = cache.erase(it);
+        else ++it;
+    }
+}
+
+void Resources::add_sheet_provider(std::string prefix, SheetProvider p) {
+    forget_misses(sheets_, prefix);
+    sheet_providers_[std::move(prefix)] = std::move(p);
+}
+void Resources::add_clips_provider(std::string prefix, ClipsProvider p) {
+    forget_misses(clip_lists_, prefix);
+    clip_providers_[std::move(prefix)] = std::move(p);
+}
 void Resources::add_material_provider(std::string prefix, MaterialProvider p) {
+    forget_misses(materials_, prefix);
     material_providers_[std::move(prefix)] = std::move(p);
 }
 

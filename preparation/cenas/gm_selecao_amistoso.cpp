@@ -9,6 +9,7 @@
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
+#include "shell/ui/graficos.hpp"
 
 namespace preparation {
 using namespace engine::ui;
@@ -378,9 +379,10 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     Lugares l = lugares(retrato);
     v.canvas = &canv;
     // Backdrop: the sky, the stadium picture over it, a shade, the rain.
-    v.ceuBack = &image(canv, "ceuBack", Place::fill(), Color::white(), shell::sprite("Sprites/Ceu/Dia"));
+    // Pictures keep their aspect and are cropped to the screen: the sky keeps its top, the stadium its pitch.
+    v.ceuBack = &shell::imagem_cobre(canv, "ceuBack", Place::fill(), shell::sprite("Sprites/Ceu/Dia"), {0.5f, 1.f});
     v.ceuBack->raycast_target = false;
-    auto& est = image(canv, "panelEstadio", Place::fill(), Color::white());
+    auto& est = shell::imagem_cobre(canv, "panelEstadio", Place::fill(), nullptr, {0.5f, 0.f});
     est.raycast_target = false;
     v.panelEstadio = &est.object();
     v.imgEstadio = &est;

@@ -67,9 +67,8 @@ engine::Button& seta(engine::GameObject& pai, std::string nome, const Place& lug
 
 engine::Button& botao(engine::GameObject& pai, std::string nome, const Place& lugar, std::string chave, Color fundo,
                       float fonte) {
-    auto& b = shell::botao(pai, std::move(nome), lugar, std::move(chave), fundo, fonte);
-    som_clique(b);
-    return b;
+    // The shell's button already carries the click.
+    return shell::botao(pai, std::move(nome), lugar, std::move(chave), fundo, fonte);
 }
 
 Par_Canvas par_canvas(engine::Scene& cena) {
@@ -112,10 +111,8 @@ void Ajustar_Efeitos() {
 }
 
 void som_clique(engine::Button& b) {
-    auto& src = b.object().add<engine::AudioSource>();
-    src.clip = engine::resources().clip("Sounds/SFX/Clique");
+    auto& src = engine::ui::button_sound(b, engine::resources().clip("Sounds/SFX/Clique"), 0.8f);
     src.set_mute(!Efeitos_Ligados());
-    b.sound.reset(&src);
 }
 
 void Barra::set(float v) {

@@ -89,6 +89,27 @@ TEST(Resources, FilesFirstThenTheProviderOfThePathFamilyAndNothingForUnknownPath
     EXPECT_EQ(resources().sprite("../../etc/passwd"), nullptr);
 }
 
+TEST(Resources, AMissBeforeItsProviderIsRegisteredIsAskedAgainAfter) {
+    AssetsDir assets;
+    EXPECT_TRUE(resources().clips("Sounds/Late/One").empty());
+    EXPECT_EQ(resources().sprite("Sprites/Late/One"), nullptr);
+    EXPECT_EQ(resources().material("Materials/Late/One"), nullptr);
+    resources().add_clips_provider("Sounds/Late/", [](std::string_view) {
+        auto c = std::make_shared<AudioClip>();
+        c->samples.assign(441, 0);
+        return std::vector<ClipPtr>{c};
+    });
+    resources().add_sheet_provider("Sprites/Late/", [](std::string_view) {
+        Sprite s;
+        s.image = std::make_shared<Image>(1, 1);
+        return std::vector<Sprite>{s};
+    });
+    resources().add_material_provider("Materials/Late/", [](std::string_view) { return std::make_shared<Material>(); });
+    EXPECT_EQ(resources().clips("Sounds/Late/One").size(), 1u);
+    EXPECT_NE(resources().sprite("Sprites/Late/One"), nullptr);
+    EXPECT_NE(resources().material("Materials/Late/One"), nullptr);
+}
+
 TEST(Resources, SoundFilesOfAFolderLoadAsClips) {
     AssetsDir assets;
     auto folder = assets.dir.path() / "Sounds/Torcidas/025";
