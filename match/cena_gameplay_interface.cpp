@@ -71,6 +71,23 @@ void coluna(GameObject& q, const std::vector<std::pair<std::string, std::functio
     }
 }
 
+// The slider builder lays its bar across; a power bar rises from the bottom, so its
+// track and fill stand upright in the middle and its handle lies across.
+void em_pe(Slider& s) {
+    for (const char* nome : {"Background", "Fill Area"})
+        if (auto* c = s.object().child(nome)) Place::fractions(0.25f, 0, 0.75f, 1).apply(rect_of(*c));
+    if (auto* f = s.object().find("Fill Area/Fill")) {  // built across, it was cut across too
+        auto& rt = rect_of(*f);
+        rt.anchor_min.x = 0, rt.anchor_max.x = 1;
+    }
+    if (auto* h = s.object().find("Handle Slide Area/Handle")) {
+        auto& rt = rect_of(*h);
+        rt.anchor_min.x = 0, rt.anchor_max.x = 1;
+        rt.offset_min = {-8, -10}, rt.offset_max = {8, 10};
+    }
+    s.late_update();
+}
+
 }  // namespace
 
 void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem) {
@@ -144,6 +161,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.5f, 0.04f, 0.58f, 0.3f),
                              fisica::forca_minima, 25, 15);
     forca.direction = SliderDirection::BottomToTop;
+    em_pe(forca);
     (paisagem ? gm.sldForca_L : gm.sldForca) = &forca;
     ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.44f, 0.305f, 0.64f, 0.33f),
              tr("Gameplay.Forca"), 32);
