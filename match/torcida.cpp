@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/competicao/memorycard_load.hpp"
 #include "data/dados_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/presentation.hpp"
@@ -11,6 +10,7 @@
 #include "engine/view3d/camera.hpp"
 #include "engine/view3d/world_sprite.hpp"
 #include "match/gm_gameplay_amistoso.hpp"
+#include "match/ui_manager_amistoso.hpp"
 #include "shell/load_resources.hpp"
 
 namespace match {
@@ -83,9 +83,7 @@ engine::Task Organizadas::StartFade(engine::AudioSource* source, float duration,
 void Adboard::start() {
     if (!anim) anim = object().get<engine::Animator>();
     if (!anim) return;
-    int idioma = 0;
-    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag))
-        if (auto* card = o->get<data::MemoryCard_Load>()) idioma = card->GetIdioma();
+    int idioma = Idioma_Exibido();
     anim->set_layer_weight(2, idioma == 3 ? 1.f : 0.f);
     anim->set_layer_weight(1, idioma == 2 ? 1.f : 0.f);
 }
