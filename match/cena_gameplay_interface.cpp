@@ -38,14 +38,14 @@ Animator& animador(GameObject& o, const char* controlador, bool sem_escala = fal
     return a;
 }
 
-// A menu panel: a dim full-screen backing and, as first child, the animated frame.
+// A menu panel: a dim full-screen backing (the panel's own picture, so it draws under
+// its children) and, as first child, the animated frame.
 GameObject& painel(GameObject& pai, const std::string& nome, Place quadro, const std::string& titulo) {
     auto& p = ui::node(pai, nome, Place::fill());
-    ui::image(p, "Fundo", Place::fill(), Color(0, 0, 0, 0.45f));
+    p.add<UiImage>().color = Color(0, 0, 0, 0.45f);
     auto& q = ui::node(p, "Quadro", quadro);
     q.add<CanvasGroup>();
     animador(q, "Amistoso/Painel", true);
-    q.set_sibling_index(0);
     ui::image(q, "Fundo", Place::fill(), kPainel);
     if (!titulo.empty())
         ui::text(q, "Titulo", Place::fractions(0.05f, 0.84f, 0.95f, 0.97f), titulo, 58, kAmarelo).bold = true;
@@ -69,6 +69,45 @@ void coluna(GameObject& q, const std::vector<std::pair<std::string, std::functio
         float y1 = topo - h * float(i), y0 = y1 - h * 0.8f;
         botao(q, "Btn_" + std::to_string(i), Place::fractions(0.1f, y0, 0.9f, y1), itens[i].first, itens[i].second);
     }
+}
+
+// The part of a picture that fills a screen of this shape with little stretching: a
+// square pre-match picture loses its sides on a tall screen and its sky on a wide one
+// (its name plate is at the bottom). Up to a quarter of stretch is left, to keep more.
+SpritePtr recorte_para_tela(SpritePtr s, float aspecto_tela) {
+    if (!s || s->width() <= 0 || s->height() <= 0) return s;
+    const float folga = 1.25f;
+    Rect r = s->rect.w > 0 ? s->rect : Rect{0, 0, s->width(), s->height()};
+    float aspecto = r.w / r.h;
+    auto c = std::make_shared<Sprite>(*s);
+    if (aspecto > aspecto_tela * folga) {
+        float w = r.h * aspecto_tela * folga;
+        r = {r.x + (r.w - w) * 0.5f, r.y, w, r.h};
+    } else if (aspecto < aspecto_tela / folga) {
+        float h = r.w / (aspecto_tela / folga);
+        r = {r.x, r.y + r.h - h, r.w, h};
+    } else {
+        return s;
+    }
+    c->rect = r;
+    return c;
+}
+
+// The slider builder lays its bar across; a power bar rises from the bottom, so its
+// track and fill stand upright in the middle and its handle lies across.
+void em_pe(Slider& s) {
+    for (const char* nome : {"Background", "Fill Area"})
+        if (auto* c = s.object().child(nome)) Place::fractions(0.25f, 0, 0.75f, 1).apply(rect_of(*c));
+    if (auto* f = s.object().find("Fill Area/Fill")) {  // built across, it was cut across too
+        auto& rt = rect_of(*f);
+        rt.anchor_min.x = 0, rt.anchor_max.x = 1;
+    }
+    if (auto* h = s.object().find("Handle Slide Area/Handle")) {
+        auto& rt = rect_of(*h);
+        rt.anchor_min.x = 0, rt.anchor_max.x = 1;
+        rt.offset_min = {-8, -10}, rt.offset_max = {8, 10};
+    }
+    s.late_update();
 }
 
 }  // namespace
@@ -144,6 +183,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.5f, 0.04f, 0.58f, 0.3f),
                              fisica::forca_minima, 25, 15);
     forca.direction = SliderDirection::BottomToTop;
+    em_pe(forca);
     (paisagem ? gm.sldForca_L : gm.sldForca) = &forca;
     ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.44f, 0.305f, 0.64f, 0.33f),
              tr("Gameplay.Forca"), 32);
@@ -179,7 +219,8 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& intro = ui::node(canv, "Intro", Place::fill());
     t.panelIntro = &intro;
     int estadio = data::Dados_Jogo::estadio;
-    ui::image(intro, "Estadio", Place::fill(), Color::white(), shell::LoadResources::PreJogoEstadio(estadio));
+    ui::image(intro, "Estadio", Place::fill(), Color::white(),
+              recorte_para_tela(shell::LoadResources::PreJogoEstadio(estadio), paisagem ? 16.f / 9.f : 9.f / 16.f));
     ui::image(intro, "Veu", Place::fill(), Color(0, 0, 0, 0.35f));
     t.img_ceuBack = &ui::image(intro, "Ceu_Back", Place::fractions(0, 0.8f, 1, 1), Color(1, 1, 1, 0.0f));
     t.img_ceuFront = &ui::image(intro, "Ceu_Front", Place::fractions(0, 0.8f, 1, 1), Color(1, 1, 1, 0.0f));
@@ -198,7 +239,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
              36)
         .best_fit = true;
 
-    auto& form = ui::node(intro, "Escalacao", paisagem ? Place::fractions(0.3f, 0.04f, 0.7f, 0.6f) : Place::fractions(0.08f, 0.1f, 0.92f, 0.72f));
+    auto& form = ui::node(intro, "Escalacao", paisagem ? Place::fractions(0.2f, 0.03f, 0.8f, 0.6f) : Place::fractions(0.08f, 0.1f, 0.92f, 0.72f));
     t.panelFormacao = &form;
     animador(form, "Amistoso/Escalacao");
     ui::image(form, "Fundo", Place::fill(), kPainel);
@@ -210,13 +251,21 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& lista = ui::node(form, "Lista", Place::fractions(0.05f, 0.02f, 0.95f, 0.82f));
     auto& vl = lista.add<LayoutGroup>();
     vl.spacing = 2;
+    if (paisagem) {
+        // Eleven rows do not fit under the header of a short screen: two columns of them,
+        // each half the list's width (1920 units across, the list 0.9 of the panel's 0.6).
+        vl.kind = LayoutKind::Grid;
+        vl.grid_columns = 2;
+        vl.cell_size = {1920.f * 0.6f * 0.9f / 2.f - vl.spacing, 62};
+    }
     t.contentEscalacao = &lista;
     auto& skip = botao(intro, "Btn_Skip", paisagem ? Place::fractions(0.85f, 0.02f, 0.99f, 0.12f) : Place::fractions(0.72f, 0.02f, 0.98f, 0.07f),
                        tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, Color::rgb8(60, 60, 80), 40);
     t.btnSkip = &skip.object();
 
     // --- Coin toss -----------------------------------------------------------------------------
-    auto& menu = ui::node(canv, "Menu_Moeda", paisagem ? Place::fractions(0.25f, 0.1f, 0.75f, 0.9f) : Place::fractions(0.06f, 0.25f, 0.94f, 0.72f));
+    // Under the match-up header of the intro, which stays on during the toss.
+    auto& menu = ui::node(canv, "Menu_Moeda", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.6f) : Place::fractions(0.06f, 0.25f, 0.94f, 0.72f));
     t.pMenu = &menu;
     animador(menu, "Amistoso/Menu");
     ui::image(menu, "Fundo", Place::fill(), kPainel);
@@ -271,6 +320,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
                         {tr("Gameplay.Defesa"), [&ui] { ui.Ajuda_Defesa_In(); }},
                         {tr("Gameplay.Voltar"), [&ui] { ui.MenuAjuda_Out(); }}});
     auto& pimg = ui::node(canv, "Ajuda_Paginas", Place::fill());
+    pimg.add<UiImage>().color = Color(0, 0, 0, 0.45f);  // the page and its title over a darker field
     t.pCtrlAjudaImg = &pimg;
     ui::image(pimg, "Pagina", Place::fractions(0, 0.1f, 1, 0.92f)).preserve_aspect = true;
     ui::text(pimg, "Titulo", Place::fractions(0, 0.92f, 1, 1), "", 56, kAmarelo);
@@ -353,7 +403,8 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     // --- End panel -----------------------------------------------------------------------------
     auto& fim = ui::node(canv, "Fim", Place::fill());
     t.pFim = &fim;
-    auto& fq = ui::node(fim, "Quadro", paisagem ? Place::fractions(0.25f, 0.1f, 0.75f, 0.85f) : Place::fractions(0.06f, 0.3f, 0.94f, 0.7f));
+    // Under the narrator's bar, whose last line stays on.
+    auto& fq = ui::node(fim, "Quadro", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.74f) : Place::fractions(0.06f, 0.3f, 0.94f, 0.7f));
     fq.add<CanvasGroup>();
     animador(fq, "Amistoso/Painel", true);
     ui::image(fq, "Fundo", Place::fill(), kPainel);

@@ -49,10 +49,6 @@ Vec3 pe_na_bola() { return fz::marca_penalti + Vec3{-0.7f, -fz::bola_raio, 0.45f
 
 namespace {
 
-GameObject& objeto(GameObject* pai, Scene* s, const std::string& nome) {
-    return pai ? pai->create_child(nome) : s->object(nome);
-}
-
 SpriteFigura& figura(GameObject& o, SpritePtr sp, Vec2 tam, int ordem, bool billboard = true) {
     auto& f = o.add<SpriteFigura>();
     f.sprite = std::move(sp);
@@ -62,13 +58,12 @@ SpriteFigura& figura(GameObject& o, SpritePtr sp, Vec2 tam, int ordem, bool bill
     return f;
 }
 
+// One part of a figure; its sheets put the pivot under the boots, so the part stands at its parent's feet.
 template <class Swap>
 Swap& parte(GameObject& pai, const std::string& nome, Vec2 tam, int ordem, bool espelho) {
     auto& o = pai.create_child(nome);
     auto& f = figura(o, nullptr, tam, ordem);
     f.flip_x = espelho;
-    // The sheets leave a margin under the feet: lift the picture so the boots stand on the grass.
-    o.transform().set_local_position({0, tam.y * 0.12f, 0});
     auto& sw = o.add<Swap>();
     sw.spriteRenderer = &f;
     return sw;
@@ -140,14 +135,21 @@ void tpl_goleiro(GameObject& g) {
     int o = 20;
     // The sheets draw dives to zones 1, 2, 5 and 6 to the picture's right; seen from
     // behind the kicker those zones lie to the screen's left, so the keeper is mirrored.
-    gk.body = &parte<shell::SpriteSwap_GK_Body>(corpo, "Body", tam, o++, true).object();
-    gk.kit = &parte<shell::SpriteSwap_GK_Kit>(corpo, "Kit", tam, o++, true).object();
-    gk.boot = &parte<shell::SpriteSwap_GK_Boot>(corpo, "Boot", tam, o++, true).object();
-    gk.gloves = &parte<shell::SpriteSwap_GK_Gloves>(corpo, "Gloves", tam, o++, true).object();
-    gk.eyebrown = &parte<shell::SpriteSwap_GK_Eyebrown>(corpo, "Eyebrown", tam, o++, true).object();
-    gk.beard = &parte<shell::SpriteSwap_GK_Beard>(corpo, "Beard", tam, o++, true).object();
-    gk.hair = &parte<shell::SpriteSwap_GK_Hair>(corpo, "Hair", tam, o++, true).object();
-    gk.border = &parte<shell::SpriteSwap_GK_Border>(corpo, "Border", tam, o++, true).object();
+    // The body's centre is half his height up: the picture's feet go that far below it.
+    auto peca = [&](auto& sw) {
+        auto& ob = sw.object();
+        ob.template add<Figura_Em_Pe>().deslocamento = {0, -fz::goleiro_altura * 0.5f, 0};
+        ob.transform().set_local_position({0, -fz::goleiro_altura * 0.5f, 0});
+        return &ob;
+    };
+    gk.body = peca(parte<shell::SpriteSwap_GK_Body>(corpo, "Body", tam, o++, true));
+    gk.kit = peca(parte<shell::SpriteSwap_GK_Kit>(corpo, "Kit", tam, o++, true));
+    gk.boot = peca(parte<shell::SpriteSwap_GK_Boot>(corpo, "Boot", tam, o++, true));
+    gk.gloves = peca(parte<shell::SpriteSwap_GK_Gloves>(corpo, "Gloves", tam, o++, true));
+    gk.eyebrown = peca(parte<shell::SpriteSwap_GK_Eyebrown>(corpo, "Eyebrown", tam, o++, true));
+    gk.beard = peca(parte<shell::SpriteSwap_GK_Beard>(corpo, "Beard", tam, o++, true));
+    gk.hair = peca(parte<shell::SpriteSwap_GK_Hair>(corpo, "Hair", tam, o++, true));
+    gk.border = peca(parte<shell::SpriteSwap_GK_Border>(corpo, "Border", tam, o++, true));
 }
 
 void tpl_batedor(GameObject& p, bool esquerdo) {
@@ -160,9 +162,7 @@ void tpl_batedor(GameObject& p, bool esquerdo) {
     int o = 40;
     auto filho = [&](auto tipo, const char* nome) -> GameObject* {
         using T = typename decltype(tipo)::type;
-        auto& sw = parte<T>(p, nome, tam, o++, false);
-        sw.object().transform().set_local_position({0, 2.0f, 0});
-        return &sw.object();
+        return &parte<T>(p, nome, tam, o++, false).object();
     };
     pl.body = filho(std::type_identity<shell::SpriteSwap_Body>{}, "Body");
     pl.kit = filho(std::type_identity<shell::SpriteSwap_Kit>{}, "Kit");
@@ -347,15 +347,8 @@ void gol(Scene& s, GM_Gameplay_Amistoso& gm) {
 }
 
 void estadio(Scene& s) {
-    auto& fundo = s.object("Estadio");
-    // The picture's own pitch edge meets the grass; its sky is clear, so the view's sky shows.
-    fundo.transform().set_position({112, 23, 0});
-    fundo.transform().set_euler_angles({0, 90, 180});
-    // Only the stands and boards of the picture: the view draws its own sky.
-    auto& f = figura(fundo, nullptr, {170, 60}, -20, false);
-    auto& eg = fundo.add<Estadio_Gameplay>();
-    eg.img = &f;
-    eg.recorte_topo = 0.5f;
+    // The stadium picture stands at the far end of the pitch; it sizes itself to the camera.
+    s.object("Estadio").add<Estadio_Gameplay>();
 
     // Boards along the goal line, in the colours of the user's language.
     auto& placas = s.object("Adboards");
@@ -416,9 +409,11 @@ void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
         c.sky_horizon = noite ? Color::rgb8(40, 52, 90) : Color::rgb8(185, 215, 245);
         return &c;
     };
-    // Behind the kicker, a little above head height, the whole goal in view.
+    // Behind the kicker, a little above head height, the whole goal in view. The wide
+    // screen is short: its camera stands farther back with a narrower lens, so the
+    // kicker fits under the goal from head to boots.
     gm.camera_P = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
-    gm.camera_L = camera("Camera_L", {17, 6.2f, 0}, {50, 2.6f, 0}, 34);
+    gm.camera_L = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
 }
 
 void zonas(Scene& s, GM_Gameplay_Amistoso& gm) {
@@ -464,6 +459,10 @@ void Sombra_No_Chao::late_update() {
     Vec3 p = pai->transform().position();
     transform().set_position({p.x, 0.012f, p.z});
     transform().set_rotation(Quat::identity());
+}
+
+void Figura_Em_Pe::late_update() {
+    if (auto* pai = object().parent()) transform().set_position(pai->transform().position() + deslocamento);
 }
 
 void Luz_Noite::on_enable() {

@@ -31,6 +31,13 @@ class Sombra_No_Chao : public engine::Component {  // the ball's shadow stays on
 public:
     void late_update() override;
 };
+// A keeper's picture hangs this far from his tilting body in world terms: the
+// frames draw the dive themselves, so the body's lean must not swing the picture.
+class Figura_Em_Pe : public engine::Component {
+public:
+    engine::Vec3 deslocamento;
+    void late_update() override;
+};
 class Luz_Noite : public engine::Component {  // night lighting dims the view's light
 public:
     void on_enable() override;

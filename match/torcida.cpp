@@ -1,11 +1,16 @@
 #include "match/torcida.hpp"
 
-#include "data/competicao/memorycard_load.hpp"
+#include <algorithm>
+#include <cmath>
+
 #include "data/dados_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/presentation.hpp"
 #include "engine/random.hpp"
+#include "engine/view3d/camera.hpp"
+#include "engine/view3d/world_sprite.hpp"
 #include "match/gm_gameplay_amistoso.hpp"
+#include "match/ui_manager_amistoso.hpp"
 #include "shell/load_resources.hpp"
 
 namespace match {
@@ -78,28 +83,75 @@ engine::Task Organizadas::StartFade(engine::AudioSource* source, float duration,
 void Adboard::start() {
     if (!anim) anim = object().get<engine::Animator>();
     if (!anim) return;
-    int idioma = 0;
-    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag))
-        if (auto* card = o->get<data::MemoryCard_Load>()) idioma = card->GetIdioma();
+    int idioma = Idioma_Exibido();
     anim->set_layer_weight(2, idioma == 3 ? 1.f : 0.f);
     anim->set_layer_weight(1, idioma == 2 ? 1.f : 0.f);
 }
 
 void Estadio_Gameplay::start() {
-    auto* alvo = dynamic_cast<engine::SpriteHolder*>(img);
-    if (!alvo) return;
     int id = engine::scenes().active_name() == "Amistoso_Gameplay" ? Dados_Jogo::estadio
                                                                    : data::Dados_Jogo_Multiplayer::estadio;
-    auto s = shell::LoadResources::BackgroundEstadio(id);
-    if (!s) return;
-    if (recorte_topo > 0 && s->image) {
-        auto c = std::make_shared<engine::Sprite>(*s);
-        float w = s->width(), h = s->height();
-        float y0 = (s->rect.w > 0 ? s->rect.y : 0) + h * recorte_topo;
-        c->rect = {s->rect.w > 0 ? s->rect.x : 0, y0, w, h * (1 - recorte_topo)};
-        s = c;
+    foto_ = shell::LoadResources::BackgroundEstadio(id);
+}
+
+void Estadio_Gameplay::late_update() {
+    const engine::Camera* cam = engine::Camera::main();
+    const auto& e = engine::app();
+    if (!cam || (cam == cam_ && e.screen_width() == w_ && e.screen_height() == h_)) return;
+    Ajustar(*cam, e.screen_width(), e.screen_height());
+}
+
+void Estadio_Gameplay::Ajustar(const engine::Camera& cam, int w, int h) {
+    cam_ = &cam, w_ = w, h_ = h;
+    if (!foto_ || foto_->height() <= 0 || w <= 0 || h <= 0) return;
+    const float aspecto = foto_->width() / foto_->height();
+    // Where a ray through a screen point meets the board's plane (x = fundo_x).
+    auto no_plano = [&](engine::Vec2 p, engine::Vec3& out) {
+        engine::Ray r = cam.screen_point_to_ray(p, w, h);
+        if (r.direction.x <= 1e-3f) return false;
+        out = r.origin + r.direction * ((fundo_x - r.origin.x) / r.direction.x);
+        return true;
+    };
+    const engine::Rect vp = cam.pixel_rect(w, h);
+    const engine::Vec3 olho = cam.transform().position();
+    float meia = 0;
+    for (engine::Vec2 canto : {engine::Vec2{vp.x, vp.y}, engine::Vec2{vp.x + vp.w, vp.y},
+                               engine::Vec2{vp.x, vp.y + vp.h}, engine::Vec2{vp.x + vp.w, vp.y + vp.h}}) {
+        engine::Vec3 q;
+        if (no_plano(canto, q)) meia = std::max(meia, std::fabs(q.z - olho.z));
     }
-    alvo->show_sprite(s);
+    const float largura_total = meia * 2.f * 1.08f;
+    engine::Vec3 alvo;
+    float altura = 0;
+    if (no_plano({vp.x + vp.w * 0.5f, vp.y + vp.h * alvo_topo}, alvo) && alvo.y > 0)
+        altura = alvo.y / (topo_arquibancada - linha_campo);
+    if (altura <= 0) altura = largura_total / aspecto;
+    int n = std::max(1, int(std::ceil(largura_total / (altura * aspecto) - 1e-4f)));
+    if (n % 2 == 0) ++n;
+    n = std::min(n, max_copias | 1);
+    altura = std::max(altura, largura_total / (float(n) * aspecto));
+    const float largura = altura * aspecto;
+
+    while (int(copias_.size()) < n) {
+        auto& o = object().create_child("Copia_" + std::to_string(copias_.size()));
+        auto& ws = o.add<engine::WorldSprite>();
+        ws.billboard = false;
+        ws.order = -20;
+        copias_.push_back(&ws);
+    }
+    em_uso_ = n;
+    // Upright, facing the kicker's end, its pitch edge on the grass line.
+    transform().set_position({fundo_x, -linha_campo * altura, olho.z});
+    transform().set_euler_angles({0, 90, 0});
+    for (int k = 0; k < int(copias_.size()); ++k) {
+        auto* c = copias_[size_t(k)];
+        c->object().set_active(k < n);
+        if (k >= n) continue;
+        c->sprite = foto_;
+        c->size = {largura, altura};
+        int i = k - n / 2;  // -n/2 .. n/2, the middle copy behind the goal
+        c->object().transform().set_local_position({float(i) * largura, 0, 0});
+    }
 }
 
 }  // namespace match

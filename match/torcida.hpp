@@ -5,10 +5,13 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 
 namespace engine {
 class Animator;
+class Camera;
 class UiImage;
+class WorldSprite;
 }
 
 namespace match {
@@ -56,11 +59,36 @@ public:
     void start() override;
 };
 
+// The stadium picture as an upright board standing on the far end of the pitch. It
+// is sized for the camera in use: its stands rise to a set height of the view, and
+// a wide view that one picture cannot cover at that height gets copies side by side
+// (an odd count, so one stands whole behind the goal; not mirrored, so the boards'
+// words still read).
 class Estadio_Gameplay : public engine::Component {
 public:
-    engine::Component* img = nullptr;  // a sprite holder: the stadium picture
-    float recorte_topo = 0;            // share of the picture's top (its sky) left out
+    float fundo_x = 130;  // where the board stands (the pitch's far end)
+    // The picture's layout, as shares of its height from the bottom: its own pitch
+    // edge (placed on the grass line) and the top of its stands.
+    float linha_campo = 0.2f;
+    float topo_arquibancada = 0.66f;
+    // The stands reach this far up the view (share of the view from its top).
+    float alvo_topo = 0.3f;
+    int max_copias = 5;
+
     void start() override;
+    void late_update() override;
+    // Sizes and places the board for this camera on a screen of w x h pixels.
+    void Ajustar(const engine::Camera& cam, int w, int h);
+    // The pictures of the board, one per copy in use first (for tests).
+    const std::vector<engine::WorldSprite*>& copias() const { return copias_; }
+    int copias_em_uso() const { return em_uso_; }
+
+private:
+    engine::SpritePtr foto_;
+    std::vector<engine::WorldSprite*> copias_;
+    int em_uso_ = 0;
+    const engine::Camera* cam_ = nullptr;
+    int w_ = 0, h_ = 0;
 };
 
 }  // namespace match

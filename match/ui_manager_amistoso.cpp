@@ -533,9 +533,14 @@ engine::Task UI_Manager_Amistoso::WaitAjudaDicas_In() {
     menuAnimando_ = false;
 }
 
+int Idioma_Exibido() {
+    const std::string& l = engine::localization().language();
+    return l == "English" ? 3 : l == "Spanish" ? 2 : 1;
+}
+
 void UI_Manager_Amistoso::SetAjudaDica() {
     if (ajudaAtaqueDefesa == 0) return;
-    int idioma = memoryCard ? memoryCard->GetIdioma() : 0;
+    int idioma = Idioma_Exibido();
     engine::SpritePtr s;
     if (ajudaAtaqueDefesa == 1)
         s = portrait ? shell::LoadResources::HelpAtaque_P(indexAjuda, idioma) : shell::LoadResources::HelpAtaque_L(indexAjuda, idioma);

@@ -68,6 +68,11 @@ struct Tela {
     engine::Slider* ctrlVelocidade = nullptr;  // and marker speed
 };
 
+// The language on screen (1 Portuguese, 2 Spanish, 3 English), for pictures drawn per
+// language: the texts' own, which the saved choice sets at boot and the command line may
+// override, so the pictures never disagree with the words around them.
+int Idioma_Exibido();
+
 class UI_Manager_Amistoso : public engine::Component {
 public:
     GM_Gameplay_Amistoso* gameManager = nullptr;

@@ -38,6 +38,10 @@ int clip_near(const ViewVertex in[3], ViewVertex out[4], float near) {
     return n;
 }
 
+// Largest side of one drawn piece of a sprite, in pixels, and how often a piece may be halved.
+constexpr float kSpriteTilePixels = 256.f;
+constexpr int kSpriteMaxSplits = 10;
+
 struct Projector {
     Rect vp;
     float f;
@@ -257,10 +261,35 @@ void View3DSystem::draw_camera(const Camera& cam, Renderer& r, const std::vector
         Vec2 scr[4];
         for (int k = 0; k < 4; ++k) scr[k] = project(quad[k].p);
         if (offscreen(scr, 4)) continue;
-        for (int tri = 0; tri < 2; ++tri) {
-            items_.push_back({s->order, centre.z, 0, int(verts_.size()), img});
-            for (int k : {0, tri + 1, tri + 2}) verts_.push_back({scr[k], quad[k].c, quad[k].uv});
-        }
+        // A sprite much larger than a tile on screen (a stadium backdrop) is drawn in
+        // pieces: rasterisers mishandle huge textured triangles, and smaller pieces keep the
+        // texture's perspective closer. A piece is halved both ways while it is too big and
+        // on screen, so only the visible part is cut fine.
+        auto at = [&](float a, float b) {  // the quad is flat, so bilinear steps are exact
+            Vec3 p = lerp(lerp(quad[0].p, quad[1].p, a), lerp(quad[3].p, quad[2].p, a), b);
+            Vec2 ut{lerp(quad[0].uv.x, quad[1].uv.x, a), lerp(quad[0].uv.y, quad[1].uv.y, a)};
+            Vec2 ub{lerp(quad[3].uv.x, quad[2].uv.x, a), lerp(quad[3].uv.y, quad[2].uv.y, a)};
+            return Vertex2D{project(p), s->tint, {lerp(ut.x, ub.x, b), lerp(ut.y, ub.y, b)}};
+        };
+        auto piece = [&](auto& self, float a0, float a1, float b0, float b1, int depth) -> void {
+            Vertex2D cell[4] = {at(a0, b0), at(a1, b0), at(a1, b1), at(a0, b1)};
+            Vec2 cs[4] = {cell[0].pos, cell[1].pos, cell[2].pos, cell[3].pos};
+            if (offscreen(cs, 4)) return;
+            float lo_x = cs[0].x, hi_x = lo_x, lo_y = cs[0].y, hi_y = lo_y;
+            for (const Vec2& q : cs)
+                lo_x = std::min(lo_x, q.x), hi_x = std::max(hi_x, q.x), lo_y = std::min(lo_y, q.y), hi_y = std::max(hi_y, q.y);
+            if (depth < kSpriteMaxSplits && std::max(hi_x - lo_x, hi_y - lo_y) > kSpriteTilePixels) {
+                float am = (a0 + a1) * 0.5f, bm = (b0 + b1) * 0.5f;
+                self(self, a0, am, b0, bm, depth + 1), self(self, am, a1, b0, bm, depth + 1);
+                self(self, a0, am, bm, b1, depth + 1), self(self, am, a1, bm, b1, depth + 1);
+                return;
+            }
+            for (int tri = 0; tri < 2; ++tri) {
+                items_.push_back({s->order, centre.z, 0, int(verts_.size()), img});
+                for (int k : {0, tri + 1, tri + 2}) verts_.push_back(cell[k]);
+            }
+        };
+        piece(piece, 0, 1, 0, 1, 0);
         ++stats_.sprites;
     }
 

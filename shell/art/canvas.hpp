@@ -84,7 +84,8 @@ private:
     Canvas canvas_;
 };
 
-// A single picture as a one-frame sheet.
+// A single picture as a one-frame sheet. Pivots are fractions of the frame from its
+// lower-left corner, as the 3D view reads them: {0.5, 0} is the middle of the bottom edge.
 std::vector<engine::Sprite> single(Canvas& c, std::string name, engine::Vec2 pivot = {0.5f, 0.5f});
 
 // "000"-style id text: at least `digits` digits with leading zeros.

@@ -933,7 +933,7 @@ std::vector<engine::Sprite> figure_sheet(const PartRequest& q) {
     int n = frame_count(q.family);
     SheetBuilder sb(kFigureFrame, kFigureFrame, n, (n + 3) / 4);  // four rows of frames, one per thread
     sb.draw_frames([&](Canvas& k, int f) { draw_frame(k, q, pose_of(q.family, f)); });
-    return sb.finish(frame_names(q.family), {0.5f, 116.f / kFigureFrame});
+    return sb.finish(frame_names(q.family), {0.5f, 1.f - 116.f / kFigureFrame});
 }
 
 std::vector<engine::Sprite> title_kit(int club, bool home, bool celebrate) {
@@ -943,7 +943,7 @@ std::vector<engine::Sprite> title_kit(int club, bool home, bool celebrate) {
     q.part = Part::Kit;
     q.kit = {club, home, false};
     draw_frame(k, q, keeper_pose(celebrate ? frames::kKeeperStanding : frames::kKeeperReady));
-    return single(k, padded(club, 3), {0.5f, 116.f / kFigureFrame});
+    return single(k, padded(club, 3), {0.5f, 1.f - 116.f / kFigureFrame});
 }
 
 std::vector<engine::Sprite> kit_picture(int club, bool home) {

@@ -276,7 +276,7 @@ void draw_sky(Canvas& k, Sky s, double w, double h) {
 std::vector<engine::Sprite> stadium_background(int stadium_id) {
     Canvas k(1024, 512);
     draw_stadium(k, stadium_id, 1024, 512, false);
-    return single(k, padded(stadium_id, 3), {0.5f, 1.f});
+    return single(k, padded(stadium_id, 3), {0.5f, 0.f});
 }
 
 std::vector<engine::Sprite> stadium_prematch(int stadium_id) {
@@ -315,7 +315,7 @@ std::vector<engine::Sprite> crowd_sheet(int club_id) {
     SheetBuilder sb(512, 160, 4, 1);
     CrowdColours cc = home_colours(club_id);
     sb.draw_frames([&](Canvas& k, int f) { draw_crowd(k, 0, 6, 512, 154, 18, cc, hash32(uint32_t(club_id), 17), f, f >= 2, false); });
-    return sb.finish({"000", "001", "002", "003"}, {0.5f, 1.f});
+    return sb.finish({"000", "001", "002", "003"}, {0.5f, 0.f});
 }
 
 std::vector<engine::Sprite> sky(Sky s) {
@@ -381,7 +381,7 @@ std::vector<engine::Sprite> night_overlay() {
         cairo_fill(cr);
         cairo_pattern_destroy(beam);
     }
-    return single(k, "Noite", {0.5f, 1.f});
+    return single(k, "Noite", {0.5f, 0.f});
 }
 
 std::vector<engine::Sprite> ball_sheet(int style) {

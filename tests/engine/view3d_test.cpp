@@ -192,6 +192,55 @@ TEST(View3D, SpritesFaceTheCameraWithTheirTextureAndShrinkWithDistance) {
     EXPECT_NEAR(w_near, 2 * v.cam->focal_pixels(400, 800) / 10.f, 1e-2f);
 }
 
+// A backdrop far larger than the screen: drawn in tiles no bigger than a few hundred
+// pixels (software rasterisers garble huge textured triangles), the tiles off screen
+// left out, and the texture running across the tiles as across the one quad.
+TEST(View3D, HugeSpritesAreDrawnInTilesThatKeepTheirTexture) {
+    View v;
+    auto img = std::make_shared<Image>(8, 8);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->image = img;
+    sprite->pivot = {0.5f, 0.f};
+    struct Case {
+        Vec2 size;
+        bool tiled;
+    } cases[] = {{{1, 1}, false}, {{40, 20}, true}, {{300, 150}, true}};
+    for (const Case& c : cases) {
+        auto& o = v.e.create("Backdrop");
+        o.transform().set_position({0, -2, 0});
+        auto& s = o.add<WorldSprite>();
+        s.sprite = sprite;
+        s.size = c.size;
+        s.billboard = false;
+        v.draw();
+        // The quad's corners on screen: u runs left to right, v top to bottom.
+        Vec3 tl = v.cam->world_to_screen_point({-c.size.x / 2, -2 + c.size.y, 0}, 400, 800);
+        Vec3 br = v.cam->world_to_screen_point({c.size.x / 2, -2, 0}, 400, 800);
+        ASSERT_FALSE(v.r.tris.empty());
+        ASSERT_EQ(v.r.tris.size() % 3, 0u);
+        if (c.tiled) EXPECT_GT(v.r.tris.size(), 6u) << c.size.x;
+        else EXPECT_EQ(v.r.tris.size(), 6u);
+        for (size_t t = 0; t < v.r.tris.size(); t += 3) {
+            float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
+            for (size_t k = t; k < t + 3; ++k) {
+                const Vertex2D& p = v.r.tris[k];
+                EXPECT_EQ(v.r.tri_images[k], img.get());
+                // The sprite faces the camera square on, so its texture maps linearly.
+                EXPECT_NEAR(p.uv.x, (p.pos.x - tl.x) / (br.x - tl.x), 1e-3f);
+                EXPECT_NEAR(p.uv.y, (p.pos.y - tl.y) / (br.y - tl.y), 1e-3f);
+                lo_x = std::min(lo_x, p.pos.x), hi_x = std::max(hi_x, p.pos.x);
+                lo_y = std::min(lo_y, p.pos.y), hi_y = std::max(hi_y, p.pos.y);
+            }
+            EXPECT_LE(hi_x - lo_x, 260.f);
+            EXPECT_LE(hi_y - lo_y, 260.f);
+            // No tile lies wholly outside the 400 x 800 screen.
+            EXPECT_TRUE(hi_x >= 0 && lo_x <= 400 && hi_y >= 0 && lo_y <= 800);
+        }
+        v.e.destroy(o);
+        v.d.frames(1);
+    }
+}
+
 TEST(View3D, HeadlessRendererDrawsNothingAndKeepsTransforms) {
     View v;
     auto& m = v.mesh("Box", {0, 1, 0}, mesh_box({1, 1, 1}), Color::white());

@@ -23,7 +23,8 @@ TEST_P(Capturas, MatchGallery) {
     auto foto = [&](Driver& d, const std::string& nome) {
         ASSERT_TRUE(engine::render_screenshot(d.engine(), (std::filesystem::path(pasta) / (nome + sufixo)).string()));
     };
-    amistoso_teste();
+    // The shipped clubs: an empty match record makes the scene pick the database's first two.
+    data::Dados_Jogo::ClearAll();
     auto o = opcoes_partida(paisagem ? 4 : 9, paisagem);
     if (paisagem) o.width = 1280, o.height = 720;
     else o.width = 720, o.height = 1280;
@@ -51,6 +52,13 @@ TEST_P(Capturas, MatchGallery) {
     foto(d, "match_aimed_kick");
     ASSERT_TRUE(d.press(p.canvas() + "/Ataque/Btn_Chute"));
     ASSERT_TRUE(d.run_until([&] { return p.gm()->jogando; }, 5));
+    // The keeper in the air: a little after he commits to his dive.
+    ASSERT_TRUE(d.run_until(
+        [&] {
+            auto* gk = engine::app().find_object_of_type<match::GK_Amistoso>();
+            return gk && gk->zona_mergulho() >= 0;
+        },
+        5));
     d.seconds(0.3);
     foto(d, "match_dive");
     ASSERT_TRUE(d.run_until([&] { return d.press(p.canvas() + "/Btn_Next"); }, 15));

@@ -1,0 +1,97 @@
+// How the match world is framed in both orientations: the stadium board covers the
+// view behind the goal and its stands rise above the crossbar; the figures stand on
+// the grass, and the kicker is on screen from head to boots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "match/constantes_partida.hpp"
+#include "match/figuras_amistoso.hpp"
+#include "match/sprite_figura.hpp"
+#include "match/torcida.hpp"
+#include "tests/match/partida_fixture.hpp"
+
+namespace penalti::testing {
+namespace {
+
+struct Tela {
+    const char* nome;
+    int w, h;
+};
+
+class Cenario : public ::testing::TestWithParam<Tela> {};
+
+TEST_P(Cenario, StadiumCoversTheViewAndTheFiguresStandInIt) {
+    const Tela tela = GetParam();
+    amistoso_teste();
+    auto o = opcoes_partida(3, tela.w > tela.h);
+    o.width = tela.w, o.height = tela.h;
+    Driver d(o);
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(d.run_until([&] { return p.gm()->autorizado; }, 10));
+    const engine::Camera& cam = *p.gm()->cameraGame;
+    auto* estadio = d.engine().find_object_of_type<match::Estadio_Gameplay>();
+    ASSERT_TRUE(estadio);
+
+    // The board: an odd number of upright copies side by side, their pitch edge on the grass.
+    const int n = estadio->copias_em_uso();
+    ASSERT_GE(n, 1);
+    EXPECT_EQ(n % 2, 1);
+    float z_lo = 1e9f, z_hi = -1e9f, topo = 0;
+    for (int k = 0; k < n; ++k) {
+        const engine::WorldSprite& c = *estadio->copias()[size_t(k)];
+        ASSERT_TRUE(c.sprite && c.active_and_enabled());
+        EXPECT_FALSE(c.billboard);
+        engine::Vec2 tam = c.world_size();
+        EXPECT_NEAR(tam.x / tam.y, c.sprite->width() / c.sprite->height(), 1e-3f);  // not stretched
+        engine::Vec3 pe = c.transform().position();
+        EXPECT_NEAR(pe.x, estadio->fundo_x, 1e-3f);
+        EXPECT_NEAR(pe.y + estadio->linha_campo * tam.y, 0, 1e-3f);
+        z_lo = std::min(z_lo, pe.z - tam.x / 2), z_hi = std::max(z_hi, pe.z + tam.x / 2);
+        topo = (estadio->topo_arquibancada - estadio->linha_campo) * tam.y;
+    }
+    // Across the whole screen, the far end of the pitch meets the board, not the sky.
+    for (float sx : {0.f, float(tela.w) * 0.5f, float(tela.w)}) {
+        engine::Vec3 fim = cam.world_to_screen_point({estadio->fundo_x, 0.5f, 0}, tela.w, tela.h);
+        engine::Ray r = cam.screen_point_to_ray({sx, fim.y}, tela.w, tela.h);
+        ASSERT_GT(r.direction.x, 0);
+        engine::Vec3 q = r.origin + r.direction * ((estadio->fundo_x - r.origin.x) / r.direction.x);
+        EXPECT_GT(q.z, z_lo) << sx;
+        EXPECT_LT(q.z, z_hi) << sx;
+    }
+    // The stands rise above the crossbar, still below the top of the screen.
+    float y_arquibancada = cam.world_to_screen_point({estadio->fundo_x, topo, 0}, tela.w, tela.h).y;
+    float y_travessao = cam.world_to_screen_point({50, match::fisica::travessao_y, 0}, tela.w, tela.h).y;
+    EXPECT_LT(y_arquibancada, y_travessao - 0.05f * float(tela.h));
+    EXPECT_GT(y_arquibancada, 0);
+
+    // The figures: each part's picture has its pivot under the boots and stands on the grass.
+    auto* batedor = d.engine().find_object_of_type<match::Player_Amistoso>();
+    auto* goleiro = d.engine().find_object_of_type<match::GK_Amistoso>();
+    ASSERT_TRUE(batedor && goleiro && batedor->body && goleiro->body);
+    for (engine::GameObject* parte : {batedor->body, goleiro->body}) {
+        auto* f = parte->get<match::SpriteFigura>();
+        ASSERT_TRUE(f && f->sprite);
+        EXPECT_LT(f->sprite->pivot.y, 0.2f);
+        EXPECT_NEAR(parte->transform().position().y, 0, 0.02f) << parte->name();
+    }
+    // The kicker waiting at the start of his run-up, head to boots on screen.
+    engine::Vec3 pes = batedor->transform().position();
+    float alto = goleiro->body->get<match::SpriteFigura>()->world_size().y * 0.8f;
+    engine::Vec3 pe_tela = cam.world_to_screen_point(pes, tela.w, tela.h);
+    engine::Vec3 cabeca_tela = cam.world_to_screen_point(pes + engine::Vec3{0, alto, 0}, tela.w, tela.h);
+    EXPECT_LT(pe_tela.y, float(tela.h));
+    EXPECT_GT(cabeca_tela.y, 0);
+    EXPECT_GT(pe_tela.x, 0);
+    EXPECT_LT(pe_tela.x, float(tela.w));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientacoes, Cenario,
+                         ::testing::Values(Tela{"Retrato", 720, 1280}, Tela{"Paisagem", 1280, 720},
+                                           Tela{"RetratoPequeno", 540, 960}, Tela{"PaisagemLarga", 1600, 720}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
+}  // namespace penalti::testing
