@@ -23,6 +23,16 @@ const char* font_path(bool bold) {
     static const char* heavy[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
     return bold ? heavy[0] : regular[0];
 }
+// The font is shared by every text of its size, so each wrapped render sets it.
+void set_wrapped_align(TTF_Font* f, HAlign a) {
+#if SDL_TTF_VERSION_ATLEAST(2, 0, 18)
+    TTF_SetFontWrappedAlign(f, a == HAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                               : a == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_LEFT);
+#else
+    (void)f, (void)a;  // older SDL2_ttf wraps left-aligned only
+#endif
+}
 }  // namespace
 
 bool sdl_init_media() {
@@ -139,11 +149,14 @@ void SdlRenderer::draw_text(std::string_view utf8, const Rect& box, const TextSt
     TTF_Font* f = font(px, style.bold);
     if (!f) return;
     int wrap = style.wrap ? std::max(1, int(box.w)) : 0;
-    auto key = std::make_tuple(std::string(utf8), px, style.bold, pack(style.color), wrap);
+    // Wrapped lines line up on the text's own alignment (one line needs none: the box places it).
+    int line_align = wrap ? int(style.halign) : 0;
+    auto key = std::make_tuple(std::string(utf8), px, style.bold, pack(style.color), wrap, line_align);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         SDL_Color c = to_sdl(style.color);
         std::string s(utf8);
+        if (wrap) set_wrapped_align(f, style.halign);
         SDL_Surface* surf = wrap ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), c, Uint32(wrap))
                                  : TTF_RenderUTF8_Blended(f, s.c_str(), c);
         if (!surf) return;

@@ -45,7 +45,7 @@ private:
     SDL_Renderer* r_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::unordered_map<uint64_t, CachedTex> images_;
-    std::map<std::tuple<std::string, int, bool, uint32_t, int>, CachedTex> texts_;
+    std::map<std::tuple<std::string, int, bool, uint32_t, int, int>, CachedTex> texts_;  // text, px, bold, colour, wrap width, line alignment
     uint64_t frame_ = 0;
 };
 

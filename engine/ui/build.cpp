@@ -1,8 +1,11 @@
 #include "engine/ui/build.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/scenes.hpp"
+#include "engine/ui/rounded.hpp"
 
 namespace engine::ui {
 
@@ -145,10 +148,19 @@ Joystick& joystick(GameObject& parent, std::string name, const Place& area, floa
     GameObject& o = node(parent, std::move(name), area);
     o.add<UiImage>().color = Color::clear();
     Joystick& j = o.add<Joystick>();
-    UiImage& ring = image(o, "Background", Place::at({0.5f, 0.5f}, {0, 0}, {ring_size, ring_size}),
-                          Color::rgb8(255, 255, 255, 70));
-    UiImage& knob = image(ring.object(), "Handle", Place::at({0.5f, 0.5f}, {0, 0}, {ring_size * 0.45f, ring_size * 0.45f}),
-                          Color::rgb8(255, 255, 255, 200));
+    // Round by default: a see-through disc with a brighter rim, and a solid knob.
+    auto& ring = node(o, "Background", Place::at({0.5f, 0.5f}, {0, 0}, {ring_size, ring_size})).add<RoundedImage>();
+    ring.color = Color::rgb8(255, 255, 255, 60);
+    ring.corner_radius = RoundedImage::round;
+    ring.border_width = std::max(3.f, ring_size * 0.025f);
+    ring.border_color = Color::rgb8(255, 255, 255, 150);
+    float knob_size = ring_size * 0.45f;
+    auto& knob = node(ring.object(), "Handle", Place::at({0.5f, 0.5f}, {0, 0}, {knob_size, knob_size})).add<RoundedImage>();
+    knob.color = Color::rgb8(255, 255, 255, 210);
+    knob.corner_radius = RoundedImage::round;
+    knob.shade = 0.08f;
+    knob.border_width = std::max(2.f, knob_size * 0.04f);
+    knob.border_color = Color::rgb8(0, 0, 0, 60);
     ring.raycast_target = knob.raycast_target = false;
     j.background.reset(&ring.rect_transform());
     j.handle.reset(&knob.rect_transform());
@@ -158,12 +170,23 @@ Joystick& joystick(GameObject& parent, std::string name, const Place& area, floa
 
 void dress_dropdown(Dropdown& d, float font_size) {
     GameObject& o = d.object();
-    if (!o.get<UiImage>()) o.add<UiImage>().color = Color::white();
-    Text& caption = text(o, "Label", {{0, 0}, {1, 1}, {18, 0}, {-70, 0}}, "", font_size, Color::rgb8(20, 20, 20), HAlign::Left);
+    if (!o.get<UiImage>()) {
+        // A dark rounded box with a light rim, in the list's own colours.
+        auto& box = o.add<RoundedImage>();
+        box.color = d.box_color;
+        box.corner_radius = d.corner_radius;
+        box.border_width = d.list_border_width;
+        box.border_color = d.box_border_color;
+        box.shade = 0.06f;
+    }
+    Text& caption = text(o, "Label", {{0, 0}, {1, 1}, {22, 0}, {-70, 0}}, "", font_size, d.caption_color, HAlign::Left);
     caption.raycast_target = false;
     caption.best_fit = true;
-    Text& arrow = text(o, "Arrow", {{1, 0}, {1, 1}, {-64, 0}, {-8, 0}}, "▼", font_size * 0.7f, Color::rgb8(60, 60, 60));
-    arrow.raycast_target = false;
+    GameObject& arrow = node(o, "Arrow", {{1, 0}, {1, 1}, {-64, 0}, {-12, 0}});
+    Caret& caret = arrow.add<Caret>();
+    caret.color = d.highlight_color;
+    caret.size = 0.42f;
+    caret.raycast_target = false;
     d.caption_text.reset(&caption);
     d.item_font_size = font_size * 0.9f;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/rounded.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 
@@ -102,7 +103,9 @@ void Dropdown::show() {
     float screen_h = rrt.rect().h;
     const Rect& r = self.rect();
     int shown = std::max(1, std::min(int(options_.size()), std::max(1, max_visible_items)));
-    float list_h = shown * item_height;
+    // Rows sit inside the rim, clear of the rounded corners.
+    float pad = std::max(0.f, list_border_width) + std::min(6.f, corner_radius * 0.4f);
+    float list_h = shown * item_height + 2 * pad;
     float x0 = r.x / S, w = r.w / S;
     float below_top = (screen_h - (r.y + r.h)) / S;  // canvas units from the bottom, y up
     float top = below_top;
@@ -113,7 +116,11 @@ void Dropdown::show() {
     lrt.pivot = {0, 1};
     lrt.offset_min = {x0, top - list_h};
     lrt.offset_max = {x0 + w, top};
-    list.add<UiImage>().color = list_color;
+    auto& panel = list.add<RoundedImage>();
+    panel.color = list_color;
+    panel.corner_radius = corner_radius;
+    panel.border_width = list_border_width;
+    panel.border_color = list_border_color;
     list.add<RectMask>();
     auto& sv = list.add<ScrollView>();
     GameObject& content = list.create_child("Content");
@@ -125,23 +132,48 @@ void Dropdown::show() {
     crt.offset_max = {0, 0};
     auto& lg = content.add<LayoutGroup>();
     lg.fit_content = true;
+    lg.padding_left = lg.padding_right = lg.padding_top = lg.padding_bottom = pad;
     sv.content.reset(&crt);
     for (size_t i = 0; i < options_.size(); ++i) {
+        bool current = int(i) == value_;
         GameObject& item = content.create_child("Item " + std::to_string(i));
-        rect_of(item).set_size_delta({w, item_height});
-        auto& bg = item.add<UiImage>();
-        bg.color = int(i) == value_ ? selected_item_color : list_color;
+        rect_of(item).set_size_delta({w - 2 * pad, item_height});
+        auto& bg = item.add<RoundedImage>();
+        bg.color = current ? selected_item_color : Color{list_color.r, list_color.g, list_color.b, 1};
+        bg.corner_radius = current ? std::min(8.f, corner_radius) : 0;
         auto& btn = item.add<Button>();
         int index = int(i);
         btn.add_listener([this, index] { choose(index); });
+        if (current) {
+            GameObject& mark = item.create_child("Item Mark");
+            rect_of(mark).anchor_min = {0, 0.18f};
+            rect_of(mark).anchor_max = {0, 0.82f};
+            rect_of(mark).offset_min = {6, 0};
+            rect_of(mark).offset_max = {12, 0};
+            auto& m = mark.add<RoundedImage>();
+            m.color = highlight_color;
+            m.corner_radius = RoundedImage::round;
+            m.raycast_target = false;
+        } else if (i + 1 < options_.size() && int(i + 1) != value_) {
+            GameObject& line = item.create_child("Item Separator");
+            rect_of(line).anchor_min = {0, 0};
+            rect_of(line).anchor_max = {1, 0};
+            rect_of(line).offset_min = {item_height * 0.2f, 0};
+            rect_of(line).offset_max = {-item_height * 0.2f, 2};
+            auto& sep = line.add<UiImage>();
+            sep.color = separator_color;
+            sep.raycast_target = false;
+        }
         GameObject& label = item.create_child("Item Label");
-        rect_of(label).stretch(item_height * 0.25f, 0, 8, 0);
+        rect_of(label).stretch(item_height * 0.3f, 0, 8, 0);
         auto& t = label.add<Text>();
         t.text = options_[i].text;
         t.font_size = item_font_size;
         t.color = item_text_color;
+        t.bold = current;
         t.halign = HAlign::Left;
         t.best_fit = true;
+        t.raycast_target = false;
     }
     e.end_build();
     list_.reset(&list);

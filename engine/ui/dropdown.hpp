@@ -28,13 +28,23 @@ public:
     Ref<UiImage> caption_image;
     Event<int> on_value_changed;
 
-    // The look of the opened list, in canvas units.
+    // The look of the opened list, in canvas units: a dark rounded panel with a
+    // light rim, light rows, the current row lit and marked.
     float item_height = 80;
     int max_visible_items = 6;
     float item_font_size = 34;
-    Color list_color = Color::rgb8(245, 245, 245);
-    Color item_text_color = Color::rgb8(30, 30, 30);
-    Color selected_item_color = Color::rgb8(200, 220, 255);
+    Color list_color = Color::rgb8(14, 40, 28, 250);
+    Color item_text_color = Color::rgb8(236, 240, 234);
+    Color selected_item_color = Color::rgb8(30, 108, 60);
+    Color highlight_color = Color::rgb8(246, 196, 48);  // the current row's mark and the caret
+    Color separator_color = Color::rgb8(255, 255, 255, 22);
+    Color list_border_color = Color::rgb8(210, 222, 212, 200);
+    float list_border_width = 3;
+    float corner_radius = 14;
+    // The closed box, as the builder (ui::dropdown) dresses it.
+    Color box_color = Color::rgb8(16, 46, 32, 245);
+    Color box_border_color = Color::rgb8(210, 222, 212, 200);
+    Color caption_color = Color::rgb8(246, 246, 240);
 
     const std::vector<DropdownOption>& options() const { return options_; }
     void set_options(std::vector<std::string> texts);

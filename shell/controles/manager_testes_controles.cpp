@@ -14,7 +14,7 @@ using engine::Vec3;
 engine::GameObject* ManualDropdown::create_blocker(engine::GameObject& root) {
     auto& b = root.create_child("Blocker");
     engine::rect_of(b).stretch();
-    b.add<engine::UiImage>().color = {0.8f, 0.8f, 0.8f, 0.5f};
+    b.add<engine::UiImage>().color = engine::Color::rgb8(4, 18, 12, 140);  // a dark wash keeps the open list in front
     return &b;
 }
 

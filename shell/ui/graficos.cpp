@@ -1,5 +1,7 @@
 #include "shell/ui/graficos.hpp"
 
+#include "engine/ui/rounded.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -16,35 +18,8 @@ Color mistura(Color a, Color b, float t) {
 Color clareia(Color c, float k) { return mistura(c, {1, 1, 1, c.a}, k); }
 Color escurece(Color c, float k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a}; }
 
-// A rounded rectangle as a triangle fan, coloured from `topo` at its top edge to
-// `base` at its bottom (colour is linear in y, so the fan shades it exactly).
 void arredondado(engine::Renderer& r, Rect q, float raio, Color topo, Color base) {
-    if (q.w <= 0 || q.h <= 0) return;
-    raio = std::clamp(raio, 0.f, std::min(q.w, q.h) * 0.5f);
-    auto cor = [&](float y) { return mistura(topo, base, std::clamp((y - q.y) / q.h, 0.f, 1.f)); };
-    std::vector<Vec2> borda;
-    const int passos = raio > 1 ? 8 : 0;
-    // Corners clockwise on a y-down screen, from the top right.
-    const Vec2 centros[4] = {{q.x + q.w - raio, q.y + raio}, {q.x + q.w - raio, q.y + q.h - raio},
-                             {q.x + raio, q.y + q.h - raio}, {q.x + raio, q.y + raio}};
-    for (int c = 0; c < 4; ++c) {
-        float a0 = -1.5707963f + 1.5707963f * float(c);
-        for (int i = 0; i <= passos; ++i) {
-            float a = a0 + (passos ? 1.5707963f * float(i) / float(passos) : 0.f);
-            borda.push_back({centros[c].x + std::cos(a) * raio, centros[c].y + std::sin(a) * raio});
-        }
-    }
-    Vec2 meio{q.x + q.w * 0.5f, q.y + q.h * 0.5f};
-    std::vector<engine::Vertex2D> v;
-    v.reserve(borda.size() * 3);
-    for (size_t i = 0; i < borda.size(); ++i) {
-        const Vec2& p0 = borda[i];
-        const Vec2& p1 = borda[(i + 1) % borda.size()];
-        v.push_back({meio, cor(meio.y), {0, 0}});
-        v.push_back({p0, cor(p0.y), {0, 0}});
-        v.push_back({p1, cor(p1.y), {0, 0}});
-    }
-    r.draw_triangles(v.data(), int(v.size()), nullptr);
+    engine::fill_rounded_rect(r, q, raio, topo, base);
 }
 }  // namespace
 

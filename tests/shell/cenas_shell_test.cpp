@@ -342,6 +342,7 @@ TEST(CenasShell, DISABLED_CapturaEstados) {
         {"Torneios", "Main_Menu", true, {"%/Menu/Btn_Torneios"}, 0.6},
         {"Estadios", "Main_Menu", true, {"%/Menu/Btn_Estadios"}, 1.5},
         {"Controles", "Controles", true, {}, 1.2},
+        {"ControlesTipo", "Controles", true, {"%/panelPause/Card/Conteudo/dropType"}, 0.6},
         {"ControlesAtaque", "Controles", true, {"%/panelPause/Card/Conteudo/Btn_TestaAtaque"}, 6},
         {"ControlesDefesa", "Controles", true, {"%/panelPause/Card/Conteudo/Btn_TestaDefesa"}, 6},
         {"EmBreve", "Carrega_Copa", true, {}, 1.2},
