@@ -37,29 +37,10 @@ void detalhes(visual::Barra* barras, engine::Text* perna, engine::Text* nome, co
 void registrar_template() {
     auto& e = engine::app();
     if (e.has_template(kTemplate)) return;
-    e.register_template(kTemplate, [](engine::GameObject& o) {
-        auto& rt = rect_of(o);
-        rt.set_size_delta({1000, 60});
-        o.add<engine::UiImage>().color = Color::clear();
-        auto& b = o.add<engine::Button>();
-        b.normal_tint = Color::white();
-        static const float xs[4] = {0, 0.15f, 0.29f, 1};
-        static const char* nomes[3] = {"Posicao", "Numero", "Nome"};
-        for (int i = 0; i < 3; ++i) {
-            auto& parte = image(o, nomes[i], {{xs[i], 0}, {xs[i + 1], 1}, {i ? 3.f : 0.f, 2}, {0, -2}}, Color::white());
-            parte.raycast_target = false;
-            auto& t = text(parte.object(), "Text", {{0, 0}, {1, 1}, {i == 2 ? 18.f : 0.f, 0}, {0, 0}}, "", 36,
-                           Color::rgb8(22, 30, 26), i == 2 ? engine::HAlign::Left : engine::HAlign::Center);
-            t.bold = i < 2;
-            t.best_fit = true;
-            t.raycast_target = false;
-        }
-        auto& src = o.add<engine::AudioSource>();
-        src.clip = engine::resources().clip("Sounds/SFX/Clique");
-        b.sound.reset(&src);
-        o.add<Btn_JogEscala>().audioS = &src;
-    });
+    e.register_template(kTemplate, [](engine::GameObject& o) { o.add<Btn_JogEscala>().audioS = &visual::linha_jogador(o, 60); });
 }
+
+}  // namespace
 
 Botao_Jogador ler_botao(engine::GameObject& o) {
     Botao_Jogador b;
@@ -72,7 +53,6 @@ Botao_Jogador ler_botao(engine::GameObject& o) {
     }
     return b;
 }
-}  // namespace
 
 // --- player button ------------------------------------------------------------------
 

@@ -27,6 +27,8 @@ struct Botao_Jogador {
     engine::UiImage* partes[3] = {};
     engine::Text* textos[3] = {};
 };
+// The parts of a player row built by visual::linha_jogador.
+Botao_Jogador ler_botao(engine::GameObject& o);
 
 // The script on each player button: a press hands its place to the screen.
 class Btn_JogEscala : public engine::Component {

@@ -115,6 +115,28 @@ void som_clique(engine::Button& b) {
     src.set_mute(!Efeitos_Ligados());
 }
 
+engine::AudioSource& linha_jogador(engine::GameObject& o, float altura) {
+    using namespace engine::ui;
+    rect_of(o).set_size_delta({1000, altura});
+    o.add<engine::UiImage>().color = Color::clear();
+    auto& b = o.add<engine::Button>();
+    static const float xs[4] = {0, 0.15f, 0.29f, 1};
+    static const char* nomes[3] = {"Posicao", "Numero", "Nome"};
+    for (int i = 0; i < 3; ++i) {
+        auto& parte = image(o, nomes[i], {{xs[i], 0}, {xs[i + 1], 1}, {i ? 3.f : 0.f, 2}, {0, -2}}, Color::white());
+        parte.raycast_target = false;
+        auto& t = text(parte.object(), "Text", {{0, 0}, {1, 1}, {i == 2 ? 18.f : 0.f, 0}, {0, 0}}, "", 36,
+                       Color::rgb8(22, 30, 26), i == 2 ? engine::HAlign::Left : engine::HAlign::Center);
+        t.bold = i < 2;
+        t.best_fit = true;
+        t.raycast_target = false;
+    }
+    auto& src = o.add<engine::AudioSource>();
+    src.clip = engine::resources().clip("Sounds/SFX/Clique");
+    b.sound.reset(&src);
+    return src;
+}
+
 void Barra::set(float v) {
     if (preenchimento) preenchimento->fill_amount = v / 10.f;
     if (preenchimento) {

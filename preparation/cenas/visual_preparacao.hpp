@@ -60,6 +60,9 @@ void Ajustar_Efeitos();
 bool Efeitos_Ligados();
 // The click sound on a button of this scene.
 void som_clique(engine::Button& b);
+// One row of a player list, as a template body: position, shirt number and name
+// parts over a button with its click. Returns the click's source for the row's component.
+engine::AudioSource& linha_jogador(engine::GameObject& o, float altura);
 
 // A row of the details panels: a label and a bar of 0..10.
 struct Barra {

@@ -273,7 +273,9 @@ TEST_P(AmistosoPontaAPonta, FromAFreshInstallToTheMatchAndBackToTheMenu) {
             },
             30))
             << "turn " << turnos;
-        if (!gm()->placar.fimJogo) ASSERT_TRUE(d.press(tela() + "/Btn_Next")) << "turn " << turnos;
+        if (!gm()->placar.fimJogo) {
+            ASSERT_TRUE(d.press(tela() + "/Btn_Next")) << "turn " << turnos;
+        }
     }
     ASSERT_TRUE(gm()->placar.fimJogo);
     EXPECT_GE(turnos, 6);  // at least three kicks each before a shoot-out can be decided
