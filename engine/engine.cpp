@@ -354,6 +354,8 @@ TaskId Engine::start_task(Component& owner, Task task) {
             std::rethrow_exception(h.promise().error);
         } catch (const std::exception& e) {
             log::error("coroutine on '" + owner.object().name() + "' failed: " + e.what());
+        } catch (...) {
+            log::error("coroutine on '" + owner.object().name() + "' failed with an unknown exception");
         }
         r->stopped = true;
     }
@@ -390,7 +392,23 @@ void Engine::tick_tasks() {
         Running* r = tasks_[i].get();
         if (r->stopped || !r->task.valid()) continue;
         auto leaf = r->task.leaf();
-        if (!leaf || !wait_ready(leaf.promise().wait)) continue;
+        if (!leaf) continue;
+        bool ready = false;
+        try {
+            ready = wait_ready(leaf.promise().wait);
+        } catch (const std::exception& e) {
+            // A condition that throws ends its task, not the frame.
+            log::error("coroutine on '" + r->owner->object().name() + "' failed in its wait: " + e.what());
+            r->stopped = true;
+        } catch (...) {
+            log::error("coroutine on '" + r->owner->object().name() + "' failed in its wait");
+            r->stopped = true;
+        }
+        if (r->stopped) {
+            r->task = Task{};
+            continue;
+        }
+        if (!ready) continue;
         r->executing = true;
         r->task.resume();
         r->executing = false;
@@ -400,6 +418,7 @@ void Engine::tick_tasks() {
             } catch (const std::exception& e) {
                 log::error("coroutine on '" + r->owner->object().name() + "' failed: " + e.what());
             } catch (...) {
+                log::error("coroutine on '" + r->owner->object().name() + "' failed with an unknown exception");
             }
             r->stopped = true;
         }
