@@ -216,6 +216,9 @@ void Engine::destroy_now(GameObject& obj) {
         if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
         std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
         std::replace(pending_awake_.begin(), pending_awake_.end(), &c, static_cast<Component*>(nullptr));
+        // A removal queued by another component's clean-up goes with the object.
+        std::replace(destroy_component_queue_.begin(), destroy_component_queue_.end(), &c,
+                     static_cast<Component*>(nullptr));
     }
     std::replace(destroy_queue_.begin(), destroy_queue_.end(), &obj, static_cast<GameObject*>(nullptr));
     if (GameObject* p = obj.parent_) {
@@ -233,6 +236,7 @@ void Engine::process_destroys() {
         auto comps = std::move(destroy_component_queue_);
         destroy_component_queue_.clear();
         for (Component* c : comps) {
+            if (!c) continue;  // already gone with its object
             GameObject& o = c->object();
             if (o.destroy_pending_) continue;  // goes with its object
             stop_tasks(*c);
