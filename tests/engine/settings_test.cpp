@@ -106,3 +106,23 @@ TEST(Settings, OddValuesSurviveASaveAndKeepTheOtherSettings) {
     EXPECT_TRUE(again.has_key("Name"));
     EXPECT_EQ(again.get_string("Name").substr(0, 2), "Jo");
 }
+
+// Two damaged copies of one file set aside in quick succession are both kept.
+TEST(Settings, SettingAsideTwiceKeepsBothDamagedCopies) {
+    TempDir dir;
+    const auto file = dir.path() / "saveData.zvt";
+    log::Capture cap;
+    std::vector<fs::path> aside;
+    for (std::string junk : {"first", "second", "third"}) {
+        { std::ofstream(file, std::ios::binary) << junk; }
+        aside.push_back(paths::set_aside(file));
+    }
+    std::vector<std::string> kept;
+    for (const auto& p : aside) {
+        std::string text;
+        ASSERT_FALSE(p.empty());
+        EXPECT_TRUE(paths::read_file(p, text));
+        kept.push_back(text);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
+}
