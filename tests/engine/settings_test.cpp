@@ -105,6 +105,12 @@ TEST(Settings, OddValuesSurviveASaveAndKeepTheOtherSettings) {
     EXPECT_EQ(again.get_float("MinusInf"), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(again.has_key("Name"));
     EXPECT_EQ(again.get_string("Name").substr(0, 2), "Jo");
+
+    // A file from before, holding null where a NaN was, keeps its other settings too.
+    { std::ofstream(file, std::ios::binary) << R"({"Volume": {"t":"f","v":null}, "A": {"t":"i","v":2}})"; }
+    Settings older(file);
+    EXPECT_TRUE(std::isnan(older.get_float("Volume", 1)));
+    EXPECT_EQ(older.get_int("A"), 2);
 }
 
 // Two damaged copies of one file set aside in quick succession are both kept.
