@@ -216,6 +216,9 @@ void Engine::destroy_now(GameObject& obj) {
         if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
         std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
         std::replace(pending_awake_.begin(), pending_awake_.end(), &c, static_cast<Component*>(nullptr));
+        // A removal queued by another component's clean-up goes with the object.
+        std::replace(destroy_component_queue_.begin(), destroy_component_queue_.end(), &c,
+                     static_cast<Component*>(nullptr));
     }
     std::replace(destroy_queue_.begin(), destroy_queue_.end(), &obj, static_cast<GameObject*>(nullptr));
     if (GameObject* p = obj.parent_) {
@@ -233,6 +236,7 @@ void Engine::process_destroys() {
         auto comps = std::move(destroy_component_queue_);
         destroy_component_queue_.clear();
         for (Component* c : comps) {
+            if (!c) continue;  // already gone with its object
             GameObject& o = c->object();
             if (o.destroy_pending_) continue;  // goes with its object
             stop_tasks(*c);
@@ -354,6 +358,8 @@ TaskId Engine::start_task(Component& owner, Task task) {
             std::rethrow_exception(h.promise().error);
         } catch (const std::exception& e) {
             log::error("coroutine on '" + owner.object().name() + "' failed: " + e.what());
+        } catch (...) {
+            log::error("coroutine on '" + owner.object().name() + "' failed with an unknown exception");
         }
         r->stopped = true;
     }
@@ -390,7 +396,23 @@ void Engine::tick_tasks() {
         Running* r = tasks_[i].get();
         if (r->stopped || !r->task.valid()) continue;
         auto leaf = r->task.leaf();
-        if (!leaf || !wait_ready(leaf.promise().wait)) continue;
+        if (!leaf) continue;
+        bool ready = false;
+        try {
+            ready = wait_ready(leaf.promise().wait);
+        } catch (const std::exception& e) {
+            // A condition that throws ends its task, not the frame.
+            log::error("coroutine on '" + r->owner->object().name() + "' failed in its wait: " + e.what());
+            r->stopped = true;
+        } catch (...) {
+            log::error("coroutine on '" + r->owner->object().name() + "' failed in its wait");
+            r->stopped = true;
+        }
+        if (r->stopped) {
+            r->task = Task{};
+            continue;
+        }
+        if (!ready) continue;
         r->executing = true;
         r->task.resume();
         r->executing = false;
@@ -400,6 +422,7 @@ void Engine::tick_tasks() {
             } catch (const std::exception& e) {
                 log::error("coroutine on '" + r->owner->object().name() + "' failed: " + e.what());
             } catch (...) {
+                log::error("coroutine on '" + r->owner->object().name() + "' failed with an unknown exception");
             }
             r->stopped = true;
         }

@@ -96,9 +96,15 @@ fs::path set_aside(const fs::path& path) {
     auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
-    fs::path aside = path;
-    aside += ".corrupt-" + std::to_string(stamp);
+    // rename() replaces an existing target: never let a second copy set aside in the
+    // same millisecond overwrite the first.
     std::error_code ec;
+    fs::path aside;
+    for (int n = 0;; ++n) {
+        aside = path;
+        aside += ".corrupt-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+        if (!fs::exists(fs::symlink_status(aside, ec))) break;
+    }
     fs::rename(path, aside, ec);
     if (ec) {
         log::warning("could not set aside " + path.string() + ": " + ec.message());

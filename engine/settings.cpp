@@ -1,11 +1,37 @@
 #include "engine/settings.hpp"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
 
 namespace engine {
+
+namespace {
+
+// JSON has no number for NaN or the infinities: they are kept as words ("null" is
+// what an older writer left for them).
+nlohmann::json write_float(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    return f;
+}
+
+float read_float(const nlohmann::json& v) {
+    if (v.is_null()) return std::numeric_limits<float>::quiet_NaN();
+    if (v.is_string()) {
+        const std::string& w = v.get_ref<const std::string&>();
+        if (w == "nan") return std::numeric_limits<float>::quiet_NaN();
+        if (w == "inf") return std::numeric_limits<float>::infinity();
+        if (w == "-inf") return -std::numeric_limits<float>::infinity();
+        throw std::runtime_error("not a number: " + w);
+    }
+    return v.get<float>();
+}
+
+}  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
@@ -23,7 +49,7 @@ void Settings::load() {
             const std::string& type = entry.at("t").get_ref<const std::string&>();
             const auto& v = entry.at("v");
             if (type == "i") values_[key] = v.get<int>();
-            else if (type == "f") values_[key] = v.get<float>();
+            else if (type == "f") values_[key] = read_float(v);
             else if (type == "s") values_[key] = v.get<std::string>();
             else throw std::runtime_error("unknown value type for " + key);
         }
@@ -38,11 +64,14 @@ bool Settings::save() {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [key, v] : values_) {
         if (auto* i = std::get_if<int>(&v)) j[key] = {{"t", "i"}, {"v", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[key] = {{"t", "f"}, {"v", *f}};
+        else if (auto* f = std::get_if<float>(&v)) j[key] = {{"t", "f"}, {"v", write_float(*f)}};
         else j[key] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
     }
     std::string err;
-    if (!paths::write_file_atomic(file_, j.dump(1), &err)) {
+    // Text that is not UTF-8 is written with replacement characters rather than
+    // failing the save (and every later one) with an exception.
+    const std::string text = j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!paths::write_file_atomic(file_, text, &err)) {
         log::warning("settings not saved: " + err);
         return false;
     }

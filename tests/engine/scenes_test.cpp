@@ -91,3 +91,40 @@ TEST(Scenes, InstanceIsClearedWhenTheEngineGoes) {
     { Driver d(with_scenes()); EXPECT_NE(Service::instance(), nullptr); }
     EXPECT_EQ(Service::instance(), nullptr);
 }
+
+namespace {
+struct Counted : Component {
+    static inline int destroys = 0;
+    void on_destroy() override { ++destroys; }
+};
+// On its way out it also removes a component of another object of the scene.
+struct Tidier : Component {
+    Component* other = nullptr;
+    void on_destroy() override {
+        if (other) object().engine().destroy(*other);
+    }
+};
+}  // namespace
+
+// A component queued for removal while the scene unloads goes with its object, once.
+TEST(Scenes, AComponentRemovedDuringTheUnloadIsDestroyedOnceWithItsObject) {
+    DriverOptions o;
+    o.game_setup = false;
+    o.setup = [](Engine& e) {
+        e.scenes().add("A", [](Scene& s) {
+            auto& tidier = s.object("First").add<Tidier>();
+            auto& second = s.object("Second");
+            for (int i = 0; i < 4; ++i) second.add<Counted>();
+            tidier.other = &second.add<Counted>();
+        });
+        e.scenes().add("B", [](Scene& s) { s.object("Marker_B"); });
+    };
+    o.scene = "A";
+    Driver d(o);
+    d.frames(1);
+    Counted::destroys = 0;
+    d.engine().scenes().load("B");
+    d.frames(2);
+    EXPECT_EQ(d.engine().scenes().active_name(), "B");
+    EXPECT_EQ(Counted::destroys, 5);
+}

@@ -1,7 +1,9 @@
 // The persistent key-value store across runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/engine.hpp"
 #include "engine/paths.hpp"
@@ -78,4 +80,55 @@ TEST(Settings, AtomicWriteLeavesNoTemporaryBehind) {
     std::string err;
     EXPECT_FALSE(paths::write_file_atomic(dir.path() / "missing-file-as-dir" / "x" / "\0bad", "z", &err) &&
                  err.empty());
+}
+
+// Values the file format cannot hold as they are must neither crash the save nor make
+// the next start throw every other setting away.
+TEST(Settings, OddValuesSurviveASaveAndKeepTheOtherSettings) {
+    TempDir dir;
+    const auto file = dir.path() / "settings.json";
+    {
+        Settings s(file);
+        s.set_int("LockOrientation", 1);
+        s.set_float("Nan", std::numeric_limits<float>::quiet_NaN());
+        s.set_float("Inf", std::numeric_limits<float>::infinity());
+        s.set_float("MinusInf", -std::numeric_limits<float>::infinity());
+        s.set_string("Name", std::string("Jo\xe3o", 4));  // Latin-1 text, not UTF-8
+        EXPECT_TRUE(s.save());
+    }
+    log::Capture cap;
+    Settings again(file);
+    EXPECT_FALSE(cap.contains("damaged"));
+    EXPECT_EQ(again.get_int("LockOrientation"), 1);
+    EXPECT_TRUE(std::isnan(again.get_float("Nan", 1)));
+    EXPECT_EQ(again.get_float("Inf"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(again.get_float("MinusInf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(again.has_key("Name"));
+    EXPECT_EQ(again.get_string("Name").substr(0, 2), "Jo");
+
+    // A file from before, holding null where a NaN was, keeps its other settings too.
+    { std::ofstream(file, std::ios::binary) << R"({"Volume": {"t":"f","v":null}, "A": {"t":"i","v":2}})"; }
+    Settings older(file);
+    EXPECT_TRUE(std::isnan(older.get_float("Volume", 1)));
+    EXPECT_EQ(older.get_int("A"), 2);
+}
+
+// Two damaged copies of one file set aside in quick succession are both kept.
+TEST(Settings, SettingAsideTwiceKeepsBothDamagedCopies) {
+    TempDir dir;
+    const auto file = dir.path() / "saveData.zvt";
+    log::Capture cap;
+    std::vector<fs::path> aside;
+    for (std::string junk : {"first", "second", "third"}) {
+        { std::ofstream(file, std::ios::binary) << junk; }
+        aside.push_back(paths::set_aside(file));
+    }
+    std::vector<std::string> kept;
+    for (const auto& p : aside) {
+        std::string text;
+        ASSERT_FALSE(p.empty());
+        EXPECT_TRUE(paths::read_file(p, text));
+        kept.push_back(text);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
 }

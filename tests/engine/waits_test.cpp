@@ -142,3 +142,27 @@ TEST(Waits, ExceptionInATaskIsLoggedAndEndsOnlyThatTask) {
     EXPECT_TRUE(d.log().contains("boom"));
     EXPECT_EQ(r.seen, std::vector<std::string>{"fine"});
 }
+
+// A condition that throws, or a task that throws something other than a std::exception
+// (at once or later), ends that task alone; the frame loop goes on.
+TEST(Waits, AThrowingConditionOrAnOddExceptionEndsOnlyThatTask) {
+    Driver d(bare());
+    auto& r = d.engine().create("R").add<Recorder>();
+    r.start_coroutine([](Recorder& self) -> Task {
+        co_await wait_until([]() -> bool { throw std::out_of_range("no such entry"); });
+        self.seen.push_back("never");
+    }(r));
+    r.start_coroutine([](bool at_once) -> Task {
+        if (at_once) throw 42;
+        co_await next_frame();
+    }(true));
+    r.start_coroutine([](bool later) -> Task {
+        co_await next_frame();
+        if (later) throw 7;
+    }(true));
+    r.start_coroutine(after_game_seconds(r, 0.1, "fine"));
+    EXPECT_NO_THROW(d.seconds(0.3));
+    EXPECT_EQ(r.seen, std::vector<std::string>{"fine"});
+    EXPECT_TRUE(d.log().contains("no such entry"));
+    EXPECT_EQ(d.engine().running_tasks(), 0u);
+}
