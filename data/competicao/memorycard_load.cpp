@@ -96,7 +96,14 @@ void MemoryCard_Load::restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
     // The card in memory never shares an object with a running competition, so while it
     // is exactly what the file holds (last written or read whole) reading the file again
     // would give the same card; it is read again only when they may differ.
-    if (!arquivo_em_dia_ || !Arquivo::ExistFile(memoryFolder, memoryFile)) LoadData();
+    if (!Arquivo::ExistFile(memoryFolder, memoryFile)) {
+        // The file went away while the game runs: the card in memory is the user's club,
+        // language and competitions, so it is written back rather than replaced by a fresh one.
+        engine::log::warning("MemoryCard: the save file is gone; the card in memory is written again");
+        SaveData();
+    } else if (!arquivo_em_dia_) {
+        LoadData();
+    }
     Instantaneo_Save::Restaurar((*memoryCard).*snapshot);
 }
 

@@ -25,6 +25,7 @@ using penalti::testing::DriverOptions;
 using penalti::testing::TempDir;
 using save_teste::diferenca;
 namespace fs = std::filesystem;
+using Arquivo = data::SaveLoad<data::Memory_Card>;
 
 namespace {
 
@@ -293,6 +294,27 @@ TEST(SaveMemoryCard, SavingOneModeKeepsTheOthersAcrossRuns) {
     EXPECT_EQ(Campeonato_Completo::Tabela().size(), 4u);
     run.card().GetCopa();
     EXPECT_EQ(Copa_Completa::jogos.size(), 3u);
+    limpar_tudo();
+}
+
+TEST(SaveMemoryCard, ASaveFileDeletedWhileRunningIsWrittenBackFromMemory) {
+    TempDir dir;
+    {
+        Execucao run(dir.path());
+        montar_liga();
+        ASSERT_TRUE(run.card().SetCampeonato());
+        run.card().SetClube(42);
+        std::filesystem::remove(Arquivo::GetFilePath(run.card().memoryFolder, run.card().memoryFile));
+        limpar_tudo();
+        run.card().GetCampeonato();
+        EXPECT_EQ(Campeonato_Completo::jogos.size(), 3u);
+        EXPECT_EQ(run.card().GetClube(), 42);
+        EXPECT_TRUE(Arquivo::ExistFile(run.card().memoryFolder, run.card().memoryFile));
+    }
+    limpar_tudo();
+    Execucao run(dir.path());
+    EXPECT_EQ(run.card().GetClube(), 42);
+    EXPECT_EQ(run.card().memoryCard->campeonato->campeonato->campeonato_id, 3);
     limpar_tudo();
 }
 
