@@ -41,7 +41,13 @@ Settings::~Settings() {
 
 void Settings::load() {
     std::string text;
-    if (!std::filesystem::exists(file_) || !paths::read_file(file_, text)) return;
+    if (!std::filesystem::exists(file_)) return;
+    if (!paths::read_file(file_, text)) {
+        // Kept aside so the next save does not replace settings that only could not be read now.
+        log::warning("settings file " + file_.string() + " could not be read; starting with empty settings");
+        paths::set_aside(file_);
+        return;
+    }
     try {
         auto j = nlohmann::json::parse(text);
         if (!j.is_object()) throw std::runtime_error("not an object");
