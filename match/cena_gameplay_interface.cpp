@@ -15,8 +15,10 @@
 #include "match/panel_titulo.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
+#include "shell/cenas/estilo.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/ui/fade_canvas.hpp"
+#include "shell/ui/graficos.hpp"
 
 namespace match::cena {
 
@@ -25,11 +27,28 @@ using ui::Place;
 
 namespace {
 
-const Color kPainel = Color::rgb8(12, 22, 44, 225);
+// The night blue of the match cards, (nearly) opaque: a card face is drawn over its
+// gold outline, which would show through a see-through face.
+const Color kCartao = Color::rgb8(14, 26, 52, 250);
 const Color kAzul = Color::rgb8(30, 110, 220);
 const Color kVerde = Color::rgb8(34, 160, 80);
 const Color kAmarelo = Color::rgb8(245, 200, 40);
 const Color kVermelho = Color::rgb8(200, 50, 50);
+
+// The backing of a match card: the shell's rounded, shaded card with its gold
+// outline, in the match's night blue.
+shell::Placa& cartao(GameObject& pai, const std::string& nome, const Place& pl, Color cor = kCartao) {
+    auto& c = shell::cartao_painel(pai, nome, pl);
+    c.color = cor;
+    return c;
+}
+
+// A rounded backing without outline (the narrator's bar).
+shell::Placa& placa_lisa(GameObject& pai, const std::string& nome, const Place& pl, Color cor) {
+    auto& p = shell::placa(pai, nome, pl, cor, 18);
+    p.brilho = 0.08f;
+    return p;
+}
 
 Animator& animador(GameObject& o, const char* controlador, bool sem_escala = false) {
     auto& a = o.add<Animator>();
@@ -46,7 +65,7 @@ GameObject& painel(GameObject& pai, const std::string& nome, Place quadro, const
     auto& q = ui::node(p, "Quadro", quadro);
     q.add<CanvasGroup>();
     animador(q, "Amistoso/Painel", true);
-    ui::image(q, "Fundo", Place::fill(), kPainel);
+    cartao(q, "Fundo", Place::fill());
     if (!titulo.empty())
         ui::text(q, "Titulo", Place::fractions(0.05f, 0.84f, 0.95f, 0.97f), titulo, 58, kAmarelo).bold = true;
     p.set_active(false);
@@ -57,7 +76,15 @@ GameObject& quadro(GameObject& p) { return *p.child(0); }
 
 Button& botao(GameObject& pai, const std::string& nome, Place pl, const std::string& texto, std::function<void()> f,
               Color cor = kAzul, float fonte = 44) {
-    auto& b = ui::button(pai, nome, pl, texto, cor, fonte);
+    // The shell's button face: a rounded, shaded plate over a darker lip, the label on
+    // the face. Built here rather than with shell::botao, which localizes its key and
+    // adds a click the match does not play.
+    auto& face = shell::placa(pai, nome, pl, cor, 22, 10);
+    auto& b = face.object().add<Button>();
+    auto& t = ui::text(face.object(), "Text", {{0, 0}, {1, 1}, {10, 16}, {-10, -6}}, texto, fonte);
+    t.raycast_target = false;
+    t.best_fit = true;
+    t.bold = true;
     b.add_listener(std::move(f));
     return b;
 }
@@ -123,7 +150,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& placar = ui::node(canv, "Placar", paisagem ? Place::fractions(0.3f, 0.86f, 0.7f, 0.99f)
                                                      : Place::fractions(0.12f, 0.905f, 0.88f, 0.99f));
     t.uiPlacar = &placar;
-    ui::image(placar, "Fundo", Place::fill(), kPainel);
+    cartao(placar, "Fundo", Place::fill());
     t.imgMdt = &ui::image(placar, "Emblema_Mdt", Place::fractions(0.01f, 0.3f, 0.13f, 0.98f));
     t.imgMdt->preserve_aspect = true;
     t.imgVis = &ui::image(placar, "Emblema_Vis", Place::fractions(0.87f, 0.3f, 0.99f, 0.98f));
@@ -155,7 +182,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& nar = ui::node(canv, "Narrador", paisagem ? Place::fractions(0.22f, 0.76f, 0.78f, 0.85f)
                                                     : Place::fractions(0.04f, 0.84f, 0.96f, 0.9f));
     t.uiNarrador = &nar;
-    ui::image(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
+    placa_lisa(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
     auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
     ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, sprite_disco(kAmarelo)).preserve_aspect = true;
     t.animNarrador = &animador(boneco, "Amistoso/Narrador");
@@ -225,7 +252,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     t.img_ceuBack = &ui::image(intro, "Ceu_Back", Place::fractions(0, 0.8f, 1, 1), Color(1, 1, 1, 0.0f));
     t.img_ceuFront = &ui::image(intro, "Ceu_Front", Place::fractions(0, 0.8f, 1, 1), Color(1, 1, 1, 0.0f));
     auto& vs = ui::node(intro, "Confronto", paisagem ? Place::fractions(0.2f, 0.62f, 0.8f, 0.95f) : Place::fractions(0.05f, 0.74f, 0.95f, 0.93f));
-    ui::image(vs, "Fundo", Place::fill(), kPainel);
+    cartao(vs, "Fundo", Place::fill());
     auto& e1 = ui::image(vs, "Mdt", Place::fractions(0.02f, 0.1f, 0.27f, 0.9f), Color::white(),
                          shell::LoadResources::Emblema(data::Dados_Jogo::mandante ? data::Dados_Jogo::mandante->clube_ID : 0));
     e1.preserve_aspect = true;
@@ -242,7 +269,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& form = ui::node(intro, "Escalacao", paisagem ? Place::fractions(0.2f, 0.03f, 0.8f, 0.6f) : Place::fractions(0.08f, 0.1f, 0.92f, 0.72f));
     t.panelFormacao = &form;
     animador(form, "Amistoso/Escalacao");
-    ui::image(form, "Fundo", Place::fill(), kPainel);
+    cartao(form, "Fundo", Place::fill());
     t.imgClube = &ui::image(form, "Emblema", Place::fractions(0.03f, 0.84f, 0.2f, 0.98f));
     t.imgClube->preserve_aspect = true;
     t.txtClube = &ui::text(form, "Clube", Place::fractions(0.22f, 0.9f, 0.98f, 0.99f), "", 50, kAmarelo, HAlign::Left);
@@ -268,7 +295,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& menu = ui::node(canv, "Menu_Moeda", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.6f) : Place::fractions(0.06f, 0.25f, 0.94f, 0.72f));
     t.pMenu = &menu;
     animador(menu, "Amistoso/Menu");
-    ui::image(menu, "Fundo", Place::fill(), kPainel);
+    cartao(menu, "Fundo", Place::fill());
     ui::text(menu, "Titulo", Place::fractions(0.05f, 0.85f, 0.95f, 0.98f), tr("Gameplay.CaraCoroa"), 56, kAmarelo).bold = true;
     auto& moeda = ui::node(menu, "Moeda", Place::fractions(0.3f, 0.3f, 0.7f, 0.8f));
     t.moeda = &moeda;
@@ -407,7 +434,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& fq = ui::node(fim, "Quadro", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.74f) : Place::fractions(0.06f, 0.3f, 0.94f, 0.7f));
     fq.add<CanvasGroup>();
     animador(fq, "Amistoso/Painel", true);
-    ui::image(fq, "Fundo", Place::fill(), kPainel);
+    cartao(fq, "Fundo", Place::fill());
     ui::text(fq, "Titulo", Place::fractions(0.05f, 0.84f, 0.95f, 0.98f), tr("Gameplay.FimDeJogo"), 60, kAmarelo).bold = true;
     t.imgFimMdt = &ui::image(fq, "Emblema_Mdt", Place::fractions(0.04f, 0.42f, 0.3f, 0.8f));
     t.imgFimMdt->preserve_aspect = true;
