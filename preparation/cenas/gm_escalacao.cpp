@@ -273,20 +273,12 @@ engine::GameObject& lista_reservas(engine::GameObject& pai, const Place& lugar) 
 void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool retrato) {
     auto* g = &gm;
     v.canvas = &canv;
-    image(canv, "Fundo", Place::fill(), estilo::verde_noite).raycast_target = false;
-    image(canv, "Gramado", Place::fractions(0, 0, 1, 0.5f), Color::rgb8(16, 70, 38, 120)).raycast_target = false;
-    // Header.
-    auto& cab = node(canv, "Cabecalho", retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
-                                                : Place::fractions(0.02f, 0.87f, 0.62f, 0.985f));
-    v.imgClube = &image(cab, "imgClube", Place::fractions(0, 0, 0.16f, 1));
-    v.imgClube->preserve_aspect = true;
-    v.txtNomeClube = &text(cab, "txtNomeClube", Place::fractions(0.18f, 0.48f, 1, 1), "", 54, estilo::branco, engine::HAlign::Left);
-    v.txtNomeClube->bold = true;
-    v.txtTecnico = &text(cab, "txtTecnico", Place::fractions(0.18f, 0, 1, 0.46f), "", 38, estilo::cinza, engine::HAlign::Left);
-    for (auto* t : {v.txtNomeClube, v.txtTecnico}) {
-        t->best_fit = true;
-        t->raycast_target = false;
-    }
+    visual::fundo_tela(canv);
+    auto cab = visual::cabecalho_clube(canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
+                                                     : Place::fractions(0.02f, 0.87f, 0.62f, 0.985f));
+    v.imgClube = cab.imgClube;
+    v.txtNomeClube = cab.txtNomeClube;
+    v.txtTecnico = cab.txtTecnico;
     // Formation.
     auto lugarForm = retrato ? Place::fractions(0.03f, 0.83f, 0.97f, 0.875f) : Place::fractions(0.64f, 0.89f, 0.98f, 0.97f);
     auto& form = node(canv, "Formacao", lugarForm);

@@ -145,19 +145,12 @@ namespace {
 void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool retrato) {
     auto* g = &gm;
     v.canvas = &canv;
-    image(canv, "Fundo", Place::fill(), estilo::verde_noite).raycast_target = false;
-    image(canv, "Gramado", Place::fractions(0, 0, 1, 0.5f), Color::rgb8(16, 70, 38, 120)).raycast_target = false;
-    auto& cab = node(canv, "Cabecalho", retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
-                                                : Place::fractions(0.02f, 0.87f, 0.7f, 0.985f));
-    v.imgClube = &image(cab, "imgClube", Place::fractions(0, 0, 0.16f, 1));
-    v.imgClube->preserve_aspect = true;
-    v.txtNomeClube = &text(cab, "txtNomeClube", Place::fractions(0.18f, 0.48f, 1, 1), "", 54, estilo::branco, engine::HAlign::Left);
-    v.txtNomeClube->bold = true;
-    v.txtTecnico = &text(cab, "txtTecnico", Place::fractions(0.18f, 0, 1, 0.46f), "", 38, estilo::cinza, engine::HAlign::Left);
-    for (auto* t : {v.txtNomeClube, v.txtTecnico}) {
-        t->best_fit = true;
-        t->raycast_target = false;
-    }
+    visual::fundo_tela(canv);
+    auto cab = visual::cabecalho_clube(canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
+                                                     : Place::fractions(0.02f, 0.87f, 0.7f, 0.985f));
+    v.imgClube = cab.imgClube;
+    v.txtNomeClube = cab.txtNomeClube;
+    v.txtTecnico = cab.txtTecnico;
     auto lugarLista = retrato ? Place::fractions(0.03f, 0.4f, 0.97f, 0.875f) : Place::fractions(0.02f, 0.14f, 0.5f, 0.86f);
     auto& lista = visual::cartao(canv, "panel_Lista", lugarLista, true);
     shell::rotulo(lista, "Titulo", Place::fractions(0.03f, 0.925f, 0.97f, 0.99f), "Ordem.Titulo", 40, estilo::dourado);

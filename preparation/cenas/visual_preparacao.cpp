@@ -137,6 +137,29 @@ engine::AudioSource& linha_jogador(engine::GameObject& o, float altura) {
     return src;
 }
 
+void fundo_tela(engine::GameObject& canv) {
+    using namespace engine::ui;
+    image(canv, "Fundo", Place::fill(), shell::estilo::verde_noite).raycast_target = false;
+    image(canv, "Gramado", Place::fractions(0, 0, 1, 0.5f), Color::rgb8(16, 70, 38, 120)).raycast_target = false;
+}
+
+Cabecalho_Clube cabecalho_clube(engine::GameObject& canv, const engine::ui::Place& lugar) {
+    using namespace engine::ui;
+    namespace estilo = shell::estilo;
+    Cabecalho_Clube c;
+    auto& cab = node(canv, "Cabecalho", lugar);
+    c.imgClube = &image(cab, "imgClube", Place::fractions(0, 0, 0.16f, 1));
+    c.imgClube->preserve_aspect = true;
+    c.txtNomeClube = &text(cab, "txtNomeClube", Place::fractions(0.18f, 0.48f, 1, 1), "", 54, estilo::branco, engine::HAlign::Left);
+    c.txtNomeClube->bold = true;
+    c.txtTecnico = &text(cab, "txtTecnico", Place::fractions(0.18f, 0, 1, 0.46f), "", 38, estilo::cinza, engine::HAlign::Left);
+    for (auto* t : {c.txtNomeClube, c.txtTecnico}) {
+        t->best_fit = true;
+        t->raycast_target = false;
+    }
+    return c;
+}
+
 void Barra::set(float v) {
     if (preenchimento) preenchimento->fill_amount = v / 10.f;
     if (preenchimento) {

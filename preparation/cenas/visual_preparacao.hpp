@@ -64,6 +64,16 @@ void som_clique(engine::Button& b);
 // parts over a button with its click. Returns the click's source for the row's component.
 engine::AudioSource& linha_jogador(engine::GameObject& o, float altura);
 
+// The dark backdrop with the lawn shade of the line-up and kicking-order screens.
+void fundo_tela(engine::GameObject& canv);
+// The club header of those screens: crest, club name and coach.
+struct Cabecalho_Clube {
+    engine::UiImage* imgClube = nullptr;
+    engine::Text* txtNomeClube = nullptr;
+    engine::Text* txtTecnico = nullptr;
+};
+Cabecalho_Clube cabecalho_clube(engine::GameObject& canv, const engine::ui::Place& lugar);
+
 // A row of the details panels: a label and a bar of 0..10.
 struct Barra {
     engine::UiImage* fundo = nullptr;
