@@ -1,6 +1,7 @@
 #include "app/demo_art_scenes.hpp"
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
 #include "match/cena_gameplay.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
@@ -8,49 +9,52 @@
 
 namespace penalti {
 
+namespace {
+
+// A scene that later work builds: it says so and returns to the menu until then.
+engine::SceneBuilder em_breve(const data::Modo_Jogo& m) { return shell::cena_em_breve(std::string(m.chave_nome)); }
+
+// The scenes of one competition mode, in its build order.
+struct Cenas_Modo {
+    engine::SceneBuilder carrega, menu, simula, escalacao, fim;
+};
+
+Cenas_Modo cenas_de(const data::Modo_Jogo& m) {
+    return {em_breve(m), em_breve(m), em_breve(m), preparation::build_escalacao(m),
+            em_breve(m)};
+}
+
+}  // namespace
+
 void register_scenes(engine::Engine& engine) {
     auto& s = engine.scenes();
-    // Build order. Competition modes keep loader, hub, simulation, line-up
-    // (and the season's end-of-season scene) in a row: the hubs move by offset.
-    // Scenes that later work builds say so and return to the menu until then.
-    auto em_breve = shell::cena_em_breve;
+    // Build order. Competition modes keep loader, hub, simulation, line-up (and the
+    // season's end-of-season scene) in a row: the hubs move by offset.
     s.add("Cena_Inicial", shell::build_cena_inicial);
     s.add("Main_Menu", shell::build_main_menu);
     s.add("ClubePreferido", shell::build_clube_preferido);
     s.add("Controles", shell::build_controles);
 
     // Friendly: set-up, line-up, kicking order, match; each opens the next at +1.
-    s.add("Amistoso_Selecao", preparation::build_amistoso_selecao);
-    s.add(preparation::cena_escalacao_amistoso, preparation::build_amistoso_escalacao);
-    s.add("Amistoso_Ordem", preparation::build_amistoso_ordem);
-    s.add("Amistoso_Gameplay", match::build_amistoso_gameplay);
+    const auto& amistoso = data::Modo_Amistoso();
+    s.add(std::string(amistoso.carrega), preparation::build_amistoso_selecao);
+    s.add(std::string(amistoso.escalacao), preparation::build_escalacao(amistoso));
+    s.add(std::string(amistoso.ordem), preparation::build_amistoso_ordem);
+    s.add(std::string(amistoso.partida), match::build_amistoso_gameplay);
 
-    // Cup.
-    s.add("Carrega_Copa", em_breve("Menu.Copa"));
-    s.add("Copa_Menu", em_breve("Menu.Copa"));
-    s.add("SimulaPartidas", em_breve("Menu.Copa"));
-    s.add("Copa_Formacao_Menu", preparation::build_copa_formacao_menu);
-    // League.
-    s.add("Carrega_Campeonato", em_breve("Menu.Campeonato"));
-    s.add("Campeonato_Menu", em_breve("Menu.Campeonato"));
-    s.add("SimulaPartidasCampeonato", em_breve("Menu.Campeonato"));
-    s.add("Campeonato_Formacao_Menu", preparation::build_campeonato_formacao_menu);
-    // Group stage.
-    s.add("Carrega_FG", em_breve("Menu.FaseGrupos"));
-    s.add("FG_Menu", em_breve("Menu.FaseGrupos"));
-    s.add("SimulaPartidasFG", em_breve("Menu.FaseGrupos"));
-    s.add("FG_Formacao_Menu", preparation::build_fg_formacao_menu);
-    // Season, with its end-of-season scene after the line-up.
-    s.add("Carrega_Temporada", em_breve("Menu.Temporada"));
-    s.add("Temporada_Menu", em_breve("Menu.Temporada"));
-    s.add("SimulaPartidasTemporada", em_breve("Menu.Temporada"));
-    s.add("Temporada_Formacao_Menu", preparation::build_temporada_formacao_menu);
-    s.add("Temporada_Fim", em_breve("Menu.Temporada"));
+    // Cup, league, group stage, season.
+    for (const data::Modo_Jogo* m : data::Modos_Competicao()) {
+        auto c = cenas_de(*m);
+        s.add(std::string(m->carrega), c.carrega);
+        s.add(std::string(m->menu), c.menu);
+        s.add(std::string(m->simula), c.simula);
+        s.add(std::string(m->escalacao), c.escalacao);
+        if (!m->fim.empty()) s.add(std::string(m->fim), c.fim);
+    }
 
-    s.add("Multiplayer_Lobby", em_breve("Menu.Multiplayer"));
-    s.add("Treino", em_breve("Menu.Treino"));
-    s.add("Tutorial", em_breve("Menu.Tutorial"));
-    s.add("Edit_Mode", em_breve("Menu.Editor"));
+    for (const data::Modo_Jogo* m : {&data::Modo_Online(), &data::Modo_Treino(), &data::Modo_Tutorial()})
+        s.add(std::string(m->carrega), em_breve(*m));
+    s.add("Edit_Mode", shell::cena_em_breve("Menu.Editor"));
     s.add("Demo_Engine", build_demo_engine);
     s.add("Demo_Widgets", build_demo_widgets);
     s.add("Demo_Physics", build_demo_physics);

@@ -2,6 +2,7 @@
 
 #include "data/competicao/memorycard_load.hpp"
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "data/db_load.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log.hpp"
@@ -201,7 +202,7 @@ void GM_Escalacao::PlayGame() {
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), casa ? Dados_Jogo::visitante : Dados_Jogo::mandante,
                              formacoes);
         Bloquear();
-        start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(1); }));
+        start_coroutine(visual::Trocar_Cena([this] { engine::scenes().load(politica->modo->ordem); }));
         return;
     }
     if (Dados_Jogo::jogo_id != 0) {
@@ -210,7 +211,7 @@ void GM_Escalacao::PlayGame() {
         auto adversario = outro ? politica->clube_competicao(outro->clube_ID) : nullptr;
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), adversario, formacoes);
         Bloquear();
-        start_coroutine(visual::Trocar_Cena([] { engine::scenes().load("Amistoso_Ordem"); }));
+        start_coroutine(visual::Trocar_Cena([this] { engine::scenes().load(politica->modo->ordem); }));
         return;
     }
     politica->guardar(m.clube_ptr(), m.NovaEscalacao());
@@ -222,17 +223,16 @@ void GM_Escalacao::VoltaTela() {
     if (saindo) return;
     data::Dados_Jogo::ClearAll();
     Bloquear();
-    if (politica->amistoso) start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(-1); }));
+    if (politica->amistoso) start_coroutine(visual::Trocar_Cena([this] { engine::scenes().load(politica->modo->carrega); }));
     else start_coroutine(WaitFade(false));
 }
 
 engine::Task GM_Escalacao::WaitFade(bool salva) {
     visual::FadeOut();
     co_await engine::wait_seconds(1);
-    if (salva && !politica->autosave.empty() && engine::settings().get_int(politica->autosave, 0) == 1 && memoryCard)
-        politica->salvar(*memoryCard);
+    if (salva && politica->modo->Autosave_Ligado() && memoryCard) politica->salvar(*memoryCard);
     co_await engine::wait_seconds(0.5);
-    engine::scenes().load_offset(-2);
+    engine::scenes().load(politica->modo->menu);  // the hub
 }
 
 // --- the scene ---------------------------------------------------------------------------
