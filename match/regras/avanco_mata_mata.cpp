@@ -38,9 +38,7 @@ std::span<const Fase_Chave> fases(Chave_MataMata chave) {
     return {};
 }
 
-// Once: a replayed final must not list its winner twice.
 void anexar_clube(data::Lista<data::Clube_Copa>& clubes, int clube_id) {
-    if (data::Consultas_Competicao::Clube(clubes, clube_id)) return;
     if (auto c = data::Consultas_Competicao::Clube(data::Temporada_Completa::clubes, clube_id))
         clubes.push_back(c);
     else

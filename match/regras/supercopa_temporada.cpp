@@ -55,13 +55,13 @@ bool Semear_Supercopa(int pais_id, int vencedor_copa) {
     if (campeao != 0) jogo.mandt_id = campeao;
     if (vencedor_copa != 0) jogo.vist_id = vencedor_copa == campeao ? vice : vencedor_copa;
 
-    // The clubs of the two places, each once: entries already there first.
+    // Every club once: the entries already there, then a place holder not yet listed.
     Lista<Clube_Copa> clubes;
     auto tem = [&](int id) {
         return std::any_of(clubes.begin(), clubes.end(), [&](const auto& c) { return c->clube_ID == id; });
     };
     for (const auto& c : sc->clubes)
-        if (c && (c->clube_ID == jogo.mandt_id || c->clube_ID == jogo.vist_id) && !tem(c->clube_ID)) clubes.push_back(c);
+        if (c && !tem(c->clube_ID)) clubes.push_back(c);
     for (int id : {jogo.mandt_id, jogo.vist_id}) {
         if (id == 0 || tem(id)) continue;
         if (auto c = Consultas_Competicao::Clube(Temporada_Completa::clubes, id)) clubes.push_back(c);

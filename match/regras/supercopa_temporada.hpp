@@ -5,8 +5,8 @@
 //   home  the champion of the country's first division, once every game of it is decided
 //   away  the national cup's winner; the league's runner-up when the two are the same club
 //
-// A place whose club is not known yet keeps what it holds. The supercup's clubs are then
-// exactly the clubs of its two places, each once (earlier entries first). A supercup
+// A place whose club is not known yet keeps what it holds. Each club of the two places
+// then stands in the supercup's clubs, and no club stands there twice. A supercup
 // already decided is left alone.
 namespace match {
 
