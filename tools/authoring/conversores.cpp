@@ -50,6 +50,20 @@ void converter(data::Database& db) {
     if (!faltas.empty()) throw Erro_Autoria("the tables do not convert cleanly:" + faltas);
 }
 
+// Moves a file that is about to be replaced to "<name>.old-N" (the first free N).
+fs::path guardar_anterior(const fs::path& alvo) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        fs::path aparte = alvo;
+        aparte += ".old-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(aparte, ec))) continue;
+        fs::rename(alvo, aparte, ec);
+        if (ec) throw Erro_Autoria("cannot move " + alvo.string() + " aside: " + ec.message() + "; nothing written");
+        return aparte;
+    }
+    throw Erro_Autoria("too many old copies beside " + alvo.string() + "; nothing written");
+}
+
 }  // namespace
 
 int sqlite_export_main(const Args& args) {
@@ -108,8 +122,7 @@ int datafile_build_main(const Args& args) {
         std::error_code ec;
         if (fs::exists(fs::symlink_status(alvo, ec))) {
             if (!a.tem("--force")) throw Erro_Autoria(alvo.string() + " exists; pass --force to replace it");
-            fs::path aparte = engine::paths::set_aside(alvo);
-            if (aparte.empty()) throw Erro_Autoria("cannot set " + alvo.string() + " aside; nothing written");
+            fs::path aparte = guardar_anterior(alvo);
             std::printf("datafile-build: the old file is kept as %s\n", aparte.c_str());
         }
         std::string erro;
