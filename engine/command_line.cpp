@@ -7,7 +7,8 @@ namespace engine {
 
 const char* CommandLine::usage() {
     return "usage: penalti [--headless] [--data-dir DIR] [--seed N] [--lang pt|es|en] [--scene NAME]\n"
-           "               [--seconds S | --frames N] [--screenshot OUT.png] [--landscape] [--size WxH]\n";
+           "               [--seconds S | --frames N] [--screenshot OUT.png] [--landscape] [--size WxH]\n"
+           "               [--relay HOST:PORT]\n";
 }
 
 CommandLine CommandLine::parse(int argc, const char* const* argv) {
@@ -39,6 +40,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(c.scene)) return fail("--scene needs a scene name");
         } else if (a == "--screenshot") {
             if (!value(c.screenshot)) return fail("--screenshot needs a file name");
+        } else if (a == "--relay") {
+            if (!value(c.relay) || c.relay.empty()) return fail("--relay needs HOST or HOST:PORT");
         } else if (a == "--lang") {
             if (!value(c.lang) || (c.lang != "pt" && c.lang != "es" && c.lang != "en"))
                 return fail("--lang takes pt, es or en");
