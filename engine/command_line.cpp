@@ -8,10 +8,8 @@ namespace engine {
 const char* CommandLine::usage() {
     return "usage: penalti [--headless] [--data-dir DIR] [--seed N] [--lang pt|es|en] [--scene NAME]\n"
            "               [--seconds S | --frames N] [--screenshot OUT.png] [--landscape] [--size WxH]\n"
-           "               [--relay HOST:PORT]
-"
-           "  --seconds up to 86400, --frames up to 1000000, --size sides from 16 to 4096 pixels
-";
+           "               [--relay HOST:PORT]\n"
+           "  --seconds up to 86400, --frames up to 1000000, --size sides from 16 to 4096 pixels\n";
 }
 
 namespace {
