@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/competicao/calendario.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/competicao/vista_competicao.hpp"
 #include "data/dados_jogo.hpp"
@@ -14,13 +15,10 @@ namespace {
 
 using namespace data;
 
-// Today's calendar rows hold a row with the given id set.
-bool hoje_tem(int Calendario_Temporada::*campo) {
+// Today's calendar rows hold a row of that kind.
+bool hoje_tem(Campo_Calendario campo) {
     if (!Temporada_Completa::temporada) return false;
-    const int hoje = Temporada_Completa::temporada->data_atual;
-    for (const auto& c : Temporada_Completa::calendario)
-        if (c && c->data_id == hoje && (*c).*campo != 0) return true;
-    return false;
+    return Data_Tem(Temporada_Completa::calendario, Temporada_Completa::temporada->data_atual, campo);
 }
 
 // A group game (phase 1) plays the league rule; a knockout game (and a game whose phase
@@ -51,7 +49,7 @@ bool preencher(Competicao_Partida& cp, const std::unique_ptr<Vista_Competicao>& 
 // first whose user's competition holds the game.
 bool temporada(Competicao_Partida& cp) {
     using C = Calendario_Temporada;
-    static constexpr std::pair<int C::*, Competicao> ordem[] = {
+    static constexpr std::pair<Campo_Calendario, Competicao> ordem[] = {
         {&C::copa_id, Competicao::Temp_Copa},
         {&C::campeonato_id, Competicao::Temp_Campeonato},
         {&C::fg_id, Competicao::Temp_FaseGrupos},
