@@ -6,6 +6,7 @@
 #include "data/competicao/consultas_competicao.hpp"
 #include "data/competicao/temporada.hpp"
 #include "engine/log.hpp"
+#include "match/regras/supercopa_temporada.hpp"
 
 namespace match {
 
@@ -89,14 +90,7 @@ void Avancar_Copa_Temporada(data::Copa_Completa_Temporada& copa, int jogo_id, in
         Avancar_Vencedor(copa.jogos, chave, jogo_id, vencedor_id);
         return;
     }
-    auto super = data::Temporada_Completa::Supercopa(copa.copa->pais_ID);
-    if (!super || !super->jogo) {
-        engine::log::warning("Match: no supercup of country " + std::to_string(copa.copa->pais_ID) +
-                             " takes the cup winner");
-        return;
-    }
-    super->jogo->vist_id = vencedor_id;
-    anexar_clube(super->clubes, vencedor_id);
+    Semear_Supercopa(copa.copa->pais_ID, vencedor_id);
 }
 
 void Avancar_Continental_Temporada(data::FaseGrupos_Completo_Temporada& fg, int jogo_id, int vencedor_id) {

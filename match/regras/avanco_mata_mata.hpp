@@ -50,9 +50,10 @@ int Jogo_Final(Chave_MataMata chave);
 // side was written; a missing next game is logged.
 bool Avancar_Vencedor(data::Lista<data::Jogo_Copa>& jogos, Chave_MataMata chave, int jogo_id, int vencedor_id);
 
-// Season: the winner of a final also enters the competition the final feeds: the away
-// side of `supercopa` for a national-cup final, the recopa for a continental final. The
-// winner's club (first of Temporada_Completa::clubes with that id) is appended to that
+// Season: the winner of a final also enters the competition the final feeds: its
+// country's supercup for a national-cup final (by Semear_Supercopa, which also takes the
+// league's runner-up when the cup winner is the champion), the recopa for a continental
+// final. The winner's club (first of Temporada_Completa::clubes with that id) joins that
 // competition's clubs. Ordinary rounds go through Avancar_Vencedor as above.
 void Avancar_Copa_Temporada(data::Copa_Completa_Temporada& copa, int jogo_id, int vencedor_id);
 void Avancar_Continental_Temporada(data::FaseGrupos_Completo_Temporada& fg, int jogo_id, int vencedor_id);

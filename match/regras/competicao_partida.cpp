@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/competicao/calendario.hpp"
 #include "data/competicao/modos.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/dados_jogo.hpp"
@@ -14,13 +15,10 @@ namespace {
 
 using namespace data;
 
-// Today's calendar rows hold a row with the given id set.
-bool hoje_tem(int Calendario_Temporada::*campo) {
+// Today's calendar rows hold a row of that kind.
+bool hoje_tem(Campo_Calendario campo) {
     if (!Temporada_Completa::temporada) return false;
-    const int hoje = Temporada_Completa::temporada->data_atual;
-    for (const auto& c : Temporada_Completa::calendario)
-        if (c && c->data_id == hoje && (*c).*campo != 0) return true;
-    return false;
+    return Data_Tem(Temporada_Completa::calendario, Temporada_Completa::temporada->data_atual, campo);
 }
 
 // A knockout list: the game's phase and whether it is the list's last game (the final).

@@ -28,12 +28,19 @@ bool veste(const data::Lista<data::Jogador>& titulares, int camisa) {
 
 data::Lista<data::Jogador> Ordem_Por_Estilo(const data::Lista<data::Jogador>& titulares, int tec_estilo) {
     data::Lista<data::Jogador> ordem;
+    ordem.reserve(titulares.size());
     for (const auto& j : titulares)
         if (j) ordem.push_back(j);
-    if (tec_estilo >= 1 && tec_estilo <= 4)
-        std::stable_sort(ordem.begin(), ordem.end(), [&](const auto& a, const auto& b) {
-            return chave_estilo(*a, tec_estilo) > chave_estilo(*b, tec_estilo);
-        });
+    if (tec_estilo < 1 || tec_estilo > 4) return ordem;
+    // A stable insertion sort: a line-up is a dozen players, and every simulated
+    // shoot-out sorts two, so no buffer and no reference-count traffic beyond the swaps.
+    for (size_t i = 1; i < ordem.size(); ++i) {
+        const int chave = chave_estilo(*ordem[i], tec_estilo);
+        size_t k = i;
+        while (k > 0 && chave_estilo(*ordem[k - 1], tec_estilo) < chave) --k;
+        if (k != i) std::rotate(ordem.begin() + std::ptrdiff_t(k), ordem.begin() + std::ptrdiff_t(i),
+                                ordem.begin() + std::ptrdiff_t(i) + 1);
+    }
     return ordem;
 }
 

@@ -406,6 +406,7 @@ TEST(FecharPartida, ASecondExitOfTheSameMatchWritesNothing) {
     const auto cp = Determinar_Competicao();
     Registrar_Cobranca(cp, 111, 201, 1);
     EXPECT_TRUE(Fechar_Partida(cp, 4, 3, true).devolucao.escrito);
+    const size_t clubes_da_supercopa = mundo.supercopa->clubes.size();
     engine::log::Capture log;
     const auto f = Fechar_Partida(cp, 0, 0, false);  // a second press, as if left early
     EXPECT_FALSE(f.devolucao.escrito);
@@ -413,5 +414,5 @@ TEST(FecharPartida, ASecondExitOfTheSameMatchWritesNothing) {
     EXPECT_EQ(f.cena, "SimulaPartidasTemporada");
     EXPECT_EQ(mundo.temp_copa->jogos[6]->placar_mandt, 4);
     EXPECT_EQ(mundo.temp_copa->cobrancas.size(), 1u);
-    EXPECT_EQ(mundo.supercopa->clubes.size(), 3u);  // the winner appended once
+    EXPECT_EQ(mundo.supercopa->clubes.size(), clubes_da_supercopa);  // the winner listed by the first exit only
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/paths.hpp"
+#include "builders/tabelas_fixas.hpp"
 #include "tools/content/estrutura_fixa.hpp"
 #include "tools/content/gen_content.hpp"
 #include "tools/content/validate_content.hpp"
@@ -195,10 +196,10 @@ TEST(ContentValidator, BrokenFixturesAreNamedByRow) {
 
 TEST(ContentValidator, TheTwoContinentalTablesShareNoClub) {
     std::set<int> primeira;
-    for (const auto& g : content::grupos_libertadores()) primeira.insert(g.begin(), g.end());
+    for (const auto& g : builders::Grupos_Iniciais_Libertadores()) primeira.insert(g.begin(), g.end());
     EXPECT_EQ(primeira.size(), 32u);
     std::set<int> segunda;
-    for (const auto& g : content::grupos_sudamericana())
+    for (const auto& g : builders::Grupos_Iniciais_Sudamericana())
         for (int c : g) {
             EXPECT_FALSE(primeira.count(c)) << c;
             segunda.insert(c);

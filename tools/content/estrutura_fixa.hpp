@@ -25,19 +25,13 @@ const std::vector<int>& paises_de_idioma();
 constexpr int kUltimoClube = 161;  // club ids run 1 .. kUltimoClube
 constexpr int kLigaAvulsa = 0;     // clubs outside the twelve leagues
 
-// Seeded clubs of the 48-club cup of country 27.
-const std::vector<int>& sementes_copa_27();
-// First-season continental groups: eight groups of four, in table order.
-const std::vector<std::array<int, 4>>& grupos_libertadores();
-const std::vector<std::array<int, 4>>& grupos_sudamericana();
+// The cup seeds, the first-season continental groups and the continental ranking
+// are the competitions' own tables (builders/tabelas_fixas.hpp).
 // Clubs of the fixture test harness, in the order it adds them.
 const std::vector<int>& clubes_harness();
 // Clubs in no league at all, and the line-up rows the conversion skips.
 const std::vector<int>& clubes_sem_liga();
 const std::vector<int>& escalacoes_ignoradas();
-// The continental ranking (best first) and the ids it leaves out.
-const std::vector<int>& ranking_continental();
-const std::vector<int>& clubes_fora_do_ranking();
 // Keys of the starting-titles tables: national first-division titles (also
 // cups and supercups), and the second- and third-division titles of country 27.
 std::vector<int> clubes_titulos_nacionais();

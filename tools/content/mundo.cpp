@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "builders/tabelas_fixas.hpp"
 #include "tools/content/estrutura_fixa.hpp"
 #include "tools/content/nomes.hpp"
 #include "tools/content/sorteio.hpp"
@@ -130,7 +131,7 @@ std::string data(Sorteio& r, int ano_min, int ano_max) {
 // Club strength: the continental ranking orders the clubs that have one; a
 // lower division caps it.
 int nivel_do_clube(int id, int liga, Sorteio& r) {
-    const auto& rk = ranking_continental();
+    const auto& rk = builders::Ranking_Continental();
     auto it = std::find(rk.begin(), rk.end(), id);
     int n;
     if (it != rk.end()) n = 10 - int(it - rk.begin()) / 20;

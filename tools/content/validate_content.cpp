@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/ordem_cultural.hpp"
+#include "builders/tabelas_fixas.hpp"
 #include "tools/content/estrutura_fixa.hpp"
 
 namespace content {
@@ -325,15 +326,15 @@ void Validador::tabelas_fixas() {
     };
     auto entre = [](int a, int b) { return [a, b](std::optional<int> l) { return l && *l >= a && *l <= b; }; };
 
-    for (int c : sementes_copa_27()) exige("the country-27 cup seeds", c, entre(1, 3), "in leagues 1 to 3");
+    for (int c : builders::Sementes_Copa_27()) exige("the country-27 cup seeds", c, entre(1, 3), "in leagues 1 to 3");
     std::set<int> liberta;
-    for (const auto& g : grupos_libertadores())
+    for (const auto& g : builders::Grupos_Iniciais_Libertadores())
         for (int c : g) {
             liberta.insert(c);
             exige("the first continental group table", c,
                   [](std::optional<int> l) { return l && (*l == 1 || (*l >= 4 && *l <= 12)); }, "in league 1 or 4 to 12");
         }
-    for (const auto& g : grupos_sudamericana())
+    for (const auto& g : builders::Grupos_Iniciais_Sudamericana())
         for (int c : g) {
             exige("the second continental group table", c, entre(1, 12), "in leagues 1 to 12");
             if (liberta.count(c)) problema("Clube_SO clube_id " + std::to_string(c) + ": in both continental group tables");
@@ -346,11 +347,11 @@ void Validador::tabelas_fixas() {
 
     // The continental ranking and the ids it leaves out cover every club once.
     std::map<int, int> vistos;
-    for (int c : ranking_continental()) ++vistos[c];
-    for (int c : clubes_fora_do_ranking()) ++vistos[c];
+    for (int c : builders::Ranking_Continental()) ++vistos[c];
+    for (int c : builders::Clubes_Fora_Do_Ranking()) ++vistos[c];
     for (int id = 1; id <= kUltimoClube; ++id)
         if (vistos[id] != 1) problema("Clube_SO clube_id " + std::to_string(id) + ": counted " + std::to_string(vistos[id]) + " times by the continental ranking");
-    for (int c : ranking_continental())
+    for (int c : builders::Ranking_Continental())
         if (!existe("Clube_SO", c)) problema("Clube_SO clube_id " + std::to_string(c) + ": missing, named by the continental ranking");
 
     // Starting titles: national titles for every club of a league, the lower
