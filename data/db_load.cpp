@@ -5,7 +5,6 @@
 #include "data/database_schema.hpp"
 #include "data/save_load.hpp"
 #include "engine/log.hpp"
-#include "engine/paths.hpp"
 
 namespace data {
 
@@ -35,10 +34,8 @@ void DB_Load::LoadData() {
             loaded = true;
             return;
         }
-        // Undecodable files were set aside by the loader; one that could not even be read
-        // is set aside here, so the rebuilt database never overwrites the user's edits.
-        if (SaveLoad<Database>::ExistFile(dbFolder, dbFile))
-            engine::paths::set_aside(SaveLoad<Database>::GetFilePath(dbFolder, dbFile));
+        // The loader set a damaged file aside, or left one it could not read or move where
+        // it is, protected from the rebuilt database's writes: the user's edits survive.
         engine::log::warning("Database: the database file could not be read; rebuilding it from the shipped tables");
     }
     dbVersion = marca;

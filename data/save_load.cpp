@@ -1,9 +1,5 @@
 #include "data/save_load.hpp"
 
-#include <signal.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -12,34 +8,16 @@
 namespace data::save_load {
 namespace fs = std::filesystem;
 
-namespace {
-
-// Temporary files of saves cut short by a crash: "<.name>.tmp-<pid>" of a
-// process that no longer runs.
-void remove_stale_temporaries(const fs::path& target) {
-    std::error_code ec;
-    const std::string prefix = "." + target.filename().string() + ".tmp-";
-    for (const auto& entry : fs::directory_iterator(target.parent_path(), ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        const std::string pid_text = name.substr(prefix.size());
-        char* end = nullptr;
-        long pid = std::strtol(pid_text.c_str(), &end, 10);
-        if (pid_text.empty() || *end || pid <= 0) continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;  // still running
-        fs::remove(entry.path(), ec);
-    }
-}
-
-}  // namespace
 
 std::string file_path(const std::string& folder, const std::string& file) {
     return (engine::paths::persistent_data() / ("data/" + folder) / (file + ".zvt")).string();
 }
 
 bool exists(const std::string& folder, const std::string& file) {
+    // Anything in the file's place counts: a link or a FIFO there is the loader's to
+    // judge and keep, never a free name to write a fresh file to.
     std::error_code ec;
-    return fs::is_regular_file(file_path(folder, file), ec);
+    return fs::exists(fs::symlink_status(file_path(folder, file), ec));
 }
 
 bool write(const std::string& folder, const std::string& file, std::string_view bytes, std::string* error) {
@@ -54,7 +32,6 @@ bool write(const std::string& folder, const std::string& file, std::string_view 
     if (ec) {
         why = "cannot create folder " + path.parent_path().string() + ": " + ec.message();
     } else {
-        remove_stale_temporaries(path);
         if (!engine::paths::write_file_atomic(path, bytes, &why) && why.empty()) why = "write failed";
     }
     if (!why.empty()) {
@@ -73,20 +50,28 @@ std::optional<std::string> read(const std::string& folder, const std::string& fi
         engine::log::warning("File or path does not exist! " + path.string());
         return std::nullopt;
     }
-    std::string bytes;
-    errno = 0;
-    if (!engine::paths::read_file(path, bytes)) {
-        const char* reason = errno ? std::strerror(errno) : "cannot be read";
-        engine::log::line("Arquivo em uso! " + path.string() + ": " + reason);
-        return std::nullopt;
+    engine::paths::StoredRead stored = engine::paths::read_stored(path);
+    switch (stored.found) {
+        case engine::paths::Found::Read: return std::move(stored.bytes);
+        case engine::paths::Found::Missing: engine::log::line("Arquivo em uso! " + path.string() + ": no such file"); break;
+        case engine::paths::Found::Damaged:
+            engine::log::warning("Not a save file: " + path.string() + " is " + stored.why);
+            engine::paths::handle_damaged(path);
+            break;
+        case engine::paths::Found::Unreadable:
+            // An intact file with a read error is no corruption: it stays, and the game
+            // runs from memory without writing over it.
+            engine::log::line("Arquivo em uso! " + path.string() + ": " + stored.why);
+            engine::paths::keep_in_place(path, "it could not be read; the game runs from memory");
+            break;
     }
-    return bytes;
+    return std::nullopt;
 }
 
 void undecodable(const std::string& folder, const std::string& file, const std::string& why) {
     const fs::path path = file_path(folder, file);
     engine::log::warning("Cannot decode " + path.string() + ": " + why);
-    engine::paths::set_aside(path);
+    engine::paths::handle_damaged(path);
 }
 
 void clear(const std::string& folder, const std::string& file) {

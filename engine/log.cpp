@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -10,6 +11,9 @@ namespace {
 struct State {
     std::vector<Capture*> captures;
     std::unique_ptr<std::ofstream> file;
+    std::string path;
+    uint64_t file_bytes = 0;
+    uint64_t max_bytes = default_max_file_bytes;
     bool quiet = false;
 };
 State& state() {
@@ -23,14 +27,34 @@ const char* prefix(Level level) {
         default: return "";
     }
 }
+void open_file(State& s) {
+    s.file = std::make_unique<std::ofstream>(s.path, std::ios::app | std::ios::binary);
+    std::error_code ec;
+    auto size = std::filesystem::file_size(s.path, ec);
+    s.file_bytes = ec ? 0 : uint64_t(size);
+}
+
+// The log never grows without bound: at its size it becomes "<name>.1" (replacing
+// the one before) and a new file starts.
+void rotate(State& s) {
+    s.file.reset();
+    std::error_code ec;
+    std::filesystem::rename(s.path, s.path + ".1", ec);
+    open_file(s);
+}
 }  // namespace
 
 void write(Level level, std::string_view text) {
     auto& s = state();
     if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", prefix(level), int(text.size()), text.data());
     if (s.file && *s.file) {
-        *s.file << prefix(level) << text << '\n';
-        s.file->flush();
+        const std::string_view p = prefix(level);
+        if (s.file_bytes > 0 && s.file_bytes + p.size() + text.size() + 1 > s.max_bytes) rotate(s);
+        if (s.file && *s.file) {
+            *s.file << p << text << '\n';
+            s.file->flush();
+            s.file_bytes += p.size() + text.size() + 1;
+        }
     }
     for (Capture* c : s.captures) c->entries_.push_back({level, std::string(text)});
 }
@@ -39,10 +63,14 @@ void line(std::string_view text) { write(Level::Info, text); }
 void warning(std::string_view text) { write(Level::Warning, text); }
 void error(std::string_view text) { write(Level::Error, text); }
 
-void set_file(const std::string& path) {
+void set_file(const std::string& path, uint64_t max_bytes) {
     auto& s = state();
     s.file.reset();
-    if (!path.empty()) s.file = std::make_unique<std::ofstream>(path, std::ios::app);
+    s.path = path;
+    s.max_bytes = std::max<uint64_t>(max_bytes, 1);
+    if (path.empty()) return;
+    open_file(s);
+    if (s.file_bytes >= s.max_bytes) rotate(s);
 }
 
 void set_quiet(bool quiet) { state().quiet = quiet; }

@@ -1,5 +1,6 @@
 #pragma once
 // Debug log: plain lines and warnings, to stderr and to a file, capturable in tests.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,10 @@ void warning(std::string_view text);
 void error(std::string_view text);
 void write(Level level, std::string_view text);
 
-// Also append every entry to this file (empty path: no file).
-void set_file(const std::string& path);
+// Also append every entry to this file (empty path: no file). At max_bytes the file
+// is renamed "<path>.1", replacing an older one, and a new file starts.
+constexpr uint64_t default_max_file_bytes = uint64_t(1) << 20;
+void set_file(const std::string& path, uint64_t max_bytes = default_max_file_bytes);
 // Silence stderr output (tests that provoke many warnings on purpose).
 void set_quiet(bool quiet);
 

@@ -1,6 +1,8 @@
 #include "engine/settings.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,8 @@ nlohmann::json write_float(float f) {
     return f;
 }
 
+// Numbers beyond a type's range are clamped, never wrapped (nor converted with
+// undefined results, as 1e300 read as an int would be).
 float read_float(const nlohmann::json& v) {
     if (v.is_null()) return std::numeric_limits<float>::quiet_NaN();
     if (v.is_string()) {
@@ -28,7 +32,22 @@ float read_float(const nlohmann::json& v) {
         if (w == "-inf") return -std::numeric_limits<float>::infinity();
         throw std::runtime_error("not a number: " + w);
     }
-    return v.get<float>();
+    if (!v.is_number()) throw std::runtime_error("not a number");
+    const double d = v.get<double>();
+    constexpr double top = std::numeric_limits<float>::max();
+    return float(std::clamp(d, -top, top));
+}
+
+int read_int(const nlohmann::json& v) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) return int(std::min<uint64_t>(v.get<uint64_t>(), uint64_t(hi)));
+    if (v.is_number_integer()) return int(std::clamp<int64_t>(v.get<int64_t>(), lo, hi));
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isnan(d)) throw std::runtime_error("not a number");
+        return d <= double(lo) ? lo : d >= double(hi) ? hi : int(d);
+    }
+    throw std::runtime_error("not a number");
 }
 
 }  // namespace
@@ -40,29 +59,41 @@ Settings::~Settings() {
 }
 
 void Settings::load() {
-    std::string text;
-    if (!std::filesystem::exists(file_)) return;
-    if (!paths::read_file(file_, text)) {
-        // Kept aside so the next save does not replace settings that only could not be read now.
-        log::warning("settings file " + file_.string() + " could not be read; starting with empty settings");
-        paths::set_aside(file_);
-        return;
+    paths::StoredRead stored = paths::read_stored(file_);
+    auto damaged = [&](const std::string& why) {
+        values_.clear();
+        log::warning("settings file " + file_.string() + " is damaged (" + why + "); starting with empty settings");
+        paths::handle_damaged(file_);
+    };
+    switch (stored.found) {
+        case paths::Found::Missing: return;
+        case paths::Found::Unreadable:
+            // Intact, only unreadable now: kept, and the game runs on settings in memory.
+            paths::keep_in_place(file_, "the settings file could not be read (" + stored.why +
+                                            "); the game runs with settings kept in memory");
+            return;
+        case paths::Found::Damaged: return damaged(stored.why);
+        case paths::Found::Read: break;
     }
+    nlohmann::json j;
     try {
-        auto j = nlohmann::json::parse(text);
-        if (!j.is_object()) throw std::runtime_error("not an object");
-        for (auto& [key, entry] : j.items()) {
+        j = nlohmann::json::parse(stored.bytes);
+    } catch (const std::exception& e) {
+        return damaged(e.what());
+    }
+    if (!j.is_object()) return damaged("not an object");
+    // One bad entry costs only itself.
+    for (auto& [key, entry] : j.items()) {
+        try {
             const std::string& type = entry.at("t").get_ref<const std::string&>();
             const auto& v = entry.at("v");
-            if (type == "i") values_[key] = v.get<int>();
+            if (type == "i") values_[key] = read_int(v);
             else if (type == "f") values_[key] = read_float(v);
             else if (type == "s") values_[key] = v.get<std::string>();
-            else throw std::runtime_error("unknown value type for " + key);
+            else throw std::runtime_error("unknown value type \"" + type + "\"");
+        } catch (const std::exception& e) {
+            log::warning("settings entry \"" + key + "\" in " + file_.string() + " is dropped: " + e.what());
         }
-    } catch (const std::exception& e) {
-        values_.clear();
-        log::warning("settings file " + file_.string() + " is damaged (" + e.what() + "); starting with empty settings");
-        paths::set_aside(file_);
     }
 }
 
@@ -78,9 +109,13 @@ bool Settings::save() {
     // failing the save (and every later one) with an exception.
     const std::string text = j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!paths::write_file_atomic(file_, text, &err)) {
-        log::warning("settings not saved: " + err);
+        // Saves are retried every frame: said once, until one works again.
+        if (!save_failing_) log::warning("settings not saved: " + err);
+        save_failing_ = true;
         return false;
     }
+    if (save_failing_) log::line("settings saved again");
+    save_failing_ = false;
     dirty_ = false;
     return true;
 }

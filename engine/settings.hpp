@@ -1,7 +1,8 @@
 #pragma once
 // The persistent key-value store: int, float and string values under string keys,
 // kept in one file written atomically. A damaged file is set aside and the store
-// starts empty.
+// starts empty; a bad entry is dropped alone; a file that cannot be read is left
+// untouched and the store lives in memory.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -35,6 +36,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool save_failing_ = false;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 #include "match/panel_titulo.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
-#include "shell/cenas/estilo.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/graficos.hpp"

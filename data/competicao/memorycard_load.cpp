@@ -50,11 +50,9 @@ void MemoryCard_Load::LoadData() {
             loaded = true;
             return;
         }
-        // Undecodable files were set aside by the loader; one that could not even be read
-        // is set aside here, so the fresh card never overwrites it.
-        if (Arquivo::ExistFile(memoryFolder, memoryFile))
-            engine::paths::set_aside(Arquivo::GetFilePath(memoryFolder, memoryFile));
-        engine::log::warning("MemoryCard: the save file could not be read; it is kept aside and a fresh save starts");
+        // The loader set a damaged file aside, or left one it could not read or move where
+        // it is, protected from the fresh card's writes.
+        engine::log::warning("MemoryCard: the save file could not be read; it is kept and a fresh save starts");
     }
     memoryCard = std::make_shared<Memory_Card>();
     memoryVersion = marca;
@@ -101,7 +99,8 @@ void MemoryCard_Load::restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
         // language and competitions, so it is written back rather than replaced by a fresh one.
         engine::log::warning("MemoryCard: the save file is gone; the card in memory is written again");
         SaveData();
-    } else if (!arquivo_em_dia_) {
+    } else if (!arquivo_em_dia_ && !engine::paths::kept_in_place(Arquivo::GetFilePath(memoryFolder, memoryFile))) {
+        // (A file left as found this run is not the card's: the card in memory is.)
         LoadData();
     }
     Instantaneo_Save::Restaurar((*memoryCard).*snapshot);

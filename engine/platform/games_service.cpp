@@ -30,10 +30,16 @@ std::string GamesService::user_name() const {
 void GamesService::load() {
     if (loaded_) return;
     loaded_ = true;
-    std::string text;
-    if (!std::filesystem::exists(store_file()) || !paths::read_file(store_file(), text)) return;
+    paths::StoredRead stored = paths::read_stored(store_file());
+    if (stored.found == paths::Found::Missing) return;
+    if (stored.found == paths::Found::Unreadable) {
+        paths::keep_in_place(store_file(), "the games service file could not be read (" + stored.why +
+                                               "); progress is kept in memory");
+        return;
+    }
     try {
-        auto j = nlohmann::json::parse(text);
+        if (stored.found == paths::Found::Damaged) throw std::runtime_error(stored.why);
+        auto j = nlohmann::json::parse(stored.bytes);
         const nlohmann::json empty = nlohmann::json::object();
         const nlohmann::json& achs = j.contains("achievements") && j["achievements"].is_object() ? j["achievements"] : empty;
         const nlohmann::json& boards = j.contains("leaderboards") && j["leaderboards"].is_object() ? j["leaderboards"] : empty;
@@ -49,7 +55,7 @@ void GamesService::load() {
             for (auto& s : list) boards_[board].push_back({s.value("user", ""), s.value("score", 0LL)});
     } catch (const std::exception& e) {
         log::warning("games service file is damaged (" + std::string(e.what()) + "); it is set aside and starts afresh");
-        paths::set_aside(store_file());
+        paths::handle_damaged(store_file());
         achievements_.clear();
         boards_.clear();
     }

@@ -62,3 +62,57 @@ TEST(CommandLine, ParsesEveryFlagAndRejectsBadOnes) {
                     Bad{{"--frames", "2", "--seconds", "1"}}, Bad{{"--wat"}}, Bad{{"--size", "10"}}})
         EXPECT_FALSE(CommandLine::parse(b.args).error.empty()) << b.args[0];
 }
+
+// Numbers are read whole and strictly; counts and sizes have bounds.
+TEST(CommandLine, NumbersAreStrictAndBounded) {
+    const struct {
+        std::vector<std::string> args;
+        bool ok;
+    } cases[] = {
+        {{"--frames", "0"}, true},
+        {{"--frames", "1000000"}, true},
+        {{"--frames", "1000001"}, false},
+        {{"--frames", "99999999999999999999999"}, false},  // overflows
+        {{"--frames", "-1"}, false},
+        {{"--frames", "+5"}, false},
+        {{"--frames", " 5"}, false},
+        {{"--frames", "5 "}, false},
+        {{"--frames", "0x10"}, false},
+        {{"--frames", "1e3"}, false},
+        {{"--frames", ""}, false},
+        {{"--seconds", "2.5"}, true},
+        {{"--seconds", "86400"}, true},
+        {{"--seconds", "86401"}, false},
+        {{"--seconds", "inf"}, false},
+        {{"--seconds", "nan"}, false},
+        {{"--seconds", "1e308"}, false},
+        {{"--seconds", "0x1p3"}, false},
+        {{"--seconds", " 1"}, false},
+        {{"--seconds", "-0"}, false},
+        {{"--seed", "18446744073709551615"}, true},
+        {{"--seed", "18446744073709551616"}, false},
+        {{"--seed", "-1"}, false},
+        {{"--seed", "0x2a"}, false},
+        {{"--size", "960x540"}, true},
+        {{"--size", "4096x4096"}, true},
+        {{"--size", "16x16"}, true},
+        {{"--size", "30000x30000"}, false},
+        {{"--size", "4097x100"}, false},
+        {{"--size", "15x100"}, false},
+        {{"--size", "0x0"}, false},
+        {{"--size", "100x"}, false},
+        {{"--size", "x100"}, false},
+        {{"--size", "100x100x"}, false},
+        {{"--size", " 100x100"}, false},
+        {{"--size", "100x 100"}, false},
+        {{"--size", "-100x100"}, false},
+        {{"--data-dir", ""}, false},
+        {{"--data-dir", "d"}, true},
+    };
+    for (const auto& c : cases) {
+        auto line = CommandLine::parse(c.args);
+        EXPECT_EQ(line.error.empty(), c.ok) << c.args[0] << " '" << c.args[1] << "': " << line.error;
+    }
+    EXPECT_EQ(CommandLine::parse({"--seconds", "2.5"}).seconds, 2.5);
+    EXPECT_EQ(CommandLine::parse({"--seed", "18446744073709551615"}).seed.value(), UINT64_MAX);
+}
