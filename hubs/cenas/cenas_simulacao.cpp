@@ -3,10 +3,8 @@
 #include "data/competicao/memorycard_load.hpp"
 #include "engine/ui/build.hpp"
 #include "hubs/simulacao/visitas_modos.hpp"
-#include "shell/cenas/estilo.hpp"
-#include "shell/cenas/servicos_cena.hpp"
 #include "shell/load_resources.hpp"
-#include "shell/ui/fade_canvas.hpp"
+#include "shell/tela/kit.hpp"
 
 namespace hubs {
 
@@ -34,14 +32,12 @@ Config_Simulacao modo(std::function<Visita_Simulacao()> visita, const char* auto
 
 engine::SceneBuilder cena_simulacao(std::function<Config_Simulacao()> config) {
     return [config](engine::Scene& cena) {
-        shell::garantir_servicos(cena);
-        auto& gm = cena.object("GameController").add<SimulaJogos>();
+        // The copy of the orientation is chosen once: the scene lasts a few seconds.
+        auto q = shell::quadro_cena<SimulaJogos>(cena, {.seguir_rotacao = false});
+        auto& gm = *q.controle;
         gm.config = config();
-        auto& par = cena.object("Par_Orientacao").add<shell::Par_Orientacao>();
-        for (bool p : {true, false}) {
-            auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? engine::Vec2{1080, 1920} : engine::Vec2{1920, 1080});
-            canv.get<engine::Canvas>()->follow_orientation = false;
-            image(canv, "Fundo", Place::fill(), shell::estilo::verde_noite);
+        q.em_cada([&](engine::GameObject& canv, bool p) {
+            image(canv, "Fundo", Place::fill(), shell::paleta::verde_noite);
             shell::ceu_do_horario(canv);
             shell::imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.5f : 0.8f),
                                 shell::LoadResources::BackgroundEstadio(2), {0.5f, 0});
@@ -49,17 +45,14 @@ engine::SceneBuilder cena_simulacao(std::function<Config_Simulacao()> config) {
             auto& card = shell::cartao_painel(
                 canv, "Card", Place::at({0.5f, 0.5f}, {0, 0}, p ? engine::Vec2{920, 620} : engine::Vec2{1200, 560}));
             auto& desc = text(card.object(), "desc_P", {{0, 0.35f}, {1, 1}, {40, 0}, {-40, -40}}, "", 58,
-                              shell::estilo::branco);
+                              shell::paleta::branco);
             desc.wrap = true;
             gm.desc_P.push_back(&desc);
             auto& sld = slider(card.object(), "sldSimula_P", {{0, 0}, {1, 0}, {70, 90}, {-70, 150}}, 0, 1, 0);
             sld.set_interactable(false);
             if (auto* h = sld.object().find("Handle Slide Area")) h->set_active(false);  // a bar, not a control
             gm.sldSimula_P.push_back(&sld);
-            (p ? par.canvP : par.canvL) = &canv;
-        }
-        auto& fc = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
-        shell::criar_fade(fc, fc);
+        });
     };
 }
 

@@ -4,7 +4,7 @@
 #include "engine/localization.hpp"
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
-#include "shell/ui/fade_canvas.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace hubs {
 
@@ -84,7 +84,7 @@ engine::Task SimulaJogos::WaitOutMenu() {
         }
     }
     if (!config.espera_salvo) co_await engine::wait_seconds(0.5);
-    if (auto* f = shell::Fade_Canvas::daCena()) f->FadeOut();
+    shell::FadeOut_Cena();
     co_await engine::wait_seconds(1);
     if (config.voltar) config.voltar();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "competicoes_simulacao.hpp"
@@ -242,18 +243,18 @@ TEST(Cena_Simulacao, Fase_De_Grupos_Sem_Jogo_Aberto_Sorteia_E_Sai_Ja) {
 // A save that cannot be written: the notice shows, the scene still leaves, the played
 // games stay in memory.
 TEST(Cena_Simulacao, Falha_Ao_Salvar_Avisa_E_Segue) {
-    Driver* dp = nullptr;
     DriverOptions o;
     o.scene = "SimulaPartidasCampeonato";
     o.setup = [](engine::Engine& e) {
         liga_modo(4, 3);
         e.settings().set_int("AutoSaveCampeonato", 1);
+        // A file where the save folder should be: no save can be written.
+        std::filesystem::create_directories(e.options().data_dir / "data");
+        std::ofstream(e.options().data_dir / "data/MemoryCard") << "not a folder";
     };
     auto d = std::make_unique<Driver>(o);
-    dp = d.get();
-    // The save file's place taken by a folder: the file cannot be written.
-    std::filesystem::create_directories(dp->data_dir() / "data/MemoryCard/saveData.zvt/x");
-    ASSERT_TRUE(d->run_until([&] { return d->text("Canvas_P/Card/desc_P") == engine::tr("Modo.SalvarFalhou"); }, 5));
+    const bool aviso = d->run_until([&] { return d->text("Canvas_P/Card/desc_P") == engine::tr("Modo.SalvarFalhou"); }, 5);
+    ASSERT_TRUE(aviso);
     ASSERT_TRUE(d->run_until_scene("Campeonato_Menu", 5));
     EXPECT_EQ(decididos(Campeonato_Completo::jogos), 2);
     EXPECT_TRUE(d->log().contains("play goes on from memory"));
