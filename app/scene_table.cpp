@@ -3,6 +3,7 @@
 #include "app/game_setup.hpp"
 #include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
+#include "hubs/cenas/cenas_simulacao.hpp"
 #include "match/cena_gameplay.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
@@ -14,14 +15,28 @@ namespace {
 // A scene that later work builds: it says so and returns to the menu until then.
 engine::SceneBuilder em_breve(const data::Modo_Jogo& m) { return shell::cena_em_breve(std::string(m.chave_nome)); }
 
-// The scenes of one competition mode, in its build order.
+// The scenes a competition mode has today, beside the line-up screen every mode shares;
+// an empty one is still to be built.
 struct Cenas_Modo {
-    engine::SceneBuilder carrega, menu, simula, escalacao, fim;
+    const data::Modo_Jogo* modo;
+    engine::SceneBuilder carrega, menu, simula, fim;
 };
 
-Cenas_Modo cenas_de(const data::Modo_Jogo& m) {
-    return {em_breve(m), em_breve(m), em_breve(m), preparation::build_escalacao(m),
-            em_breve(m)};
+const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
+    static const Cenas_Modo cenas[] = {
+        {&data::Modo_Copa(), {}, {}, hubs::build_simula_partidas, {}},
+        {&data::Modo_Campeonato(), {}, {}, hubs::build_simula_partidas_campeonato, {}},
+        {&data::Modo_FaseGrupos(), {}, {}, hubs::build_simula_partidas_fg, {}},
+        {&data::Modo_Temporada(), {}, {}, {}, {}},
+    };
+    static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
+    for (const auto& c : cenas)
+        if (c.modo == &m) return c;
+    return nenhuma;
+}
+
+engine::SceneBuilder ou_em_breve(const engine::SceneBuilder& b, const data::Modo_Jogo& m) {
+    return b ? b : em_breve(m);
 }
 
 }  // namespace
@@ -29,7 +44,7 @@ Cenas_Modo cenas_de(const data::Modo_Jogo& m) {
 void register_scenes(engine::Engine& engine) {
     auto& s = engine.scenes();
     // Build order. Competition modes keep loader, hub, simulation, line-up (and the
-    // season's end-of-season scene) in a row: the hubs move by offset.
+    // season's end-of-season scene) in a row, as their records say: the hubs move by offset.
     s.add("Cena_Inicial", shell::build_cena_inicial);
     s.add("Main_Menu", shell::build_main_menu);
     s.add("ClubePreferido", shell::build_clube_preferido);
@@ -44,12 +59,12 @@ void register_scenes(engine::Engine& engine) {
 
     // Cup, league, group stage, season.
     for (const data::Modo_Jogo* m : data::Modos_Competicao()) {
-        auto c = cenas_de(*m);
-        s.add(std::string(m->carrega), c.carrega);
-        s.add(std::string(m->menu), c.menu);
-        s.add(std::string(m->simula), c.simula);
-        s.add(std::string(m->escalacao), c.escalacao);
-        if (!m->fim.empty()) s.add(std::string(m->fim), c.fim);
+        const Cenas_Modo& c = cenas_de(*m);
+        s.add(std::string(m->carrega), ou_em_breve(c.carrega, *m));
+        s.add(std::string(m->menu), ou_em_breve(c.menu, *m));
+        s.add(std::string(m->simula), ou_em_breve(c.simula, *m));
+        s.add(std::string(m->escalacao), preparation::build_escalacao(*m));
+        if (!m->fim.empty()) s.add(std::string(m->fim), ou_em_breve(c.fim, *m));
     }
 
     for (const data::Modo_Jogo* m : {&data::Modo_Online(), &data::Modo_Treino(), &data::Modo_Tutorial()})
