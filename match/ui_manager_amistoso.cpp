@@ -276,7 +276,7 @@ engine::Task UI_Manager_Amistoso::WaitResultado() {
     int a = engine::random().range(0, 2);
     auto& cpu = cf == 2 ? Dados_Jogo::mandante : Dados_Jogo::visitante;
     for (auto& t : tela) {
-        texto_filho(t.perdeuEscolha, 0, nome_de(cpu) + " " + engine::tr("Gameplay.Escolhe"));
+        texto_filho(t.perdeuEscolha, 0, nome_de(cpu) + " " + engine::tr("Gameplay.VenceuSorteio"));
         mostra_filho(t.perdeuEscolha, 1, a != 0);
         mostra_filho(t.perdeuEscolha, 2, a == 0);
     }
