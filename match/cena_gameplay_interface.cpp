@@ -15,7 +15,7 @@
 #include "match/panel_titulo.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
-#include "shell/cenas/estilo.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/graficos.hpp"
@@ -317,12 +317,13 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& eb = escolha("Escolha_Batida");
     t.escolhaBatida = &eb;
     botao(eb, "Btn_Bater", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Bater"), [&ui] { ui.EscolheBater(); }, kVerde, 46);
-    botao(eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Defender"), [&ui] { ui.EscolheDefender(); },
+    botao(eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.DefenderPrimeiro"), [&ui] { ui.EscolheDefender(); },
           kAzul, 46);
     auto& pe = escolha("Perdeu_Escolha");
     t.perdeuEscolha = &pe;
-    ui::text(pe, "Bate", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUBate"), 46, kVerde);
-    ui::text(pe, "Defende", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUDefende"), 46, kAzul);
+    // The computer's choice is told as a statement, large and bright on the dark card.
+    ui::text(pe, "Bate", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUBate"), 64, kAmarelo).bold = true;
+    ui::text(pe, "Defende", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUDefende"), 64, kAmarelo).bold = true;
     auto& ec = escolha("Escolha_CPU");
     t.escolhaCPU = &ec;
     ui::image(ec, "Azul", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAzul, sprite_disco(Color::white())).preserve_aspect = true;

@@ -33,9 +33,12 @@ public:
 };
 // A keeper's picture hangs this far from his tilting body in world terms: the
 // frames draw the dive themselves, so the body's lean must not swing the picture.
+// Once the keeper reacts to the result he stands: the picture's feet go back to
+// the grass wherever his body was left by the dive.
 class Figura_Em_Pe : public engine::Component {
 public:
     engine::Vec3 deslocamento;
+    bool no_chao = false;
     void late_update() override;
 };
 class Luz_Noite : public engine::Component {  // night lighting dims the view's light

@@ -64,8 +64,6 @@ void GM_Gameplay_Amistoso::start() {
     if (joy) joy->set_active(false);
     if (joy_L) joy_L->set_active(false);
 
-    if (auto* am = shell::AudioManager::instance()) am->SetAudioFX(am->audioFX);
-
     cameraGame = portrait ? camera_P : camera_L;
     if (iluminaDia) iluminaDia->set_active(Dados_Jogo::horario == 0);
     if (iluminaNoite) iluminaNoite->set_active(Dados_Jogo::horario == 1);

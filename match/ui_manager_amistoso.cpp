@@ -72,14 +72,10 @@ void UI_Manager_Amistoso::AnimaPrimeiroFilho(GameObject* o, const char* estado) 
 }
 
 void UI_Manager_Amistoso::start() {
-    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
+    memoryCard = data::MemoryCard_Load::instance();
     audioManager = shell::AudioManager::instance();
     if (!gameManager) gameManager = object().get<GM_Gameplay_Amistoso>();
-    if (audioManager) {
-        // Absent key means on, as everywhere else in the game.
-        audioManager->SetAudioFX(shell::AudioManager::EfeitosLigados());
-        audioManager->SetAudioBackOut();
-    }
+    if (audioManager) audioManager->SetAudioBackOut();
 
     bool noite = Dados_Jogo::horario != 0, chuva = Dados_Jogo::clima != 0;
     engine::SpritePtr ceu = noite ? (chuva ? sNoite_chuva : sNoite) : (chuva ? sDia_chuva : sDia);
@@ -282,7 +278,7 @@ engine::Task UI_Manager_Amistoso::WaitResultado() {
     int a = engine::random().range(0, 2);
     auto& cpu = cf == 2 ? Dados_Jogo::mandante : Dados_Jogo::visitante;
     for (auto& t : tela) {
-        texto_filho(t.perdeuEscolha, 0, nome_de(cpu) + " " + engine::tr("Gameplay.Escolhe"));
+        texto_filho(t.perdeuEscolha, 0, nome_de(cpu) + " " + engine::tr("Gameplay.VenceuSorteio"));
         mostra_filho(t.perdeuEscolha, 1, a != 0);
         mostra_filho(t.perdeuEscolha, 2, a == 0);
     }
@@ -672,7 +668,7 @@ void UI_Manager_Amistoso::JogarNovamente() {
 }
 
 engine::Task UI_Manager_Amistoso::WaitPlayAgain() {
-    if (auto* f = shell::Fade_Canvas::daCena()) f->FadeOut();
+    if (auto* f = shell::Fade_Canvas::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
     engine::scenes().load(engine::scenes().active_index());
 }
