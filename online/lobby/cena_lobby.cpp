@@ -9,14 +9,13 @@
 #include "online/lobby/verifica_jogadores.hpp"
 #include "online/protocolo/mensagens_online.hpp"
 #include "shell/cenas/em_breve.hpp"
-#include "shell/cenas/estilo.hpp"
-#include "shell/cenas/servicos_cena.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 
 namespace online {
 using namespace engine::ui;
 using engine::Vec2;
-namespace estilo = shell::estilo;
+namespace paleta = shell::paleta;
 
 namespace {
 
@@ -26,15 +25,15 @@ Place linha(float topo, float altura, float x0 = 0, float x1 = 1) {
 }
 
 engine::Button& botao(engine::GameObject& pai, const char* nome, const Place& lugar, const char* chave,
-                      std::function<void()> acao, engine::Color cor = estilo::botao,
-                      engine::Color texto = estilo::branco) {
+                      std::function<void()> acao, engine::Color cor = paleta::botao,
+                      engine::Color texto = paleta::branco) {
     auto& b = shell::botao(pai, nome, lugar, chave, cor, 46, texto);
     b.add_listener(std::move(acao));
     return b;
 }
 
 engine::Text& texto(engine::GameObject& pai, const char* nome, const Place& lugar, const char* chave, float tamanho,
-                    engine::Color cor = estilo::branco) {
+                    engine::Color cor = paleta::branco) {
     auto& t = chave ? shell::rotulo(pai, nome, lugar, chave, tamanho, cor) : text(pai, nome, lugar, "", tamanho, cor);
     t.wrap = true;
     return t;
@@ -45,11 +44,9 @@ engine::InputField& entrada(engine::GameObject& pai, const char* nome, const Pla
     return i;
 }
 
-void montar(engine::Scene& cena, bool p, Paineis_Lobby& c, Conn_Online& conn, MenuMultiplayer_Manager& menu) {
-    auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? Vec2{1080, 1920} : Vec2{1920, 1080});
-    canv.get<engine::Canvas>()->follow_orientation = false;
+void montar(engine::GameObject& canv, bool p, Paineis_Lobby& c, Conn_Online& conn, MenuMultiplayer_Manager& menu) {
     c.canvas = &canv;
-    image(canv, "Fundo", Place::fill(), estilo::verde_noite);
+    image(canv, "Fundo", Place::fill(), paleta::verde_noite);
     shell::ceu_do_horario(canv);
     shell::imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.55f : 0.8f),
                         shell::LoadResources::BackgroundEstadio(2), {0.5f, 0});
@@ -58,12 +55,12 @@ void montar(engine::Scene& cena, bool p, Paineis_Lobby& c, Conn_Online& conn, Me
     // The first view: not connected.
     Vec2 tam_inicio = p ? Vec2{900, 900} : Vec2{1100, 760};
     auto& inicio = shell::cartao_painel(canv, "Inicio", Place::at({0.5f, p ? 0.56f : 0.52f}, {0, 0}, tam_inicio)).object();
-    shell::rotulo(inicio, "Titulo", {{0, 1}, {1, 1}, {30, -170}, {-30, -40}}, "Menu.Multiplayer", 84, estilo::dourado).bold = true;
+    shell::rotulo(inicio, "Titulo", {{0, 1}, {1, 1}, {30, -170}, {-30, -40}}, "Menu.Multiplayer", 84, paleta::dourado).bold = true;
     texto(inicio, "Texto", {{0, 0}, {1, 1}, {60, 360}, {-60, -190}}, "Multiplayer.Intro", 44);
     botao(inicio, "Btn_Conectar", {{0.12f, 0}, {0.88f, 0}, {0, 200}, {0, 330}}, "Multiplayer.Conectar",
-          [&conn] { conn.Conectar(); }, estilo::dourado, estilo::verde_noite);
+          [&conn] { conn.Conectar(); }, paleta::dourado, paleta::verde_noite);
     botao(inicio, "Btn_Voltar", {{0.25f, 0}, {0.75f, 0}, {0, 50}, {0, 160}}, "Menu.Voltar", [&menu] { menu.SairMenu(); },
-          estilo::botao_escuro);
+          paleta::botao_escuro);
 
     Vec2 tam = p ? Vec2{920, 980} : Vec2{1240, 800};
     float h = tam.y - 200;  // content height under the title
@@ -73,11 +70,11 @@ void montar(engine::Scene& cena, bool p, Paineis_Lobby& c, Conn_Online& conn, Me
     c.iptName = &entrada(*login.conteudo, "Ipt_Nome", linha(-20, 120), int(engine::net::max_nickname_chars));
     // Portrait stacks the two choices; landscape sets them side by side.
     c.btn_Connect = &botao(*login.conteudo, "Btn_Jogar", p ? linha(-190, 130) : linha(-200, 130, 0, 0.5f),
-                           "Multiplayer.Jogar", [&conn] { conn.Login(); }, estilo::dourado, estilo::verde_noite);
+                           "Multiplayer.Jogar", [&conn] { conn.Login(); }, paleta::dourado, paleta::verde_noite);
     c.btn_Amigo = &botao(*login.conteudo, "Btn_Amigo", p ? linha(-350, 130) : linha(-200, 130, 0.5f, 1),
                          "Multiplayer.Amigo", [&conn] { conn.LoginAmigo(); });
     botao(*login.conteudo, "Btn_Sair", linha(-h + 130, 110, 0.25f, 0.75f), "Multiplayer.Sair", [&conn] { conn.ExitLobby(); },
-          estilo::botao_escuro);
+          paleta::botao_escuro);
 
     auto busca = shell::painel(canv, "Painel_Busca", "Multiplayer.Buscando", {tam.x, p ? 520.f : 480.f});
     c.pBusca = busca.raiz;
@@ -85,16 +82,16 @@ void montar(engine::Scene& cena, bool p, Paineis_Lobby& c, Conn_Online& conn, Me
 
     auto sala = shell::painel(canv, "Painel_Sala", "Multiplayer.Sala", tam);
     c.pSettings = sala.raiz;
-    c.txtSala = &texto(*sala.conteudo, "Txt_Sala", linha(-10, 90), nullptr, 54, estilo::dourado);
+    c.txtSala = &texto(*sala.conteudo, "Txt_Sala", linha(-10, 90), nullptr, 54, paleta::dourado);
     c.txtNick = &texto(*sala.conteudo, "Txt_Nick", linha(-110, 80), nullptr, 46);
-    c.txtEsperando = &texto(*sala.conteudo, "Txt_Esperando", linha(-200, 80), nullptr, 42, estilo::cinza);
+    c.txtEsperando = &texto(*sala.conteudo, "Txt_Esperando", linha(-200, 80), nullptr, 42, paleta::cinza);
     c.txtPlayers = &texto(*sala.conteudo, "Txt_Players", linha(-280, p ? 150.f : 140.f), nullptr, p ? 120.f : 100.f,
-                          estilo::branco);
+                          paleta::branco);
     c.txtPlayers->bold = true;
     botao(*sala.conteudo, "Btn_Convidar", p ? linha(-h + 280, 130) : linha(-h + 130, 120, 0, 0.5f),
-          "Multiplayer.Convidar", [&conn] { conn.SendWhatsapp(); }, estilo::dourado, estilo::verde_noite);
+          "Multiplayer.Convidar", [&conn] { conn.SendWhatsapp(); }, paleta::dourado, paleta::verde_noite);
     botao(*sala.conteudo, "Btn_SairSala", p ? linha(-h + 130, 110, 0.2f, 0.8f) : linha(-h + 130, 120, 0.5f, 1),
-          "Multiplayer.SairSala", [&conn] { conn.ExitSala(); }, estilo::botao_escuro);
+          "Multiplayer.SairSala", [&conn] { conn.ExitSala(); }, paleta::botao_escuro);
 
     auto amigo = shell::painel(canv, "Painel_Amigo", "Multiplayer.Amigo", tam);
     c.pAmigo = amigo.raiz;
@@ -102,11 +99,11 @@ void montar(engine::Scene& cena, bool p, Paineis_Lobby& c, Conn_Online& conn, Me
     c.iptNameAmigo = &entrada(*amigo.conteudo, "Ipt_Codigo", linha(-130, 120, 0.2f, 0.8f), int(engine::net::code_length));
     c.iptNameAmigo->on_value_changed.add([&menu](const std::string&) { menu.ToUpperCase(); });
     c.btn_ConnectAmigo = &botao(*amigo.conteudo, "Btn_Entrar", p ? linha(-280, 130) : linha(-280, 130, 0, 0.5f),
-                                "Multiplayer.Entrar", [&conn] { conn.JoinRoom(); }, estilo::dourado, estilo::verde_noite);
+                                "Multiplayer.Entrar", [&conn] { conn.JoinRoom(); }, paleta::dourado, paleta::verde_noite);
     botao(*amigo.conteudo, "Btn_CriarSala", p ? linha(-440, 130) : linha(-280, 130, 0.5f, 1), "Multiplayer.CriarPrivada",
           [&conn] { conn.CreateRoom(false); });
     botao(*amigo.conteudo, "Btn_Fechar", linha(-h + 130, 110, 0.25f, 0.75f), "Multiplayer.Fechar",
-          [&menu] { menu.OutAmigo(); }, estilo::botao_escuro);
+          [&menu] { menu.OutAmigo(); }, paleta::botao_escuro);
 
     auto amigo_fail = shell::painel(canv, "Painel_AmigoFail", "Multiplayer.FalhaSala", {tam.x, p ? 620.f : 560.f});
     c.pAmigoFail = amigo_fail.raiz;
@@ -118,7 +115,7 @@ void montar(engine::Scene& cena, bool p, Paineis_Lobby& c, Conn_Online& conn, Me
     c.pConectando = conectando.raiz;
     texto(*conectando.conteudo, "Texto", {{0, 0}, {1, 1}, {10, 150}, {-10, 0}}, "Multiplayer.ConectandoTexto", 44);
     botao(*conectando.conteudo, "Btn_Cancelar", {{0.25f, 0}, {0.75f, 0}, {0, 10}, {0, 130}}, "Multiplayer.Cancelar",
-          [&conn] { conn.CancelaConexao(); }, estilo::botao_escuro);
+          [&conn] { conn.CancelaConexao(); }, paleta::botao_escuro);
 
     auto falha = shell::painel(canv, "Painel_Falha", "Multiplayer.FalhaConexao", {tam.x, p ? 620.f : 560.f});
     c.pFalha = falha.raiz;
@@ -129,10 +126,10 @@ void montar(engine::Scene& cena, bool p, Paineis_Lobby& c, Conn_Online& conn, Me
 }  // namespace
 
 void build_multiplayer_lobby(engine::Scene& cena) {
-    shell::garantir_servicos(cena);
-    auto& gc = cena.object("GameController");
-    auto& menu = gc.add<MenuMultiplayer_Manager>();
-    auto& conn = gc.add<Conn_Online>();
+    // The orientation is read once: the lobby keeps the copy it started with.
+    auto q = shell::quadro_cena<MenuMultiplayer_Manager>(cena, {.seguir_rotacao = false, .fade = false});
+    auto& menu = *q.controle;
+    auto& conn = q.objeto->add<Conn_Online>();
     auto& contador = cena.object("VerificaJogadores");
     auto& pv = contador.add<engine::net::NetView>();
     pv.view_name = vistas::lobby;
@@ -141,14 +138,14 @@ void build_multiplayer_lobby(engine::Scene& cena) {
     vj.menu = &menu;
     contador.set_active(false);
 
-    montar(cena, true, menu.P, conn, menu);
-    montar(cena, false, menu.L, conn, menu);
+    q.em_cada([&](engine::GameObject& canv, bool p) { montar(canv, p, menu.paineis.of(p), conn, menu); });
+    q.ao_voltar([&menu] { menu.SairMenu(); });
     conn.menuMultiplayer = &menu;
     conn.verificaJogadores = &contador;
-    conn.inputNick_P = menu.P.iptName;
-    conn.inputRoom_P = menu.P.iptNameAmigo;
-    conn.inputNick_L = menu.L.iptName;
-    conn.inputRoom_L = menu.L.iptNameAmigo;
+    conn.inputNick_P = menu.paineis.portrait.iptName;
+    conn.inputRoom_P = menu.paineis.portrait.iptNameAmigo;
+    conn.inputNick_L = menu.paineis.landscape.iptName;
+    conn.inputRoom_L = menu.paineis.landscape.iptNameAmigo;
 
     auto& fc = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
     shell::criar_fade_de<Fade_Canvas_Multiplayer>(fc, fc);

@@ -5,7 +5,7 @@
 #include "online/lobby/convite.hpp"
 #include "online/lobby/menu_multiplayer_manager.hpp"
 #include "online/protocolo/cliente_online.hpp"
-#include "shell/cenas/estilo.hpp"
+#include "engine/ui/orientation_pair.hpp"
 
 namespace online {
 
@@ -20,8 +20,8 @@ void Conn_Online::start() {
     if (net().state() != engine::net::ClientState::Disconnected) net().disconnect();
 }
 
-engine::InputField* Conn_Online::inputNick() const { return shell::retrato(deviceOrientation) ? inputNick_P : inputNick_L; }
-engine::InputField* Conn_Online::inputRoom() const { return shell::retrato(deviceOrientation) ? inputRoom_P : inputRoom_L; }
+engine::InputField* Conn_Online::inputNick() const { return engine::ui::portrait_shown() ? inputNick_P : inputNick_L; }
+engine::InputField* Conn_Online::inputRoom() const { return engine::ui::portrait_shown() ? inputRoom_P : inputRoom_L; }
 
 void Conn_Online::Conectar() {
     if (net().state() != engine::net::ClientState::Disconnected) return;

@@ -8,7 +8,7 @@ namespace online {
 class Fade_Canvas_Multiplayer : public shell::Fade_Canvas {
 public:
     // The online scene's own fade (on the object tagged "Canvas"), or null.
-    static Fade_Canvas_Multiplayer* daCena();
+    static Fade_Canvas_Multiplayer* instance();
 };
 
 }  // namespace online

@@ -5,8 +5,7 @@
 #include "engine/net/net_client.hpp"
 #include "engine/platform/games_service.hpp"
 #include "shell/audio/audio_manager.hpp"
-#include "shell/cenas/estilo.hpp"
-#include "online/lobby/fade_canvas_multiplayer.hpp"
+#include "shell/tela/kit.hpp"
 
 namespace online {
 
@@ -22,18 +21,12 @@ void texto(engine::Text* t, const std::string& s) {
 bool aberto(GameObject* o) { return o && o->active_self(); }
 }  // namespace
 
-bool MenuMultiplayer_Manager::retrato() const { return shell::retrato(deviceOrientation); }
-
 void MenuMultiplayer_Manager::start() {
     deviceOrientation = engine::screen().orientation();
-    bool p = retrato();
-    ativo(P.canvas, p);
-    ativo(L.canvas, !p);
     Paineis_Lobby& c = copia();
     for (GameObject* o : {c.pLogin, c.pBusca, c.pSettings, c.pConectando, c.pFalha, c.pAmigo, c.pAmigoFail})
         ativo(o, false);
     audioManager = shell::AudioManager::instance();
-    if (audioManager) audioManager->SetAudioFX(engine::settings().get_int("AudioFX", 1) == 1);
 }
 
 void MenuMultiplayer_Manager::update() {
@@ -166,17 +159,10 @@ void MenuMultiplayer_Manager::ToUpperCase() {
 }
 
 void MenuMultiplayer_Manager::SairMenu() {
-    if (saindo_) return;
-    saindo_ = true;
+    if (saida.tomada()) return;
     // Leaving the lobby ends the connection: nobody is left waiting in a room.
     if (auto* net = engine::net::NetClient::find(object().engine())) net->disconnect();
-    start_coroutine(WaitSair());
-}
-
-engine::Task MenuMultiplayer_Manager::WaitSair() {
-    if (auto* f = Fade_Canvas_Multiplayer::daCena()) f->FadeOut();
-    co_await engine::wait_seconds(1);
-    engine::scenes().load("Main_Menu");
+    saida.sair(*this, "Main_Menu");
 }
 
 }  // namespace online

@@ -8,6 +8,8 @@
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
+#include "engine/ui/orientation_pair.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace shell {
 class AudioManager;
@@ -28,14 +30,15 @@ struct Paineis_Lobby {
 
 class MenuMultiplayer_Manager : public engine::Component {
 public:
-    Paineis_Lobby P, L;  // portrait and landscape (the fields' _L twins)
+    engine::ui::Pair<Paineis_Lobby> paineis;  // portrait and landscape (the fields' _L twins)
     engine::Orientation deviceOrientation = engine::Orientation::Portrait;
     shell::AudioManager* audioManager = nullptr;
+    shell::Trava_Cena saida;
 
     void start() override;
     void update() override;
-    bool retrato() const;
-    Paineis_Lobby& copia() { return retrato() ? P : L; }
+    // The copy of the orientation read at start; the lobby does not follow a rotation.
+    Paineis_Lobby& copia() { return paineis.shown(); }
 
     // Called by Conn_Online and VerificaJogadores.
     void InConnecting();
@@ -56,7 +59,7 @@ public:
     void ToUpperCase();
     void SairMenu();
 
-    bool saindo() const { return saindo_; }
+    bool saindo() const { return saida.tomada(); }
 
 private:
     engine::Task WaitOutConnecting();
@@ -65,13 +68,10 @@ private:
     engine::Task WaitLoginOut();
     engine::Task WaitSettings_In();
     engine::Task WaitSettings_Out();
-    engine::Task WaitSair();
     template <class F>
     void ambas(F f) {
-        f(P);
-        f(L);
+        paineis.both(f);
     }
-    bool saindo_ = false;
 };
 
 }  // namespace online

@@ -48,7 +48,7 @@ void VerificaJogadores::InLevel() {
 }
 
 engine::Task VerificaJogadores::WaitLevel() {
-    if (auto* f = Fade_Canvas_Multiplayer::daCena()) f->FadeOut();
+    if (auto* f = Fade_Canvas_Multiplayer::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
     // The guest's copy follows through the relay.
     if (net().is_host()) net().load_scene(engine::scenes().active_index() + 1);

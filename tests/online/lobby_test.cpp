@@ -151,7 +151,7 @@ TEST_F(Lobby, AFriendsCodeJoinsTheRoomAndTheGuestFollowsTheHost) {
     int lobby = d.engine().scenes().index_of("Multiplayer_Lobby");
     host.conn.send(SetRoomOpen{false});
     host.conn.send(CallOut{0, online::vistas::lobby, "InLevel", {}});
-    auto* fade = online::Fade_Canvas_Multiplayer::daCena();
+    auto* fade = online::Fade_Canvas_Multiplayer::instance();
     ASSERT_TRUE(fade);
     ASSERT_TRUE(relay.pump([&] { return fade->panelFade->active_self(); })) << "the guest did not fade out";
     host.conn.send(LoadScene{lobby + 1});
