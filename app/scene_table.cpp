@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "match/cena_gameplay.hpp"
+#include "online/cenas_online.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
 
@@ -67,7 +68,11 @@ void register_scenes(engine::Engine& engine) {
         if (!m->fim.empty()) s.add(std::string(m->fim), ou_em_breve(c.fim, *m));
     }
 
-    for (const data::Modo_Jogo* m : {&data::Modo_Online(), &data::Modo_Treino(), &data::Modo_Tutorial()})
+    // Online: the lobby, then club choice, line-up, kicking order and match, each
+    // reached by the host at +1 with the guest following.
+    s.add(std::string(data::Modo_Online().carrega), online::build_multiplayer_lobby);
+    for (const char* nome : online::cenas_apos_lobby) s.add(nome, online::cena_online_em_breve());
+    for (const data::Modo_Jogo* m : {&data::Modo_Treino(), &data::Modo_Tutorial()})
         s.add(std::string(m->carrega), em_breve(*m));
     s.add("Edit_Mode", shell::cena_em_breve("Menu.Editor"));
     s.add("Demo_Engine", build_demo_engine);

@@ -8,9 +8,8 @@
 TEST(TabelaCenas, EveryModesScenesStandWhereItsOffsetsLead) {
     penalti::testing::Driver d;
     auto& s = d.engine().scenes();
-    // (The online match scene comes with the online chain, which is not built yet.)
     for (const data::Modo_Jogo* m : data::Modos())
-        for (auto cena : {m->carrega, m->menu, m->simula, m->escalacao, m->fim, m->ordem, m->tipo >= 0 ? m->partida : ""})
+        for (auto cena : {m->carrega, m->menu, m->simula, m->escalacao, m->fim, m->ordem, m->partida})
             if (!cena.empty()) EXPECT_GE(s.index_of(cena), 0) << m->nome << ": " << cena;
     for (const data::Modo_Jogo* m : data::Modos_Competicao()) {
         const int carrega = s.index_of(m->carrega);
