@@ -4,6 +4,7 @@
 #include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
+#include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
 #include "online/cenas_online.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
@@ -28,7 +29,7 @@ const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
         {&data::Modo_Copa(), {}, {}, hubs::build_simula_partidas, {}},
         {&data::Modo_Campeonato(), {}, {}, hubs::build_simula_partidas_campeonato, {}},
         {&data::Modo_FaseGrupos(), {}, {}, hubs::build_simula_partidas_fg, {}},
-        {&data::Modo_Temporada(), {}, {}, {}, {}},
+        {&data::Modo_Temporada(), {}, {}, season::build_simula_partidas_temporada, {}},
     };
     static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
     for (const auto& c : cenas)
