@@ -1,6 +1,7 @@
 #include "app/demo_art_scenes.hpp"
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
+#include "editor/cenas/cenas_editor.hpp"
 #include "engine/engine.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "season/cenas/cena_simula_temporada.hpp"
@@ -56,7 +57,7 @@ void register_scenes(engine::Engine& engine) {
     for (const char* nome : online::cenas_apos_lobby) s.add(nome, online::cena_online_em_breve());
     s.add("Treino", em_breve("Menu.Treino"));
     s.add("Tutorial", em_breve("Menu.Tutorial"));
-    s.add("Edit_Mode", em_breve("Menu.Editor"));
+    s.add("Edit_Mode", editor::build_edit_mode);
     s.add("Demo_Engine", build_demo_engine);
     s.add("Demo_Widgets", build_demo_widgets);
     s.add("Demo_Physics", build_demo_physics);

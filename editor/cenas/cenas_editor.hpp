@@ -1,0 +1,9 @@
+#pragma once
+// The database editor's scenes.
+#include "engine/scenes.hpp"
+
+namespace editor {
+
+void build_edit_mode(engine::Scene& cena);
+
+}  // namespace editor
