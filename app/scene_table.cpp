@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "match/cena_gameplay.hpp"
+#include "online/cenas_online.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
 
@@ -48,7 +49,10 @@ void register_scenes(engine::Engine& engine) {
     s.add("Temporada_Formacao_Menu", preparation::build_temporada_formacao_menu);
     s.add("Temporada_Fim", em_breve("Menu.Temporada"));
 
-    s.add("Multiplayer_Lobby", em_breve("Menu.Multiplayer"));
+    // Online: the lobby, then club choice, line-up, kicking order and match, each
+    // reached by the host at +1 with the guest following.
+    s.add("Multiplayer_Lobby", online::build_multiplayer_lobby);
+    for (const char* nome : online::cenas_apos_lobby) s.add(nome, online::cena_online_em_breve());
     s.add("Treino", em_breve("Menu.Treino"));
     s.add("Tutorial", em_breve("Menu.Tutorial"));
     s.add("Edit_Mode", em_breve("Menu.Editor"));
