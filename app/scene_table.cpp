@@ -77,6 +77,7 @@ void register_scenes(engine::Engine& engine) {
     for (const data::Modo_Jogo* m : {&data::Modo_Treino(), &data::Modo_Tutorial()})
         s.add(std::string(m->carrega), em_breve(*m));
     s.add("Edit_Mode", editor::build_edit_mode);
+    s.add("Edit_Formacao_Menu", editor::build_edit_formacao_menu);
     s.add("Demo_Engine", build_demo_engine);
     s.add("Demo_Widgets", build_demo_widgets);
     s.add("Demo_Physics", build_demo_physics);

@@ -5,5 +5,6 @@
 namespace editor {
 
 void build_edit_mode(engine::Scene& cena);
+void build_edit_formacao_menu(engine::Scene& cena);
 
 }  // namespace editor

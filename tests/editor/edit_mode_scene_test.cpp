@@ -7,6 +7,8 @@
 
 #include "data/db_load.hpp"
 #include "editor/cenas/gm_edit_mode.hpp"
+#include "preparation/cenas/gm_escalacao.hpp"
+#include <set>
 #include "engine/paths.hpp"
 #include "engine/localization.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -136,5 +138,62 @@ TEST_P(EditModeCena, BrowsesSelectsEditsAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(Orientacoes, EditModeCena, ::testing::Values(true, false),
                          [](const auto& i) { return i.param ? "Retrato" : "Paisagem"; });
+
+}  // namespace
+
+namespace {
+
+// The editor's line-up screen: back keeps the stored row, confirm writes starters and
+// formation, and both return to the same club in the editor.
+TEST(EditFormacaoCena, BackKeepsTheRowConfirmWritesItAndBothReturnToTheClub) {
+    DriverOptions o;
+    o.scene = "Edit_Mode";
+    Driver d(o);
+    d.seconds(1.5);
+    auto* gm = engine::app().find_object_of_type<editor::GM_Edit_Mode>();
+    ASSERT_NE(gm, nullptr);
+    const int clube = gm->clube_nas_listas()->clube_ID;
+    auto linha = [&] { return *editor::linhas::escalacao(data::DB_Load::instance()->db, clube); };
+    const data::Escalacao_SO antes = linha();
+
+    auto abrir = [&] {
+        ASSERT_TRUE(d.run_until([&] { return d.press("Canvas_P/panelClube/Botoes2/btnEscalacao"); }, 3));
+        ASSERT_TRUE(d.run_until_scene("Edit_Formacao_Menu", 5));
+        d.seconds(1);
+    };
+    auto voltou = [&] {
+        ASSERT_TRUE(d.run_until_scene("Edit_Mode", 5));
+        d.seconds(1.5);
+        auto* g = engine::app().find_object_of_type<editor::GM_Edit_Mode>();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->clube_nas_listas()->clube_ID, clube) << "the editor opens on the same club";
+    };
+
+    abrir();
+    auto* esc = engine::app().find_object_of_type<preparation::GM_Escalacao>();
+    ASSERT_NE(esc, nullptr);
+    esc->ChangeFormacao((esc->mostrada().dropFormacao->value() + 1) % int(esc->mostrada().dropFormacao->options().size()));
+    ASSERT_TRUE(d.press("Canvas_P/Rodape/btnVoltar"));
+    voltou();
+    EXPECT_EQ(linha().formacao_id, antes.formacao_id) << "back discards the formation change";
+    EXPECT_EQ(linha().jog11, antes.jog11);
+
+    abrir();
+    ASSERT_TRUE(d.press("Canvas_P/panel_Titu/Content_Titu/BtnTit10"));
+    d.frames(1);
+    ASSERT_TRUE(d.press("Canvas_P/Rodape/btnPanel"));
+    d.seconds(0.6);
+    ASSERT_TRUE(d.run_until([&] { return d.press("Canvas_P/panel_Res/Scroll_Res/Content_Res/BtnRes0"); }, 2));
+    d.frames(1);
+    ASSERT_TRUE(d.press("Canvas_P/Rodape/btnSubs"));
+    d.frames(1);
+    ASSERT_TRUE(d.press("Canvas_P/Rodape/btnJogar"));
+    voltou();
+    EXPECT_NE(linha().jog11, antes.jog11) << "the reserve now starts in slot 11";
+    std::set<int> vistos;
+    const auto l = linha();
+    for (int id : {l.jog1, l.jog2, l.jog3, l.jog4, l.jog5, l.jog6, l.jog7, l.jog8, l.jog9, l.jog10, l.jog11})
+        EXPECT_TRUE(vistos.insert(id).second);
+}
 
 }  // namespace
