@@ -94,12 +94,13 @@ data::Lista<data::Escalacao> GetEscalacoes(const data::Lista<data::Clube_Copa>& 
     return v;
 }
 
-void NovaTemporada(const Listas_Carga& listas, const data::Lista<data::Paises>& paises, int clube,
+bool NovaTemporada(const Listas_Carga& listas, const data::Lista<data::Paises>& paises, int clube,
                    engine::Random& rng) {
     using T = data::Temporada_Completa;
-    if (Pais_Do_Clube(listas, clube) == 0)
-        engine::log::warning("Season: club " + std::to_string(clube) +
-                             " plays in no listed league; the season marks it nowhere");
+    if (!Clube_Por_Id(listas.listClubes, clube) || Pais_Do_Clube(listas, clube) == 0) {
+        engine::log::warning("Season: club " + std::to_string(clube) + " plays in no listed league; no season is made");
+        return false;
+    }
     auto cabecalho = std::make_shared<data::Temporada>();
     cabecalho->temporada_id = 1;
     cabecalho->ano_inicio = cabecalho->ano_atual = engine::clock::year();
@@ -121,6 +122,7 @@ void NovaTemporada(const Listas_Carga& listas, const data::Lista<data::Paises>& 
     T::datas = GetDatas(cabecalho->ano_inicio);
     T::calendario = GetCalendario(T::datas, cabecalho->ano_atual);
     T::trophyRoom = GetTrophyRoom();
+    return true;
 }
 
 }  // namespace builders

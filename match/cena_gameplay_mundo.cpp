@@ -412,8 +412,8 @@ void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
     // Behind the kicker, a little above head height, the whole goal in view. The wide
     // screen is short: its camera stands farther back with a narrower lens, so the
     // kicker fits under the goal from head to boots.
-    gm.camera_P = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
-    gm.camera_L = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
+    gm.camera.portrait = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
+    gm.camera.landscape = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
 }
 
 void zonas(Scene& s, GM_Gameplay_Amistoso& gm) {

@@ -65,6 +65,6 @@ void registrar_templates();
 // the zone markers; wires what the match manager reads of them.
 void construir_mundo(engine::Scene& s, GM_Gameplay_Amistoso& gm);
 // One orientation's canvas with every widget of the match, wired to both managers.
-void construir_interface(engine::Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem);
+void construir_interface(engine::GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem);
 
 }  // namespace match::cena

@@ -44,7 +44,7 @@ protected:
     }
     static void nova(int clube, uint64_t semente = 1, const builders::Listas_Carga& l = listas()) {
         engine::Random rng(semente);
-        builders::NovaTemporada(l, banco().paises, clube, rng);
+        ASSERT_TRUE(builders::NovaTemporada(l, banco().paises, clube, rng));
     }
 };
 
@@ -412,6 +412,21 @@ TEST_F(NovaTemporada, ASecondSeasonReplacesTheFirst) {
     EXPECT_EQ(T::temporada->clube_id, 53);
     EXPECT_EQ(T::campeonatos.size(), 12u);
     EXPECT_EQ(T::calendario.size(), 338u);
+}
+
+TEST_F(NovaTemporada, AClubOfNoListedLeagueGetsNoSeason) {
+    nova(3);
+    const auto antes = T::temporada;
+    engine::log::Capture log;
+    engine::log::set_quiet(true);
+    for (int clube : {25, 0, 999}) {  // in no league, none, not in the database
+        engine::Random rng(1);
+        EXPECT_FALSE(builders::NovaTemporada(listas(), banco().paises, clube, rng)) << clube;
+    }
+    engine::log::set_quiet(false);
+    EXPECT_EQ(log.count("no season is made"), 3);
+    EXPECT_EQ(T::temporada, antes);
+    EXPECT_EQ(T::temporada->clube_id, 3);
 }
 
 TEST_F(NovaTemporada, ClubsWithoutSquadOrLineUpStillPlay) {

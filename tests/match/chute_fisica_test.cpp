@@ -122,7 +122,7 @@ TEST(PausaPartida, PauseFreezesTheBallAndEveryGameTimeWait) {
     EXPECT_EQ(bola->resultParc, resultado);
     EXPECT_TRUE(gm->jogando);
     // Resume: the menu closes and the game runs again, the kick is decided as before.
-    ASSERT_TRUE(d.press(p.canvas() + "/Pause/Quadro/Btn_0"));
+    ASSERT_TRUE(d.press(p.canvas() + "/Pause/Card/Btn_0"));
     d.frames(2);
     EXPECT_EQ(d.engine().time().time_scale, 1.f);
     d.seconds(1);
@@ -147,9 +147,9 @@ TEST(PausaPartida, TheBackKeyOpensThePauseStepsBackThroughItsMenusAndClosesIt) {
     d.seconds(1);
     ASSERT_TRUE(aberto("Pause"));
     EXPECT_EQ(d.engine().time().time_scale, 0.f);
-    ASSERT_TRUE(d.press(c + "/Pause/Quadro/Btn_1"));  // Controls
+    ASSERT_TRUE(d.press(c + "/Pause/Card/Btn_1"));  // Controls
     d.seconds(1);
-    ASSERT_TRUE(d.press(c + "/Controles/Quadro/Btn_0"));  // Help
+    ASSERT_TRUE(d.press(c + "/Controles/Card/Btn_0"));  // Help
     d.seconds(1);
     ASSERT_TRUE(aberto("Ajuda"));
     for (auto [fecha, volta] : {std::pair{"Ajuda", "Controles"}, {"Controles", "Pause"}}) {

@@ -60,7 +60,8 @@ TEST(GenContent, RegeneratesTheCommittedAssetByteForByte) {
     PastaTemporaria tmp;
     engine::log::Capture log;
     ASSERT_TRUE(content::generate_content(content::kSementeDoJogo, tmp.caminho));
-    for (const fs::path& rel : {content::caminho_tabelas(), content::caminho_nomes(), content::caminho_titulos()})
+    for (const fs::path& rel : {content::caminho_tabelas(), content::caminho_nomes(), content::caminho_titulos(),
+                               content::caminho_elencos_reais()})
         iguais(le(fonte() / "assets" / rel), le(tmp.caminho / rel), rel.string());
 }
 

@@ -19,6 +19,7 @@ constexpr uint64_t kSementeDoJogo = 2026;
 std::filesystem::path caminho_tabelas();
 std::filesystem::path caminho_nomes();
 std::filesystem::path caminho_titulos();
+std::filesystem::path caminho_elencos_reais();
 
 // The file contents the seed makes.
 std::string conteudo_tabelas(uint64_t seed);
