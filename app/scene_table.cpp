@@ -3,6 +3,7 @@
 #include "app/game_setup.hpp"
 #include "engine/engine.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
+#include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
 #include "online/cenas_online.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
@@ -45,7 +46,7 @@ void register_scenes(engine::Engine& engine) {
     // Season, with its end-of-season scene after the line-up.
     s.add("Carrega_Temporada", em_breve("Menu.Temporada"));
     s.add("Temporada_Menu", em_breve("Menu.Temporada"));
-    s.add("SimulaPartidasTemporada", em_breve("Menu.Temporada"));
+    s.add("SimulaPartidasTemporada", season::build_simula_partidas_temporada);
     s.add("Temporada_Formacao_Menu", preparation::build_temporada_formacao_menu);
     s.add("Temporada_Fim", em_breve("Menu.Temporada"));
 
