@@ -1,6 +1,8 @@
 #include "app/demo_art_scenes.hpp"
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
+#include "builders/cenas/gm_carrega.hpp"
+#include "data/competicao/modos.hpp"
 #include "engine/engine.hpp"
 #include "match/cena_gameplay.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
@@ -13,7 +15,9 @@ void register_scenes(engine::Engine& engine) {
     // Build order. Competition modes keep loader, hub, simulation, line-up
     // (and the season's end-of-season scene) in a row: the hubs move by offset.
     // Scenes that later work builds say so and return to the menu until then.
-    auto em_breve = shell::cena_em_breve;
+    auto em_breve = [](std::string chave, std::function<void()> ao_sair = {}) {
+        return shell::cena_em_breve(std::move(chave), std::move(ao_sair));
+    };
     s.add("Cena_Inicial", shell::build_cena_inicial);
     s.add("Main_Menu", shell::build_main_menu);
     s.add("ClubePreferido", shell::build_clube_preferido);
@@ -26,18 +30,18 @@ void register_scenes(engine::Engine& engine) {
     s.add("Amistoso_Gameplay", match::build_amistoso_gameplay);
 
     // Cup.
-    s.add("Carrega_Copa", em_breve("Menu.Copa"));
-    s.add("Copa_Menu", em_breve("Menu.Copa"));
+    s.add("Carrega_Copa", builders::cena_carrega(builders::Carrega_Copa()));
+    s.add("Copa_Menu", em_breve("Menu.Copa", data::Copa_Completa::ClearAll));
     s.add("SimulaPartidas", em_breve("Menu.Copa"));
     s.add("Copa_Formacao_Menu", preparation::build_copa_formacao_menu);
     // League.
-    s.add("Carrega_Campeonato", em_breve("Menu.Campeonato"));
-    s.add("Campeonato_Menu", em_breve("Menu.Campeonato"));
+    s.add("Carrega_Campeonato", builders::cena_carrega(builders::Carrega_Campeonato()));
+    s.add("Campeonato_Menu", em_breve("Menu.Campeonato", data::Campeonato_Completo::ClearAll));
     s.add("SimulaPartidasCampeonato", em_breve("Menu.Campeonato"));
     s.add("Campeonato_Formacao_Menu", preparation::build_campeonato_formacao_menu);
     // Group stage.
-    s.add("Carrega_FG", em_breve("Menu.FaseGrupos"));
-    s.add("FG_Menu", em_breve("Menu.FaseGrupos"));
+    s.add("Carrega_FG", builders::cena_carrega(builders::Carrega_FG()));
+    s.add("FG_Menu", em_breve("Menu.FaseGrupos", data::FaseGrupos_Completo::ClearAll));
     s.add("SimulaPartidasFG", em_breve("Menu.FaseGrupos"));
     s.add("FG_Formacao_Menu", preparation::build_fg_formacao_menu);
     // Season, with its end-of-season scene after the line-up.
