@@ -4,7 +4,10 @@
 #include "builders/cenas/gm_carrega.hpp"
 #include "data/competicao/modos.hpp"
 #include "engine/engine.hpp"
+#include "hubs/cenas/cenas_simulacao.hpp"
+#include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
+#include "online/cenas_online.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
 
@@ -32,26 +35,29 @@ void register_scenes(engine::Engine& engine) {
     // Cup.
     s.add("Carrega_Copa", builders::cena_carrega(builders::Carrega_Copa()));
     s.add("Copa_Menu", em_breve("Menu.Copa", data::Copa_Completa::ClearAll));
-    s.add("SimulaPartidas", em_breve("Menu.Copa"));
+    s.add("SimulaPartidas", hubs::build_simula_partidas);
     s.add("Copa_Formacao_Menu", preparation::build_copa_formacao_menu);
     // League.
     s.add("Carrega_Campeonato", builders::cena_carrega(builders::Carrega_Campeonato()));
     s.add("Campeonato_Menu", em_breve("Menu.Campeonato", data::Campeonato_Completo::ClearAll));
-    s.add("SimulaPartidasCampeonato", em_breve("Menu.Campeonato"));
+    s.add("SimulaPartidasCampeonato", hubs::build_simula_partidas_campeonato);
     s.add("Campeonato_Formacao_Menu", preparation::build_campeonato_formacao_menu);
     // Group stage.
     s.add("Carrega_FG", builders::cena_carrega(builders::Carrega_FG()));
     s.add("FG_Menu", em_breve("Menu.FaseGrupos", data::FaseGrupos_Completo::ClearAll));
-    s.add("SimulaPartidasFG", em_breve("Menu.FaseGrupos"));
+    s.add("SimulaPartidasFG", hubs::build_simula_partidas_fg);
     s.add("FG_Formacao_Menu", preparation::build_fg_formacao_menu);
     // Season, with its end-of-season scene after the line-up.
     s.add("Carrega_Temporada", em_breve("Menu.Temporada"));
     s.add("Temporada_Menu", em_breve("Menu.Temporada"));
-    s.add("SimulaPartidasTemporada", em_breve("Menu.Temporada"));
+    s.add("SimulaPartidasTemporada", season::build_simula_partidas_temporada);
     s.add("Temporada_Formacao_Menu", preparation::build_temporada_formacao_menu);
     s.add("Temporada_Fim", em_breve("Menu.Temporada"));
 
-    s.add("Multiplayer_Lobby", em_breve("Menu.Multiplayer"));
+    // Online: the lobby, then club choice, line-up, kicking order and match, each
+    // reached by the host at +1 with the guest following.
+    s.add("Multiplayer_Lobby", online::build_multiplayer_lobby);
+    for (const char* nome : online::cenas_apos_lobby) s.add(nome, online::cena_online_em_breve());
     s.add("Treino", em_breve("Menu.Treino"));
     s.add("Tutorial", em_breve("Menu.Tutorial"));
     s.add("Edit_Mode", em_breve("Menu.Editor"));

@@ -56,17 +56,6 @@ Botao_Jogador ler_botao(engine::GameObject& o) {
 
 // --- player button ------------------------------------------------------------------
 
-void Btn_JogEscala::start() {
-    if (audioS) audioS->set_mute(!shell::AudioManager::EfeitosLigados());
-    if (!gameCtrl)
-        gameCtrl = shell::controle_da_cena<GM_Escalacao>(shell::tags::GameContrl);
-    if (auto* b = object().get<engine::Button>()) b->add_listener([this] { ClickBtn(); });
-}
-
-void Btn_JogEscala::ClickBtn() {
-    if (gameCtrl) gameCtrl->ClickButtonJogador(vaga);
-}
-
 // --- opening ------------------------------------------------------------------------
 
 void GM_Escalacao::start() {
@@ -80,9 +69,9 @@ void GM_Escalacao::start() {
     auto& c = modelo->clube();
     auto crest = shell::LoadResources::Emblema(c.clube_ID);
     for (auto* v : {&vistas.portrait, &vistas.landscape}) {
-        v->imgClube->sprite = semClube ? nullptr : crest;
-        v->txtNomeClube->text = semClube ? "" : c.nome_abrev + "-" + c.pais;
-        v->txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
+        v->cabecalho.imgClube->sprite = semClube ? nullptr : crest;
+        v->cabecalho.txtNomeClube->text = semClube ? "" : c.nome_abrev + "-" + c.pais;
+        v->cabecalho.txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
         InstantiateBtns(*v);
         // PreencheFormacoes: every formation by name; the stored one chosen without notice.
         std::vector<std::string> nomes;
@@ -105,7 +94,7 @@ void GM_Escalacao::InstantiateBtns(Vista_Escalacao& v) {
             o->set_name(std::string(reserva ? "BtnRes" : "BtnTit") + std::to_string(i));
             auto* s = o->get<Btn_JogEscala>();
             s->gameCtrl = this;
-            s->vaga = {reserva, i};
+            s->valor = {reserva, i};
             out.push_back(ler_botao(*o));
         }
     };
@@ -266,9 +255,7 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
     visual::fundo_tela(canv);
     auto cab = visual::cabecalho_clube(canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
                                                      : Place::fractions(0.02f, 0.87f, 0.62f, 0.985f));
-    v.imgClube = cab.imgClube;
-    v.txtNomeClube = cab.txtNomeClube;
-    v.txtTecnico = cab.txtTecnico;
+    v.cabecalho = cab;
     // Formation.
     auto lugarForm = retrato ? Place::fractions(0.03f, 0.83f, 0.97f, 0.875f) : Place::fractions(0.64f, 0.89f, 0.98f, 0.97f);
     auto& form = node(canv, "Formacao", lugarForm);

@@ -17,7 +17,7 @@ using shell::LoadResources;
 namespace paleta = shell::paleta;
 
 void ConnectionDB_Amistoso::start() {
-    if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
+    db = data::DB_Load::instance();
     listas = {};
     if (db) listas = Montar_Listas_Amistoso(db->ligas, db->estadios);
     else engine::log::warning("Amistoso: no database service in the scene");

@@ -88,6 +88,7 @@ Painel painel(engine::GameObject& pai, std::string nome, std::string chave_titul
               const Estilo_Painel& estilo) {
     Painel p;
     auto& fundo = image(pai, std::move(nome), Place::fill(), estilo.veu);
+    fundo.raycast_target = estilo.veu.a > 0;  // without a veil, presses go through around the card
     p.raiz = &fundo.object();
     auto& card = cartao_painel(*p.raiz, "Card", lugar_card, estilo.card);
     p.card = &card.object();

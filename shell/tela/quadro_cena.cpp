@@ -8,7 +8,7 @@
 namespace shell {
 
 Quadro_Base montar_quadro(engine::Scene& cena, const Opcoes_Quadro& o) {
-    garantir_servicos(cena);
+    if (o.servicos) garantir_servicos(cena);
     Quadro_Base q;
     q.cena = &cena;
     q.objeto = &cena.object(o.objeto);

@@ -21,6 +21,7 @@ struct Opcoes_Quadro {
     std::string objeto = "GameController";   // and its name
     bool seguir_rotacao = true;              // false: the copy is chosen once, at start
     bool fade = true;                        // the scene's fade canvas ("Canvas_Fade", tagged "Canvas")
+    bool servicos = true;                    // false: the scene makes the few services it needs itself
 };
 
 struct Quadro_Base {
