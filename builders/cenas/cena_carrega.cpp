@@ -48,12 +48,6 @@ const Politica_Carrega& Carrega_FG() {
     return p;
 }
 
-const Politica_Carrega* Politica_Do_Modo(const data::Modo_Jogo& modo) {
-    for (const Politica_Carrega* p : {&Carrega_Campeonato(), &Carrega_Copa(), &Carrega_FG()})
-        if (p->modo == &modo) return p;
-    return nullptr;
-}
-
 // --- the scene ------------------------------------------------------------------------
 
 namespace {

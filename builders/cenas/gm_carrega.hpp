@@ -43,8 +43,6 @@ struct Politica_Carrega {
 const Politica_Carrega& Carrega_Campeonato();
 const Politica_Carrega& Carrega_Copa();
 const Politica_Carrega& Carrega_FG();
-// The loading scene of a mode, none for a mode whose loader is not one of these.
-const Politica_Carrega* Politica_Do_Modo(const data::Modo_Jogo& modo);
 
 // The widgets of one orientation copy.
 struct Vista_Carrega {

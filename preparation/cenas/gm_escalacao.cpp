@@ -2,6 +2,7 @@
 
 #include "data/competicao/memorycard_load.hpp"
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "data/db_load.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log.hpp"
@@ -180,7 +181,7 @@ void GM_Escalacao::PlayGame() {
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), casa ? Dados_Jogo::visitante : Dados_Jogo::mandante,
                              formacoes);
         saida.tomar();
-        start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
+        start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->ordem); }));
         return;
     }
     if (Dados_Jogo::jogo_id != 0) {
@@ -189,7 +190,7 @@ void GM_Escalacao::PlayGame() {
         auto adversario = outro ? politica->clube_competicao(outro->clube_ID) : nullptr;
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), adversario, formacoes);
         saida.tomar();
-        start_coroutine(shell::trocar_cena([] { engine::scenes().load("Amistoso_Ordem"); }));
+        start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->ordem); }));
         return;
     }
     politica->guardar(m.clube_ptr(), m.NovaEscalacao());
@@ -201,17 +202,16 @@ void GM_Escalacao::VoltaTela() {
     if (saida.tomada()) return;
     data::Dados_Jogo::ClearAll();
     saida.tomar();
-    if (politica->amistoso) start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(-1); }));
+    if (politica->amistoso) start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->carrega); }));
     else start_coroutine(WaitFade(false));
 }
 
 engine::Task GM_Escalacao::WaitFade(bool salva) {
     shell::FadeOut_Cena();
     co_await engine::wait_seconds(1);
-    if (salva && !politica->autosave.empty() && engine::settings().get_int(politica->autosave, 0) == 1 && memoryCard)
-        politica->salvar(*memoryCard);
+    if (salva && politica->modo->Autosave_Ligado() && memoryCard) politica->salvar(*memoryCard);
     co_await engine::wait_seconds(0.5);
-    engine::scenes().load_offset(-2);
+    engine::scenes().load(politica->modo->menu);  // the hub
 }
 
 // --- the scene ---------------------------------------------------------------------------

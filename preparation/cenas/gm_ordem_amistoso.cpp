@@ -1,6 +1,7 @@
 #include "preparation/cenas/gm_ordem_amistoso.hpp"
 
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log.hpp"
 #include "shell/audio/audio_manager.hpp"
@@ -108,21 +109,15 @@ void GM_Ordem_Amistoso::PlayGame() {
     if (saida.tomada() || !modelo || modelo->linhas().empty()) return;
     Preencher_Ordens(*modelo);
     saida.tomar();
-    start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
+    start_coroutine(shell::trocar_cena([] { engine::scenes().load(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).partida); }));
 }
 
 void GM_Ordem_Amistoso::VoltaTela() {
     if (saida.tomada()) return;
     saida.tomar();
-    start_coroutine(shell::trocar_cena([] {
-        switch (data::Dados_Jogo::tipo) {
-            case 3: engine::scenes().load("Temporada_Formacao_Menu"); break;
-            case 2: engine::scenes().load("Campeonato_Formacao_Menu"); break;
-            case 1: engine::scenes().load("Copa_Formacao_Menu"); break;
-            case 4: engine::scenes().load("FG_Formacao_Menu"); break;
-            default: engine::scenes().load_offset(-1); break;
-        }
-    }));
+    // Back to the line-up screen of the match's kind (the friendly's is the scene before).
+    start_coroutine(
+        shell::trocar_cena([] { engine::scenes().load(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).escalacao); }));
 }
 
 namespace {

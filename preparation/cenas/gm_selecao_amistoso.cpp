@@ -2,6 +2,7 @@
 
 #include "data/competicao/memorycard_load.hpp"
 #include "data/db_load.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/log.hpp"
 #include "preparation/faixas_atributo.hpp"
@@ -279,7 +280,7 @@ void GM_Selecao_Amistoso::PlayGame() {
     if (saida.tomada() || !modelo || !modelo->PreencherDadosJogo()) return;
     saida.tomar();
     todas([](Vista_Selecao& v) { v.btnFichaTecOk->set_interactable(false); });
-    start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
+    start_coroutine(shell::trocar_cena([] { engine::scenes().load(data::Modo_Amistoso().escalacao); }));
 }
 
 void GM_Selecao_Amistoso::ResetClubes() {
