@@ -38,15 +38,6 @@ void nova_temporada(uint64_t semente) {
     builders::NovaTemporada(listas, banco().paises, listas.listLigaClube.front()->clube, rng);
 }
 
-size_t chutes() {
-    using T = data::Temporada_Completa;
-    size_t n = T::recopa ? T::recopa->cobrancas.size() : 0;
-    for (const auto& c : T::campeonatos) n += c->cobrancas.size();
-    for (const auto& c : T::copas) n += c->cobrancas.size();
-    for (const auto& c : T::faseGrupos) n += c->cobrancas.size();
-    for (const auto& c : T::supercopas) n += c->cobrancas.size();
-    return n;
-}
 
 void Temporada_Inteira(benchmark::State& state) {
     engine::log::set_quiet(true);
@@ -66,7 +57,7 @@ void Temporada_Inteira(benchmark::State& state) {
         }
         state.PauseTiming();
         jogos += n;
-        registros += double(chutes());
+        registros += double(season::Total_Cobrancas());
         state.ResumeTiming();
     }
     state.counters["shootouts_per_season"] = jogos / double(state.iterations());

@@ -71,7 +71,7 @@ void GM_Escalacao::start() {
     auto crest = shell::LoadResources::Emblema(c.clube_ID);
     for (auto* v : {&vistas.portrait, &vistas.landscape}) {
         v->cabecalho.imgClube->sprite = semClube ? nullptr : crest;
-        v->cabecalho.txtNomeClube->text = semClube ? "" : c.nome_abrev + "-" + c.pais;
+        v->cabecalho.txtNomeClube->text = semClube ? "" : politica->nome_completo ? c.nome : c.nome_abrev + "-" + c.pais;
         v->cabecalho.txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
         InstantiateBtns(*v);
         // PreencheFormacoes: every formation by name; the stored one chosen without notice.
@@ -211,7 +211,7 @@ engine::Task GM_Escalacao::WaitFade(bool salva) {
     co_await engine::wait_seconds(1);
     if (salva && politica->modo->Autosave_Ligado() && memoryCard) politica->salvar(*memoryCard);
     co_await engine::wait_seconds(0.5);
-    engine::scenes().load(politica->modo->menu);  // the hub
+    engine::scenes().load(politica->volta.empty() ? politica->modo->menu : politica->volta);  // the hub
 }
 
 // --- the scene ---------------------------------------------------------------------------

@@ -149,6 +149,15 @@ bool Temporada_Encerrada() {
     return T::datas.back()->data_id < T::temporada->data_atual;
 }
 
+size_t Total_Cobrancas() {
+    size_t n = T::recopa ? T::recopa->cobrancas.size() : 0;
+    for (const auto& c : T::campeonatos) n += c ? c->cobrancas.size() : 0;
+    for (const auto& c : T::copas) n += c ? c->cobrancas.size() : 0;
+    for (const auto& c : T::faseGrupos) n += c ? c->cobrancas.size() : 0;
+    for (const auto& c : T::supercopas) n += c ? c->cobrancas.size() : 0;
+    return n;
+}
+
 Resumo_Data Simular_Data(engine::Random& rng) {
     Resumo_Data r;
     r.data_id = hoje();

@@ -26,6 +26,9 @@ void Avancar_Data();
 // season follows), false for the hub.
 bool Temporada_Encerrada();
 
+// Every kick record the season holds (leagues, cups, continental, supercups, recopa).
+size_t Total_Cobrancas();
+
 struct Resumo_Data {
     int data_id = 0;
     data::Campo_Calendario tipo = nullptr;  // the kind played; none on a date without rows

@@ -177,7 +177,7 @@ TEST(Dia_Temporada, Mesma_Semente_Mesma_Temporada_Com_Ou_Sem_Salvar) {
             EXPECT_EQ(r.data_id, data);
         }
         EXPECT_TRUE(season::Temporada_Encerrada());
-        return std::pair(jogos(), chutes());
+        return std::pair(jogos(), season::Total_Cobrancas());
     };
     const auto a = jogar(false), b = jogar(true), c = jogar(false);
     EXPECT_EQ(a.first, c.first);

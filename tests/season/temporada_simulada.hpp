@@ -9,6 +9,7 @@
 #include "builders/mundo_enviado.hpp"
 #include "builders/nova_temporada.hpp"
 #include "data/competicao/temporada.hpp"
+#include "season/simulacao/dia_temporada.hpp"
 
 namespace temporada_teste {
 
@@ -57,14 +58,5 @@ inline std::vector<Jogo_Visto> jogos() {
     return v;
 }
 
-inline size_t chutes() {
-    size_t n = 0;
-    for (const auto& c : T::campeonatos) n += c->cobrancas.size();
-    for (const auto& c : T::copas) n += c->cobrancas.size();
-    for (const auto& c : T::faseGrupos) n += c->cobrancas.size();
-    for (const auto& c : T::supercopas) n += c->cobrancas.size();
-    if (T::recopa) n += T::recopa->cobrancas.size();
-    return n;
-}
 
 }  // namespace temporada_teste
