@@ -2,6 +2,7 @@
 
 #include "shell/tela/paineis.hpp"
 #include "shell/tela/widgets.hpp"
+#include "shell/ui/botao_voltar.hpp"
 
 namespace shell {
 
@@ -29,7 +30,7 @@ Cartao_Seletor cartao_seletor(engine::GameObject& pai, std::string nome, const P
     p.nome->bold = true;
     p.nome->best_fit = true;
     p.nome->raycast_target = false;
-    botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), chave_voltar, paleta::botao_escuro, 40)
+    marcar_voltar(botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), chave_voltar, paleta::botao_escuro, 40))
         .add_listener(acoes.voltar);
     p.select = &botao(card, "Selecionar", Place::fractions(0.4f, 0.04f, 0.96f, 0.165f), chave_selecionar, paleta::botao, 44);
     p.select->set_interactable(false);
