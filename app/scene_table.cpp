@@ -5,6 +5,7 @@
 #include "data/modo_jogo.hpp"
 #include "editor/cenas/cenas_editor.hpp"
 #include "engine/engine.hpp"
+#include "hubs/cenas/cena_hub.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
@@ -16,13 +17,8 @@ namespace penalti {
 
 namespace {
 
-// A scene that later work builds: it says so and returns to the menu until then. A hub
-// still to come also closes its mode's competition on the way back, as the hub will.
-engine::SceneBuilder em_breve(const data::Modo_Jogo& m, bool hub = false) {
-    std::function<void()> fechar;
-    if (hub && m.limpar) fechar = m.limpar;
-    return shell::cena_em_breve(std::string(m.chave_nome), std::move(fechar));
-}
+// A scene that later work builds: it says so and returns to the menu until then.
+engine::SceneBuilder em_breve(const data::Modo_Jogo& m) { return shell::cena_em_breve(std::string(m.chave_nome)); }
 
 // The scenes a competition mode has today, beside the line-up screen every mode shares;
 // an empty one is still to be built.
@@ -33,11 +29,13 @@ struct Cenas_Modo {
 
 const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
     static const Cenas_Modo cenas[] = {
-        {&data::Modo_Copa(), builders::cena_carrega(builders::Carrega_Copa()), {}, hubs::build_simula_partidas, {}},
-        {&data::Modo_Campeonato(), builders::cena_carrega(builders::Carrega_Campeonato()), {},
-         hubs::build_simula_partidas_campeonato, {}},
-        {&data::Modo_FaseGrupos(), builders::cena_carrega(builders::Carrega_FG()), {}, hubs::build_simula_partidas_fg, {}},
-        {&data::Modo_Temporada(), {}, {}, season::build_simula_partidas_temporada, {}},
+        {&data::Modo_Copa(), builders::cena_carrega(builders::Carrega_Copa()), hubs::cena_hub(data::Modo_Copa()),
+         hubs::build_simula_partidas, {}},
+        {&data::Modo_Campeonato(), builders::cena_carrega(builders::Carrega_Campeonato()),
+         hubs::cena_hub(data::Modo_Campeonato()), hubs::build_simula_partidas_campeonato, {}},
+        {&data::Modo_FaseGrupos(), builders::cena_carrega(builders::Carrega_FG()), hubs::cena_hub(data::Modo_FaseGrupos()),
+         hubs::build_simula_partidas_fg, {}},
+        {&data::Modo_Temporada(), {}, hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada, {}},
     };
     static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
     for (const auto& c : cenas)
@@ -71,7 +69,7 @@ void register_scenes(engine::Engine& engine) {
     for (const data::Modo_Jogo* m : data::Modos_Competicao()) {
         const Cenas_Modo& c = cenas_de(*m);
         s.add(std::string(m->carrega), ou_em_breve(c.carrega, *m));
-        s.add(std::string(m->menu), c.menu ? c.menu : em_breve(*m, true));
+        s.add(std::string(m->menu), ou_em_breve(c.menu, *m));
         s.add(std::string(m->simula), ou_em_breve(c.simula, *m));
         s.add(std::string(m->escalacao), preparation::build_escalacao(*m));
         if (!m->fim.empty()) s.add(std::string(m->fim), ou_em_breve(c.fim, *m));
