@@ -184,8 +184,11 @@ using Caso = penalti::testing::Caso_Hub;
 class PaineisCena : public penalti::testing::Hub_Test {};
 
 TEST_P(PaineisCena, StandingsOpenOnTheUsersListAndStepWithWrap) {
-    if (&m() == &data::Modo_Copa()) GTEST_SKIP() << "a cup has no table";
     abrir();
+    if (&m() == &data::Modo_Copa()) {
+        EXPECT_EQ(d->find(c("Corpo/btnTabela")), nullptr) << "a cup has no table";
+        return;
+    }
     press("Corpo/btnTabela");
     auto* t = engine::app().find_object_of_type<hubs::Familia_Tabela>();
     ASSERT_NE(t, nullptr);
