@@ -2,6 +2,7 @@
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
 #include "data/modo_jogo.hpp"
+#include "editor/cenas/cenas_editor.hpp"
 #include "engine/engine.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "season/cenas/cena_simula_temporada.hpp"
@@ -75,7 +76,8 @@ void register_scenes(engine::Engine& engine) {
     for (const char* nome : online::cenas_apos_lobby) s.add(nome, online::cena_online_em_breve());
     for (const data::Modo_Jogo* m : {&data::Modo_Treino(), &data::Modo_Tutorial()})
         s.add(std::string(m->carrega), em_breve(*m));
-    s.add("Edit_Mode", shell::cena_em_breve("Menu.Editor"));
+    s.add("Edit_Mode", editor::build_edit_mode);
+    s.add("Edit_Formacao_Menu", editor::build_edit_formacao_menu);
     s.add("Demo_Engine", build_demo_engine);
     s.add("Demo_Widgets", build_demo_widgets);
     s.add("Demo_Physics", build_demo_physics);

@@ -22,6 +22,8 @@ struct Politica_Escalacao {
     int tipo = 0;          // Tipo_Jogo of its matches
     bool amistoso = false; // the friendly: both line-ups for one match, nothing stored
     std::string autosave;  // the settings key of the mode's autosave ("" none)
+    std::string volta;     // where confirm and back lead, when not the mode's hub (the editor's screen)
+    bool nome_completo = false;  // the header shows the club's full name (the editor's screen)
 
     // The user's club: the running container's own record (the friendly: Dados_Jogo's).
     std::function<std::shared_ptr<data::Clube_Copa>()> clube_usuario;

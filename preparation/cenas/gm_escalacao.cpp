@@ -1,3 +1,4 @@
+#include "shell/ui/botao_voltar.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
@@ -71,7 +72,7 @@ void GM_Escalacao::start() {
     auto crest = shell::LoadResources::Emblema(c.clube_ID);
     for (auto* v : {&vistas.portrait, &vistas.landscape}) {
         v->cabecalho.imgClube->sprite = semClube ? nullptr : crest;
-        v->cabecalho.txtNomeClube->text = semClube ? "" : c.nome_abrev + "-" + c.pais;
+        v->cabecalho.txtNomeClube->text = semClube ? "" : politica->nome_completo ? c.nome : c.nome_abrev + "-" + c.pais;
         v->cabecalho.txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
         InstantiateBtns(*v);
         // PreencheFormacoes: every formation by name; the stored one chosen without notice.
@@ -211,7 +212,7 @@ engine::Task GM_Escalacao::WaitFade(bool salva) {
     co_await engine::wait_seconds(1);
     if (salva && politica->modo->Autosave_Ligado() && memoryCard) politica->salvar(*memoryCard);
     co_await engine::wait_seconds(0.5);
-    engine::scenes().load(politica->modo->menu);  // the hub
+    engine::scenes().load(politica->volta.empty() ? politica->modo->menu : politica->volta);  // the hub
 }
 
 // --- the scene ---------------------------------------------------------------------------
@@ -290,6 +291,7 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
     auto& rodape = node(canv, "Rodape", barra);
     v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, retrato ? 0.22f : 0.18f, 1), "Formacao.Voltar",
                                paleta::botao_escuro, 40);
+    shell::marcar_voltar(*v.btnBack);
     if (retrato) {
         v.btnPanel = &shell::botao(rodape, "btnPanel", Place::fractions(0.24f, 0, 0.5f, 1), "Formacao.VerReservas",
                                     paleta::botao_escuro, 36);
