@@ -121,6 +121,23 @@ TEST(TelaKit, SceneFrameBuildsServicesBothCopiesAndTheFade) {
     }
 }
 
+// Two engines side by side (both ends of an online match) each show their own copy.
+TEST(TelaKit, EachEngineReadsItsOwnSwitch) {
+    struct Le : engine::Component {
+        bool retrato = false;
+        void update() override { retrato = engine::ui::portrait_shown(); }
+    };
+    auto cena = [](engine::Scene& c) { quadro_cena<Le>(c); };
+    Driver a(com_cena("Teste_A", cena)), b(com_cena("Teste_B", cena));
+    engine::Screen::of(b.engine()).rotate_device();
+    for (int i = 0; i < 3; ++i) {
+        a.frames(1);
+        b.frames(1);
+    }
+    EXPECT_TRUE(a.engine().find_object_of_type<Le>()->retrato);
+    EXPECT_FALSE(b.engine().find_object_of_type<Le>()->retrato);
+}
+
 TEST(TelaKit, ASecondPressDuringTheFadeDoesNothing) {
     Driver d(com_cena("Teste_Trava", [](engine::Scene& cena) {
         auto q = quadro_cena<Tela_Teste>(cena);
