@@ -13,9 +13,9 @@ using namespace engine::ui;
 
 namespace {
 
-// A mode's scene: its list, its autosave key and save, back to its hub, all from the
-// mode's record.
-Config_Simulacao modo(std::function<Visita_Simulacao()> visita, const data::Modo_Jogo& m) {
+// The simulation of a mode: its autosave key and save from the mode's record, and back to
+// its hub (the scene right before) by the record's name.
+Config_Simulacao modo(const data::Modo_Jogo& m, std::function<Visita_Simulacao()> visita) {
     Config_Simulacao c;
     c.visita = std::move(visita);
     c.autosave = std::string(m.autosave);
@@ -56,15 +56,15 @@ engine::SceneBuilder cena_simulacao(std::function<Config_Simulacao()> config) {
 }
 
 void build_simula_partidas(engine::Scene& cena) {
-    cena_simulacao([] { return modo(Visita_Copa, data::Modo_Copa()); })(cena);
+    cena_simulacao([] { return modo(data::Modo_Copa(), Visita_Copa); })(cena);
 }
 
 void build_simula_partidas_campeonato(engine::Scene& cena) {
-    cena_simulacao([] { return modo(Visita_Campeonato, data::Modo_Campeonato()); })(cena);
+    cena_simulacao([] { return modo(data::Modo_Campeonato(), Visita_Campeonato); })(cena);
 }
 
 void build_simula_partidas_fg(engine::Scene& cena) {
-    cena_simulacao([] { return modo(Visita_FaseGrupos, data::Modo_FaseGrupos()); })(cena);
+    cena_simulacao([] { return modo(data::Modo_FaseGrupos(), Visita_FaseGrupos); })(cena);
 }
 
 }  // namespace hubs

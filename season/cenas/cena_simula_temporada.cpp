@@ -12,16 +12,16 @@ void build_simula_partidas_temporada(engine::Scene& cena) {
         hubs::Config_Simulacao c;
         c.visita = [] { return Visita_Temporada(); };
         c.ritmo = false;  // the whole date before the first frame
-        const data::Modo_Jogo& m = data::Modo_Temporada();
-        c.autosave = std::string(m.autosave);
-        c.salvar = [&m] {
+        const auto& modo = data::Modo_Temporada();
+        c.autosave = std::string(modo.autosave);
+        c.salvar = [&modo] {
             auto* card = data::MemoryCard_Load::instance();
-            return card && m.Salvar(*card);
+            return card && modo.Salvar(*card);
         };
         c.espera_salvo = true;
         c.fim_da_visita = Avancar_Data;
-        // After the last date the end of the season, else the hub.
-        c.voltar = [&m] { engine::scenes().load(Temporada_Encerrada() ? m.fim : m.menu); };
+        // After the last date the end-of-season scene (two places on), else the hub (one back).
+        c.voltar = [&modo] { engine::scenes().load(Temporada_Encerrada() ? modo.fim : modo.menu); };
         return c;
     })(cena);
 }
