@@ -37,7 +37,7 @@ const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
         {&data::Modo_Campeonato(), builders::cena_carrega(builders::Carrega_Campeonato()), {},
          hubs::build_simula_partidas_campeonato, {}},
         {&data::Modo_FaseGrupos(), builders::cena_carrega(builders::Carrega_FG()), {}, hubs::build_simula_partidas_fg, {}},
-        {&data::Modo_Temporada(), {}, {}, season::build_simula_partidas_temporada, {}},
+        {&data::Modo_Temporada(), builders::cena_carrega(builders::Carrega_Temporada()), {}, season::build_simula_partidas_temporada, {}},
     };
     static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
     for (const auto& c : cenas)
