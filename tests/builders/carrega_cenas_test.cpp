@@ -208,9 +208,9 @@ TEST_P(CarregaCenas, CreateBuildsOnceSavesAndOpensTheHubOnTime) {
     card->LoadData();
     EXPECT_NE(m.salvo(*card->memoryCard), 0);
 
-    // The hub still to come empties the mode's container on its way back to the menu.
+    // Leaving the hub (autosave on: at once) empties the mode's container on the way to the menu.
     d->seconds(1.2);
-    ASSERT_TRUE(d->press("Canvas_P/Card/Btn_Voltar"));
+    ASSERT_TRUE(d->run_until([&] { return d->press("Canvas_P/Header/btnSair"); }, 3));
     ASSERT_TRUE(d->run_until_scene("Main_Menu", 3));
     EXPECT_TRUE(m.lista_clubes->empty());
     EXPECT_EQ(m.assinatura(), std::vector<int>{0});

@@ -119,7 +119,7 @@ TEST_F(CarregaTemporada, ASecondNewSeasonInOneRunHoldsOnlyItsOwnClubs) {
     nova();
     const auto n = T::clubes.size();
     d->seconds(1.2);
-    ASSERT_TRUE(d->press("Canvas_P/Card/Btn_Voltar"));  // the hub still to come, back to the menu
+    ASSERT_TRUE(d->run_until([&] { return d->press("Canvas_P/Header/btnSair"); }, 3));  // the hub's exit
     ASSERT_TRUE(d->run_until_scene("Main_Menu", 3));
     data::MemoryCard_Load::instance()->SetClube(53);
     d->engine().scenes().load("Carrega_Temporada");
