@@ -17,13 +17,8 @@ namespace penalti {
 
 namespace {
 
-// A scene that later work builds: it says so and returns to the menu until then. A hub
-// still to come also closes its mode's competition on the way back, as the hub will.
-engine::SceneBuilder em_breve(const data::Modo_Jogo& m, bool hub = false) {
-    std::function<void()> fechar;
-    if (hub && m.limpar) fechar = m.limpar;
-    return shell::cena_em_breve(std::string(m.chave_nome), std::move(fechar));
-}
+// A scene that later work builds: it says so and returns to the menu until then.
+engine::SceneBuilder em_breve(const data::Modo_Jogo& m) { return shell::cena_em_breve(std::string(m.chave_nome)); }
 
 // The scenes a competition mode has today, beside the line-up screen every mode shares;
 // an empty one is still to be built.
@@ -75,7 +70,7 @@ void register_scenes(engine::Engine& engine) {
     for (const data::Modo_Jogo* m : data::Modos_Competicao()) {
         const Cenas_Modo& c = cenas_de(*m);
         s.add(std::string(m->carrega), ou_em_breve(c.carrega, *m));
-        s.add(std::string(m->menu), c.menu ? c.menu : em_breve(*m, true));
+        s.add(std::string(m->menu), ou_em_breve(c.menu, *m));
         s.add(std::string(m->simula), ou_em_breve(c.simula, *m));
         s.add(std::string(m->escalacao), preparation::build_escalacao(*m));
         if (!m->fim.empty()) s.add(std::string(m->fim), ou_em_breve(c.fim, *m));

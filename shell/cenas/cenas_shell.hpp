@@ -1,8 +1,5 @@
 #pragma once
 // The shell's scenes, for the scene order table.
-#include <functional>
-#include <string>
-
 #include "engine/scenes.hpp"
 
 namespace shell {
@@ -11,7 +8,6 @@ void build_cena_inicial(engine::Scene& cena);
 void build_main_menu(engine::Scene& cena);
 void build_clube_preferido(engine::Scene& cena);
 void build_controles(engine::Scene& cena);
-// A mode still to come; `ao_sair` runs on the way back to the menu.
-engine::SceneBuilder cena_em_breve(std::string chave_titulo, std::function<void()> ao_sair = {});
+engine::SceneBuilder cena_em_breve(std::string chave_titulo);
 
 }  // namespace shell

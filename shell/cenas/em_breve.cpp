@@ -6,18 +6,12 @@
 namespace shell {
 using namespace engine::ui;
 
-void GM_EmBreve::Voltar() {
-    saida_.sair(*this, [f = ao_sair] {
-        if (f) f();
-        engine::scenes().load("Main_Menu");
-    });
-}
+void GM_EmBreve::Voltar() { saida_.sair(*this, "Main_Menu"); }
 
-engine::SceneBuilder cena_em_breve(std::string chave_titulo, std::function<void()> ao_sair) {
-    return [chave_titulo, ao_sair](engine::Scene& cena) {
+engine::SceneBuilder cena_em_breve(std::string chave_titulo) {
+    return [chave_titulo](engine::Scene& cena) {
         auto q = quadro_cena<GM_EmBreve>(cena);
         auto& gm = *q.controle;
-        gm.ao_sair = ao_sair;
         q.ao_voltar([&gm] { gm.Voltar(); });
         q.em_cada([&](engine::GameObject& canv, bool p) {
             image(canv, "Fundo", Place::fill(), paleta::verde_noite);

@@ -1,5 +1,5 @@
 // The loading scenes of the league, cup, group-stage and season modes, played through the scene
-// as a user would, one table over the three modes: Load only with a saved competition,
+// as a user would, one table over the four modes: Load only with a saved competition,
 // New on the favourite club, pickers that wrap, Create after its time with the mode's
 // container built, its autosave on and the file holding it, Load restoring it, Back
 // leaving the file alone, one build per press, and a failed save that lets play go on.
@@ -56,8 +56,8 @@ std::vector<int> ids(const L& jogos, const data::Lista<data::Clube_Copa>& clubes
 std::vector<int> assinatura_temporada() {
     using T = data::Temporada_Completa;
     const auto& h = T::temporada;
-    std::vector<int> v = h ? std::vector<int>{h->temporada_id, h->clube_id, h->data_atual, h->ano_inicio} : std::vector<int>{0};
     if (!h || h->temporada_id == 0) return {0};
+    std::vector<int> v{h->temporada_id, h->clube_id, h->data_atual, h->ano_inicio};
     auto junta = [&](const std::vector<int>& w) { v.insert(v.end(), w.begin(), w.end()); };
     for (const auto& c : T::campeonatos) junta(ids(c->jogos, c->clubes, c->campeonato->campeonato_id));
     for (const auto& c : T::copas) junta(ids(c->jogos, c->clubes, c->copa->clube_id));
@@ -208,12 +208,6 @@ TEST_P(CarregaCenas, CreateBuildsOnceSavesAndOpensTheHubOnTime) {
     card->LoadData();
     EXPECT_NE(m.salvo(*card->memoryCard), 0);
 
-    // Leaving the hub (autosave on: at once) empties the mode's container on the way to the menu.
-    d->seconds(1.2);
-    ASSERT_TRUE(d->run_until([&] { return d->press("Canvas_P/Header/btnSair"); }, 3));
-    ASSERT_TRUE(d->run_until_scene("Main_Menu", 3));
-    EXPECT_TRUE(m.lista_clubes->empty());
-    EXPECT_EQ(m.assinatura(), std::vector<int>{0});
 }
 
 TEST_P(CarregaCenas, LoadRestoresTheSavedCompetitionAndBackLeavesTheFileAlone) {
