@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "builders/cenas/connection_db_modos.hpp"
+#include "builders/cenas/gm_carrega.hpp"
 #include "builders/tabelas_fixas.hpp"
 #include "data/competicao/memorycard_load.hpp"
 #include "data/competicao/modos.hpp"
@@ -360,4 +361,56 @@ TEST(CarregaCopa, TheCupOfThePickedLeagueForThePickedClub) {
     for (const auto& c : data::Copa_Completa::clubes)
         if (c->clube_ID == data::Copa_Completa::copa->clube_id) achou = c->nome_abrev == clube;
     EXPECT_TRUE(achou) << "the cup is marked with the picked club, which plays in it";
+}
+
+TEST(CarregaCampeonato, TheBackKeyStepsBackAndATurnedPhoneChangesNothing) {
+    using Etapa = builders::GM_Carrega::Etapa;
+    DriverOptions o;
+    o.scene = "Carrega_Campeonato";
+    Driver d(o);
+    d.frames(3);
+    data::MemoryCard_Load::instance()->SetClube(1);
+    d.seconds(1);
+    auto* gm = engine::app().find_object_of_type<builders::GM_Carrega>();
+    ASSERT_TRUE(gm);
+    engine::screen().request_orientation(engine::Orientation::LandscapeLeft);
+    d.frames(3);
+    EXPECT_TRUE(d.find("Canvas_P") && d.find("Canvas_P")->active_in_hierarchy()) << "the copy chosen at start stays";
+    ASSERT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew"));
+    d.seconds(1);
+    ASSERT_TRUE(d.press("Canvas_P/panelMdt/Selecionar"));
+    d.seconds(1);
+    ASSERT_EQ(gm->etapa(), Etapa::Confirmacao);
+    d.key(engine::Key::Escape);
+    d.seconds(1);
+    EXPECT_EQ(gm->etapa(), Etapa::Seletor);
+    EXPECT_EQ(gm->clubeEscolhido, nullptr) << "back from the confirmation forgets the club";
+    d.key(engine::Key::Escape);
+    d.seconds(1);
+    EXPECT_EQ(gm->etapa(), Etapa::Inicio);
+    d.key(engine::Key::Escape);
+    ASSERT_TRUE(d.run_until_scene("Main_Menu", 3));
+}
+
+TEST(CarregaFG, ABuildTheDataCannotMakeSaysSoAndLeavesEverythingAsItWas) {
+    DriverOptions o;
+    o.scene = "Carrega_FG";
+    Driver d(o);
+    d.frames(3);
+    data::MemoryCard_Load::instance()->SetClube(5);
+    d.seconds(1);
+    auto* c = engine::app().find_with_tag(builders::ConnectionDB_Carrega::tag)->get<builders::ConnectionDB_CarregaFaseGrupos>();
+    std::erase_if(c->listClubes, [](const auto& k) { return k->clube_ID == 130; });  // one of the 32 gone
+    const std::string antes = bytes(arquivo_save());
+    ASSERT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew"));
+    d.seconds(1);
+    ASSERT_TRUE(d.press("Canvas_P/panelMdt/Selecionar"));
+    d.seconds(1);
+    ASSERT_TRUE(d.press("Canvas_P/panelConfirma/BtnCriar"));
+    d.seconds(3);
+    EXPECT_EQ(d.scene(), "Carrega_FG");
+    EXPECT_EQ(d.text("Canvas_P/txtAviso"), engine::localization().get("Carrega.FalhaCriar"));
+    EXPECT_EQ(bytes(arquivo_save()), antes);
+    EXPECT_EQ(d.engine().settings().get_int("AutoSaveFaseGrupo", 0), 0);
+    EXPECT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew")) << "the start panel takes presses again";
 }
