@@ -5,6 +5,7 @@
 #include "data/modo_jogo.hpp"
 #include "editor/cenas/cenas_editor.hpp"
 #include "engine/engine.hpp"
+#include "tools/bancada/bancadas.hpp"
 #include "hubs/cenas/cena_hub.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "season/cenas/cena_simula_temporada.hpp"
@@ -89,6 +90,8 @@ void register_scenes(engine::Engine& engine) {
     s.add("Demo_Figures", build_demo_figures);
     s.add("Demo_Crests", build_demo_crests);
     s.add("Demo_Stadium", build_demo_stadium);
+    s.add("Bancada_Chute", tools::bancada::build_bancada_chute);
+    s.add("Bancada_Goleiro", tools::bancada::build_bancada_goleiro);
 }
 
 }  // namespace penalti
