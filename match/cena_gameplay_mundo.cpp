@@ -107,6 +107,7 @@ void tpl_bola(GameObject& b) {
     sm.lit = false;
     sm.order = -8;
     sombra.add<Sombra_No_Chao>();
+    b.add<Rede_Segura>();
 }
 
 void tpl_goleiro(GameObject& g) {
@@ -459,6 +460,23 @@ void Sombra_No_Chao::late_update() {
     Vec3 p = pai->transform().position();
     transform().set_position({p.x, 0.012f, p.z});
     transform().set_rotation(Quat::identity());
+}
+
+void Rede_Segura::fixed_update() {
+    auto* rb = object().get<RigidBody>();
+    if (!rb) return;
+    const float r = fz::bola_raio, dt = time().fixed_delta, teto = fz::travessao_y + fz::trave_raio;
+    const float lado = fz::trave_z, fundo = fz::rede_fundo_x;
+    Vec3 p = transform().position(), v = rb->velocity();
+    // Inside the goal: behind the line, under the roof, between the side nets.
+    if (p.x < linha_gol_x + r || p.x > fundo || p.y > teto || std::abs(p.z) > lado) return;
+    const float perda = 0.25f;  // the speed a net gives back
+    Vec3 q = p + v * dt;
+    bool mudou = false;
+    if (v.y > 0 && q.y + r > teto) v.y = -v.y * perda, mudou = true;
+    if (v.x > 0 && q.x + r > fundo) v.x = -v.x * perda, mudou = true;
+    if (std::abs(q.z) + r > lado && v.z * p.z > 0) v.z = -v.z * perda, mudou = true;
+    if (mudou) rb->set_velocity(v);
 }
 
 void Figura_Em_Pe::late_update() {

@@ -2,8 +2,11 @@
 // engine, the keeper's dive moving his body, the result decided by the ball.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/localization.hpp"
 #include "match/bola_amistoso.hpp"
+#include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "tests/match/partida_fixture.hpp"
 
@@ -164,6 +167,51 @@ TEST(PausaPartida, TheBackKeyOpensThePauseStepsBackThroughItsMenusAndClosesIt) {
     EXPECT_FALSE(aberto("Pause"));
     EXPECT_EQ(d.engine().time().time_scale, 1.f);
     EXPECT_EQ(d.scene(), "Amistoso_Gameplay");
+}
+
+// Shots just under the bar and into the top corners: whatever the bar and the nets do
+// to the ball, once inside the goal it never rises through the roof nor leaves by the
+// back or a side.
+TEST(ChuteFisicaRede, TheNetsHoldEveryBallInsideTheGoal) {
+    namespace fz = match::fisica;
+    amistoso_teste();
+    Driver d(opcoes_partida(11));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    Jogador_Roteiro r;
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(p.ate_chute_do_usuario(r));
+    auto* gm = p.gm();
+    const float teto = fz::travessao_y + fz::trave_raio, folga = 0.05f;
+    int dentro = 0;
+    for (float y : {4.5f, 4.75f, 4.95f})
+        for (float z : {-6.5f, -2.f, 0.f, 3.f, 6.8f})
+            for (float forca : {16.f, 25.f}) {
+                gm->NextTurn();
+                d.frames(2);
+                auto* bola = gm->Bola();
+                ASSERT_TRUE(bola);
+                gm->Goleiro()->object().transform().set_position({fz::goleiro_x, 0, 60});  // out of the way
+                gm->jogando = true;
+                gm->efeito = 0;
+                bola->AddForce((engine::Vec3{50, y, z} - bola->transform().position()).normalized(), forca, 0);
+                bool entrou = false;
+                for (int f = 0; f < 60 * 4; ++f) {
+                    d.frames(1);
+                    engine::Vec3 b = bola->transform().position();
+                    bool no_gol = b.x > 50.3f && b.x < fz::rede_fundo_x && std::abs(b.z) < fz::trave_z;
+                    if (no_gol && b.y < teto) entrou = true;
+                    // Once in, the ball may only come back out through the mouth.
+                    if (entrou && b.x > 50.3f) {
+                        bool fora = b.y > teto + folga || b.x > fz::rede_fundo_x + folga || std::abs(b.z) > fz::trave_z + folga;
+                        EXPECT_FALSE(fora) << "out through the net at " << b.x << ", " << b.y << ", " << b.z << ": aimed " << y
+                                           << ", " << z << " at " << forca;
+                        if (fora) break;
+                    }
+                }
+                dentro += entrou;
+            }
+    EXPECT_GT(dentro, 10) << "most of these shots go in";
 }
 
 }  // namespace
