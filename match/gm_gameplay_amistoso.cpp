@@ -1,5 +1,7 @@
 #include "match/gm_gameplay_amistoso.hpp"
 
+#include "shell/controles/manager_testes_controles.hpp"
+
 #include "data/dados_jogo.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/physics_system.hpp"
@@ -52,8 +54,10 @@ void GM_Gameplay_Amistoso::start() {
 
     auto& s = engine::settings();
     if (s.has_key("JoystickType")) {
-        typeJoy = s.get_int("JoystickType");
-        speedJoy = s.get_float("JoystickSpeed");
+        // The controls practice's reading: a speed without a sound value falls back to 20.
+        const auto guardados = shell::Controles_Guardados::ler();
+        typeJoy = guardados.tipo;
+        speedJoy = guardados.velocidade;
     } else {
         s.set_int("JoystickType", 0);
         s.set_float("JoystickSpeed", 20.f);

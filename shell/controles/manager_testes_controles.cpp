@@ -1,5 +1,7 @@
 #include "shell/controles/manager_testes_controles.hpp"
 
+#include <cmath>
+
 #include "engine/animation/animator.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "shell/audio/audio_manager.hpp"
@@ -30,7 +32,11 @@ Controles_Guardados Controles_Guardados::ler() {
     auto& s = engine::settings();
     Controles_Guardados c;
     if (s.has_key("JoystickType")) c.tipo = s.get_int("JoystickType");
-    if (s.has_key("JoystickSpeed")) c.velocidade = s.get_float("JoystickSpeed");
+    // A missing, zero, negative or non-finite speed would leave the target standing still.
+    if (s.has_key("JoystickSpeed")) {
+        const float v = s.get_float("JoystickSpeed");
+        if (std::isfinite(v) && v > 0) c.velocidade = v;
+    }
     return c;
 }
 
