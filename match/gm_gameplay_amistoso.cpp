@@ -19,7 +19,9 @@
 #include "match/torcida.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/audio/audio_manager.hpp"
+#include "shell/cloth/cloth_fisica.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
+#include "shell/controles/manager_testes_controles.hpp"
 
 namespace match {
 
@@ -52,8 +54,9 @@ void GM_Gameplay_Amistoso::start() {
 
     auto& s = engine::settings();
     if (s.has_key("JoystickType")) {
-        typeJoy = s.get_int("JoystickType");
-        speedJoy = s.get_float("JoystickSpeed");
+        const auto guardados = shell::Controles_Guardados::ler();
+        typeJoy = guardados.tipo;
+        speedJoy = guardados.velocidade;
     } else {
         s.set_int("JoystickType", 0);
         s.set_float("JoystickSpeed", 20.f);
@@ -110,14 +113,9 @@ void GM_Gameplay_Amistoso::NextTurn() {
 
     if (bola) e.destroy(*bola.get());
     bola.reset(e.instantiate(prefBola));
-    if (bola) {
-        auto* esfera = bola->get<engine::SphereCollider>();
-        for (auto* rede : redes)
-            if (rede) {
-                rede->spheres.clear();
-                if (esfera) rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
-            }
-    }
+    // The nets feel the ball and trade momentum with its body.
+    for (auto* rede : redes)
+        if (rede) shell::ligar_esfera(*rede, bola.get());
     if (gk) e.destroy(*gk.get());
     if (player) e.destroy(*player.get());
     gk.reset(nullptr);

@@ -1,5 +1,7 @@
 #include "shell/controles/manager_testes_controles.hpp"
 
+#include <cmath>
+
 #include "engine/animation/animator.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "shell/audio/audio_manager.hpp"
@@ -14,7 +16,7 @@ using engine::Vec3;
 engine::GameObject* ManualDropdown::create_blocker(engine::GameObject& root) {
     auto& b = root.create_child("Blocker");
     engine::rect_of(b).stretch();
-    b.add<engine::UiImage>().color = engine::Color::rgb8(4, 18, 12, 140);  // a dark wash keeps the open list in front
+    b.add<engine::UiImage>().color = engine::Color(0.8f, 0.8f, 0.8f, 0.5f);
     return &b;
 }
 
@@ -29,7 +31,10 @@ Controles_Guardados Controles_Guardados::ler() {
     auto& s = engine::settings();
     Controles_Guardados c;
     if (s.has_key("JoystickType")) c.tipo = s.get_int("JoystickType");
-    if (s.has_key("JoystickSpeed")) c.velocidade = s.get_float("JoystickSpeed");
+    // A type stored without its speed (or with a speed of 0 or not a number) would
+    // leave the marker standing still: the speed falls back to the first-visit 20.
+    const float v = s.get_float("JoystickSpeed", 0);
+    if (std::isfinite(v) && v > 0) c.velocidade = v;
     return c;
 }
 
@@ -164,8 +169,16 @@ void Manager_Testes_Controles::AtivaDefesa() {
         if (luva->sprite) luva->sprite->set_active(false);
         luva->posicao = base_alvo;
     }
+    automaticGk = true;
     for (auto* i : {iconAutoGK, iconAutoGK_L})
         if (i && colAutoGK.size() > 1) i->color = colAutoGK[1];
+}
+
+void Manager_Testes_Controles::AutomaticGK() {
+    // As in the match: the icon switches the automatic keeper and shows it by its colour.
+    automaticGk = !automaticGk;
+    for (auto* i : {iconAutoGK, iconAutoGK_L})
+        if (i && colAutoGK.size() > 1) i->color = colAutoGK[automaticGk ? 1 : 0];
 }
 
 void Manager_Testes_Controles::AtivaAlvo() {

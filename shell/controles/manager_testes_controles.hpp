@@ -81,6 +81,8 @@ public:
     void AtivaAlvo();
     void AtivaLuva();
     void DesativaDefesaTotal();
+    void AutomaticGK();
+    bool automaticGk = true;
     void SalvarSair();
     void FadeIn();
     void FadeOut();

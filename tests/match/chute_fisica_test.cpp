@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/localization.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "shell/cloth/interactive_cloth.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "tests/match/partida_fixture.hpp"
@@ -65,6 +67,45 @@ INSTANTIATE_TEST_SUITE_P(
                       Chute{"saved, rolls back in front of the line", {50, 1.7f, 0.0f}, 14, 0, 3},
                       Chute{"soft shot along the ground stops short", {50, 0.22f, 0.0f}, 2.2f, 5, 4}),
     [](const auto& info) { return std::string("Caso") + std::to_string(info.index); });
+
+// The nets feel the ball with its body: a kick into the goal hands momentum to the
+// cloth and takes the cloth's push back.
+TEST(ChuteFisicaRede, TheNetsTradeMomentumWithTheBallsBody) {
+    amistoso_teste();
+    Driver d(opcoes_partida(11));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    Jogador_Roteiro r;
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(p.ate_chute_do_usuario(r));
+    auto* bola = p.gm()->Bola();
+    ASSERT_NE(bola, nullptr);
+    auto* corpo = bola->object().get<engine::RigidBody>();
+    ASSERT_NE(corpo, nullptr);
+    for (auto* rede : p.gm()->redes) {
+        ASSERT_NE(rede, nullptr);
+        ASSERT_EQ(rede->spheres.size(), 1u);
+        EXPECT_EQ(rede->spheres[0].objeto.get(), &bola->object());
+        ASSERT_NE(rede->spheres[0].corpo, nullptr) << "the sphere without its body never moves the ball";
+    }
+    auto* fundo = p.gm()->redes[1];
+    // A goal into the middle of the net.
+    p.gm()->DesativaBtns_para_teste();
+    p.gm()->jogando = true;
+    p.gm()->efeito = 0;
+    p.gm()->Goleiro()->DefesaAnim(1);
+    d.seconds(0.15);
+    bola->AddForce((engine::Vec3{49.9f, 1.2f, 0.5f} - bola->transform().position()).normalized(), 30, 0);
+    bool trocou = false;
+    for (int i = 0; i < 240 && !trocou; ++i) {
+        d.frames(1);
+        // The cloth's copy of the body follows the body: read before each step, written back after it.
+        trocou = fundo->spheres.size() == 1 && fundo->spheres[0].corpo && fundo->spheres[0].corpo->mass == corpo->mass &&
+                 fundo->spheres[0].corpo->velocity != engine::Vec3{} &&
+                 (fundo->spheres[0].corpo->velocity - corpo->velocity()).length() < 1e-4f;
+    }
+    EXPECT_TRUE(trocou);
+}
 
 TEST(ChuteFisicaTrave, AShotAtThePostIsToldAsTheWoodwork) {
     amistoso_teste();

@@ -1,6 +1,8 @@
 // A whole friendly shoot-out in the real scene, driven as a user plays it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "tests/match/partida_fixture.hpp"
@@ -87,6 +89,39 @@ TEST(DisputaAmistosoTurnos, OneDivePerKeepingTurnAndNextActsOncePerPress) {
     p.gm()->cantoGK = 8;
     d.frames(3);
     EXPECT_EQ(gk->zona_mergulho(), 5);
+}
+
+// A control type stored without a usable speed still moves the target, at the
+// first-visit speed.
+TEST(DisputaAmistosoControles, AStoredTypeWithoutAUsableSpeedAimsAtTwenty) {
+    const struct {
+        const char* nome;
+        std::function<void(engine::Settings&)> guardar;
+        float velocidade;
+    } casos[] = {
+        {"missing", [](engine::Settings& s) { s.delete_key("JoystickSpeed"); }, 20},
+        {"zero", [](engine::Settings& s) { s.set_float("JoystickSpeed", 0); }, 20},
+        {"negative", [](engine::Settings& s) { s.set_float("JoystickSpeed", -4); }, 20},
+        {"not a number", [](engine::Settings& s) { s.set_float("JoystickSpeed", std::nanf("")); }, 20},
+        {"infinite", [](engine::Settings& s) { s.set_float("JoystickSpeed", INFINITY); }, 20},
+        {"stored", [](engine::Settings& s) { s.set_float("JoystickSpeed", 35); }, 35},
+    };
+    for (const auto& c : casos) {
+        amistoso_teste();
+        auto o = opcoes_partida(3);
+        auto base = o.setup;
+        o.setup = [&](engine::Engine& e) {
+            base(e);
+            e.settings().set_int("JoystickType", 0);
+            c.guardar(e.settings());
+        };
+        Driver d(o);
+        d.engine().scenes().load_now("Amistoso_Gameplay");
+        d.frames(2);
+        ASSERT_NE(match::gerente_partida(), nullptr) << c.nome;
+        EXPECT_EQ(match::gerente_partida()->typeJoy, 0) << c.nome;
+        EXPECT_EQ(match::gerente_partida()->speedJoy, c.velocidade) << c.nome;
+    }
 }
 
 }  // namespace
