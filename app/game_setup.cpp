@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/engine.hpp"
 #include "engine/localization.hpp"
+#include "engine/net/net_client.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/games_service.hpp"
 #include "engine/screen.hpp"
@@ -24,6 +25,8 @@ void setup_game(engine::Engine& engine, const LaunchOptions& options) {
     engine::Screen::of(engine);
     engine::GamesService::of(engine);
     engine.add_system<engine::UiSystem>();
+    auto& net = engine::net::NetClient::of(engine);
+    if (!options.relay.empty()) net.set_address_override(options.relay);
     if (options.lang == "pt") engine::localization().set_language("Portuguese");
     else if (options.lang == "es") engine::localization().set_language("Spanish");
     else if (options.lang == "en") engine::localization().set_language("English");

@@ -11,6 +11,7 @@ namespace penalti {
 
 struct LaunchOptions {
     std::string lang;  // "", "pt", "es" or "en": overrides the saved language
+    std::string relay;  // the online relay's address for this run ("": the "RelayAddress" setting)
 };
 
 void setup_game(engine::Engine& engine, const LaunchOptions& options = {});

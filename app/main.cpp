@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     eo.screen_width = w;
     eo.screen_height = h;
     engine::Engine engine(eo);
-    penalti::setup_game(engine, {cl.lang});
+    penalti::setup_game(engine, {cl.lang, cl.relay});
 
     bool loaded = cl.scene.empty() ? engine.scenes().load_now(0) : engine.scenes().load_now(cl.scene);
     if (!loaded) {

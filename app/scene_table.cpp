@@ -2,6 +2,7 @@
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
 #include "engine/engine.hpp"
+#include "hubs/cenas/cenas_simulacao.hpp"
 #include "match/cena_gameplay.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
@@ -28,17 +29,17 @@ void register_scenes(engine::Engine& engine) {
     // Cup.
     s.add("Carrega_Copa", em_breve("Menu.Copa"));
     s.add("Copa_Menu", em_breve("Menu.Copa"));
-    s.add("SimulaPartidas", em_breve("Menu.Copa"));
+    s.add("SimulaPartidas", hubs::build_simula_partidas);
     s.add("Copa_Formacao_Menu", preparation::build_copa_formacao_menu);
     // League.
     s.add("Carrega_Campeonato", em_breve("Menu.Campeonato"));
     s.add("Campeonato_Menu", em_breve("Menu.Campeonato"));
-    s.add("SimulaPartidasCampeonato", em_breve("Menu.Campeonato"));
+    s.add("SimulaPartidasCampeonato", hubs::build_simula_partidas_campeonato);
     s.add("Campeonato_Formacao_Menu", preparation::build_campeonato_formacao_menu);
     // Group stage.
     s.add("Carrega_FG", em_breve("Menu.FaseGrupos"));
     s.add("FG_Menu", em_breve("Menu.FaseGrupos"));
-    s.add("SimulaPartidasFG", em_breve("Menu.FaseGrupos"));
+    s.add("SimulaPartidasFG", hubs::build_simula_partidas_fg);
     s.add("FG_Formacao_Menu", preparation::build_fg_formacao_menu);
     // Season, with its end-of-season scene after the line-up.
     s.add("Carrega_Temporada", em_breve("Menu.Temporada"));

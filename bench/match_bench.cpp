@@ -32,7 +32,7 @@ bool disputa(Driver& d, engine::Random& rng, Placar_Total& t, std::vector<double
         if (!d.run_until([&] { return gm->autorizado; }, 10)) return false;
         if (gm->statusBatendo) {
             // Power and spin as a player picks them: mostly a firm kick, now and then a spin.
-            if (auto* sl = gm->portrait ? gm->sldForca : gm->sldForca_L)
+            if (auto* sl = gm->sldForca.of(gm->portrait))
                 sl->set_value(rng.range(sl->min_value + 4, sl->max_value));
             int giros = rng.range(0, 8);
             for (int i = 0; i < (giros < 5 ? 0 : giros - 4); ++i) p.ui()->TrocaEfeito();
@@ -41,8 +41,8 @@ bool disputa(Driver& d, engine::Random& rng, Placar_Total& t, std::vector<double
             d.press(p.canvas() + "/Ataque/Btn_Chute");
         }
         auto feito = [&] {
-            return gm->placar.fimJogo || (gm->btnNext && gm->btnNext->active_in_hierarchy()) ||
-                   (gm->btnNext_L && gm->btnNext_L->active_in_hierarchy());
+            return gm->placar.fimJogo || (gm->btnNext.portrait && gm->btnNext.portrait->active_in_hierarchy()) ||
+                   (gm->btnNext.landscape && gm->btnNext.landscape->active_in_hierarchy());
         };
         if (quadros) {
             while (!feito()) {

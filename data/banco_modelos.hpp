@@ -26,12 +26,13 @@ public:
     Lista<Formacao>& formacoes = db.formacoes;
     bool loaded = false;
 
+    // Rebuilds the eight model lists from the tables of db (no file is written).
+    void converter();
+
 protected:
     // A fresh database holding its own copy of the shipped tables (never the shipped row
     // objects themselves, so an edit cannot reach them), then the model lists built.
     void construir_das_tabelas_base(const char* servico);
-    // Rebuilds the eight model lists from the tables of db.
-    void converter();
 };
 
 }  // namespace data

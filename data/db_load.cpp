@@ -44,9 +44,9 @@ void DB_Load::LoadData() {
     loaded = true;
 }
 
-void DB_Load::GetLists() {
+bool DB_Load::GetLists() {
     converter();
-    SaveData();
+    return SaveData();
 }
 
 bool DB_Load::SaveData() {

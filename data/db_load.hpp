@@ -27,8 +27,8 @@ public:
     // Reads the file or builds the database; sets loaded.
     void LoadData();
     // Rebuilds the eight model lists from the tables of db (same list objects, new models)
-    // and rewrites the file.
-    void GetLists();
+    // and rewrites the file; false when the file could not be written (the lists are rebuilt).
+    bool GetLists();
     // Writes db to data.zvt; false (and a log line) when it could not be written.
     bool SaveData();
 

@@ -8,6 +8,7 @@ namespace engine {
 const char* CommandLine::usage() {
     return "usage: penalti [--headless] [--data-dir DIR] [--seed N] [--lang pt|es|en] [--scene NAME]\n"
            "               [--seconds S | --frames N] [--screenshot OUT.png] [--landscape] [--size WxH]\n"
+           "               [--relay HOST:PORT]\n"
            "  --seconds up to 86400, --frames up to 1000000, --size sides from 16 to 4096 pixels\n";
 }
 
@@ -56,6 +57,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(c.scene)) return fail("--scene needs a scene name");
         } else if (a == "--screenshot") {
             if (!value(c.screenshot)) return fail("--screenshot needs a file name");
+        } else if (a == "--relay") {
+            if (!value(c.relay) || c.relay.empty()) return fail("--relay needs HOST or HOST:PORT");
         } else if (a == "--lang") {
             if (!value(c.lang) || (c.lang != "pt" && c.lang != "es" && c.lang != "en"))
                 return fail("--lang takes pt, es or en");

@@ -2,6 +2,7 @@
 // The one command line of every run:
 //   penalti [--headless] [--data-dir DIR] [--seed N] [--lang pt|es|en] [--scene NAME]
 //           [--seconds S | --frames N] [--screenshot OUT.png] [--landscape] [--size WxH]
+//           [--relay HOST:PORT]
 // Numbers are plain decimals; a wrong or out-of-range value is an error (exit 2).
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,7 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::string lang;  // "", "pt", "es" or "en"
     std::string scene;
+    std::string relay;  // the online relay's address ("": the setting, else loopback)
     double seconds = -1;
     long frames = -1;
     std::string screenshot;

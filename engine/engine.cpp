@@ -460,6 +460,10 @@ void Engine::step(float real_dt) {
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame_begin(*this);
     run_starts();
+    if (scene_starting_) {
+        scene_starting_ = false;
+        for (auto& s : systems_) s->scene_started(*this);
+    }
 
     accumulator_ += time_.delta;
     const float fixed = time_.fixed_delta;

@@ -154,6 +154,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // update order; null slots are compacted at frame end
     std::vector<Component*> pending_start_;
+    bool scene_starting_ = false;  // a scene was built; its first starts are due
     std::vector<Component*> pending_awake_;
     int build_depth_ = 0;
     std::vector<GameObject*> destroy_queue_;

@@ -65,6 +65,7 @@ bool Scenes::load_now(int index) {
     entries_[size_t(index)].build(scene);
     engine_.end_build();
     ++loads_done_;
+    engine_.scene_starting_ = true;
     for (auto& s : engine_.systems_) s->scene_loaded(engine_);
     return true;
 }

@@ -17,6 +17,7 @@ public:
     virtual void render(Engine&, Renderer&) {}
     virtual void scene_unloading(Engine&) {}                  // before the old scene's objects go
     virtual void scene_loaded(Engine&) {}                     // after the new scene is built
+    virtual void scene_started(Engine&) {}                    // after the new scene's first start() calls
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/sound/sound_paths.hpp"
+#include "shell/tela/quadro_cena.hpp"
 
 namespace match {
 
@@ -26,9 +27,11 @@ void build_amistoso_gameplay(Scene& s) {
     if (!shell::AudioManager::instance()) shell::criar_audio_manager(s.object("AudioManager"));
     Garantir_Partida();
 
-    auto& gc = s.object("GameController");
-    gc.set_tag(GM_Gameplay_Amistoso::tag);
-    auto& gm = gc.add<GM_Gameplay_Amistoso>();
+    // The orientation is read once, at start; the match makes the services it needs itself.
+    auto q = shell::quadro_cena<GM_Gameplay_Amistoso>(
+        s, {.tag = GM_Gameplay_Amistoso::tag, .seguir_rotacao = false, .servicos = false});
+    auto& gc = *q.objeto;
+    auto& gm = *q.controle;
     auto& ui = gc.add<UI_Manager_Amistoso>();
     gm.uiManager = &ui;
     ui.gameManager = &gm;
@@ -48,10 +51,11 @@ void build_amistoso_gameplay(Scene& s) {
     ui.sBackMudo = resources().frame("Sprites/UI/Icones", "Musica_Off");
 
     cena::construir_mundo(s, gm);
-    cena::construir_interface(s, gm, ui, false);
-    cena::construir_interface(s, gm, ui, true);
-    ui.tela[0].mCam = gm.camera_P ? &gm.camera_P->object() : nullptr;
-    ui.tela[1].mCam = gm.camera_L ? &gm.camera_L->object() : nullptr;
+    q.em_cada([&](GameObject& canv, bool retrato) {
+        cena::construir_interface(canv, gm, ui, !retrato);
+        auto* cam = gm.camera.of(retrato);
+        ui.tela.of(retrato).mCam = cam ? &cam->object() : nullptr;
+    });
 }
 
 }  // namespace match

@@ -150,16 +150,6 @@ void registrar_marcadores() {
 }
 
 void registrar_paineis() {
-    // Menus and the end panel: "Pause_In" grows in, "Pause_Out" shrinks away.
-    AnimatorController p;
-    auto& in = p.add_state("Pause_In", 0.5f);
-    in.track("", TrackProperty::Scale, {{0, Vec3{0.3f, 0.3f, 1}}, {0.35f, Vec3{1.05f, 1.05f, 1}}, {0.5f, Vec3{1, 1, 1}}});
-    in.track("", TrackProperty::Alpha, {{0, 0.f}, {0.3f, 1.f}});
-    auto& out = p.add_state("Pause_Out", 0.5f);
-    out.track("", TrackProperty::Scale, {{0, Vec3{1, 1, 1}}, {0.5f, Vec3{0.3f, 0.3f, 1}}});
-    out.track("", TrackProperty::Alpha, {{0, 1.f}, {0.45f, 0.f}});
-    register_controller("Amistoso/Painel", std::move(p));
-
     // The intro's line-up panel slides in from one side and out to the other.
     AnimatorController e;
     auto lado = [&](const char* nome, float de, float ate) {
@@ -173,15 +163,7 @@ void registrar_paineis() {
     lado("Escalacao_Out_Right", 0, -1500);
     register_controller("Amistoso/Escalacao", std::move(e));
 
-    // The coin-toss menu and the coin.
-    AnimatorController m;
-    auto& mi = m.add_state("Menu_In", 0.5f);
-    mi.track("", TrackProperty::Scale, {{0, Vec3{0.2f, 0.2f, 1}}, {0.5f, Vec3{1, 1, 1}}});
-    auto& mo = m.add_state("Menu_Out", 0.5f);
-    mo.track("", TrackProperty::Scale, {{0, Vec3{1, 1, 1}}, {0.5f, Vec3{0.2f, 0.2f, 1}}});
-    mo.track("", TrackProperty::Alpha, {{0, 1.f}, {0.5f, 0.f}});
-    register_controller("Amistoso/Menu", std::move(m));
-
+    // The coin.
     AnimatorController moeda;
     auto gira = [&](const char* nome, bool amarelo) {
         auto& s = moeda.add_state(nome, 2.4f);

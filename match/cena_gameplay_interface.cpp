@@ -15,8 +15,9 @@
 #include "match/panel_titulo.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
-#include "shell/cenas/estilo.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
+#include "shell/tela/paineis.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/graficos.hpp"
 
@@ -27,13 +28,12 @@ using ui::Place;
 
 namespace {
 
-// The night blue of the match cards, (nearly) opaque: a card face is drawn over its
-// gold outline, which would show through a see-through face.
-const Color kCartao = Color::rgb8(14, 26, 52, 250);
-const Color kAzul = Color::rgb8(30, 110, 220);
-const Color kVerde = Color::rgb8(34, 160, 80);
-const Color kAmarelo = Color::rgb8(245, 200, 40);
-const Color kVermelho = Color::rgb8(200, 50, 50);
+namespace paleta = shell::paleta;
+constexpr Color kCartao = paleta::cartao_partida;
+constexpr Color kAzul = paleta::azul_partida;
+constexpr Color kVerde = paleta::verde_partida;
+constexpr Color kAmarelo = paleta::amarelo_partida;
+constexpr Color kVermelho = paleta::vermelho_partida;
 
 // The backing of a match card: the shell's rounded, shaded card with its gold
 // outline, in the match's night blue.
@@ -57,19 +57,12 @@ Animator& animador(GameObject& o, const char* controlador, bool sem_escala = fal
     return a;
 }
 
-// A menu panel: a dim full-screen backing (the panel's own picture, so it draws under
-// its children) and, as first child, the animated frame.
-GameObject& painel(GameObject& pai, const std::string& nome, Place quadro, const std::string& titulo) {
-    auto& p = ui::node(pai, nome, Place::fill());
-    p.add<UiImage>().color = Color(0, 0, 0, 0.45f);
-    auto& q = ui::node(p, "Quadro", quadro);
-    q.add<CanvasGroup>();
-    animador(q, "Amistoso/Painel", true);
-    cartao(q, "Fundo", Place::fill());
-    if (!titulo.empty())
-        ui::text(q, "Titulo", Place::fractions(0.05f, 0.84f, 0.95f, 0.97f), titulo, 58, kAmarelo).bold = true;
-    p.set_active(false);
-    return p;
+// The match's panels are the kit's, in its night blue under a lighter veil (`veu` clear:
+// no veil, and presses go through around the card).
+shell::Painel painel(GameObject& pai, const std::string& nome, Place quadro, const char* chave_titulo,
+                     Color veu = Color(0, 0, 0, 0.45f)) {
+    return shell::painel(pai, nome, chave_titulo, quadro,
+                         {.card = kCartao, .titulo = kAmarelo, .veu = veu, .fonte_titulo = 58});
 }
 
 GameObject& quadro(GameObject& p) { return *p.child(0); }
@@ -139,9 +132,8 @@ void em_pe(Slider& s) {
 
 }  // namespace
 
-void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem) {
-    Tela& t = ui.tela[paisagem ? 1 : 0];
-    auto& canv = ui::canvas(s, paisagem ? "Canvas_L" : "Canvas_P");
+void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem) {
+    Tela& t = ui.tela.of(!paisagem);
     t.canv = &canv;
     auto tr = [](const char* k) { return engine::tr(k); };
     const float L = paisagem ? 1.f : 0.f;  // 1 in landscape, for places that differ
@@ -200,7 +192,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     t.uiAtaque = &atq;
     auto& chute = botao(atq, "Btn_Chute", paisagem ? Place::fractions(0.8f, 0.06f, 0.98f, 0.28f) : Place::fractions(0.62f, 0.04f, 0.96f, 0.14f),
                         tr("Gameplay.Chutar"), [&gm] { gm.AnimaChute(); }, kVerde, 54);
-    (paisagem ? gm.btnChute_L : gm.btnChute) = &chute;
+    gm.btnChute.of(!paisagem) = &chute;
     auto& ef = botao(atq, "Btn_Efeito", paisagem ? Place::fractions(0.8f, 0.31f, 0.89f, 0.47f) : Place::fractions(0.62f, 0.15f, 0.78f, 0.24f),
                      "", [&ui] { ui.TrocaEfeito(); }, Color::rgb8(50, 50, 80), 30);
     t.iconEfeito = &ui::image(ef.object(), "Icone", Place::fill(10), Color::white(), sprite_efeito(0));
@@ -211,7 +203,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
                              fisica::forca_minima, 25, 15);
     forca.direction = SliderDirection::BottomToTop;
     em_pe(forca);
-    (paisagem ? gm.sldForca_L : gm.sldForca) = &forca;
+    gm.sldForca.of(!paisagem) = &forca;
     ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.44f, 0.305f, 0.64f, 0.33f),
              tr("Gameplay.Forca"), 32);
 
@@ -220,26 +212,26 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     t.uiDefesa = &def;
     auto& dive = botao(def, "Btn_Defesa", paisagem ? Place::fractions(0.8f, 0.06f, 0.98f, 0.28f) : Place::fractions(0.62f, 0.04f, 0.96f, 0.14f),
                        tr("Gameplay.Defender"), [&gm] { gm.Defender(); }, kAzul, 54);
-    (paisagem ? gm.btnDefesa_L : gm.btnDefesa) = &dive;
+    gm.btnDefesa.of(!paisagem) = &dive;
     auto& autoBtn = botao(def, "Btn_AutoGK", paisagem ? Place::fractions(0.8f, 0.31f, 0.98f, 0.45f) : Place::fractions(0.62f, 0.15f, 0.96f, 0.23f),
                           tr("Gameplay.Automatico"), [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80), 36);
     auto& icon = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
                            sprite_disco(Color::white()));
     icon.preserve_aspect = true;
-    (paisagem ? gm.iconAutoGK_L : gm.iconAutoGK) = &icon;
+    gm.iconAutoGK.of(!paisagem) = &icon;
     auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
                       tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
-    (paisagem ? gm.btnOlheiro_L : gm.btnOlheiro) = &olh;
+    gm.btnOlheiro.of(!paisagem) = &olh;
 
     // --- Joystick ----------------------------------------------------------------------
     auto& joy = ui::joystick(canv, "Joystick", paisagem ? Place::fractions(0.0f, 0.0f, 0.4f, 0.6f) : Place::fractions(0.0f, 0.0f, 0.5f, 0.34f),
                              300);
-    (paisagem ? gm.joy_L : gm.joy) = &joy.object();
+    gm.joy.of(!paisagem) = &joy.object();
 
     // --- Next kick -------------------------------------------------------------------------
     auto& next = botao(canv, "Btn_Next", paisagem ? Place::fractions(0.38f, 0.05f, 0.62f, 0.18f) : Place::fractions(0.25f, 0.17f, 0.75f, 0.24f),
                        tr("Gameplay.Proxima"), [&ui] { ui.Next(); }, kVerde, 48);
-    (paisagem ? gm.btnNext_L : gm.btnNext) = &next.object();
+    gm.btnNext.of(!paisagem) = &next.object();
     next.object().set_active(false);
 
     // --- Intro -------------------------------------------------------------------------------
@@ -294,7 +286,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     // Under the match-up header of the intro, which stays on during the toss.
     auto& menu = ui::node(canv, "Menu_Moeda", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.6f) : Place::fractions(0.06f, 0.25f, 0.94f, 0.72f));
     t.pMenu = &menu;
-    animador(menu, "Amistoso/Menu");
+    shell::animador_painel(menu);
     cartao(menu, "Fundo", Place::fill());
     ui::text(menu, "Titulo", Place::fractions(0.05f, 0.85f, 0.95f, 0.98f), tr("Gameplay.CaraCoroa"), 56, kAmarelo).bold = true;
     auto& moeda = ui::node(menu, "Moeda", Place::fractions(0.3f, 0.3f, 0.7f, 0.8f));
@@ -317,12 +309,13 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     auto& eb = escolha("Escolha_Batida");
     t.escolhaBatida = &eb;
     botao(eb, "Btn_Bater", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Bater"), [&ui] { ui.EscolheBater(); }, kVerde, 46);
-    botao(eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Defender"), [&ui] { ui.EscolheDefender(); },
+    botao(eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.DefenderPrimeiro"), [&ui] { ui.EscolheDefender(); },
           kAzul, 46);
     auto& pe = escolha("Perdeu_Escolha");
     t.perdeuEscolha = &pe;
-    ui::text(pe, "Bate", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUBate"), 46, kVerde);
-    ui::text(pe, "Defende", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUDefende"), 46, kAzul);
+    // The computer's choice is told as a statement, large and bright on the dark card.
+    ui::text(pe, "Bate", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUBate"), 64, kAmarelo).bold = true;
+    ui::text(pe, "Defende", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUDefende"), 64, kAmarelo).bold = true;
     auto& ec = escolha("Escolha_CPU");
     t.escolhaCPU = &ec;
     ui::image(ec, "Azul", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAzul, sprite_disco(Color::white())).preserve_aspect = true;
@@ -330,18 +323,18 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
 
     // --- Pause and its menus -----------------------------------------------------------------
     Place pq = paisagem ? Place::fractions(0.3f, 0.12f, 0.7f, 0.88f) : Place::fractions(0.1f, 0.28f, 0.9f, 0.72f);
-    auto& pp = painel(canv, "Pause", pq, tr("Gameplay.Pausa"));
+    auto& pp = *painel(canv, "Pause", pq, "Gameplay.Pausa").raiz;
     t.pPause = &pp;
     coluna(quadro(pp), {{tr("Gameplay.Continuar"), [&ui] { ui.Pause(); }},
                         {tr("Gameplay.Controles"), [&ui] { ui.Menu_Controles_In(); }},
                         {tr("Gameplay.Audio"), [&ui] { ui.AudioIn(); }},
                         {tr("Gameplay.Sair"), [&ui] { ui.MenuSair_In(); }}});
-    auto& pc = painel(canv, "Controles", pq, tr("Gameplay.Controles"));
+    auto& pc = *painel(canv, "Controles", pq, "Gameplay.Controles").raiz;
     t.pCtrl = &pc;
     coluna(quadro(pc), {{tr("Gameplay.Ajuda"), [&ui] { ui.MenuAjuda_In(); }},
                         {tr("Gameplay.Ajustes"), [&ui] { ui.Ajusta_Ctrl_In(); }},
                         {tr("Gameplay.Voltar"), [&ui] { ui.Menu_Controles_Out(); }}});
-    auto& pa = painel(canv, "Ajuda", pq, tr("Gameplay.Ajuda"));
+    auto& pa = *painel(canv, "Ajuda", pq, "Gameplay.Ajuda").raiz;
     t.pCtrlAjuda = &pa;
     coluna(quadro(pa), {{tr("Gameplay.Ataque"), [&ui] { ui.Ajuda_Ataque_In(); }},
                         {tr("Gameplay.Defesa"), [&ui] { ui.Ajuda_Defesa_In(); }},
@@ -356,7 +349,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     botao(pimg, "Btn_Proxima_Pag", Place::fractions(0.7f, 0.01f, 0.98f, 0.09f), ">", [&ui] { ui.NextImg_Ajuda(); });
     pimg.set_active(false);
 
-    auto& pj = painel(canv, "Ajustes", pq, tr("Gameplay.Ajustes"));
+    auto& pj = *painel(canv, "Ajustes", pq, "Gameplay.Ajustes").raiz;
     t.pCtrlAjusta = &pj;
     auto& dd = ui::dropdown(quadro(pj), "Tipo", Place::fractions(0.1f, 0.6f, 0.9f, 0.75f),
                             {"Fixo", "Flutuante", "Dinamico", "Toque"}, 40);
@@ -368,7 +361,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     botao(quadro(pj), "Btn_Cancelar", Place::fractions(0.55f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Cancelar"),
           [&ui] { ui.Ajusta_Ctrl_Cancel(); }, kVermelho);
 
-    auto& pau = painel(canv, "Audio", pq, tr("Gameplay.Audio"));
+    auto& pau = *painel(canv, "Audio", pq, "Gameplay.Audio").raiz;
     t.pAudio = &pau;
     auto& bfx = botao(quadro(pau), "Btn_FX", Place::fractions(0.1f, 0.55f, 0.9f, 0.72f), tr("Gameplay.Efeitos"), [&ui] { ui.MuteFX(); });
     t.imgSomGame = &ui::image(bfx.object(), "Icone", Place::fractions(0.02f, 0.1f, 0.2f, 0.9f));
@@ -378,7 +371,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     t.imgSomBack->preserve_aspect = true;
     botao(quadro(pau), "Btn_Voltar", Place::fractions(0.1f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Voltar"), [&ui] { ui.AudioOut(); });
 
-    auto& ps = painel(canv, "Sair", pq, tr("Gameplay.Sair"));
+    auto& ps = *painel(canv, "Sair", pq, "Gameplay.Sair").raiz;
     t.pSair = &ps;
     ui::text(quadro(ps), "Pergunta", Place::fractions(0.05f, 0.45f, 0.95f, 0.8f), tr("Gameplay.SairPergunta"), 40).wrap = true;
     botao(quadro(ps), "Btn_Sim", Place::fractions(0.1f, 0.1f, 0.45f, 0.3f), tr("Gameplay.Sim"), [&ui] { ui.FechaPartida(); }, kVermelho);
@@ -391,7 +384,7 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     pt.ceu = &ui::image(tit, "Ceu", Place::fill());
     pt.sDia = ui.sDia, pt.sNoite = ui.sNoite, pt.sDia_chuva = ui.sDia_chuva, pt.sNoite_chuva = ui.sNoite_chuva;
     pt.clima = &ui::image(tit, "Chuva", Place::fill(), Color::white(), resources().sprite("Sprites/Clima/Chuva")).object();
-    pt.trofeu = &ui::image(tit, "Trofeu", Place::fractions(0.35f, 0.66f, 0.65f, 0.9f), Color::white(), ui.tela[0].trofeu ? ui.tela[0].trofeu->sprite : nullptr);
+    pt.trofeu = &ui::image(tit, "Trofeu", Place::fractions(0.35f, 0.66f, 0.65f, 0.9f), Color::white(), ui.tela.portrait.trofeu ? ui.tela.portrait.trofeu->sprite : nullptr);
     pt.trofeu->preserve_aspect = true;
     pt.nomeTitulo = &ui::text(tit, "Nome", Place::fractions(0.05f, 0.9f, 0.95f, 0.98f), tr("Gameplay.Campeao"), 60, kAmarelo);
     pt.clube = &ui::image(tit, "Emblema", Place::fractions(0.02f, 0.8f, 0.16f, 0.98f));
@@ -428,14 +421,12 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     tit.set_active(false);
 
     // --- End panel -----------------------------------------------------------------------------
-    auto& fim = ui::node(canv, "Fim", Place::fill());
-    t.pFim = &fim;
     // Under the narrator's bar, whose last line stays on.
-    auto& fq = ui::node(fim, "Quadro", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.74f) : Place::fractions(0.06f, 0.3f, 0.94f, 0.7f));
-    fq.add<CanvasGroup>();
-    animador(fq, "Amistoso/Painel", true);
-    cartao(fq, "Fundo", Place::fill());
-    ui::text(fq, "Titulo", Place::fractions(0.05f, 0.84f, 0.95f, 0.98f), tr("Gameplay.FimDeJogo"), 60, kAmarelo).bold = true;
+    auto pf = painel(canv, "Fim", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.74f) : Place::fractions(0.06f, 0.3f, 0.94f, 0.7f),
+                     "Gameplay.FimDeJogo", Color::clear());
+    auto& fim = *pf.raiz;
+    t.pFim = &fim;
+    auto& fq = *pf.card;
     t.imgFimMdt = &ui::image(fq, "Emblema_Mdt", Place::fractions(0.04f, 0.42f, 0.3f, 0.8f));
     t.imgFimMdt->preserve_aspect = true;
     t.imgFimVis = &ui::image(fq, "Emblema_Vis", Place::fractions(0.7f, 0.42f, 0.96f, 0.8f));
@@ -450,12 +441,11 @@ void construir_interface(Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso
     botao(fq, "Btn_Sair", Place::fractions(0.52f, 0.04f, 0.95f, 0.22f), tr("Gameplay.Continuar"), [&ui] { ui.FechaPartidaFim(); }, kVerde, 40);
     fim.set_active(false);
 
-    // --- Rain over everything, the fade on top ---------------------------------------------------
+    // --- Rain over everything (the scene's fade is above it) -------------------------------------
     auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     t.clima = &chuva.object();
     (void)L;
-    t.fadeCanv = &shell::criar_fade(canv, canv, true);
 }
 
 }  // namespace match::cena

@@ -124,13 +124,13 @@ void tpl_goleiro(GameObject& g) {
     auto& cap = corpo.add<CapsuleCollider>();
     cap.radius = fz::goleiro_raio;
     cap.height = fz::goleiro_altura;
-    cap.material = {0.5f, 0.3f};
+    cap.material = {fz::goleiro_atrito, fz::goleiro_restituicao};
     auto& bracos = corpo.create_child("Bracos");
     bracos.set_tag("GK");
     bracos.transform().set_local_position({0, fz::goleiro_altura * 0.32f, 0});
     auto& bc = bracos.add<BoxCollider>();
     bc.size = fz::goleiro_bracos;
-    bc.material = {0.5f, 0.3f};
+    bc.material = {fz::goleiro_atrito, fz::goleiro_restituicao};
     const Vec2 tam{4.6f, 4.6f};
     int o = 20;
     // The sheets draw dives to zones 1, 2, 5 and 6 to the picture's right; seen from
@@ -412,8 +412,8 @@ void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
     // Behind the kicker, a little above head height, the whole goal in view. The wide
     // screen is short: its camera stands farther back with a narrower lens, so the
     // kicker fits under the goal from head to boots.
-    gm.camera_P = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
-    gm.camera_L = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
+    gm.camera.portrait = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
+    gm.camera.landscape = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
 }
 
 void zonas(Scene& s, GM_Gameplay_Amistoso& gm) {
@@ -462,7 +462,11 @@ void Sombra_No_Chao::late_update() {
 }
 
 void Figura_Em_Pe::late_update() {
-    if (auto* pai = object().parent()) transform().set_position(pai->transform().position() + deslocamento);
+    auto* pai = object().parent();
+    if (!pai) return;
+    Vec3 p = pai->transform().position() + deslocamento;
+    if (no_chao) p.y = 0;
+    transform().set_position(p);
 }
 
 void Luz_Noite::on_enable() {

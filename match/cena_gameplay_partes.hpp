@@ -33,9 +33,12 @@ public:
 };
 // A keeper's picture hangs this far from his tilting body in world terms: the
 // frames draw the dive themselves, so the body's lean must not swing the picture.
+// Once the keeper reacts to the result he stands: the picture's feet go back to
+// the grass wherever his body was left by the dive.
 class Figura_Em_Pe : public engine::Component {
 public:
     engine::Vec3 deslocamento;
+    bool no_chao = false;
     void late_update() override;
 };
 class Luz_Noite : public engine::Component {  // night lighting dims the view's light
@@ -62,6 +65,6 @@ void registrar_templates();
 // the zone markers; wires what the match manager reads of them.
 void construir_mundo(engine::Scene& s, GM_Gameplay_Amistoso& gm);
 // One orientation's canvas with every widget of the match, wired to both managers.
-void construir_interface(engine::Scene& s, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem);
+void construir_interface(engine::GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem);
 
 }  // namespace match::cena

@@ -46,8 +46,11 @@ inline constexpr float gravidade = -9.81f;
 // (trunk and legs) with a box for the arms, moved by the dive animations.
 inline constexpr float goleiro_x = 49.4f;
 inline constexpr float goleiro_altura = 3.4f;    // capsule end to end
-inline constexpr float goleiro_raio = 0.55f;
-inline constexpr engine::Vec3 goleiro_bracos{0.5f, 0.5f, 3.0f};  // arms and gloves, across the body
+inline constexpr float goleiro_raio = 0.7f;
+// Gloves grip and smother: a ball that meets him loses most of its speed, so a
+// right guess rarely deflects in.
+inline constexpr float goleiro_atrito = 1.0f, goleiro_restituicao = 0.15f;
+inline constexpr engine::Vec3 goleiro_bracos{0.6f, 0.8f, 3.6f};  // arms and gloves, across the body
 // How far a dive carries him. Per zone, the centre of his body at full stretch
 // (height y, across z) and how far he leans (degrees, about the kick axis).
 struct Alcance_Zona {
@@ -59,10 +62,10 @@ inline constexpr Alcance_Zona alcance[9] = {
     {3.7f, 2.6f, -28.f},   // 2: high, right
     {3.7f, -2.6f, 28.f},   // 3: high, left
     {4.0f, -5.2f, 62.f},   // 4: high, far left
-    {0.9f, 5.3f, -80.f},   // 5: low, far right
-    {1.2f, 2.8f, -55.f},   // 6: low, right
-    {1.2f, -2.8f, 55.f},   // 7: low, left
-    {0.9f, -5.3f, 80.f},   // 8: low, far left
+    {1.0f, 5.4f, -72.f},   // 5: low, far right
+    {0.9f, 2.7f, -68.f},   // 6: low, right
+    {0.9f, -2.7f, 68.f},   // 7: low, left
+    {1.0f, -5.4f, 72.f},   // 8: low, far left
 };
 // A dive reaches full stretch in this time and holds it; the stand in the centre is quicker.
 inline constexpr float mergulho_duracao = 0.55f;

@@ -3,6 +3,7 @@
 #include "data/dados_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/random.hpp"
+#include "match/cena_gameplay_partes.hpp"
 #include "match/gm_gameplay_amistoso.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
@@ -109,9 +110,15 @@ void GK_Amistoso::FimAnima(int levanta) {
 
 void GK_Amistoso::AnimaResult(int result) {
     resultGol = result;
-    if (!fimAnima || !anim) return;
+    // An undecided kick (0) gets no reaction: the dive holds its stretch until the
+    // ball is decided, so an early dive still covers its corner when the ball arrives.
+    if (!fimAnima || !anim || result == 0) return;
     anim->set_layer_weight(1, 1);
     PlayAnim(result == 1 ? 14 : 13);
+    // The reactions are standing poses: he gets up where he fell.
+    for (auto* p : {body, beard, eyebrown, kit, boot, gloves, hair, border})
+        if (p)
+            if (auto* f = p->get<cena::Figura_Em_Pe>()) f->no_chao = true;
 }
 
 // ---------------------------------------------------------------------------

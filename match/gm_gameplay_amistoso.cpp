@@ -45,12 +45,12 @@ void GM_Gameplay_Amistoso::awake() {
 }
 
 void GM_Gameplay_Amistoso::start() {
-    portrait = engine::is_portrait(engine::screen().orientation());
+    portrait = engine::ui::portrait_shown();
     if (!uiManager) uiManager = object().get<UI_Manager_Amistoso>();
     if (!audioSource) audioSource = object().get<engine::AudioSource>();
     if (auto* t = engine::app().find_with_tag("Torcida")) torcida = t->get<Torcida>();
-    if (joy) joystick = joy->get<engine::Joystick>();
-    if (joy_L) joystick_L = joy_L->get<engine::Joystick>();
+    for (bool p : {true, false})
+        if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
 
     auto& s = engine::settings();
     if (s.has_key("JoystickType")) {
@@ -64,12 +64,10 @@ void GM_Gameplay_Amistoso::start() {
         speedJoy = 20;
     }
     ModeChanged(typeJoy);
-    if (joy) joy->set_active(false);
-    if (joy_L) joy_L->set_active(false);
+    for (auto* o : joy)
+        if (o) o->set_active(false);
 
-    if (auto* am = shell::AudioManager::instance()) am->SetAudioFX(am->audioFX);
-
-    cameraGame = portrait ? camera_P : camera_L;
+    cameraGame = camera.of(portrait);
     if (iluminaDia) iluminaDia->set_active(Dados_Jogo::horario == 0);
     if (iluminaNoite) iluminaNoite->set_active(Dados_Jogo::horario == 1);
     if (chuva) chuva->set_active(Dados_Jogo::clima == 1);
@@ -81,11 +79,11 @@ void GM_Gameplay_Amistoso::update() {
 
 void GM_Gameplay_Amistoso::ModeChanged(int index) {
     if (index >= 0 && index <= 2) {
-        if (joystick) joystick->set_mode(index);
-        if (joystick_L) joystick_L->set_mode(index);
+        for (auto* o : joystick)
+            if (o) o->set_mode(index);
     } else if (index == 3) {
-        if (joy) joy->set_active(false);
-        if (joy_L) joy_L->set_active(false);
+        for (auto* o : joy)
+            if (o) o->set_active(false);
     }
 }
 
@@ -120,8 +118,8 @@ void GM_Gameplay_Amistoso::NextTurn() {
     if (player) e.destroy(*player.get());
     gk.reset(nullptr);
     player.reset(nullptr);
-    if (btnNext) btnNext->set_active(false);
-    if (btnNext_L) btnNext_L->set_active(false);
+    for (auto* o : btnNext)
+        if (o) o->set_active(false);
 
     if (placar.contaBatidaCasa == placar.contaBatidaFora) {
         ++turno;
@@ -132,7 +130,7 @@ void GM_Gameplay_Amistoso::NextTurn() {
     }
     FindJogs();
 
-    for (auto* sl : {sldForca, sldForca_L})
+    for (auto* sl : sldForca)
         if (sl) {
             sl->min_value = fisica::forca_minima;
             sl->max_value = float(maxPower - 1);
@@ -141,7 +139,7 @@ void GM_Gameplay_Amistoso::NextTurn() {
 
     auto& guardiao = casaBatendo ? Dados_Jogo::visitante : Dados_Jogo::mandante;
     olheiro = guardiao ? guardiao->olheiro : 0;
-    SetaBotoes(btnOlheiro, btnOlheiro_L, Olheiro_Disponivel(olheiro));
+    SetaBotoes(btnOlheiro, Olheiro_Disponivel(olheiro));
 
     Iniciar_Chute(placar, casaBatendo);
     int& lugar = casaBatendo ? contaBatedorCasa : contaBatedorFora;
@@ -189,8 +187,8 @@ engine::Task GM_Gameplay_Amistoso::WaitAutorizacao() {
     if (!casaBatendo && torcida) torcida->Vaia();
     clicavel = true;
     autorizado = true;
-    if (joystick) joystick->center();
-    if (joystick_L) joystick_L->center();
+    for (auto* o : joystick)
+        if (o) o->center();
     if (typeJoy != 3) MostraJoysticks(true);
     if (statusBatendo) AtivaAtaque();
     else AtivaDefesa();
@@ -198,18 +196,18 @@ engine::Task GM_Gameplay_Amistoso::WaitAutorizacao() {
 
 void GM_Gameplay_Amistoso::MostraJoysticks(bool on) {
     // Only the copy of the current orientation takes the finger.
-    if (joy) joy->set_active(on && portrait);
-    if (joy_L) joy_L->set_active(on && !portrait);
+    for (bool p : {true, false})
+        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
 }
 
-void GM_Gameplay_Amistoso::SetaBotoes(engine::Button* a, engine::Button* b, bool usable) {
-    if (a) a->set_interactable(usable);
-    if (b) b->set_interactable(usable);
+void GM_Gameplay_Amistoso::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
+    for (auto* b : par)
+        if (b) b->set_interactable(usable);
 }
 
 void GM_Gameplay_Amistoso::AtivaAtaque() {
     if (uiManager) uiManager->AtivaAtaque(true);
-    SetaBotoes(btnChute, btnChute_L, true);
+    SetaBotoes(btnChute, true);
     if (alvo) {
         alvo->set_active(true);
         AtivaMarcador(*alvo.get(), false);
@@ -230,9 +228,9 @@ void GM_Gameplay_Amistoso::AtivaDefesa() {
     }
     efeito = 0;
     automaticGk = true;
-    if (iconAutoGK) iconAutoGK->color = colorAutoGK[1];
-    if (iconAutoGK_L) iconAutoGK_L->color = colorAutoGK[1];
-    SetaBotoes(btnDefesa, btnDefesa_L, false);
+    for (auto* o : iconAutoGK)
+        if (o) o->color = colorAutoGK[1];
+    SetaBotoes(btnDefesa, false);
 }
 
 void GM_Gameplay_Amistoso::DesativaBotoes() {
@@ -241,8 +239,8 @@ void GM_Gameplay_Amistoso::DesativaBotoes() {
     if (alvo) alvo->set_active(false);
     if (luva) luva->set_active(false);
     if (uiManager) uiManager->DesativaBtns();
-    if (joystick) joystick->release();
-    if (joystick_L) joystick_L->release();
+    for (auto* o : joystick)
+        if (o) o->release();
     MostraJoysticks(false);
 }
 
@@ -253,8 +251,8 @@ void GM_Gameplay_Amistoso::EndTurn(int result) {
         FinaldeJogo();
         return;
     }
-    if (btnNext) btnNext->set_active(true);
-    if (btnNext_L) btnNext_L->set_active(true);
+    for (auto* o : btnNext)
+        if (o) o->set_active(true);
     statusBatendo = !statusBatendo;
     casaBatendo = !casaBatendo;
 }
@@ -339,11 +337,11 @@ void GM_Gameplay_Amistoso::Controla_Alvo() {
         }
         return;
     }
-    if ((joystick && joystick->is_dragging()) || (joystick_L && joystick_L->is_dragging())) MovePosition();
+    if ((joystick.portrait && joystick.portrait->is_dragging()) || (joystick.landscape && joystick.landscape->is_dragging())) MovePosition();
 }
 
 void GM_Gameplay_Amistoso::MovePosition() {
-    auto* j = portrait ? joystick : joystick_L;
+    auto* j = joystick.of(portrait);
     if (!j) return;
     engine::Vec2 d = j->direction();
     float dt = engine::time().delta;
@@ -381,7 +379,7 @@ void GM_Gameplay_Amistoso::AnimaChute() {
     if (!statusBatendo || !autorizado) return;
     auto* p = Batedor();
     if (!p || p->correu) return;  // one run-up per turn, however often the button is pressed
-    SetaBotoes(btnChute, btnChute_L, false);
+    SetaBotoes(btnChute, false);
     p->AnimaChute();
 }
 
@@ -467,10 +465,10 @@ void GM_Gameplay_Amistoso::EscolheCantoCPU() {
 
 void GM_Gameplay_Amistoso::AutomaticGK() {
     automaticGk = !automaticGk;
-    SetaBotoes(btnDefesa, btnDefesa_L, !automaticGk && !mergulhou_);
+    SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
     auto cor = colorAutoGK[automaticGk ? 1 : 0];
-    if (iconAutoGK) iconAutoGK->color = cor;
-    if (iconAutoGK_L) iconAutoGK_L->color = cor;
+    for (auto* o : iconAutoGK)
+        if (o) o->color = cor;
 }
 
 void GM_Gameplay_Amistoso::OlheiroGK() {

@@ -11,6 +11,8 @@
 #include "data/modelos.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
+#include "shell/tela/tags.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/joystick.hpp"
@@ -35,7 +37,7 @@ class Player_Amistoso;
 
 class GM_Gameplay_Amistoso : public engine::Component {
 public:
-    static constexpr const char* tag = "GameController";
+    static constexpr const char* tag = shell::tags::GameController;
 
     // Templates (engine template names) and the objects of this turn.
     std::string prefBola = "Amistoso/Bola";
@@ -49,13 +51,13 @@ public:
 
     std::vector<engine::ClipPtr> audioClip;  // 0 kick whistle, 1 final whistle
     engine::AudioSource* audioSource = nullptr;
-    engine::Button *btnChute = nullptr, *btnDefesa = nullptr, *btnChute_L = nullptr, *btnDefesa_L = nullptr;
-    engine::Button *btnOlheiro = nullptr, *btnOlheiro_L = nullptr;
-    engine::Slider *sldForca = nullptr, *sldForca_L = nullptr;
+    engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
+    engine::ui::Pair<engine::Button*> btnOlheiro;
+    engine::ui::Pair<engine::Slider*> sldForca;
     engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
-    engine::UiImage *iconAutoGK = nullptr, *iconAutoGK_L = nullptr;
+    engine::ui::Pair<engine::UiImage*> iconAutoGK;
     UI_Manager_Amistoso* uiManager = nullptr;
-    engine::GameObject *btnNext = nullptr, *btnNext_L = nullptr;
+    engine::ui::Pair<engine::GameObject*> btnNext;
 
     float velocity = 0;
     engine::Vec3 position;
@@ -78,12 +80,13 @@ public:
     data::Lista<data::Jogador> jogCasa, jogFora;
     std::shared_ptr<data::Jogador> jogC, jogG;
     Torcida* torcida = nullptr;
-    engine::GameObject *joy = nullptr, *joy_L = nullptr;
-    engine::Joystick *joystick = nullptr, *joystick_L = nullptr;
+    engine::ui::Pair<engine::GameObject*> joy;
+    engine::ui::Pair<engine::Joystick*> joystick;
     float speedJoy = 20;
     int typeJoy = 0;
     bool portrait = true;  // the orientation read once at scene start
-    engine::Camera *cameraGame = nullptr, *camera_P = nullptr, *camera_L = nullptr;
+    engine::Camera* cameraGame = nullptr;
+    engine::ui::Pair<engine::Camera*> camera;
     engine::GameObject *iluminaDia = nullptr, *iluminaNoite = nullptr, *chuva = nullptr;
     std::array<shell::InteractiveCloth*, 4> redes{};  // top, back, left, right
 
@@ -147,8 +150,8 @@ private:
     engine::Task WaitAutorizacao();
     engine::Task WaitGK(float espera);
     void MostraJoysticks(bool on);
-    void SetaBotoes(engine::Button* a, engine::Button* b, bool usable);
-    engine::Slider* SliderAtual() const { return portrait ? sldForca : sldForca_L; }
+    void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
+    engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
 
     bool mergulhou_ = false;  // one dive per turn
     int turnos_ = 0;

@@ -72,14 +72,10 @@ void UI_Manager_Amistoso::AnimaPrimeiroFilho(GameObject* o, const char* estado) 
 }
 
 void UI_Manager_Amistoso::start() {
-    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
+    memoryCard = data::MemoryCard_Load::instance();
     audioManager = shell::AudioManager::instance();
     if (!gameManager) gameManager = object().get<GM_Gameplay_Amistoso>();
-    if (audioManager) {
-        // Absent key means on, as everywhere else in the game.
-        audioManager->SetAudioFX(shell::AudioManager::EfeitosLigados());
-        audioManager->SetAudioBackOut();
-    }
+    if (audioManager) audioManager->SetAudioBackOut();
 
     bool noite = Dados_Jogo::horario != 0, chuva = Dados_Jogo::clima != 0;
     engine::SpritePtr ceu = noite ? (chuva ? sNoite_chuva : sNoite) : (chuva ? sDia_chuva : sDia);
@@ -121,15 +117,15 @@ void UI_Manager_Amistoso::start() {
     isPaused = false;
 
     ChangeOrientation();
-    if (tela[0].panelIntro) tela[0].panelIntro->set_active(portrait);
-    if (tela[1].panelIntro) tela[1].panelIntro->set_active(!portrait);
+    for (bool p : {true, false})
+        if (auto* intro = tela.of(p).panelIntro) intro->set_active(p == portrait);
 
     // Control types: the option texts are the keys' last parts.
-    if (auto* d = tela[0].ctrlTipo) {
+    if (auto* d = tela.portrait.ctrlTipo) {
         std::vector<std::string> textos;
         for (auto& o : d->options()) textos.push_back(engine::tr("Gameplay." + o.text));
         d->set_options(textos);
-        if (auto* dl = tela[1].ctrlTipo) dl->set_options(textos);
+        if (auto* dl = tela.landscape.ctrlTipo) dl->set_options(textos);
     }
     pronto_ = true;
     intro_.push_back(start_coroutine(WaitFormacaoMdt()));
@@ -147,12 +143,10 @@ void UI_Manager_Amistoso::PreencheBadges() {
 }
 
 void UI_Manager_Amistoso::ChangeOrientation() {
-    portrait = engine::is_portrait(engine::screen().orientation());
-    for (int i = 0; i < 2; ++i) {
-        bool on = (i == 0) == portrait;
-        if (tela[size_t(i)].canv) tela[size_t(i)].canv->set_active(on);
-        if (tela[size_t(i)].mCam) tela[size_t(i)].mCam->set_active(on);
-    }
+    // The scene's switch shows the canvas; each copy has its camera.
+    portrait = engine::ui::portrait_shown();
+    for (bool p : {true, false})
+        if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
 }
 
 // ---------------------------------------------------------------------------
@@ -282,7 +276,7 @@ engine::Task UI_Manager_Amistoso::WaitResultado() {
     int a = engine::random().range(0, 2);
     auto& cpu = cf == 2 ? Dados_Jogo::mandante : Dados_Jogo::visitante;
     for (auto& t : tela) {
-        texto_filho(t.perdeuEscolha, 0, nome_de(cpu) + " " + engine::tr("Gameplay.Escolhe"));
+        texto_filho(t.perdeuEscolha, 0, nome_de(cpu) + " " + engine::tr("Gameplay.VenceuSorteio"));
         mostra_filho(t.perdeuEscolha, 1, a != 0);
         mostra_filho(t.perdeuEscolha, 2, a == 0);
     }
@@ -407,11 +401,11 @@ void UI_Manager_Amistoso::DesativaBtns() {
 // Fades, pause and the menus
 
 void UI_Manager_Amistoso::FadeIn() {
-    if (auto* f = Atual().fadeCanv) f->FadeIn();
+    if (auto* f = shell::Fade_Canvas::instance()) f->FadeIn();
 }
 
 void UI_Manager_Amistoso::FadeOut() {
-    if (auto* f = Atual().fadeCanv) f->FadeOut();
+    if (auto* f = shell::Fade_Canvas::instance()) f->FadeOut();
 }
 
 void UI_Manager_Amistoso::Pause() {
@@ -495,14 +489,14 @@ void UI_Manager_Amistoso::AudioIn() {
 
 void UI_Manager_Amistoso::MuteFX() {
     if (audioManager) audioManager->Gameplay_FX_Pause();
-    bool estava_mudo = tela[0].imgSomGame && tela[0].imgSomGame->sprite == sFXMudo;
+    bool estava_mudo = tela.portrait.imgSomGame && tela.portrait.imgSomGame->sprite == sFXMudo;
     for (auto& t : tela)
         if (t.imgSomGame) t.imgSomGame->sprite = estava_mudo ? sFXSom : sFXMudo;
 }
 
 void UI_Manager_Amistoso::MuteMenus() {
     if (audioManager) audioManager->MuteBackground();
-    bool estava_mudo = tela[0].imgSomBack && tela[0].imgSomBack->sprite == sBackMudo;
+    bool estava_mudo = tela.portrait.imgSomBack && tela.portrait.imgSomBack->sprite == sBackMudo;
     for (auto& t : tela)
         if (t.imgSomBack) t.imgSomBack->sprite = estava_mudo ? sBackSom : sBackMudo;
 }
@@ -606,8 +600,8 @@ void UI_Manager_Amistoso::Next() {
 engine::Task UI_Manager_Amistoso::WaitNext() {
     Mostra(&Tela::pButtons, true);
     if (gameManager) {
-        if (gameManager->btnNext) gameManager->btnNext->set_active(false);
-        if (gameManager->btnNext_L) gameManager->btnNext_L->set_active(false);
+        for (auto* b : gameManager->btnNext)
+            if (b) b->set_active(false);
     }
     FadeOut();
     co_await engine::wait_seconds(1);
@@ -672,7 +666,7 @@ void UI_Manager_Amistoso::JogarNovamente() {
 }
 
 engine::Task UI_Manager_Amistoso::WaitPlayAgain() {
-    if (auto* f = shell::Fade_Canvas::daCena()) f->FadeOut();
+    if (auto* f = shell::Fade_Canvas::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
     engine::scenes().load(engine::scenes().active_index());
 }

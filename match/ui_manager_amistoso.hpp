@@ -4,8 +4,8 @@
 // line-ups, the coin toss and the kick-or-keep choice; the narrator and the
 // scoreboard; the pause menu with controls, help and audio, the exit, the end
 // panel with the title celebration, the replay and the hand-back on leaving.
-// Every widget has a portrait and a landscape copy (`Tela`, index 0 and 1); the
-// copy of the orientation read at start is the one shown.
+// Every widget has a portrait and a landscape copy (`Tela`, a pair); the copy of the
+// orientation read at start is the one shown.
 #include <array>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 
@@ -60,7 +61,6 @@ struct Tela {
     engine::Text *txtFimMdt = nullptr, *txtFimVis = nullptr;
     engine::GameObject* btnSkip = nullptr;
     engine::GameObject *mCam = nullptr, *canv = nullptr;
-    shell::Fade_Canvas* fadeCanv = nullptr;
     engine::UiImage *img_ceuBack = nullptr, *img_ceuFront = nullptr;
     engine::GameObject* clima = nullptr;
     engine::GameObject* panelTitulo = nullptr;
@@ -76,7 +76,7 @@ int Idioma_Exibido();
 class UI_Manager_Amistoso : public engine::Component {
 public:
     GM_Gameplay_Amistoso* gameManager = nullptr;
-    std::array<Tela, 2> tela;  // 0 portrait, 1 landscape
+    engine::ui::Pair<Tela> tela;
     bool narrando = false;
     std::array<engine::SpritePtr, 3> imgResult;  // 0 goal, 1 missed, 2 not yet taken
     engine::TaskId corNarracao = 0;
@@ -97,7 +97,7 @@ public:
 
     void start() override;
     void ChangeOrientation();
-    Tela& Atual() { return tela[portrait ? 0 : 1]; }
+    Tela& Atual() { return tela.of(portrait); }
 
     // Intro and coin toss.
     void SkipIntro();

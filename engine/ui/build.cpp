@@ -31,12 +31,12 @@ GameObject& canvas(Scene& scene, std::string name, Vec2 reference, int sort_orde
     return o;
 }
 
-CanvasPair canvas_pair(Scene& scene, std::string portrait_name, std::string landscape_name, int sort_order) {
+Pair<GameObject*> canvas_pair(Scene& scene, std::string portrait_name, std::string landscape_name, int sort_order) {
     GameObject& p = canvas(scene, std::move(portrait_name), {1080, 1920}, sort_order);
     GameObject& l = canvas(scene, std::move(landscape_name), {1920, 1080}, sort_order);
     p.get<Canvas>()->follow_orientation = false;
     l.get<Canvas>()->follow_orientation = false;
-    return {p, l};
+    return {&p, &l};
 }
 
 AudioSource& button_sound(Button& b, ClipPtr clip, float volume) {

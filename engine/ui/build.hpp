@@ -20,6 +20,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -51,12 +52,9 @@ Canvas& canvas(GameObject& obj, Vec2 reference = {1080, 1920}, int sort_order = 
 GameObject& canvas(Scene& scene, std::string name, Vec2 reference = {1080, 1920}, int sort_order = 0);
 
 // The portrait and landscape copies of a screen: two root canvases laid out
-// for 1080 x 1920 and 1920 x 1080; the screen's script shows the one that fits.
-struct CanvasPair {
-    GameObject& portrait;
-    GameObject& landscape;
-};
-CanvasPair canvas_pair(Scene& scene, std::string portrait_name, std::string landscape_name, int sort_order = 0);
+// for 1080 x 1920 and 1920 x 1080; an OrientationSwitch shows the one that fits.
+Pair<GameObject*> canvas_pair(Scene& scene, std::string portrait_name = "Canvas_P",
+                              std::string landscape_name = "Canvas_L", int sort_order = 0);
 
 GameObject& node(GameObject& parent, std::string name, const Place& place);
 UiImage& image(GameObject& parent, std::string name, const Place& place, Color color = Color::white(), SpritePtr sprite = {});

@@ -5,7 +5,7 @@
 #include "data/db_load.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log.hpp"
-#include "shell/cenas/servicos_cena.hpp"
+#include "shell/audio/audio_manager.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
@@ -13,7 +13,7 @@
 namespace preparation {
 using namespace engine::ui;
 using engine::Color;
-namespace estilo = shell::estilo;
+namespace paleta = shell::paleta;
 
 namespace {
 const char* const kTemplate = "prefBtn_Escalacao";
@@ -57,9 +57,9 @@ Botao_Jogador ler_botao(engine::GameObject& o) {
 // --- player button ------------------------------------------------------------------
 
 void Btn_JogEscala::start() {
-    if (audioS) audioS->set_mute(!visual::Efeitos_Ligados());
+    if (audioS) audioS->set_mute(!shell::AudioManager::EfeitosLigados());
     if (!gameCtrl)
-        if (auto* o = engine::app().find_with_tag("GameContrl")) gameCtrl = o->get<GM_Escalacao>();
+        gameCtrl = shell::controle_da_cena<GM_Escalacao>(shell::tags::GameContrl);
     if (auto* b = object().get<engine::Button>()) b->add_listener([this] { ClickBtn(); });
 }
 
@@ -70,11 +70,8 @@ void Btn_JogEscala::ClickBtn() {
 // --- opening ------------------------------------------------------------------------
 
 void GM_Escalacao::start() {
-    if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
-    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
-    visual::Ajustar_Efeitos();
-    deviceOrientation = engine::screen().orientation();
-    visual::mostrar_orientacao(par, deviceOrientation);
+    db = data::DB_Load::instance();
+    memoryCard = data::MemoryCard_Load::instance();
     auto clube = politica->clube_usuario();
     semClube = !clube;
     if (semClube) engine::log::warning("Escalacao: " + politica->cena + " opened without the user's club");
@@ -82,7 +79,7 @@ void GM_Escalacao::start() {
     // Header.
     auto& c = modelo->clube();
     auto crest = shell::LoadResources::Emblema(c.clube_ID);
-    for (auto* v : {&P, &L}) {
+    for (auto* v : {&vistas.portrait, &vistas.landscape}) {
         v->imgClube->sprite = semClube ? nullptr : crest;
         v->txtNomeClube->text = semClube ? "" : c.nome_abrev + "-" + c.pais;
         v->txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
@@ -93,9 +90,9 @@ void GM_Escalacao::start() {
         v->dropFormacao->set_options(nomes);
         v->dropFormacao->set_value_without_notify(std::max(0, modelo->indiceFormacao()));
     }
-    if (shell::retrato(deviceOrientation)) {
-        visual::animar(P.panel_Titu, "Panel_In", true);
-        visual::animar(P.panel_Res, "Panel_Out", false);
+    if (engine::ui::portrait_shown()) {
+        shell::animar(vistas.portrait.panel_Titu, "Panel_In", true);
+        shell::animar(vistas.portrait.panel_Res, "Panel_Out", false);
     }
     Redesenhar();
 }
@@ -117,8 +114,8 @@ void GM_Escalacao::InstantiateBtns(Vista_Escalacao& v) {
 }
 
 void GM_Escalacao::update() {
-    bool trocar = modelo && modelo->PodeTrocar() && !saindo;
-    for (auto* v : {&P, &L}) v->btnSubs->set_interactable(trocar);
+    bool trocar = modelo && modelo->PodeTrocar() && !saida.tomada();
+    for (auto* v : {&vistas.portrait, &vistas.landscape}) v->btnSubs->set_interactable(trocar);
 }
 
 // --- drawing --------------------------------------------------------------------------
@@ -132,7 +129,7 @@ void GM_Escalacao::Redesenhar() {
             default: return Color::white();
         }
     };
-    for (auto* v : {&P, &L}) {
+    for (auto* v : {&vistas.portrait, &vistas.landscape}) {
         for (bool reserva : {false, true}) {
             auto& btns = reserva ? v->btnsRes : v->btnsTit;
             for (int i = 0; i < int(btns.size()); ++i) {
@@ -150,11 +147,11 @@ void GM_Escalacao::Redesenhar() {
         detalhes(v->sldTitu, v->pernaTitu, v->nomeTitu, m.detalheTitular);
         detalhes(v->sldRes, v->pernaRes, v->nomeRes, m.detalheReserva);
     }
-    if (shell::retrato(deviceOrientation) && m.pTelaTitular != panelTituDentro_) {
+    if (engine::ui::portrait_shown() && m.pTelaTitular != panelTituDentro_) {
         panelTituDentro_ = m.pTelaTitular;
-        visual::animar(P.panel_Titu, m.pTelaTitular ? "Panel_In" : "Panel_Out", m.pTelaTitular);
-        visual::animar(P.panel_Res, m.pTelaTitular ? "Panel_Out" : "Panel_In", !m.pTelaTitular);
-        if (auto* t = P.btnPanel->object().child("Text")->get<engine::Text>())
+        shell::animar(vistas.portrait.panel_Titu, m.pTelaTitular ? "Panel_In" : "Panel_Out", m.pTelaTitular);
+        shell::animar(vistas.portrait.panel_Res, m.pTelaTitular ? "Panel_Out" : "Panel_In", !m.pTelaTitular);
+        if (auto* t = vistas.portrait.btnPanel->object().child("Text")->get<engine::Text>())
             t->text = shell::Texto(m.pTelaTitular ? "Formacao.VerReservas" : "Formacao.VerTitulares");
     }
 }
@@ -162,37 +159,30 @@ void GM_Escalacao::Redesenhar() {
 // --- presses -----------------------------------------------------------------------------
 
 void GM_Escalacao::ClickButtonJogador(Vaga v) {
-    if (saindo || !modelo) return;
+    if (saida.tomada() || !modelo) return;
     modelo->Clicar(v);
     Redesenhar();
 }
 
 void GM_Escalacao::Substituicao() {
-    if (saindo || !modelo || !modelo->Substituicao()) return;
+    if (saida.tomada() || !modelo || !modelo->Substituicao()) return;
     Redesenhar();
 }
 
 void GM_Escalacao::AlteraPanel() {
-    if (saindo || !modelo) return;
+    if (saida.tomada() || !modelo) return;
     modelo->AlteraPanel();
     Redesenhar();
 }
 
 void GM_Escalacao::ChangeFormacao(int indice) {
-    if (saindo || !modelo || !modelo->ChangeFormacao(indice)) return;
-    for (auto* v : {&P, &L}) v->dropFormacao->set_value_without_notify(indice);
+    if (saida.tomada() || !modelo || !modelo->ChangeFormacao(indice)) return;
+    for (auto* v : {&vistas.portrait, &vistas.landscape}) v->dropFormacao->set_value_without_notify(indice);
     Redesenhar();
 }
 
-void GM_Escalacao::Bloquear() {
-    saindo = true;
-    for (auto* v : {&P, &L})
-        for (auto* b : {v->btnPlay, v->btnBack, v->btnSubs, v->btnPanel})
-            if (b) b->set_interactable(false);
-}
-
 void GM_Escalacao::PlayGame() {
-    if (saindo || !modelo || semClube) return;
+    if (saida.tomada() || !modelo || semClube) return;
     using data::Dados_Jogo;
     auto& m = *modelo;
     const auto& formacoes = m.formacoes();
@@ -200,8 +190,8 @@ void GM_Escalacao::PlayGame() {
         bool casa = Dados_Jogo::casaFora != 2;
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), casa ? Dados_Jogo::visitante : Dados_Jogo::mandante,
                              formacoes);
-        Bloquear();
-        start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(1); }));
+        saida.tomar();
+        start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
         return;
     }
     if (Dados_Jogo::jogo_id != 0) {
@@ -209,25 +199,25 @@ void GM_Escalacao::PlayGame() {
         const auto& outro = casa ? Dados_Jogo::visitante : Dados_Jogo::mandante;
         auto adversario = outro ? politica->clube_competicao(outro->clube_ID) : nullptr;
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), adversario, formacoes);
-        Bloquear();
-        start_coroutine(visual::Trocar_Cena([] { engine::scenes().load("Amistoso_Ordem"); }));
+        saida.tomar();
+        start_coroutine(shell::trocar_cena([] { engine::scenes().load("Amistoso_Ordem"); }));
         return;
     }
     politica->guardar(m.clube_ptr(), m.NovaEscalacao());
-    Bloquear();
+    saida.tomar();
     start_coroutine(WaitFade(true));
 }
 
 void GM_Escalacao::VoltaTela() {
-    if (saindo) return;
+    if (saida.tomada()) return;
     data::Dados_Jogo::ClearAll();
-    Bloquear();
-    if (politica->amistoso) start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(-1); }));
+    saida.tomar();
+    if (politica->amistoso) start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(-1); }));
     else start_coroutine(WaitFade(false));
 }
 
 engine::Task GM_Escalacao::WaitFade(bool salva) {
-    visual::FadeOut();
+    shell::FadeOut_Cena();
     co_await engine::wait_seconds(1);
     if (salva && !politica->autosave.empty() && engine::settings().get_int(politica->autosave, 0) == 1 && memoryCard)
         politica->salvar(*memoryCard);
@@ -243,10 +233,10 @@ void painel_detalhes(engine::GameObject& pai, const Place& lugar, visual::Barra*
                      engine::Text*& nome, const char* titulo, bool estreito) {
     auto& d = node(pai, titulo, lugar);
     image(d, "Fundo", Place::fill(), Color::rgb8(0, 0, 0, 70)).raycast_target = false;
-    nome = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, estilo::dourado, engine::HAlign::Left);
+    nome = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, paleta::dourado, engine::HAlign::Left);
     nome->bold = true;
     nome->best_fit = true;
-    perna = &text(d, "Perna", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, estilo::cinza, engine::HAlign::Right);
+    perna = &text(d, "Perna", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, paleta::cinza, engine::HAlign::Right);
     for (auto* t : {nome, perna}) t->raycast_target = false;
     for (int i = 0; i < 10; ++i) {
         float x0 = i < 5 ? 0.03f : 0.52f;
@@ -282,27 +272,27 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
     // Formation.
     auto lugarForm = retrato ? Place::fractions(0.03f, 0.83f, 0.97f, 0.875f) : Place::fractions(0.64f, 0.89f, 0.98f, 0.97f);
     auto& form = node(canv, "Formacao", lugarForm);
-    shell::rotulo(form, "Rotulo", Place::fractions(0, 0, 0.4f, 1), "Formacao.Formacao", 38, estilo::cinza, engine::HAlign::Left);
+    shell::rotulo(form, "Rotulo", Place::fractions(0, 0, 0.4f, 1), "Formacao.Formacao", 38, paleta::cinza, engine::HAlign::Left);
     v.dropFormacao = &dropdown(form, retrato ? "dropFormacao_P" : "dropFormacao_L", Place::fractions(0.42f, 0, 1, 1), {}, 38);
     v.dropFormacao->on_value_changed.add([g](int i) { g->ChangeFormacao(i); });
 
     if (retrato) {
-        auto& pt = visual::cartao(canv, "panel_Titu", Place::fractions(0.03f, 0.135f, 0.97f, 0.82f), true);
-        auto& pr = visual::cartao(canv, "panel_Res", Place::fractions(0.03f, 0.135f, 0.97f, 0.82f), false);
+        auto& pt = shell::cartao_animado(canv, "panel_Titu", Place::fractions(0.03f, 0.135f, 0.97f, 0.82f), true);
+        auto& pr = shell::cartao_animado(canv, "panel_Res", Place::fractions(0.03f, 0.135f, 0.97f, 0.82f), false);
         v.panel_Titu = &pt;
         v.panel_Res = &pr;
-        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Titulares", 40, estilo::dourado);
-        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Reservas", 40, estilo::dourado);
+        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Titulares", 40, paleta::dourado);
+        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Reservas", 40, paleta::dourado);
         v.contentTitu = &lista_titulares(pt, Place::fractions(0.02f, 0.4f, 0.98f, 0.94f));
         v.contentRes = &lista_reservas(pr, Place::fractions(0.02f, 0.4f, 0.98f, 0.94f));
         painel_detalhes(pt, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular", false);
         painel_detalhes(pr, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva", false);
     } else {
-        auto& pt = visual::cartao(canv, "panel_Titu", Place::fractions(0.02f, 0.14f, 0.36f, 0.86f), true);
-        auto& pr = visual::cartao(canv, "panel_Res", Place::fractions(0.37f, 0.14f, 0.63f, 0.86f), true);
-        auto& pd = visual::cartao(canv, "panel_Detalhes", Place::fractions(0.64f, 0.14f, 0.98f, 0.86f), true);
-        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Titulares", 38, estilo::dourado);
-        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Reservas", 38, estilo::dourado);
+        auto& pt = shell::cartao_animado(canv, "panel_Titu", Place::fractions(0.02f, 0.14f, 0.36f, 0.86f), true);
+        auto& pr = shell::cartao_animado(canv, "panel_Res", Place::fractions(0.37f, 0.14f, 0.63f, 0.86f), true);
+        auto& pd = shell::cartao_animado(canv, "panel_Detalhes", Place::fractions(0.64f, 0.14f, 0.98f, 0.86f), true);
+        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Titulares", 38, paleta::dourado);
+        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Reservas", 38, paleta::dourado);
         v.contentTitu = &lista_titulares(pt, Place::fractions(0.02f, 0.01f, 0.98f, 0.915f));
         v.contentRes = &lista_reservas(pr, Place::fractions(0.02f, 0.01f, 0.98f, 0.915f));
         painel_detalhes(pd, Place::fractions(0.02f, 0.51f, 0.98f, 0.98f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular", true);
@@ -311,19 +301,20 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
     // Buttons.
     auto barra = retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f) : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f);
     auto& rodape = node(canv, "Rodape", barra);
-    v.btnBack = &visual::botao(rodape, "btnVoltar", Place::fractions(0, 0, retrato ? 0.22f : 0.18f, 1), "Formacao.Voltar",
-                               estilo::botao_escuro, 40);
+    v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, retrato ? 0.22f : 0.18f, 1), "Formacao.Voltar",
+                               paleta::botao_escuro, 40);
     if (retrato) {
-        v.btnPanel = &visual::botao(rodape, "btnPanel", Place::fractions(0.24f, 0, 0.5f, 1), "Formacao.VerReservas",
-                                    estilo::botao_escuro, 36);
+        v.btnPanel = &shell::botao(rodape, "btnPanel", Place::fractions(0.24f, 0, 0.5f, 1), "Formacao.VerReservas",
+                                    paleta::botao_escuro, 36);
         v.btnPanel->add_listener([g] { g->AlteraPanel(); });
     }
-    v.btnSubs = &visual::botao(rodape, retrato ? "btnSubs" : "btnSubs_L",
+    v.btnSubs = &shell::botao(rodape, retrato ? "btnSubs" : "btnSubs_L",
                                Place::fractions(retrato ? 0.52f : 0.42f, 0, retrato ? 0.74f : 0.68f, 1), "Formacao.Trocar",
                                Color::rgb8(150, 110, 20), 40);
-    v.btnPlay = &visual::botao(rodape, "btnJogar", Place::fractions(retrato ? 0.76f : 0.72f, 0, 1, 1), "Formacao.Confirmar",
-                               estilo::botao, 44);
+    v.btnPlay = &shell::botao(rodape, "btnJogar", Place::fractions(retrato ? 0.76f : 0.72f, 0, 1, 1), "Formacao.Confirmar",
+                               paleta::botao, 44);
     v.btnSubs->set_interactable(false);
+    for (auto* b : {v.btnPlay, v.btnBack, v.btnSubs, v.btnPanel}) gm.saida.travar_com(b);
     v.btnBack->add_listener([g] { g->VoltaTela(); });
     v.btnSubs->add_listener([g] { g->Substituicao(); });
     v.btnPlay->add_listener([g] { g->PlayGame(); });
@@ -334,15 +325,10 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
 engine::SceneBuilder cena_escalacao(const Politica_Escalacao& politica) {
     const Politica_Escalacao* p = &politica;
     return [p](engine::Scene& cena) {
-        shell::garantir_servicos(cena);
-        auto& gmObj = cena.object("GameController");
-        gmObj.set_tag("GameContrl");
-        auto& gm = gmObj.add<GM_Escalacao>();
+        auto q = shell::quadro_cena<GM_Escalacao>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = false});
+        auto& gm = *q.controle;
         gm.politica = p;
-        gm.par = visual::par_canvas(cena);
-        copia(*gm.par.canvP, gm, gm.P, true);
-        copia(*gm.par.canvL, gm, gm.L, false);
-        visual::fade_da_cena(cena);
+        q.em_cada([&gm](engine::GameObject& canv, bool retrato) { copia(canv, gm, gm.vistas.of(retrato), retrato); });
     };
 }
 

@@ -69,12 +69,10 @@ public:
     data::DB_Load* db = nullptr;
     data::MemoryCard_Load* memoryCard = nullptr;
     std::optional<Modelo_Escalacao> modelo;
-    Vista_Escalacao P, L;
-    visual::Par_Canvas par;
-    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
-    bool saindo = false;
+    engine::ui::Pair<Vista_Escalacao> vistas;
+    shell::Trava_Cena saida;  // one press leaves the screen
     bool semClube = false;
-    engine::Color yellow = visual::amarelo, green = visual::verde_marca;
+    engine::Color yellow = shell::paleta::amarelo, green = shell::paleta::verde_marca;
 
     void start() override;
     void update() override;
@@ -86,12 +84,11 @@ public:
     void PlayGame();
     void VoltaTela();
 
-    Vista_Escalacao& mostrada() { return shell::retrato(deviceOrientation) ? P : L; }
+    Vista_Escalacao& mostrada() { return vistas.shown(); }
 
 private:
     void InstantiateBtns(Vista_Escalacao& v);
     void Redesenhar();
-    void Bloquear();
     engine::Task WaitFade(bool salva);
     bool panelTituDentro_ = true;
 };

@@ -3,7 +3,7 @@
 #include "data/dados_jogo.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log.hpp"
-#include "shell/cenas/servicos_cena.hpp"
+#include "shell/audio/audio_manager.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
@@ -11,7 +11,7 @@
 namespace preparation {
 using namespace engine::ui;
 using engine::Color;
-namespace estilo = shell::estilo;
+namespace paleta = shell::paleta;
 
 namespace {
 const char* const kTemplate = "prefBtn_Ordem";
@@ -25,9 +25,9 @@ void registrar_template() {
 }  // namespace
 
 void Btn_JogOrdem::start() {
-    if (audioS) audioS->set_mute(!visual::Efeitos_Ligados());
+    if (audioS) audioS->set_mute(!shell::AudioManager::EfeitosLigados());
     if (!gameCtrl)
-        if (auto* o = engine::app().find_with_tag("GameContrl")) gameCtrl = o->get<GM_Ordem_Amistoso>();
+        gameCtrl = shell::controle_da_cena<GM_Ordem_Amistoso>(shell::tags::GameContrl);
     if (auto* b = object().get<engine::Button>()) b->add_listener([this] { ClickBtn(); });
 }
 
@@ -36,7 +36,6 @@ void Btn_JogOrdem::ClickBtn() {
 }
 
 void GM_Ordem_Amistoso::start() {
-    visual::Ajustar_Efeitos();
     using data::Dados_Jogo;
     mandante = Dados_Jogo::mandante;
     visitante = Dados_Jogo::visitante;
@@ -48,7 +47,7 @@ void GM_Ordem_Amistoso::start() {
     modelo.emplace(casa ? Dados_Jogo::escalaMdt : Dados_Jogo::escalaVis, casa ? Dados_Jogo::formacaoMdt : Dados_Jogo::formacaoVis);
     lockOrientation = engine::settings().get_int("LockOrientation", 0) == 1;
     registrar_template();
-    for (auto* v : {&P, &L}) {
+    for (auto* v : {&vistas.portrait, &vistas.landscape}) {
         v->imgClube->sprite = crest;
         v->txtNomeClube->text = clube ? clube->nome_abrev + "-" + clube->pais : "";
         v->txtTecnico->text = clube ? shell::Texto("Ordem.Tecnico") + ": " + clube->tecnico : "";
@@ -61,26 +60,28 @@ void GM_Ordem_Amistoso::start() {
             v->btnsTit.push_back(ler_botao(*o));
         }
     }
+    // The screen follows rotation unless the orientation is locked; a turn clears the selection.
+    if (auto* sw = engine::ui::OrientationSwitch::instance()) {
+        sw->follow = !lockOrientation;
+        sw->on_change = [this] { ChangeOrientation(); };
+    }
     ChangeOrientation();
 }
 
 void GM_Ordem_Amistoso::ChangeOrientation() {
-    deviceOrientation = engine::screen().orientation();
-    bool retrato = visual::mostrar_orientacao(par, deviceOrientation);
     if (modelo) modelo->LimparSelecao();
-    if (retrato) visual::animar(P.panel_Titu, "Panel_In", true);
+    if (engine::ui::portrait_shown()) shell::animar(vistas.portrait.panel_Titu, "Panel_In", true);
     Redesenhar();
 }
 
 void GM_Ordem_Amistoso::update() {
-    bool trocar = modelo && modelo->PodeTrocar() && !saindo;
-    for (auto* v : {&P, &L}) v->btnSubs->set_interactable(trocar);
-    if (!lockOrientation && engine::screen().orientation() != deviceOrientation) ChangeOrientation();
+    bool trocar = modelo && modelo->PodeTrocar() && !saida.tomada();
+    for (auto* v : {&vistas.portrait, &vistas.landscape}) v->btnSubs->set_interactable(trocar);
 }
 
 void GM_Ordem_Amistoso::Redesenhar() {
     auto& m = *modelo;
-    for (auto* v : {&P, &L}) {
+    for (auto* v : {&vistas.portrait, &vistas.landscape}) {
         for (int i = 0; i < int(v->btnsTit.size()); ++i) {
             auto& l = m.linhas()[i];
             auto& b = v->btnsTit[i];
@@ -104,33 +105,27 @@ void GM_Ordem_Amistoso::Redesenhar() {
 }
 
 void GM_Ordem_Amistoso::ClickButtonJogador(int linha) {
-    if (saindo || !modelo) return;
+    if (saida.tomada() || !modelo) return;
     modelo->Clicar(linha);
     Redesenhar();
 }
 
 void GM_Ordem_Amistoso::Substituicao() {
-    if (saindo || !modelo || !modelo->Substituicao()) return;
+    if (saida.tomada() || !modelo || !modelo->Substituicao()) return;
     Redesenhar();
 }
 
-void GM_Ordem_Amistoso::Bloquear() {
-    saindo = true;
-    for (auto* v : {&P, &L})
-        for (auto* b : {v->btnPlay, v->btnBack, v->btnSubs}) b->set_interactable(false);
-}
-
 void GM_Ordem_Amistoso::PlayGame() {
-    if (saindo || !modelo || modelo->linhas().empty()) return;
+    if (saida.tomada() || !modelo || modelo->linhas().empty()) return;
     Preencher_Ordens(*modelo);
-    Bloquear();
-    start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(1); }));
+    saida.tomar();
+    start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
 }
 
 void GM_Ordem_Amistoso::VoltaTela() {
-    if (saindo) return;
-    Bloquear();
-    start_coroutine(visual::Trocar_Cena([] {
+    if (saida.tomada()) return;
+    saida.tomar();
+    start_coroutine(shell::trocar_cena([] {
         switch (data::Dados_Jogo::tipo) {
             case 3: engine::scenes().load("Temporada_Formacao_Menu"); break;
             case 2: engine::scenes().load("Campeonato_Formacao_Menu"); break;
@@ -152,17 +147,17 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
     v.txtNomeClube = cab.txtNomeClube;
     v.txtTecnico = cab.txtTecnico;
     auto lugarLista = retrato ? Place::fractions(0.03f, 0.4f, 0.97f, 0.875f) : Place::fractions(0.02f, 0.14f, 0.5f, 0.86f);
-    auto& lista = visual::cartao(canv, "panel_Lista", lugarLista, true);
-    shell::rotulo(lista, "Titulo", Place::fractions(0.03f, 0.925f, 0.97f, 0.99f), "Ordem.Titulo", 40, estilo::dourado);
+    auto& lista = shell::cartao_animado(canv, "panel_Lista", lugarLista, true);
+    shell::rotulo(lista, "Titulo", Place::fractions(0.03f, 0.925f, 0.97f, 0.99f), "Ordem.Titulo", 40, paleta::dourado);
     v.contentTitu = &node(lista, "contentTitu", Place::fractions(0.02f, 0.01f, 0.98f, 0.92f));
     v.contentTitu->add<engine::LayoutGroup>().spacing = 4;
     auto lugarDet = retrato ? Place::fractions(0.03f, 0.135f, 0.97f, 0.39f) : Place::fractions(0.52f, 0.14f, 0.98f, 0.86f);
-    auto& det = visual::cartao(canv, "panel_Titu", lugarDet, true);
+    auto& det = shell::cartao_animado(canv, "panel_Titu", lugarDet, true);
     v.panel_Titu = &det;
     auto& d = node(det, "Detalhes", Place::fractions(0.02f, 0.03f, 0.98f, retrato ? 0.97f : 0.7f));
-    v.nomeTitu = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, estilo::dourado, engine::HAlign::Left);
+    v.nomeTitu = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, paleta::dourado, engine::HAlign::Left);
     v.nomeTitu->bold = true;
-    v.pernaTitu = &text(d, "pernaTitu", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, estilo::cinza, engine::HAlign::Right);
+    v.pernaTitu = &text(d, "pernaTitu", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, paleta::cinza, engine::HAlign::Right);
     for (int i = 0; i < 10; ++i) {
         float x0 = i < 5 ? 0.03f : 0.52f;
         float y1 = 0.82f - float(i % 5) * 0.16f;
@@ -170,16 +165,17 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
                                      visual::chaves_atributos[i]);
     }
     if (!retrato)
-        shell::rotulo(det, "Dica", Place::fractions(0.05f, 0.74f, 0.95f, 0.95f), "Ordem.Dica", 36, estilo::cinza).wrap = true;
+        shell::rotulo(det, "Dica", Place::fractions(0.05f, 0.74f, 0.95f, 0.95f), "Ordem.Dica", 36, paleta::cinza).wrap = true;
     else
-        shell::rotulo(lista, "Dica", Place::fractions(0.03f, 0.01f, 0.97f, 0.075f), "Ordem.Dica", 30, estilo::cinza);
+        shell::rotulo(lista, "Dica", Place::fractions(0.03f, 0.01f, 0.97f, 0.075f), "Ordem.Dica", 30, paleta::cinza);
     auto& rodape = node(canv, "Rodape", retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)
                                                 : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f));
-    v.btnBack = &visual::botao(rodape, "btnVoltar", Place::fractions(0, 0, 0.28f, 1), "Formacao.Voltar", estilo::botao_escuro, 40);
-    v.btnSubs = &visual::botao(rodape, "btnSubs", Place::fractions(0.31f, 0, 0.64f, 1), "Formacao.Trocar",
+    v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, 0.28f, 1), "Formacao.Voltar", paleta::botao_escuro, 40);
+    v.btnSubs = &shell::botao(rodape, "btnSubs", Place::fractions(0.31f, 0, 0.64f, 1), "Formacao.Trocar",
                                Color::rgb8(150, 110, 20), 40);
-    v.btnPlay = &visual::botao(rodape, "btnJogar", Place::fractions(0.67f, 0, 1, 1), "Ordem.Jogar", estilo::botao, 46);
+    v.btnPlay = &shell::botao(rodape, "btnJogar", Place::fractions(0.67f, 0, 1, 1), "Ordem.Jogar", paleta::botao, 46);
     v.btnSubs->set_interactable(false);
+    for (auto* b : {v.btnPlay, v.btnBack, v.btnSubs}) gm.saida.travar_com(b);
     v.btnBack->add_listener([g] { g->VoltaTela(); });
     v.btnSubs->add_listener([g] { g->Substituicao(); });
     v.btnPlay->add_listener([g] { g->PlayGame(); });
@@ -187,14 +183,9 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
 }  // namespace
 
 void build_amistoso_ordem(engine::Scene& cena) {
-    shell::garantir_servicos(cena);
-    auto& gmObj = cena.object("GameController");
-    gmObj.set_tag("GameContrl");
-    auto& gm = gmObj.add<GM_Ordem_Amistoso>();
-    gm.par = visual::par_canvas(cena);
-    copia(*gm.par.canvP, gm, gm.P, true);
-    copia(*gm.par.canvL, gm, gm.L, false);
-    visual::fade_da_cena(cena);
+    auto q = shell::quadro_cena<GM_Ordem_Amistoso>(cena, {.tag = shell::tags::GameContrl});
+    auto& gm = *q.controle;
+    q.em_cada([&gm](engine::GameObject& canv, bool retrato) { copia(canv, gm, gm.vistas.of(retrato), retrato); });
 }
 
 }  // namespace preparation

@@ -46,12 +46,10 @@ public:
     std::shared_ptr<data::Clube_Copa> mandante, visitante;
     int casaFora = 0;
     std::optional<Modelo_Ordem> modelo;
-    Vista_Ordem P, L;
-    visual::Par_Canvas par;
-    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
+    engine::ui::Pair<Vista_Ordem> vistas;
     bool lockOrientation = false;
-    bool saindo = false;
-    engine::Color yellow = visual::amarelo;
+    shell::Trava_Cena saida;  // one press leaves the screen
+    engine::Color yellow = shell::paleta::amarelo;
 
     void start() override;
     void update() override;
@@ -63,7 +61,6 @@ public:
 
 private:
     void Redesenhar();
-    void Bloquear();
 };
 
 void build_amistoso_ordem(engine::Scene& cena);

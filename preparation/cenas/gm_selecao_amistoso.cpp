@@ -5,7 +5,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/log.hpp"
 #include "preparation/faixas_atributo.hpp"
-#include "shell/cenas/servicos_cena.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
@@ -15,7 +14,7 @@ namespace preparation {
 using namespace engine::ui;
 using engine::Color;
 using shell::LoadResources;
-namespace estilo = shell::estilo;
+namespace paleta = shell::paleta;
 
 void ConnectionDB_Amistoso::start() {
     if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
@@ -28,11 +27,8 @@ void ConnectionDB_Amistoso::start() {
 // --- opening -----------------------------------------------------------------------
 
 void GM_Selecao_Amistoso::start() {
-    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
-    if (auto* o = engine::app().find_with_tag(ConnectionDB_Amistoso::tag)) connection = o->get<ConnectionDB_Amistoso>();
-    visual::Ajustar_Efeitos();
-    deviceOrientation = engine::screen().orientation();
-    visual::mostrar_orientacao(par, deviceOrientation);
+    memoryCard = data::MemoryCard_Load::instance();
+    connection = shell::controle_da_cena<ConnectionDB_Amistoso>(ConnectionDB_Amistoso::tag);
 }
 
 void GM_Selecao_Amistoso::update() {
@@ -49,9 +45,9 @@ engine::Task GM_Selecao_Amistoso::WaitInConfig() {
         v.btnFora->set_interactable(true);
     });
     auto* g = mostrada().panelEstadio->get<engine::CanvasGroup>();
-    if (g && g->alpha > 0) todas([](Vista_Selecao& v) { visual::animar(v.panelEstadio, "EstadioEscolhaOut", false); });
+    if (g && g->alpha > 0) todas([](Vista_Selecao& v) { shell::animar(v.panelEstadio, "EstadioEscolhaOut", false); });
     co_await engine::wait_seconds(0.5);
-    todas([](Vista_Selecao& v) { visual::animar(v.panel_configs, "MenuIn", true); });
+    todas([](Vista_Selecao& v) { shell::animar(v.panel_configs, "MenuIn", true); });
 }
 
 // --- choice and home picker -----------------------------------------------------------
@@ -59,14 +55,14 @@ engine::Task GM_Selecao_Amistoso::WaitInConfig() {
 void GM_Selecao_Amistoso::BtnCasa() {
     if (!modelo || modelo->etapa != Etapa_Amistoso::Escolha) return;
     modelo->BtnCasa();
-    todas([](Vista_Selecao& v) { visual::animar(v.panel_configs, "MenuOut", false); });
+    todas([](Vista_Selecao& v) { shell::animar(v.panel_configs, "MenuOut", false); });
     start_coroutine(WaitInMandt());
 }
 
 void GM_Selecao_Amistoso::BtnFora() {
     if (!modelo || modelo->etapa != Etapa_Amistoso::Escolha) return;
     modelo->BtnFora();
-    todas([](Vista_Selecao& v) { visual::animar(v.panel_configs, "MenuOut", false); });
+    todas([](Vista_Selecao& v) { shell::animar(v.panel_configs, "MenuOut", false); });
     start_coroutine(WaitInMandt());
 }
 
@@ -75,8 +71,8 @@ engine::Task GM_Selecao_Amistoso::WaitInMandt() {
     SetPicker(true);
     co_await engine::wait_seconds(0.5);
     todas([](Vista_Selecao& v) {
-        visual::animar(v.panelMdt, "MenuIn", true);
-        visual::animar(v.panel_dados, "MenuDadosIn", true);
+        shell::animar(v.panelMdt, "MenuIn", true);
+        shell::animar(v.panel_dados, "MenuDadosIn", true);
     });
 }
 
@@ -92,7 +88,7 @@ void GM_Selecao_Amistoso::SetPicker(bool mandante) {
         p.emblema->sprite = clube ? LoadResources::Emblema(clube->clube_ID) : nullptr;
         if (mandante) {
             v.imgEstadio->sprite = clube ? LoadResources::BackgroundEstadio(clube->estadio_ID) : nullptr;
-            visual::animar(v.panelEstadio, "EstadioEscolhaIn", false);
+            shell::animar(v.panelEstadio, "EstadioEscolhaIn", false);
         }
     });
     SetDados();
@@ -128,8 +124,8 @@ void GM_Selecao_Amistoso::SelectMandt() {
     if (!modelo || !modelo->SelectMandt()) return;
     todas([](Vista_Selecao& v) {
         v.mdt.select->set_interactable(false);
-        visual::animar(v.panelMdt, "MenuOut", false);
-        visual::animar(v.panel_dados, "MenuDadosOut", false);
+        shell::animar(v.panelMdt, "MenuOut", false);
+        shell::animar(v.panel_dados, "MenuDadosOut", false);
     });
     start_coroutine(WaitInVisit());
 }
@@ -139,8 +135,8 @@ void GM_Selecao_Amistoso::ResetConfig() {
     modelo->ResetConfig();
     todas([](Vista_Selecao& v) {
         v.mdt.select->set_interactable(false);
-        visual::animar(v.panelMdt, "MenuOut", false);
-        visual::animar(v.panel_dados, "MenuDadosOut", false);
+        shell::animar(v.panelMdt, "MenuOut", false);
+        shell::animar(v.panel_dados, "MenuDadosOut", false);
     });
     start_coroutine(WaitInConfig());
 }
@@ -153,8 +149,8 @@ engine::Task GM_Selecao_Amistoso::WaitInVisit() {
     SetPicker(false);
     co_await engine::wait_seconds(0.5);
     todas([](Vista_Selecao& v) {
-        visual::animar(v.panelVis, "MenuIn", true);
-        visual::animar(v.panel_dados, "MenuDadosIn", true);
+        shell::animar(v.panelVis, "MenuIn", true);
+        shell::animar(v.panel_dados, "MenuDadosIn", true);
     });
 }
 
@@ -166,9 +162,9 @@ void GM_Selecao_Amistoso::BackLigaVisit() { if (modelo) { modelo->BackLigaVisit(
 void GM_Selecao_Amistoso::SelectVisit() {
     if (!modelo || !modelo->SelectVisit()) return;
     todas([](Vista_Selecao& v) {
-        visual::animar(v.panel_dados, "MenuDadosOut", false);
+        shell::animar(v.panel_dados, "MenuDadosOut", false);
         v.vis.select->set_interactable(false);
-        visual::animar(v.panelVis, "MenuOut", false);
+        shell::animar(v.panelVis, "MenuOut", false);
     });
     start_coroutine(WaitInConfronto());
 }
@@ -178,9 +174,9 @@ void GM_Selecao_Amistoso::ResetMdt() {
     modelo->ResetMdt();
     SetPicker(true);
     todas([](Vista_Selecao& v) {
-        visual::animar(v.panel_dados, "MenuDadosOut", false);
+        shell::animar(v.panel_dados, "MenuDadosOut", false);
         v.vis.select->set_interactable(false);
-        visual::animar(v.panelVis, "MenuOut", false);
+        shell::animar(v.panelVis, "MenuOut", false);
     });
     start_coroutine(WaitInMandt());
 }
@@ -199,8 +195,8 @@ engine::Task GM_Selecao_Amistoso::WaitInConfronto() {
     SetFichaTec();
     co_await engine::wait_seconds(0.5);
     todas([](Vista_Selecao& v) {
-        visual::animar(v.panelConfronto, "MenuIn", true);
-        visual::animar(v.panel_fichatec, "MenuDadosIn", true);
+        shell::animar(v.panelConfronto, "MenuIn", true);
+        shell::animar(v.panel_fichatec, "MenuDadosIn", true);
     });
 }
 
@@ -280,30 +276,29 @@ void GM_Selecao_Amistoso::ChangeClima() {
 }
 
 void GM_Selecao_Amistoso::PlayGame() {
-    if (saindo || !modelo || !modelo->PreencherDadosJogo()) return;
-    saindo = true;
+    if (saida.tomada() || !modelo || !modelo->PreencherDadosJogo()) return;
+    saida.tomar();
     todas([](Vista_Selecao& v) { v.btnFichaTecOk->set_interactable(false); });
-    start_coroutine(visual::Trocar_Cena([] { engine::scenes().load_offset(1); }));
+    start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
 }
 
 void GM_Selecao_Amistoso::ResetClubes() {
-    if (!modelo || modelo->etapa != Etapa_Amistoso::Confronto || saindo) return;
+    if (!modelo || modelo->etapa != Etapa_Amistoso::Confronto || saida.tomada()) return;
     modelo->ResetClubes();
     todas([](Vista_Selecao& v) {
         for (auto* b : {v.btnFichaTecOk, v.btnFichaTecReset, v.btnKitCasa, v.btnKitFora}) b->set_interactable(false);
-        visual::animar(v.panelConfronto, "MenuOut", false);
-        visual::animar(v.panel_fichatec, "MenuDadosOut", false);
+        shell::animar(v.panelConfronto, "MenuOut", false);
+        shell::animar(v.panel_fichatec, "MenuDadosOut", false);
     });
     start_coroutine(WaitInConfig());
 }
 
 void GM_Selecao_Amistoso::Out_Amistoso() {
-    if (saindo) return;
-    saindo = true;
-    if (auto* f = engine::app().find_with_tag("Canvas"))
+    if (!saida.tomar()) return;
+    if (auto* f = engine::app().find_with_tag(shell::Fade_Canvas::tag))
         for (auto& c : f->components()) c->stop_all_coroutines();
     stop_all_coroutines();
-    start_coroutine(visual::Trocar_Cena([] { engine::scenes().load("Main_Menu"); }));
+    start_coroutine(shell::trocar_cena([] { engine::scenes().load("Main_Menu"); }));
 }
 
 // --- the scene --------------------------------------------------------------------------
@@ -327,34 +322,34 @@ Lugares lugares(bool retrato) {
 }
 
 void titulo_cartao(engine::GameObject& card, const std::string& chave) {
-    shell::rotulo(card, "Titulo", Place::fractions(0.04f, 0.86f, 0.96f, 0.975f), chave, 54, estilo::dourado);
+    shell::rotulo(card, "Titulo", Place::fractions(0.04f, 0.86f, 0.96f, 0.975f), chave, 54, paleta::dourado);
 }
 
 void picker(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool mandante, const Place& lugar) {
-    auto& card = visual::cartao(canv, mandante ? "panelMdt" : "panelVis", lugar);
+    auto& card = shell::cartao_animado(canv, mandante ? "panelMdt" : "panelVis", lugar);
     (mandante ? v.panelMdt : v.panelVis) = &card;
     titulo_cartao(card, mandante ? "Amistoso.Mandante" : "Amistoso.Visitante");
     auto& p = mandante ? v.mdt : v.vis;
-    auto& faixa = image(card, "FaixaLiga", Place::fractions(0.03f, 0.71f, 0.97f, 0.84f), visual::linha);
+    auto& faixa = image(card, "FaixaLiga", Place::fractions(0.03f, 0.71f, 0.97f, 0.84f), shell::paleta::linha);
     faixa.raycast_target = false;
-    auto& bl = visual::seta(card, "BackLiga", Place::fractions(0.03f, 0.71f, 0.15f, 0.84f), "◀", 52);
-    auto& nl = visual::seta(card, "NextLiga", Place::fractions(0.85f, 0.71f, 0.97f, 0.84f), "▶", 52);
-    p.liga = &text(card, "Liga", Place::fractions(0.16f, 0.71f, 0.84f, 0.84f), "", 44, estilo::branco);
+    auto& bl = shell::seta(card, "BackLiga", Place::fractions(0.03f, 0.71f, 0.15f, 0.84f), "◀", 52);
+    auto& nl = shell::seta(card, "NextLiga", Place::fractions(0.85f, 0.71f, 0.97f, 0.84f), "▶", 52);
+    p.liga = &text(card, "Liga", Place::fractions(0.16f, 0.71f, 0.84f, 0.84f), "", 44, paleta::branco);
     p.liga->best_fit = true;
     p.liga->raycast_target = false;
     p.emblema = &image(card, "Emblema", Place::fractions(0.28f, 0.31f, 0.72f, 0.68f));
     p.emblema->preserve_aspect = true;
     p.emblema->raycast_target = false;
-    auto& bc = visual::seta(card, "Back", Place::fractions(0.03f, 0.42f, 0.16f, 0.58f), "◀", 64);
-    auto& nc = visual::seta(card, "Next", Place::fractions(0.84f, 0.42f, 0.97f, 0.58f), "▶", 64);
-    p.nome = &text(card, "Clube", Place::fractions(0.06f, 0.2f, 0.94f, 0.3f), "", 58, estilo::branco);
+    auto& bc = shell::seta(card, "Back", Place::fractions(0.03f, 0.42f, 0.16f, 0.58f), "◀", 64);
+    auto& nc = shell::seta(card, "Next", Place::fractions(0.84f, 0.42f, 0.97f, 0.58f), "▶", 64);
+    p.nome = &text(card, "Clube", Place::fractions(0.06f, 0.2f, 0.94f, 0.3f), "", 58, paleta::branco);
     p.nome->bold = true;
     p.nome->best_fit = true;
     p.nome->raycast_target = false;
-    auto& voltar = visual::botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), "Amistoso.Voltar",
-                                 estilo::botao_escuro, 40);
-    p.select = &visual::botao(card, "Selecionar", Place::fractions(0.4f, 0.04f, 0.96f, 0.165f), "Amistoso.Selecionar",
-                              estilo::botao, 44);
+    auto& voltar = shell::botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), "Amistoso.Voltar",
+                                 paleta::botao_escuro, 40);
+    p.select = &shell::botao(card, "Selecionar", Place::fractions(0.4f, 0.04f, 0.96f, 0.165f), "Amistoso.Selecionar",
+                              paleta::botao, 44);
     p.select->set_interactable(false);
     auto* g = &gm;
     if (mandante) {
@@ -389,24 +384,24 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     auto& ge = est.object().add<engine::CanvasGroup>();
     ge.alpha = 0;
     ge.blocks_raycasts = false;
-    est.object().add<engine::Animator>().controller = visual::controle_paineis();
+    est.object().add<engine::Animator>().controller = shell::controle_paineis();
     image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
     auto& chuva = image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), shell::sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     v.clima = &chuva.object();
     v.clima->set_active(false);
 
-    shell::rotulo(canv, "Titulo", l.titulo, "Amistoso.Titulo", 72, estilo::dourado);
-    auto& sair = visual::seta(canv, "Out_Amistoso", l.sair, "✕", 60);
+    shell::rotulo(canv, "Titulo", l.titulo, "Amistoso.Titulo", 72, paleta::dourado);
+    auto& sair = shell::seta(canv, "Out_Amistoso", l.sair, "✕", 60);
     sair.add_listener([g] { g->Out_Amistoso(); });
 
     // Home or away.
-    auto& conf = visual::cartao(canv, "panel_configs", l.configs);
+    auto& conf = shell::cartao_animado(canv, "panel_configs", l.configs);
     v.panel_configs = &conf;
     titulo_cartao(conf, "Amistoso.CasaOuFora");
-    shell::rotulo(conf, "Texto", Place::fractions(0.06f, 0.6f, 0.94f, 0.8f), "Amistoso.CasaOuForaTexto", 40, estilo::cinza);
-    v.btnCasa = &visual::botao(conf, "BtnCasa", Place::fractions(0.06f, 0.12f, 0.48f, 0.5f), "Amistoso.Casa", estilo::botao, 56);
-    v.btnFora = &visual::botao(conf, "BtnFora", Place::fractions(0.52f, 0.12f, 0.94f, 0.5f), "Amistoso.Fora",
+    shell::rotulo(conf, "Texto", Place::fractions(0.06f, 0.6f, 0.94f, 0.8f), "Amistoso.CasaOuForaTexto", 40, paleta::cinza);
+    v.btnCasa = &shell::botao(conf, "BtnCasa", Place::fractions(0.06f, 0.12f, 0.48f, 0.5f), "Amistoso.Casa", paleta::botao, 56);
+    v.btnFora = &shell::botao(conf, "BtnFora", Place::fractions(0.52f, 0.12f, 0.94f, 0.5f), "Amistoso.Fora",
                                Color::rgb8(150, 110, 20), 56);
     v.btnCasa->add_listener([g] { g->BtnCasa(); });
     v.btnFora->add_listener([g] { g->BtnFora(); });
@@ -415,18 +410,18 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     picker(canv, gm, v, false, l.picker);
 
     // Averages of the club on show.
-    auto& dados = visual::cartao(canv, "panel_dados", l.dados);
+    auto& dados = shell::cartao_animado(canv, "panel_dados", l.dados);
     v.panel_dados = &dados;
     titulo_cartao(dados, "Amistoso.Medias");
-    shell::rotulo(dados, "Cobrador", Place::fractions(0.04f, 0.74f, 0.48f, 0.84f), "Atributo.Cobrador", 40, estilo::branco);
-    shell::rotulo(dados, "Goleiro", Place::fractions(0.52f, 0.74f, 0.96f, 0.84f), "Atributo.Goleiro", 40, estilo::branco);
+    shell::rotulo(dados, "Cobrador", Place::fractions(0.04f, 0.74f, 0.48f, 0.84f), "Atributo.Cobrador", 40, paleta::branco);
+    shell::rotulo(dados, "Goleiro", Place::fractions(0.52f, 0.74f, 0.96f, 0.84f), "Atributo.Goleiro", 40, paleta::branco);
     for (int i = 0; i < 10; ++i) {
         float x0 = i < 5 ? 0.04f : 0.52f;
         float y1 = 0.72f - float(i % 5) * 0.138f, y0 = y1 - 0.115f;
         auto& linha = node(dados, "Linha" + std::to_string(i), Place::fractions(x0, y0, x0 + 0.44f, y1));
-        shell::rotulo(linha, "Nome", Place::fractions(0, 0, 0.66f, 1), visual::chaves_atributos[i], 34, estilo::cinza,
+        shell::rotulo(linha, "Nome", Place::fractions(0, 0, 0.66f, 1), visual::chaves_atributos[i], 34, paleta::cinza,
                       engine::HAlign::Left);
-        v.img_dados[i] = &image(linha, i < 5 ? "imgDadoscobr" : "imgDadosGK", Place::fractions(0.68f, 0.08f, 1, 0.92f), visual::azul);
+        v.img_dados[i] = &image(linha, i < 5 ? "imgDadoscobr" : "imgDadosGK", Place::fractions(0.68f, 0.08f, 1, 0.92f), shell::paleta::azul);
         v.img_dados[i]->raycast_target = false;
         v.txt_dados[i] = &text(v.img_dados[i]->object(), i < 5 ? "txt_dadoscobr" : "txt_dadosgk", Place::fill(), "0.0", 38,
                                Color::rgb8(20, 20, 20));
@@ -435,7 +430,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     }
 
     // The match: clubs and stadium.
-    auto& confr = visual::cartao(canv, "panelConfronto", l.confronto);
+    auto& confr = shell::cartao_animado(canv, "panelConfronto", l.confronto);
     v.panelConfronto = &confr;
     titulo_cartao(confr, "Amistoso.Confronto");
     v.emblemaMdt = &image(confr, "EmblemaMdt", Place::fractions(0.06f, 0.64f, 0.36f, 0.85f));
@@ -444,24 +439,24 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
         e->preserve_aspect = true;
         e->raycast_target = false;
     }
-    text(confr, "VS", Place::fractions(0.38f, 0.66f, 0.62f, 0.82f), "VS", 72, estilo::dourado).bold = true;
+    text(confr, "VS", Place::fractions(0.38f, 0.66f, 0.62f, 0.82f), "VS", 72, paleta::dourado).bold = true;
     v.confrMdt = &text(confr, "confrMdt", Place::fractions(0.02f, 0.56f, 0.4f, 0.64f), "", 44);
     v.confrVis = &text(confr, "confrVis", Place::fractions(0.6f, 0.56f, 0.98f, 0.64f), "", 44);
     v.imgEstadioConfronto = &image(confr, "imgEstadioConfronto", Place::fractions(0.15f, 0.2f, 0.85f, 0.53f));
     v.imgEstadioConfronto->raycast_target = false;
-    auto& be = visual::seta(confr, "BackEstadio", Place::fractions(0.02f, 0.3f, 0.13f, 0.43f), "◀", 56);
-    auto& ne = visual::seta(confr, "NextEstadio", Place::fractions(0.87f, 0.3f, 0.98f, 0.43f), "▶", 56);
+    auto& be = shell::seta(confr, "BackEstadio", Place::fractions(0.02f, 0.3f, 0.13f, 0.43f), "◀", 56);
+    auto& ne = shell::seta(confr, "NextEstadio", Place::fractions(0.87f, 0.3f, 0.98f, 0.43f), "▶", 56);
     be.add_listener([g] { g->BackEstadio(); });
     ne.add_listener([g] { g->NextEstadio(); });
-    v.txtEstadio = &text(confr, "txtEstadio", Place::fractions(0.04f, 0.1f, 0.96f, 0.19f), "", 44, estilo::branco);
-    v.txtCidade = &text(confr, "txtCidade", Place::fractions(0.04f, 0.03f, 0.96f, 0.1f), "", 34, estilo::cinza);
+    v.txtEstadio = &text(confr, "txtEstadio", Place::fractions(0.04f, 0.1f, 0.96f, 0.19f), "", 44, paleta::branco);
+    v.txtCidade = &text(confr, "txtCidade", Place::fractions(0.04f, 0.03f, 0.96f, 0.1f), "", 34, paleta::cinza);
     for (auto* t : {v.confrMdt, v.confrVis, v.txtEstadio, v.txtCidade}) {
         t->best_fit = true;
         t->raycast_target = false;
     }
 
     // Kits, day or night, rain, play and back.
-    auto& ficha = visual::cartao(canv, "panel_fichatec", l.ficha);
+    auto& ficha = shell::cartao_animado(canv, "panel_fichatec", l.ficha);
     v.panel_fichatec = &ficha;
     titulo_cartao(ficha, "Amistoso.FichaTecnica");
     for (bool casa : {true, false}) {
@@ -470,10 +465,10 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
         kit.preserve_aspect = true;
         kit.raycast_target = false;
         auto& lbl = text(ficha, casa ? "KitCasaTexto" : "KitForaTexto", Place::fractions(x0, 0.38f, x0 + 0.3f, 0.46f), "", 32,
-                         estilo::cinza);
+                         paleta::cinza);
         lbl.raycast_target = false;
-        auto& b = visual::botao(ficha, casa ? "btnKitCasa" : "btnKitFora", Place::fractions(x0 + 0.01f, 0.24f, x0 + 0.29f, 0.37f),
-                                "Amistoso.TrocarKit", estilo::botao_escuro, 34);
+        auto& b = shell::botao(ficha, casa ? "btnKitCasa" : "btnKitFora", Place::fractions(x0 + 0.01f, 0.24f, x0 + 0.29f, 0.37f),
+                                "Amistoso.TrocarKit", paleta::botao_escuro, 34);
         b.set_interactable(false);
         if (casa) {
             v.kitCasa = &kit, v.kitCasaTxt = &lbl, v.btnKitCasa = &b;
@@ -497,20 +492,20 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
         rotulo.offset_min.x = 60;
         if (auto* lb = t->object().child("Label")->get<engine::Text>()) {
             lb->font_size = 50;
-            lb->color = estilo::dourado;
+            lb->color = paleta::dourado;
         }
     }
     v.tNoite->on_value_changed.add([g](bool on) { g->ChangeHorario(on); });
     v.tDia->on_value_changed.add([g](bool on) { g->ChangeHorario(!on); });
-    auto& bc = visual::botao(ficha, "btnClima", Place::fractions(0.66f, 0.24f, 0.97f, 0.36f), "Amistoso.Chuva",
-                             estilo::botao_escuro, 34);
-    v.iconClima = &text(bc.object(), "iconClima", Place::fractions(0.02f, 0, 0.3f, 1), "☀", 44, estilo::dourado);
+    auto& bc = shell::botao(ficha, "btnClima", Place::fractions(0.66f, 0.24f, 0.97f, 0.36f), "Amistoso.Chuva",
+                             paleta::botao_escuro, 34);
+    v.iconClima = &text(bc.object(), "iconClima", Place::fractions(0.02f, 0, 0.3f, 1), "☀", 44, paleta::dourado);
     v.iconClima->raycast_target = false;
     bc.add_listener([g] { g->ChangeClima(); });
-    v.btnFichaTecReset = &visual::botao(ficha, "btnFichaTecReset", Place::fractions(0.03f, 0.04f, 0.35f, 0.19f),
-                                        "Amistoso.Voltar", estilo::botao_escuro, 40);
-    v.btnFichaTecOk = &visual::botao(ficha, "btnFichaTecOk", Place::fractions(0.39f, 0.04f, 0.97f, 0.19f), "Amistoso.Jogar",
-                                     estilo::botao, 50);
+    v.btnFichaTecReset = &shell::botao(ficha, "btnFichaTecReset", Place::fractions(0.03f, 0.04f, 0.35f, 0.19f),
+                                        "Amistoso.Voltar", paleta::botao_escuro, 40);
+    v.btnFichaTecOk = &shell::botao(ficha, "btnFichaTecOk", Place::fractions(0.39f, 0.04f, 0.97f, 0.19f), "Amistoso.Jogar",
+                                     paleta::botao, 50);
     v.btnFichaTecReset->set_interactable(false);
     v.btnFichaTecOk->set_interactable(false);
     v.btnFichaTecReset->add_listener([g] { g->ResetClubes(); });
@@ -521,17 +516,12 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
 }  // namespace
 
 void build_amistoso_selecao(engine::Scene& cena) {
-    shell::garantir_servicos(cena);
     auto& dbObj = cena.object("ConnectionDB");
     dbObj.set_tag(ConnectionDB_Amistoso::tag);
     dbObj.add<ConnectionDB_Amistoso>();
-    auto& gmObj = cena.object("GameController");
-    gmObj.set_tag("GameContrl");
-    auto& gm = gmObj.add<GM_Selecao_Amistoso>();
-    gm.par = visual::par_canvas(cena);
-    copia(*gm.par.canvP, gm, gm.P, true);
-    copia(*gm.par.canvL, gm, gm.L, false);
-    visual::fade_da_cena(cena);
+    auto q = shell::quadro_cena<GM_Selecao_Amistoso>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = false});
+    auto& gm = *q.controle;
+    q.em_cada([&gm](engine::GameObject& canv, bool retrato) { copia(canv, gm, gm.vistas.of(retrato), retrato); });
 }
 
 }  // namespace preparation

@@ -60,13 +60,11 @@ class GM_Selecao_Amistoso : public engine::Component {
 public:
     ConnectionDB_Amistoso* connection = nullptr;
     data::MemoryCard_Load* memoryCard = nullptr;
-    Vista_Selecao P, L;
-    visual::Par_Canvas par;
+    engine::ui::Pair<Vista_Selecao> vistas;
     std::optional<Modelo_Selecao_Amistoso> modelo;
     bool menutela = false;
-    bool saindo = false;
-    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
-    engine::Color yellow = visual::amarelo, red = visual::vermelho, green = visual::verde_barra, blue = visual::azul;
+    shell::Trava_Cena saida;  // one press leaves the screen
+    engine::Color yellow = shell::paleta::amarelo, red = shell::paleta::vermelho_marca, green = shell::paleta::verde_barra, blue = shell::paleta::azul;
 
     void start() override;
     void update() override;
@@ -95,7 +93,7 @@ public:
     void ResetClubes();
     void Out_Amistoso();
 
-    Vista_Selecao& mostrada() { return shell::retrato(deviceOrientation) ? P : L; }
+    Vista_Selecao& mostrada() { return vistas.shown(); }
 
 private:
     engine::Task WaitInConfig();
@@ -108,10 +106,7 @@ private:
     void SetEstadio();
     void SetFichaTec();
     void SetCeu();
-    void todas(const std::function<void(Vista_Selecao&)>& f) {
-        f(P);
-        f(L);
-    }
+    void todas(const std::function<void(Vista_Selecao&)>& f) { vistas.both(f); }
 };
 
 void build_amistoso_selecao(engine::Scene& cena);

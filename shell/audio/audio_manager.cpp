@@ -15,6 +15,16 @@ engine::ClipPtr sorteia(const std::vector<engine::ClipPtr>& clips) {
     return clips[size_t(engine::random().range(0, int(clips.size())))];
 }
 float dt_real() { return engine::time().unscaled_delta; }
+
+// Every scene's sources follow the effects switch from its first frame on: the hook
+// runs once a loaded scene's start() calls are done, so rows and panels made there are
+// reached too.
+class Efeitos_Da_Cena : public engine::System {
+public:
+    void scene_started(engine::Engine&) override {
+        if (auto* a = AudioManager::instance(); a && !a->duplicate()) a->SetAudioFX(a->audioFX);
+    }
+};
 }  // namespace
 
 bool AudioManager::EfeitosLigados() {
@@ -23,7 +33,12 @@ bool AudioManager::EfeitosLigados() {
 }
 
 void AudioManager::awake() {
-    if (!claim_single_instance(this)) duplicate_ = true;
+    if (!claim_single_instance(this)) {
+        duplicate_ = true;
+        return;
+    }
+    auto& e = object().engine();
+    if (!e.system<Efeitos_Da_Cena>()) e.add_system<Efeitos_Da_Cena>();
 }
 
 void AudioManager::start() {

@@ -3,8 +3,7 @@
 #include "data/competicao/memorycard_load.hpp"
 #include "data/db_load.hpp"
 #include "engine/localization.hpp"
-#include "shell/cenas/estilo.hpp"
-#include "shell/cenas/servicos_cena.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/trava_orientacao.hpp"
@@ -20,8 +19,8 @@ const char* nome_idioma(int idioma) {
 }
 
 void Main_Database_Check::start() {
-    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
-    if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) database = o->get<data::DB_Load>();
+    memoryCard = data::MemoryCard_Load::instance();
+    database = data::DB_Load::instance();
     LockAutoRotate();
     start_coroutine(WaitIn());
 }
@@ -36,7 +35,7 @@ engine::Task Main_Database_Check::WaitIn() {
     engine::localization().set_language(nome_idioma(memoryCard->GetIdioma()));
     co_await engine::wait_seconds(3);
     LockAutoRotate();
-    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
+    FadeOut_Cena();
     co_await engine::wait_seconds(1);
     bool pronto = memoryCard->GetClube() != 0 && memoryCard->GetIdioma() != 0;
     engine::scenes().load(pronto ? "Main_Menu" : "ClubePreferido");
@@ -44,34 +43,27 @@ engine::Task Main_Database_Check::WaitIn() {
 
 void build_cena_inicial(engine::Scene& cena) {
     using namespace engine::ui;
-    garantir_servicos(cena);
     // The splash: one copy of each orientation, the one of the moment shown.
-    auto& par = cena.object("Par_Orientacao").add<Par_Orientacao>();
-    for (bool p : {true, false}) {
-        auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? engine::Vec2{1080, 1920} : engine::Vec2{1920, 1080});
-        canv.get<engine::Canvas>()->follow_orientation = false;
-        image(canv, "Fundo", Place::fill(), estilo::verde_noite);
+    auto q = quadro_cena<Main_Database_Check>(cena, {.objeto = "Main_Database_Check"});
+    q.em_cada([](engine::GameObject& canv, bool p) {
+        image(canv, "Fundo", Place::fill(), paleta::verde_noite);
         // The stadium under its sky, kept in proportion and dimmed behind the logo.
         ceu_do_horario(canv);
         imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), LoadResources::BackgroundEstadio(1), {0.5f, 0});
         image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 185));
         // The maker's logo is drawn in dark ink: it sits on a light plate.
         auto& base = placa(canv, "Placa_Logo", Place::at({0.5f, p ? 0.68f : 0.64f}, {0, 0}, p ? engine::Vec2{760, 420} : engine::Vec2{680, 380}),
-                           estilo::branco, 48);
+                           paleta::branco, 48);
         base.brilho = 0.05f;
         base.borda = 6;
-        base.cor_borda = estilo::dourado;
+        base.cor_borda = paleta::dourado;
         auto& logo = image(base.object(), "Logo", Place::fill(30), engine::Color::white(), LoadResources::LogoVarnesk());
         logo.preserve_aspect = true;
         logo.raycast_target = false;
-        auto& titulo = rotulo(canv, "Titulo", Place::at({0.5f, p ? 0.5f : 0.3f}, {0, 0}, {1000, 160}), "Boot.Titulo", 130, estilo::dourado);
+        auto& titulo = rotulo(canv, "Titulo", Place::at({0.5f, p ? 0.5f : 0.3f}, {0, 0}, {1000, 160}), "Boot.Titulo", 130, paleta::dourado);
         titulo.bold = true;
-        rotulo(canv, "Carregando", Place::at({0.5f, p ? 0.05f : 0.07f}, {0, 0}, {900, 70}), "Boot.Carregando", 44, estilo::cinza);
-        (p ? par.canvP : par.canvL) = &canv;
-    }
-    auto& fade_canvas = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
-    criar_fade(fade_canvas, fade_canvas);
-    cena.object("Main_Database_Check").add<Main_Database_Check>();
+        rotulo(canv, "Carregando", Place::at({0.5f, p ? 0.05f : 0.07f}, {0, 0}, {900, 70}), "Boot.Carregando", 44, paleta::cinza);
+    });
 }
 
 }  // namespace shell

@@ -3,18 +3,17 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace shell {
 
 class GM_EmBreve : public engine::Component {
 public:
-    void start() override;
     void Voltar();
-    bool saindo() const { return saindo_; }
+    bool saindo() const { return saida_.tomada(); }
 
 private:
-    engine::Task WaitVoltar();
-    bool saindo_ = false;
+    Trava_Cena saida_;
 };
 
 // The builder of such a scene; `chave_titulo` names the mode.

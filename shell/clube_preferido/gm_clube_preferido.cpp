@@ -5,7 +5,7 @@
 #include "data/competicao/memorycard_load.hpp"
 #include "data/db_load.hpp"
 #include "shell/audio/audio_manager.hpp"
-#include "shell/cenas/estilo.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
@@ -16,14 +16,7 @@ namespace shell {
 
 void GM_Canvas_ClubePreferido::start() {
     lockOrientation = trava_orientacao().Start_AutoRotate();
-    ChangeOrientation();
-}
-
-void GM_Canvas_ClubePreferido::ChangeOrientation() {
-    deviceOrientation = engine::screen().orientation();
-    bool p = retrato(deviceOrientation);
-    if (canvP) canvP->set_active(p);
-    if (canvL) canvL->set_active(!p);
+    if (auto* sw = engine::ui::OrientationSwitch::instance()) sw->apply();
 }
 
 std::vector<std::shared_ptr<data::Liga>> ligas_por_nome(const data::Lista<data::Liga>& ligas) {
@@ -35,11 +28,10 @@ std::vector<std::shared_ptr<data::Liga>> ligas_por_nome(const data::Lista<data::
 }
 
 void GM_Clube_Preferido::start() {
-    if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
-    if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
-    if (auto* o = engine::app().find_with_tag(AudioManager::tag)) audioManager = o->get<AudioManager>();
-    if (audioManager) audioManager->SetAudioFX(audioManager->audioFX);
-    atual = &copias[retrato_agora() ? 0 : 1];
+    memoryCard = data::MemoryCard_Load::instance();
+    db = data::DB_Load::instance();
+    audioManager = AudioManager::instance();
+    atual = &copias.shown();
     for (auto* p : {atual->panelMdt, atual->panelEstadio, atual->panelFicha, atual->panelIdioma})
         if (p) p->set_active(true);
     if (db) {
@@ -57,7 +49,7 @@ engine::Task GM_Clube_Preferido::WaitInIdioma() {
 }
 
 void GM_Clube_Preferido::Set_Idioma(int idioma) {
-    if (saindo_ || !memoryCard) return;
+    if (saida_.tomada() || !memoryCard) return;
     memoryCard->SetIdioma(idioma);
     if (atual->panelIdioma) abrir_painel_proprio(atual->panelIdioma, "MenuOut");
     start_coroutine(WaitInMandt());
@@ -150,15 +142,15 @@ void GM_Clube_Preferido::BackLigaMdt() {
 
 void GM_Clube_Preferido::SelectClube() {
     // One choice only: a second press while the scene is leaving does nothing.
-    if (saindo_) return;
+    if (saida_.tomada()) return;
     clube = clube_atual();
     if (!clube || !memoryCard) return;
-    saindo_ = true;
+    saida_.tomar();
     start_coroutine(WaitClubeEscolhido());
 }
 
 engine::Task GM_Clube_Preferido::WaitClubeEscolhido() {
-    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
+    FadeOut_Cena();
     co_await engine::wait_seconds(1);
     memoryCard->SetClube(clube->clube_ID);
     co_await engine::wait_seconds(1);

@@ -6,6 +6,8 @@
 
 #include "data/modelos.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/orientation_pair.hpp"
+#include "shell/tela/trava_cena.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -20,13 +22,12 @@ namespace shell {
 
 class AudioManager;
 
+// The screen's orientation: the stored lock at start, then the copy of that orientation,
+// chosen once.
 class GM_Canvas_ClubePreferido : public engine::Component {
 public:
-    engine::GameObject *canvP = nullptr, *canvL = nullptr;
-    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
     bool lockOrientation = false;
     void start() override;
-    void ChangeOrientation();
 };
 
 // The leagues by stored name, ascending; leagues of one name keep their database order.
@@ -42,7 +43,7 @@ public:
         engine::UiImage* imgEstadioConfronto = nullptr;
         engine::Text *txtEstadio = nullptr, *txtCidade = nullptr;
     };
-    Copia copias[2];  // portrait, landscape
+    engine::ui::Pair<Copia> copias;
     Copia* atual = nullptr;
 
     int indexLiga = 0, indexClube = 0;
@@ -63,14 +64,14 @@ public:
     void BackLigaMdt();
     void SelectClube();
     void Menu();
-    bool saindo() const { return saindo_; }
+    bool saindo() const { return saida_.tomada(); }
 
 private:
     std::shared_ptr<data::Clube_Copa> clube_atual() const;
     engine::Task WaitInIdioma();
     engine::Task WaitInMandt();
     engine::Task WaitClubeEscolhido();
-    bool saindo_ = false;
+    Trava_Cena saida_;
 };
 
 }  // namespace shell

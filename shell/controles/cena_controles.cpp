@@ -1,7 +1,6 @@
 // The controls practice scene: the goal, the markers, the practice menu, both copies.
 #include "engine/animation/animator.hpp"
-#include "shell/cenas/estilo.hpp"
-#include "shell/cenas/servicos_cena.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/ui/fade_canvas.hpp"
@@ -49,10 +48,8 @@ struct Copia {
     Fade_Canvas* fade;
 };
 
-Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
+Copia montar(engine::GameObject& canv, Manager_Testes_Controles& m, bool p) {
     Copia c{};
-    auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? Vec2{1080, 1920} : Vec2{1920, 1080});
-    canv.get<engine::Canvas>()->follow_orientation = false;
     c.canv = &canv;
     // The sky, then the stadium standing on the pitch; both keep their aspect.
     ceu_do_horario(canv);
@@ -76,9 +73,9 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
         image(gol.object(), "Linha_" + std::to_string(i), Place::fractions(poste, float(i) / 6.5f - 0.002f, poste * 17, float(i) / 6.5f + 0.002f),
               engine::Color::rgb8(255, 255, 255, 70))
             .raycast_target = false;
-    image(gol.object(), "Trave_E", Place::fractions(poste * 0.7f, 0, poste * 1.1f, 5.75f / 6.5f), estilo::branco).raycast_target = false;
-    image(gol.object(), "Trave_D", Place::fractions(poste * 16.9f, 0, poste * 17.3f, 5.75f / 6.5f), estilo::branco).raycast_target = false;
-    image(gol.object(), "Travessao", Place::fractions(poste * 0.7f, 5.6f / 6.5f, poste * 17.3f, 5.75f / 6.5f), estilo::branco)
+    image(gol.object(), "Trave_E", Place::fractions(poste * 0.7f, 0, poste * 1.1f, 5.75f / 6.5f), paleta::branco).raycast_target = false;
+    image(gol.object(), "Trave_D", Place::fractions(poste * 16.9f, 0, poste * 17.3f, 5.75f / 6.5f), paleta::branco).raycast_target = false;
+    image(gol.object(), "Travessao", Place::fractions(poste * 0.7f, 5.6f / 6.5f, poste * 17.3f, 5.75f / 6.5f), paleta::branco)
         .raycast_target = false;
 
     // Narrator.
@@ -87,7 +84,7 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
     auto& anim = narr.object().add<engine::Animator>();
     anim.controller = controle_narrador();
     c.animNarrador = &narr.object();
-    c.narracao = &text(narr.object(), "narracaoTxt", Place::fill(34), "", 44, estilo::branco, engine::HAlign::Left);
+    c.narracao = &text(narr.object(), "narracaoTxt", Place::fill(34), "", 44, paleta::branco, engine::HAlign::Left);
     c.narracao->wrap = true;
 
     // Practice interfaces.
@@ -96,10 +93,10 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
     c.uiAtaque = &ataque;
     c.uiDefesa = &defesa;
     botao(ataque, "Btn_AtivaAlvo", Place::at({0, 0}, {p ? 200.f : 230.f, p ? 260.f : 160.f}, {320, 120}), "Ctrl.MostrarAlvo",
-          estilo::botao_escuro, 40)
+          paleta::botao_escuro, 40)
         .add_listener([&m] { m.AtivaAlvo(); });
     botao(defesa, "Btn_AtivaLuva", Place::at({0, 0}, {p ? 200.f : 230.f, p ? 260.f : 160.f}, {320, 120}), "Ctrl.MostrarLuva",
-          estilo::botao_escuro, 40)
+          paleta::botao_escuro, 40)
         .add_listener([&m] { m.AtivaLuva(); });
     auto& auto_gk = botao_icone(defesa, "Btn_AutoGK", Place::at({0, 0}, {p ? 200.f : 230.f, p ? 420.f : 300.f}, {130, 130}),
                                 LoadResources::GetBody(0));
@@ -108,19 +105,19 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
     auto& j = joystick(canv, "Joystick", p ? Place::fractions(0.45f, 0, 1, 0.3f) : Place::fractions(0.6f, 0, 1, 0.42f), 300);
     c.joy = &j.object();
     c.joystick = &j;
-    auto& pausa = botao(canv, "Btn_Pause", Place::at({0, 1}, {110, p ? -370.f : -290.f}, {160, 110}), "Ctrl.Menu", estilo::botao_escuro, 38);
+    auto& pausa = botao(canv, "Btn_Pause", Place::at({0, 1}, {110, p ? -370.f : -290.f}, {160, 110}), "Ctrl.Menu", paleta::botao_escuro, 38);
     pausa.add_listener([&m] { m.Pause(); });
     c.btnPause = &pausa.object();
 
     // The practice menu.
     auto pn = painel(canv, "panelPause", "Ctrl.Titulo", p ? Vec2{960, 1160} : Vec2{1400, 960});
     auto& ct = *pn.conteudo;
-    rotulo(ct, "Rotulo_Tipo", {{0, 1}, {1, 1}, {0, -70}, {0, 0}}, "Ctrl.Tipo", 42, estilo::cinza, engine::HAlign::Left);
+    rotulo(ct, "Rotulo_Tipo", {{0, 1}, {1, 1}, {0, -70}, {0, 0}}, "Ctrl.Tipo", 42, paleta::cinza, engine::HAlign::Left);
     c.drop = &dropdown<ManualDropdown>(ct, "dropType", {{0, 1}, {1, 1}, {0, -190}, {0, -80}}, {"Fixo", "Flutuante", "Dinamico", "Toque"}, 44);
     c.drop->on_value_changed.add([&m](int i) { m.ModeChanged(i); });
-    rotulo(ct, "Rotulo_Velocidade", {{0, 1}, {1, 1}, {0, -290}, {0, -220}}, "Ctrl.Velocidade", 42, estilo::cinza, engine::HAlign::Left);
+    rotulo(ct, "Rotulo_Velocidade", {{0, 1}, {1, 1}, {0, -290}, {0, -220}}, "Ctrl.Velocidade", 42, paleta::cinza, engine::HAlign::Left);
     c.slider = &slider(ct, "sldSpeedJoy", {{0, 1}, {1, 1}, {20, -380}, {-20, -310}}, 5, 40, 20);
-    auto& valor = text(ct, "Valor_Velocidade", {{0, 1}, {1, 1}, {0, -290}, {0, -220}}, "20", 42, estilo::dourado, engine::HAlign::Right);
+    auto& valor = text(ct, "Valor_Velocidade", {{0, 1}, {1, 1}, {0, -290}, {0, -220}}, "20", 42, paleta::dourado, engine::HAlign::Right);
     c.slider->on_value_changed.add([&valor](float v) { valor.text = std::to_string(int(v + 0.5f)); });
     float y0 = p ? -470.f : -440.f, alto = p ? 130.f : 110.f;
     if (p) {
@@ -131,7 +128,7 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
         botao(ct, "Btn_TestaAtaque", {{0, 1}, {0.48f, 1}, {0, y0 - alto}, {0, y0}}, "Ctrl.Chutar").add_listener([&m] { m.TestaAtaque(); });
         botao(ct, "Btn_TestaDefesa", {{0.52f, 1}, {1, 1}, {0, y0 - alto}, {0, y0}}, "Ctrl.Defender").add_listener([&m] { m.TestaDefesa(); });
     }
-    botao(ct, "Btn_SalvarSair", {{0.1f, 0}, {0.9f, 0}, {0, 0}, {0, 130}}, "Ctrl.SalvarSair", estilo::dourado, 48, estilo::verde_noite)
+    botao(ct, "Btn_SalvarSair", {{0.1f, 0}, {0.9f, 0}, {0, 0}, {0, 130}}, "Ctrl.SalvarSair", paleta::dourado, 48, paleta::verde_noite)
         .add_listener([&m] { m.SalvarSair(); });
     pn.raiz->set_active(true);
     c.panelPause = pn.raiz;
@@ -144,21 +141,23 @@ Copia montar(engine::Scene& cena, Manager_Testes_Controles& m, bool p) {
 }  // namespace
 
 void build_controles(engine::Scene& cena) {
-    garantir_servicos(cena);
-    registra_marcador(cena.engine(), "Controles_Alvo", estilo::vermelho, "+");
-    registra_marcador(cena.engine(), "Controles_Luva", estilo::dourado, "");
-    auto& m = cena.object("GameController").add<Manager_Testes_Controles>();
-    Copia P = montar(cena, m, true), L = montar(cena, m, false);
-    m.canvP = P.canv, m.canvL = L.canv;
-    m.gol_P = P.gol, m.gol_L = L.gol;
-    m.uiAtaque = P.uiAtaque, m.uiAtaque_L = L.uiAtaque, m.uiDefesa = P.uiDefesa, m.uiDefesa_L = L.uiDefesa;
-    m.btnPause = P.btnPause, m.btnPause_L = L.btnPause, m.panelPause = P.panelPause, m.panelPause_L = L.panelPause;
-    m.uiNarrador = P.uiNarrador, m.uiNarrador_L = L.uiNarrador, m.animNarrador = P.animNarrador, m.animNarrador_L = L.animNarrador;
-    m.narracaoTxt = P.narracao, m.narracaoTxt_L = L.narracao;
-    m.joy = P.joy, m.joy_L = L.joy, m.joystick = P.joystick, m.joystick_L = L.joystick;
-    m.sldSpeedJoy = P.slider, m.sldSpeedJoy_L = L.slider, m.dropType = P.drop, m.dropType_L = L.drop;
-    m.iconAutoGK = P.iconAutoGK, m.iconAutoGK_L = L.iconAutoGK;
-    m.fadeCanvP = P.fade, m.fadeCanvL = L.fade;
+    registra_marcador(cena.engine(), "Controles_Alvo", paleta::vermelho, "+");
+    registra_marcador(cena.engine(), "Controles_Luva", paleta::dourado, "");
+    // Each copy fades on its own canvas: the practice has no scene fade.
+    auto q = quadro_cena<Manager_Testes_Controles>(cena, {.seguir_rotacao = false, .fade = false});
+    auto& m = *q.controle;
+    q.em_cada([&m](engine::GameObject& canv, bool p) {
+        Copia c = montar(canv, m, p);
+        m.gol.of(p) = c.gol;
+        m.uiAtaque.of(p) = c.uiAtaque, m.uiDefesa.of(p) = c.uiDefesa;
+        m.btnPause.of(p) = c.btnPause, m.panelPause.of(p) = c.panelPause;
+        m.uiNarrador.of(p) = c.uiNarrador, m.animNarrador.of(p) = c.animNarrador;
+        m.narracaoTxt.of(p) = c.narracao;
+        m.joy.of(p) = c.joy, m.joystick.of(p) = c.joystick;
+        m.sldSpeedJoy.of(p) = c.slider, m.dropType.of(p) = c.drop;
+        m.iconAutoGK.of(p) = c.iconAutoGK;
+        m.fadeCanv.of(p) = c.fade;
+    });
 }
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "shell/audio/audio_manager.hpp"
-#include "shell/cenas/estilo.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/formato_id.hpp"
 #include "shell/texto.hpp"
 #include "shell/ui/fade_canvas.hpp"
@@ -38,65 +38,61 @@ Controles_Guardados Controles_Guardados::ler() {
     return c;
 }
 
-bool Manager_Testes_Controles::retrato() const { return shell::retrato(deviceOrientation); }
-
 void Manager_Testes_Controles::start() {
-    if (auto* am = AudioManager::instance()) am->SetAudioFX(am->audioFX);
+    if (auto* sw = engine::ui::OrientationSwitch::instance()) sw->on_change = [this] { ChangeOrientation(); };
     ChangeOrientation();
-    for (auto* j : {joy, joy_L, btnPause, btnPause_L, uiAtaque, uiDefesa, uiAtaque_L, uiDefesa_L, uiNarrador, uiNarrador_L})
-        if (j) j->set_active(false);
-    for (auto* d : {dropType, dropType_L})
+    for (auto* par : {&joy, &btnPause, &uiAtaque, &uiDefesa, &uiNarrador})
+        for (auto* j : *par)
+            if (j) j->set_active(false);
+    for (auto* d : dropType)
         if (d)
             for (int i = 0; i < int(d->options().size()); ++i) d->set_option_text(i, Texto("Gameplay." + d->options()[size_t(i)].text));
-    if (dropType && dropType_L) {
-        std::vector<engine::DropdownOption> ops = dropType->options();
-        dropType_L->set_options(ops);
+    if (dropType.portrait && dropType.landscape) {
+        std::vector<engine::DropdownOption> ops = dropType.portrait->options();
+        dropType.landscape->set_options(ops);
     }
     ResetValues();
 }
 
 void Manager_Testes_Controles::ChangeOrientation() {
-    deviceOrientation = engine::screen().orientation();
-    if (canvP) canvP->set_active(retrato());
-    if (canvL) canvL->set_active(!retrato());
-    cameraGame = retrato() ? gol_P : gol_L;
+    cameraGame = gol.shown();
 }
 
 void Manager_Testes_Controles::ResetValues() {
     // Each stored value has its own default: a type without a speed never freezes aiming.
     auto c = Controles_Guardados::ler();
-    for (auto* s : {sldSpeedJoy, sldSpeedJoy_L})
+    for (auto* s : sldSpeedJoy)
         if (s) s->set_value(c.velocidade);
-    for (auto* d : {dropType, dropType_L})
+    for (auto* d : dropType)
         if (d) d->set_value_without_notify(c.tipo);
-    auto* atual = retrato() ? dropType : dropType_L;
+    auto* atual = dropType.shown();
     ModeChanged(atual ? atual->value() : c.tipo);
 }
 
 void Manager_Testes_Controles::ModeChanged(int index) {
     if (index >= 0 && index <= 2) {
-        for (auto* j : {joystick, joystick_L})
+        for (auto* j : joystick)
             if (j) j->set_mode(index);
     } else if (index == 3) {
-        for (auto* j : {joy, joy_L})
+        for (auto* j : joy)
             if (j) j->set_active(false);
     }
 }
 
 void Manager_Testes_Controles::TestaAtaque() {
-    if (comecando_ || saindo_) return;
+    if (comecando_ || saida_.tomada()) return;
     statusBatendo = true;
     start_coroutine(WaitStart());
 }
 
 void Manager_Testes_Controles::TestaDefesa() {
-    if (comecando_ || saindo_) return;
+    if (comecando_ || saida_.tomada()) return;
     statusBatendo = false;
     start_coroutine(WaitStart());
 }
 
 engine::Task Manager_Testes_Controles::fecha_pausa(engine::GameObject* p) {
-    tocar(p, "PauseOut");
+    tocar(p, estados::PauseOut);
     engine::Ref<engine::GameObject> r(p);
     co_await engine::wait_seconds(0.5);
     if (auto* o = r.get()) o->set_active(false);
@@ -104,7 +100,7 @@ engine::Task Manager_Testes_Controles::fecha_pausa(engine::GameObject* p) {
 
 engine::Task Manager_Testes_Controles::WaitStart() {
     comecando_ = true;
-    start_coroutine(fecha_pausa(retrato() ? panelPause : panelPause_L));
+    start_coroutine(fecha_pausa(panelPause.shown()));
     co_await engine::wait_seconds(1);
     comecando_ = false;
     NextTurn();
@@ -119,7 +115,7 @@ void Manager_Testes_Controles::NextTurn() {
     if (!alvo) alvo = cria(prefAlvo);
     if (!luva) luva = cria(prefLuva);
     DesativaBotoes();
-    for (auto* b : {btnPause, btnPause_L})
+    for (auto* b : btnPause)
         if (b) b->set_active(true);
     if (statusBatendo) AtivaAtaque();
     else AtivaDefesa();
@@ -128,11 +124,11 @@ void Manager_Testes_Controles::NextTurn() {
         engine::Joystick* j;
         ManualDropdown* d;
     };
-    for (Par p : {Par{joy, joystick, dropType}, Par{joy_L, joystick_L, dropType_L}}) {
+    for (Par p : {Par{joy.portrait, joystick.portrait, dropType.portrait}, Par{joy.landscape, joystick.landscape, dropType.landscape}}) {
         if (p.j) p.j->center();
         if (p.obj) p.obj->set_active(!(p.d && p.d->value() == 3));
     }
-    for (auto* n : {uiNarrador, uiNarrador_L})
+    for (auto* n : uiNarrador)
         if (n) n->set_active(true);
     Narrar(statusBatendo ? 1 : 2);
 }
@@ -140,18 +136,15 @@ void Manager_Testes_Controles::NextTurn() {
 void Manager_Testes_Controles::DesativaBotoes() {
     for (auto* m : {alvo, luva})
         if (m) m->object().set_active(false);
-    bool p = retrato();
-    for (auto* o : {p ? btnPause : btnPause_L, p ? uiAtaque : uiAtaque_L, p ? uiDefesa : uiDefesa_L,
-                    p ? uiNarrador : uiNarrador_L, p ? joy : joy_L})
+    for (auto* o : {btnPause.shown(), uiAtaque.shown(), uiDefesa.shown(), uiNarrador.shown(), joy.shown()})
         if (o) o->set_active(false);
-    if (auto* j = p ? joystick : joystick_L) j->release();
+    if (auto* j = joystick.shown()) j->release();
 }
 
 void Manager_Testes_Controles::AtivaAtaque() {
-    bool p = retrato();
-    if (auto* ui = p ? uiAtaque : uiAtaque_L) ui->set_active(true);
-    if (auto* d = p ? dropType : dropType_L; d && d->value() != 3)
-        if (auto* j = p ? joy : joy_L) j->set_active(true);
+    if (auto* ui = uiAtaque.shown()) ui->set_active(true);
+    if (auto* d = dropType.shown(); d && d->value() != 3)
+        if (auto* j = joy.shown()) j->set_active(true);
     if (alvo) {
         alvo->object().set_active(true);
         if (alvo->sprite) alvo->sprite->set_active(false);
@@ -160,24 +153,23 @@ void Manager_Testes_Controles::AtivaAtaque() {
 }
 
 void Manager_Testes_Controles::AtivaDefesa() {
-    bool p = retrato();
-    if (auto* ui = p ? uiDefesa : uiDefesa_L) ui->set_active(true);
-    if (auto* d = p ? dropType : dropType_L; d && d->value() != 3)
-        if (auto* j = p ? joy : joy_L) j->set_active(true);
+    if (auto* ui = uiDefesa.shown()) ui->set_active(true);
+    if (auto* d = dropType.shown(); d && d->value() != 3)
+        if (auto* j = joy.shown()) j->set_active(true);
     if (luva) {
         luva->object().set_active(true);
         if (luva->sprite) luva->sprite->set_active(false);
         luva->posicao = base_alvo;
     }
     automaticGk = true;
-    for (auto* i : {iconAutoGK, iconAutoGK_L})
+    for (auto* i : iconAutoGK)
         if (i && colAutoGK.size() > 1) i->color = colAutoGK[1];
 }
 
 void Manager_Testes_Controles::AutomaticGK() {
     // As in the match: the icon switches the automatic keeper and shows it by its colour.
     automaticGk = !automaticGk;
-    for (auto* i : {iconAutoGK, iconAutoGK_L})
+    for (auto* i : iconAutoGK)
         if (i && colAutoGK.size() > 1) i->color = colAutoGK[automaticGk ? 1 : 0];
 }
 
@@ -188,7 +180,7 @@ void Manager_Testes_Controles::AtivaLuva() {
     if (luva && luva->sprite) luva->sprite->set_active(!luva->sprite->active_self());
 }
 void Manager_Testes_Controles::DesativaDefesaTotal() {
-    for (auto* u : {uiDefesa, uiDefesa_L})
+    for (auto* u : uiDefesa)
         if (u) u->set_active(false);
 }
 
@@ -211,7 +203,7 @@ Vec3 Manager_Testes_Controles::limita(Vec3 p, bool batendo) {
 }
 
 void Manager_Testes_Controles::Controla_Alvo() {
-    if (!alvo || !luva || saindo_) return;
+    if (!alvo || !luva  || saida_.tomada()) return;
     auto& in = engine::input();
     Vec3 hit;
     if (in.pointer_pressed && ponto_no_gol(in.pointer, hit)) {
@@ -226,7 +218,7 @@ void Manager_Testes_Controles::Controla_Alvo() {
             Narrar(statusBatendo ? 15 : 16);
         }
     }
-    bool arrastando = (joystick && joystick->is_dragging()) || (joystick_L && joystick_L->is_dragging());
+    bool arrastando = (joystick.portrait && joystick.portrait->is_dragging()) || (joystick.landscape && joystick.landscape->is_dragging());
     if (arrastando) {
         if (!narraJoy) {
             narraJoy = true;
@@ -239,7 +231,7 @@ void Manager_Testes_Controles::Controla_Alvo() {
 }
 
 void Manager_Testes_Controles::MovePosition() {
-    auto* j = retrato() ? joystick : joystick_L;
+    auto* j = joystick.shown();
     MarcadorGol* m = statusBatendo ? alvo : luva;
     if (!j || !m) return;
     engine::Vec2 d = j->direction();
@@ -250,7 +242,7 @@ void Manager_Testes_Controles::MovePosition() {
 }
 
 void Manager_Testes_Controles::Narrar(int code) {
-    if (auto* n = retrato() ? animNarrador : animNarrador_L)
+    if (auto* n = animNarrador.shown())
         if (auto* a = n->get<engine::Animator>()) a->set_trigger("Falando");
     if (narrando) {
         stop_coroutine(corNarracao);
@@ -262,7 +254,7 @@ void Manager_Testes_Controles::Narrar(int code) {
 engine::Task Manager_Testes_Controles::Narracao(std::string texto) {
     if (narrando) co_return;
     narrando = true;
-    for (auto* t : {narracaoTxt, narracaoTxt_L})
+    for (auto* t : narracaoTxt)
         if (t) t->text.clear();
     // One character at a time: whole UTF-8 sequences, so an accent never shows half-drawn.
     for (size_t i = 0; i < texto.size();) {
@@ -272,7 +264,7 @@ engine::Task Manager_Testes_Controles::Narracao(std::string texto) {
         else if (c >= 0xE0) n = 3;
         else if (c >= 0xC0) n = 2;
         std::string ch = texto.substr(i, n);
-        for (auto* t : {narracaoTxt, narracaoTxt_L})
+        for (auto* t : narracaoTxt)
             if (t) t->text += ch;
         i += n;
         co_await engine::wait_seconds(0.03);
@@ -281,16 +273,15 @@ engine::Task Manager_Testes_Controles::Narracao(std::string texto) {
 }
 
 void Manager_Testes_Controles::Pause() {
-    if (saindo_) return;
+    if (saida_.tomada()) return;
     DesativaBotoes();
-    abrir_painel(retrato() ? panelPause : panelPause_L, "PauseIn");
+    abrir_painel(panelPause.shown(), estados::PauseIn);
 }
 
 void Manager_Testes_Controles::SalvarSair() {
-    if (saindo_) return;
-    saindo_ = true;
-    auto* d = retrato() ? dropType : dropType_L;
-    auto* s = retrato() ? sldSpeedJoy : sldSpeedJoy_L;
+    if (!saida_.tomar()) return;
+    auto* d = dropType.shown();
+    auto* s = sldSpeedJoy.shown();
     if (d) engine::settings().set_int("JoystickType", d->value());
     if (s) engine::settings().set_float("JoystickSpeed", s->value());
     start_coroutine(WaitOut());
@@ -303,10 +294,10 @@ engine::Task Manager_Testes_Controles::WaitOut() {
 }
 
 void Manager_Testes_Controles::FadeIn() {
-    if (auto* f = retrato() ? fadeCanvP : fadeCanvL) f->FadeIn();
+    if (auto* f = fadeCanv.shown()) f->FadeIn();
 }
 void Manager_Testes_Controles::FadeOut() {
-    if (auto* f = retrato() ? fadeCanvP : fadeCanvL) f->FadeOut();
+    if (auto* f = fadeCanv.shown()) f->FadeOut();
 }
 
 }  // namespace shell

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/ui/orientation_pair.hpp"
+#include "shell/tela/trava_cena.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
@@ -47,32 +49,32 @@ public:
 
     std::string prefAlvo = "Controles_Alvo", prefLuva = "Controles_Luva";
     MarcadorGol *alvo = nullptr, *luva = nullptr;
-    engine::Slider *sldSpeedJoy = nullptr, *sldSpeedJoy_L = nullptr;
-    engine::GameObject *uiAtaque = nullptr, *uiDefesa = nullptr, *uiAtaque_L = nullptr, *uiDefesa_L = nullptr;
+    template <class T>
+    using Par = engine::ui::Pair<T>;
+    Par<engine::Slider*> sldSpeedJoy;
+    Par<engine::GameObject*> uiAtaque, uiDefesa;
     std::vector<engine::Color> colAutoGK{engine::Color::rgb8(255, 255, 255, 120), estilo_luva()};
-    engine::UiImage *iconAutoGK = nullptr, *iconAutoGK_L = nullptr;
-    engine::GameObject *btnPause = nullptr, *btnPause_L = nullptr, *panelPause = nullptr, *panelPause_L = nullptr;
-    engine::Text *narracaoTxt = nullptr, *narracaoTxt_L = nullptr;
-    engine::GameObject *animNarrador = nullptr, *animNarrador_L = nullptr;
+    Par<engine::UiImage*> iconAutoGK;
+    Par<engine::GameObject*> btnPause, panelPause;
+    Par<engine::Text*> narracaoTxt;
+    Par<engine::GameObject*> animNarrador;
     bool narrando = false;
-    engine::GameObject *uiNarrador = nullptr, *uiNarrador_L = nullptr;
+    Par<engine::GameObject*> uiNarrador;
     engine::TaskId corNarracao = 0;
     bool statusBatendo = true;
-    ManualDropdown *dropType = nullptr, *dropType_L = nullptr;
-    engine::GameObject *joy = nullptr, *joy_L = nullptr;
-    engine::Joystick *joystick = nullptr, *joystick_L = nullptr;
+    Par<ManualDropdown*> dropType;
+    Par<engine::GameObject*> joy;
+    Par<engine::Joystick*> joystick;
     float speedJoy = 6;
     bool narraJoy = false;
-    engine::GameObject *gol_P = nullptr, *gol_L = nullptr;  // the goal pictures ("Gol_Destino")
-    engine::GameObject *canvP = nullptr, *canvL = nullptr;
+    Par<engine::GameObject*> gol;  // the goal pictures ("Gol_Destino")
     engine::GameObject* cameraGame = nullptr;  // the goal picture of the orientation shown
-    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
-    Fade_Canvas *fadeCanvP = nullptr, *fadeCanvL = nullptr;
+    Par<Fade_Canvas*> fadeCanv;  // each copy has its own fade
 
     void start() override;
     void update() override { Controla_Alvo(); }
 
-    void ChangeOrientation();
+    void ChangeOrientation();  // after the copy on show changed
     void ResetValues();
     void ModeChanged(int index);
     void TestaAtaque();
@@ -87,8 +89,7 @@ public:
     void FadeIn();
     void FadeOut();
     void Narrar(int code);
-    bool saindo() const { return saindo_; }
-    bool retrato() const;
+    bool saindo() const { return saida_.tomada(); }
 
     // Where a screen point falls on the goal plane, if on the goal picture.
     bool ponto_no_gol(engine::Vec2 tela, engine::Vec3& mundo) const;
@@ -107,7 +108,8 @@ private:
     engine::Task WaitOut();
     engine::Task Narracao(std::string texto);
     engine::Task fecha_pausa(engine::GameObject* p);
-    bool saindo_ = false, comecando_ = false;
+    Trava_Cena saida_;
+    bool comecando_ = false;
 };
 
 void build_controles(engine::Scene& cena);

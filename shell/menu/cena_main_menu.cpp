@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "shell/cenas/estilo.hpp"
-#include "shell/cenas/servicos_cena.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/menu/main_menu_manager.hpp"
 #include "shell/menu/menu_widgets.hpp"
@@ -21,8 +20,8 @@ struct ItemLista {
     const char* nome;
     const char* chave;
     Acao acao;
-    engine::Color cor = estilo::botao;
-    engine::Color texto = estilo::branco;
+    engine::Color cor = paleta::botao;
+    engine::Color texto = paleta::branco;
 };
 
 // A column of buttons from the top of `pai`.
@@ -41,10 +40,8 @@ struct Copia {
     engine::UiImage *imgBack = nullptr, *imgFX = nullptr, *imgTrava = nullptr, *flag = nullptr, *banner = nullptr;
 };
 
-Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr dia, engine::SpritePtr noite) {
+Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::SpritePtr dia, engine::SpritePtr noite) {
     Copia c;
-    auto& canv = canvas(cena, p ? "Canvas_P" : "Canvas_L", p ? Vec2{1080, 1920} : Vec2{1920, 1080});
-    canv.get<engine::Canvas>()->follow_orientation = false;
     c.canv = &canv;
 
     // Sky, the favourite club's stadium and a shade that keeps the buttons readable.
@@ -81,7 +78,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     auto& menu = node(canv, "Menu", p ? Place::at({0.5f, 0.5f}, {0, -60}, {800, 820}) : Place::at({0.5f, 0.5f}, {0, -40}, {1240, 500}));
     if (p) {
         lista(menu,
-              {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, estilo::dourado, estilo::verde_noite},
+              {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, paleta::dourado, paleta::verde_noite},
                {"Btn_Torneios", "Menu.Torneios", [&m] { m.InTorneios(); }},
                {"Btn_Multiplayer", "Menu.Multiplayer", [&m] { m.PlayMultiplayer(); }},
                {"Btn_Pratica", "Menu.Pratica", [&m] { m.InSuporte(); }},
@@ -91,7 +88,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         auto& esq = node(menu, "Coluna1", Place::fractions(0, 0, 0.48f, 1));
         auto& dir = node(menu, "Coluna2", Place::fractions(0.52f, 0, 1, 1));
         lista(esq,
-              {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, estilo::dourado, estilo::verde_noite},
+              {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, paleta::dourado, paleta::verde_noite},
                {"Btn_Torneios", "Menu.Torneios", [&m] { m.InTorneios(); }},
                {"Btn_Multiplayer", "Menu.Multiplayer", [&m] { m.PlayMultiplayer(); }}},
               140, 30);
@@ -115,7 +112,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     float w = 1.f / float(pes.size());
     for (size_t i = 0; i < pes.size(); ++i) {
         auto& b = botao(rodape, pes[i].nome, Place::fractions(w * float(i) + 0.01f, 0, w * float(i + 1) - 0.01f, 1),
-                        pes[i].chave, estilo::botao_escuro, 40);
+                        pes[i].chave, paleta::botao_escuro, 40);
         b.add_listener(pes[i].acao);
     }
 
@@ -126,7 +123,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     };
     Vec2 card = p ? Vec2{940, 1100} : Vec2{1200, 960};
     auto fechar = [](engine::GameObject& conteudo, Acao a, const char* chave = "Menu.Fechar") {
-        auto& b = botao(conteudo, "Btn_Fechar", {{0.2f, 0}, {0.8f, 0}, {0, 0}, {0, 110}}, chave, estilo::vermelho, 44);
+        auto& b = botao(conteudo, "Btn_Fechar", {{0.2f, 0}, {0.8f, 0}, {0, 0}, {0, 110}}, chave, paleta::vermelho, 44);
         b.add_listener(std::move(a));
     };
     {
@@ -146,7 +143,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
             auto& b = botao_icone(*pn.conteudo, nome, Place::at({0, 1}, {110, y}, {170, 170}), nullptr);
             b.add_listener(std::move(a));
             rotulo(*pn.conteudo, std::string(nome) + "_Texto", {{0, 1}, {1, 1}, {240, y - 60}, {0, y + 60}}, chave, 50,
-                   estilo::branco, engine::HAlign::Left);
+                   paleta::branco, engine::HAlign::Left);
             return b.object().child("Icone")->get<engine::UiImage>();
         };
         c.imgBack = linha("Btn_Musica", "Menu.Musica", -110, [&m] { m.SomBackground(); });
@@ -179,7 +176,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     }
     {
         auto pn = painel(canv, "pCreditos", "Menu.Creditos", card);
-        auto& t = rotulo(*pn.conteudo, "Texto", {{0, 0}, {1, 1}, {0, 140}, {0, 0}}, "Menu.CreditosTexto", 44, estilo::branco);
+        auto& t = rotulo(*pn.conteudo, "Texto", {{0, 0}, {1, 1}, {0, 140}, {0, 0}}, "Menu.CreditosTexto", 44, paleta::branco);
         t.wrap = true;
         t.best_fit = false;
         fechar(*pn.conteudo, [&m] { m.OutCreditos(); });
@@ -205,20 +202,20 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
     }
     {
         auto pn = painel(canv, "pTutorial", "Menu.TutorialTitulo", p ? Vec2{920, 760} : Vec2{1200, 700});
-        auto& t = rotulo(*pn.conteudo, "Texto", {{0, 0.45f}, {1, 1}, {0, 0}, {0, 0}}, "Menu.TutorialOferta", 48, estilo::branco);
+        auto& t = rotulo(*pn.conteudo, "Texto", {{0, 0.45f}, {1, 1}, {0, 0}, {0, 0}}, "Menu.TutorialOferta", 48, paleta::branco);
         t.wrap = true;
         t.best_fit = false;
         auto& sim = botao(*pn.conteudo, "Btn_JogarTutorial", {{0, 0}, {0.48f, 0}, {0, 0}, {0, 130}}, "Menu.JogarTutorial",
-                          estilo::dourado, 44, estilo::verde_noite);
+                          paleta::dourado, 44, paleta::verde_noite);
         sim.add_listener([&m] { m.PlayTutorial(); });
         auto& nao = botao(*pn.conteudo, "Btn_Declinar", {{0.52f, 0}, {1, 0}, {0, 0}, {0, 130}}, "Menu.AgoraNao",
-                          estilo::botao_escuro, 44);
+                          paleta::botao_escuro, 44);
         nao.add_listener([&m] { m.DeclinaTutorial(); });
         c.tutorial = pn.raiz;
     }
     {
         // The stadium gallery: the whole screen, one stadium at a time.
-        auto& g = image(canv, "pStadiums", Place::fill(), estilo::verde_noite);
+        auto& g = image(canv, "pStadiums", Place::fill(), paleta::verde_noite);
         auto& gceu = imagem_cobre(g.object(), "Ceu", Place::fill(), nullptr, {0.5f, 1});
         auto& gest = imagem_cobre(g.object(), "Estadio", p ? Place::fractions(0, 0.14f, 1, 0.8f) : Place::fractions(0, 0, 1, 0.86f),
                                   nullptr, {0.5f, 0});
@@ -226,7 +223,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         placa(g.object(), "Faixa", Place::fractions(0.03f, p ? 0.8f : 0.84f, 0.97f, p ? 0.9f : 0.98f), engine::Color::rgb8(8, 20, 14, 210), 30)
             .raycast_target = false;
         auto& nome = text(g.object(), "Txt_Estadio", Place::fractions(0.05f, p ? 0.8f : 0.84f, 0.95f, p ? 0.9f : 0.98f), "", 64,
-                          estilo::dourado);
+                          paleta::dourado);
         nome.best_fit = true;
         nome.bold = true;
         auto& ms = g.object().add<ManageStadiums>();
@@ -240,7 +237,7 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
         auto& prox = botao(g.object(), "Btn_Proximo", Place::at({1, 0}, {p ? -170.f : -220.f, p ? 200.f : 120.f}, {260, 140}), "Menu.Proximo");
         prox.add_listener([&ms] { ms.NextEstadio(); });
         auto& sair = botao(g.object(), "Btn_Fechar", Place::at({0.5f, 0}, {0, p ? 200.f : 120.f}, {320, 140}), "Menu.Fechar",
-                           estilo::vermelho);
+                           paleta::vermelho);
         sair.add_listener([&m] { m.OutStadium(); });
         g.object().set_active(false);
         c.estadios = &g.object();
@@ -250,33 +247,23 @@ Copia montar(engine::Scene& cena, MainMenu_Manager& m, bool p, engine::SpritePtr
 }  // namespace
 
 void build_main_menu(engine::Scene& cena) {
-    garantir_servicos(cena);
-    auto& gc = cena.object("GameController");
-    auto& m = gc.add<MainMenu_Manager>();
+    auto q = quadro_cena<MainMenu_Manager>(cena);
+    auto& m = *q.controle;
+    auto& idioma = q.objeto->add<Btn_Idioma>();
     auto dia = sprite("Sprites/Ceu/Dia"), noite = sprite("Sprites/Ceu/Noite");
-    Copia P = montar(cena, m, true, dia, noite);
-    Copia L = montar(cena, m, false, dia, noite);
-    m.canvP = P.canv;
-    m.canvL = L.canv;
-    m.pOptions_P = P.opcoes, m.pAudio_P = P.audio, m.pPratica_P = P.pratica, m.pVarnesk_P = P.varnesk;
-    m.pCreditos_P = P.creditos, m.pServices_P = P.servicos, m.pStadiums_P = P.estadios, m.pTorneios_P = P.torneios;
-    m.pTutorial_P = P.tutorial;
-    m.pOptions_L = L.opcoes, m.pAudio_L = L.audio, m.pPratica_L = L.pratica, m.pVarnesk_L = L.varnesk;
-    m.pCreditos_L = L.creditos, m.pServices_L = L.servicos, m.pStadiums_L = L.estadios, m.pTorneios_L = L.torneios;
-    m.pTutorial_L = L.tutorial;
     m.spriteBackSom = icone("Musica_On"), m.spriteBackMute = icone("Musica_Off");
     m.spriteFXSom = icone("Efeitos_On"), m.spriteFXMute = icone("Efeitos_Off");
-    m.imgBack_P = P.imgBack, m.imgFX_P = P.imgFX, m.imgBack_L = L.imgBack, m.imgFX_L = L.imgFX;
-    m.imgAutoRotate_P = P.imgTrava, m.imgAutoRotate_L = L.imgTrava;
-
-    auto& idioma = gc.add<Btn_Idioma>();
-    idioma.flag = P.flag, idioma.flag_L = L.flag, idioma.logo_P = P.banner, idioma.logo_L = L.banner;
-    for (auto* canv : {P.canv, L.canv})
-        if (auto* b = canv->find("Topo/Btn_Idioma"))
+    q.em_cada([&](engine::GameObject& canv, bool p) {
+        Copia c = montar(canv, m, p, dia, noite);
+        for (auto [par, painel] : {std::pair{&m.pOptions, c.opcoes}, {&m.pAudio, c.audio}, {&m.pPratica, c.pratica},
+                                   {&m.pVarnesk, c.varnesk}, {&m.pCreditos, c.creditos}, {&m.pServices, c.servicos},
+                                   {&m.pStadiums, c.estadios}, {&m.pTorneios, c.torneios}, {&m.pTutorial, c.tutorial}})
+            par->of(p) = painel;
+        m.imgBack.of(p) = c.imgBack, m.imgFX.of(p) = c.imgFX, m.imgAutoRotate.of(p) = c.imgTrava;
+        idioma.flag.of(p) = c.flag, idioma.logo.of(p) = c.banner;
+        if (auto* b = canv.find("Topo/Btn_Idioma"))
             if (auto* btn = b->get<engine::Button>()) btn->add_listener([&idioma] { idioma.SetIdioma(); });
-
-    auto& fc = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
-    criar_fade(fc, fc);
+    });
 }
 
 }  // namespace shell

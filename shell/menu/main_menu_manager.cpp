@@ -2,7 +2,7 @@
 
 #include "engine/platform/app_bridge.hpp"
 #include "shell/audio/audio_manager.hpp"
-#include "shell/cenas/estilo.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/services/gp_services_scores.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/trava_orientacao.hpp"
@@ -36,87 +36,69 @@ void abrir(const std::string& botao) {
 }
 }  // namespace
 
-bool MainMenu_Manager::retrato() const { return shell::retrato(deviceOrientation); }
-
 void MainMenu_Manager::start() {
-    audioManager = engine::app().find_object_of_type<AudioManager>();
-    // Effects follow the service's own flag: an absent key means on.
-    if (audioManager) audioManager->SetAudioFX(audioManager->audioFX);
+    audioManager = AudioManager::instance();
+    // The menu follows rotation; a turn closes every panel.
+    if (auto* sw = engine::ui::OrientationSwitch::instance()) sw->on_change = [this] { ChangeOrientation(); };
     lockOrientation = trava_orientacao().Start_AutoRotate();
     cores_trava();
     ChangeOrientation();
     CheckTutorial();
 }
 
-void MainMenu_Manager::update() {
-    if (engine::screen().orientation() != deviceOrientation) ChangeOrientation();
-}
-
 void MainMenu_Manager::ChangeOrientation() {
-    deviceOrientation = engine::screen().orientation();
-    for (auto* p : {pOptions_P, pAudio_P, pPratica_P, pVarnesk_P, pCreditos_P, pServices_P, pStadiums_P, pTorneios_P,
-                    pTutorial_P, pOptions_L, pAudio_L, pPratica_L, pVarnesk_L, pCreditos_L, pServices_L, pStadiums_L,
-                    pTorneios_L, pTutorial_L})
-        if (p) p->set_active(false);
-    if (canvP) canvP->set_active(retrato());
-    if (canvL) canvL->set_active(!retrato());
+    for (auto* par : {&pOptions, &pAudio, &pPratica, &pVarnesk, &pCreditos, &pServices, &pStadiums, &pTorneios, &pTutorial})
+        for (auto* p : *par)
+            if (p) p->set_active(false);
 }
 
 void MainMenu_Manager::CheckTutorial() {
-    if (!engine::settings().has_key(prefTutorial)) abre(pTutorial_P, pTutorial_L);
+    if (!engine::settings().has_key(prefTutorial)) abre(pTutorial);
 }
 
-void MainMenu_Manager::abre(engine::GameObject* p, engine::GameObject* l) {
-    if (saindo_) return;
-    abrir_painel(copia(p, l));
+void MainMenu_Manager::abre(const Paineis& p) {
+    if (saida_.tomada()) return;
+    abrir_painel(p.shown());
 }
 
-void MainMenu_Manager::fecha(engine::GameObject* p, engine::GameObject* l) {
-    start_coroutine(fechar_painel(copia(p, l)));
-}
+void MainMenu_Manager::fecha(const Paineis& p) { start_coroutine(fechar_painel(p.shown())); }
 
 void MainMenu_Manager::Rota(const char* cena) {
-    // A second press while the menu is already leaving does nothing.
-    if (saindo_) return;
-    saindo_ = true;
-    start_coroutine(TrocaCena(cena));
-}
-
-engine::Task MainMenu_Manager::TrocaCena(std::string cena) {
+    // A second press while the menu is already leaving does nothing. The next scene
+    // opens in the orientation the menu stands in.
+    if (saida_.tomada()) return;
     if (engine::settings().get_int("LockOrientation", 0) == 0) LockAutoRotate();
-    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
-    co_await engine::wait_seconds(1);
-    engine::scenes().load(cena);
+    saida_.sair(*this, cena);
 }
 
 void MainMenu_Manager::PlayTutorial() {
-    if (saindo_) return;
+    if (saida_.tomada()) return;
     engine::settings().set_int(prefTutorial, 1);
     Rota("Tutorial");
 }
 
 void MainMenu_Manager::DeclinaTutorial() {
     engine::settings().set_int(prefTutorial, 1);
-    fecha(pTutorial_P, pTutorial_L);
+    fecha(pTutorial);
 }
 
 void MainMenu_Manager::icones_audio() {
     bool fx = audioManager && audioManager->audioFX, back = audioManager && audioManager->audioBack;
-    for (auto* i : {imgFX_P, imgFX_L})
+    for (auto* i : imgFX)
         if (i) i->sprite = fx ? spriteFXSom : spriteFXMute;
-    for (auto* i : {imgBack_P, imgBack_L})
+    for (auto* i : imgBack)
         if (i) i->sprite = back ? spriteBackSom : spriteBackMute;
 }
 
 void MainMenu_Manager::Audio_In() {
-    if (saindo_) return;
+    if (saida_.tomada()) return;
     icones_audio();
     start_coroutine(WaitAudio_In());
 }
 
 engine::Task MainMenu_Manager::WaitAudio_In() {
-    auto* audio = copia(pAudio_P, pAudio_L);
-    auto* opcoes = copia(pOptions_P, pOptions_L);
+    auto* audio = pAudio.shown();
+    auto* opcoes = pOptions.shown();
     if (audio) audio->set_active(true);
     tocar(opcoes, "Options_Out");
     if (audio && audio->child_count()) audio->child(0)->set_active(false);  // hidden until its turn
@@ -128,8 +110,8 @@ engine::Task MainMenu_Manager::WaitAudio_In() {
 void MainMenu_Manager::Audio_Out() { start_coroutine(WaitAudio_Out()); }
 
 engine::Task MainMenu_Manager::WaitAudio_Out() {
-    auto* audio = copia(pAudio_P, pAudio_L);
-    auto* opcoes = copia(pOptions_P, pOptions_L);
+    auto* audio = pAudio.shown();
+    auto* opcoes = pOptions.shown();
     tocar(audio, "Options_Out");
     co_await engine::wait_seconds(0.5);
     tocar(opcoes, "Options_In");
@@ -137,16 +119,16 @@ engine::Task MainMenu_Manager::WaitAudio_Out() {
 }
 
 void MainMenu_Manager::PlayStadium() {
-    if (saindo_ || galeria_ocupada_) return;
+    if (saida_.tomada() || galeria_ocupada_) return;
     galeria_ocupada_ = true;
     start_coroutine(WaitStadium_In());
 }
 
 engine::Task MainMenu_Manager::WaitStadium_In() {
     if (engine::settings().get_int("LockOrientation", 0) == 0) LockAutoRotate();
-    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
+    if (auto* f = Fade_Canvas::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
-    if (auto* g = copia(pStadiums_P, pStadiums_L)) g->set_active(true);
+    if (auto* g = pStadiums.shown()) g->set_active(true);
     galeria_ocupada_ = false;
 }
 
@@ -157,33 +139,33 @@ void MainMenu_Manager::OutStadium() {
 }
 
 engine::Task MainMenu_Manager::WaitStadium_Out() {
-    if (auto* f = Fade_Canvas::daCena()) f->FadeOut();
+    if (auto* f = Fade_Canvas::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
-    if (auto* g = copia(pStadiums_P, pStadiums_L)) g->set_active(false);
+    if (auto* g = pStadiums.shown()) g->set_active(false);
     co_await engine::wait_seconds(1);
-    if (auto* f = Fade_Canvas::daCena()) f->FadeIn();
+    if (auto* f = Fade_Canvas::instance()) f->FadeIn();
     co_await engine::wait_seconds(1);
     galeria_ocupada_ = false;
 }
 
 void MainMenu_Manager::SomBackground() {
     if (audioManager) audioManager->MuteBackground();
-    bool mudo = imgBack_P && imgBack_P->sprite == spriteBackMute;
-    for (auto* i : {imgBack_P, imgBack_L})
+    bool mudo = imgBack.portrait && imgBack.portrait->sprite == spriteBackMute;
+    for (auto* i : imgBack)
         if (i) i->sprite = mudo ? spriteBackSom : spriteBackMute;
 }
 
 void MainMenu_Manager::SomGameplay() {
     if (audioManager) audioManager->MuteFX();
-    bool mudo = imgFX_P && imgFX_P->sprite == spriteFXMute;
-    for (auto* i : {imgFX_P, imgFX_L})
+    bool mudo = imgFX.portrait && imgFX.portrait->sprite == spriteFXMute;
+    for (auto* i : imgFX)
         if (i) i->sprite = mudo ? spriteFXSom : spriteFXMute;
 }
 
 void MainMenu_Manager::cores_trava() {
     lockOrientation = trava_orientacao().bloqueado();
     engine::Color c = lockOrientation ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1);
-    for (auto* i : {imgAutoRotate_P, imgAutoRotate_L})
+    for (auto* i : imgAutoRotate)
         if (i) i->color = c;
 }
 

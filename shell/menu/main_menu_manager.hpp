@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/ui/orientation_pair.hpp"
+#include "shell/tela/trava_cena.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/image.hpp"
 
@@ -14,23 +16,16 @@ class AudioManager;
 
 class MainMenu_Manager : public engine::Component {
 public:
-    engine::GameObject *pOptions_P = nullptr, *pAudio_P = nullptr, *pPratica_P = nullptr, *pVarnesk_P = nullptr,
-                       *pCreditos_P = nullptr, *pServices_P = nullptr, *pStadiums_P = nullptr, *pTorneios_P = nullptr,
-                       *pTutorial_P = nullptr;
-    engine::GameObject *pOptions_L = nullptr, *pAudio_L = nullptr, *pPratica_L = nullptr, *pVarnesk_L = nullptr,
-                       *pCreditos_L = nullptr, *pServices_L = nullptr, *pStadiums_L = nullptr, *pTorneios_L = nullptr,
-                       *pTutorial_L = nullptr;
+    using Paineis = engine::ui::Pair<engine::GameObject*>;
+    Paineis pOptions, pAudio, pPratica, pVarnesk, pCreditos, pServices, pStadiums, pTorneios, pTutorial;
     engine::SpritePtr spriteBackSom, spriteBackMute, spriteFXSom, spriteFXMute;
-    engine::UiImage *imgBack_P = nullptr, *imgFX_P = nullptr, *imgBack_L = nullptr, *imgFX_L = nullptr;
+    engine::ui::Pair<engine::UiImage*> imgBack, imgFX;
     AudioManager* audioManager = nullptr;
-    engine::GameObject *canvP = nullptr, *canvL = nullptr;
-    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
-    engine::UiImage *imgAutoRotate_P = nullptr, *imgAutoRotate_L = nullptr;
+    engine::ui::Pair<engine::UiImage*> imgAutoRotate;
     bool lockOrientation = false;
     std::string prefTutorial = "TutorialCheck";
 
     void start() override;
-    void update() override;
     void ChangeOrientation();
     void CheckTutorial();
 
@@ -46,23 +41,23 @@ public:
     void PlayControles() { Rota("Controles"); }
     void EditMode() { Rota("Edit_Mode"); }
     void ClubePreferido() { Rota("ClubePreferido"); }
-    bool saindo() const { return saindo_; }
+    bool saindo() const { return saida_.tomada(); }
 
     // Panels.
-    void InOptions() { abre(pOptions_P, pOptions_L); }
-    void OutOptions() { fecha(pOptions_P, pOptions_L); }
+    void InOptions() { abre(pOptions); }
+    void OutOptions() { fecha(pOptions); }
     void Audio_In();
     void Audio_Out();
-    void InSuporte() { abre(pPratica_P, pPratica_L); }
-    void OutSuporte() { fecha(pPratica_P, pPratica_L); }
-    void InVarnesk() { abre(pVarnesk_P, pVarnesk_L); }
-    void OutVarnesk() { fecha(pVarnesk_P, pVarnesk_L); }
-    void InCreditos() { abre(pCreditos_P, pCreditos_L); }
-    void OutCreditos() { fecha(pCreditos_P, pCreditos_L); }
-    void InServices() { abre(pServices_P, pServices_L); }
-    void OutServices() { fecha(pServices_P, pServices_L); }
-    void InTorneios() { abre(pTorneios_P, pTorneios_L); }
-    void OutTorneios() { fecha(pTorneios_P, pTorneios_L); }
+    void InSuporte() { abre(pPratica); }
+    void OutSuporte() { fecha(pPratica); }
+    void InVarnesk() { abre(pVarnesk); }
+    void OutVarnesk() { fecha(pVarnesk); }
+    void InCreditos() { abre(pCreditos); }
+    void OutCreditos() { fecha(pCreditos); }
+    void InServices() { abre(pServices); }
+    void OutServices() { fecha(pServices); }
+    void InTorneios() { abre(pTorneios); }
+    void OutTorneios() { fecha(pTorneios); }
     void DeclinaTutorial();
     void PlayStadium();
     void OutStadium();
@@ -82,19 +77,16 @@ public:
     void ExitGame();
 
 private:
-    bool retrato() const;
-    engine::GameObject* copia(engine::GameObject* p, engine::GameObject* l) const { return retrato() ? p : l; }
-    void abre(engine::GameObject* p, engine::GameObject* l);
-    void fecha(engine::GameObject* p, engine::GameObject* l);
+    void abre(const Paineis& p);
+    void fecha(const Paineis& p);
     void Rota(const char* cena);
     void cores_trava();
     void icones_audio();
-    engine::Task TrocaCena(std::string cena);
     engine::Task WaitAudio_In();
     engine::Task WaitAudio_Out();
     engine::Task WaitStadium_In();
     engine::Task WaitStadium_Out();
-    bool saindo_ = false;
+    Trava_Cena saida_;
     bool galeria_ocupada_ = false;
 };
 

@@ -93,10 +93,8 @@ void Btn_Idioma::GetPais() {
     pais = pais_do_idioma(memoryCard ? memoryCard->GetIdioma() : 0, pais);
     auto bandeira = LoadResources::Pais(pais);
     auto banner = LoadResources::BannerGame(pais);
-    mostra(flag, bandeira);
-    mostra(flag_L, bandeira);
-    mostra(logo_P, banner);
-    mostra(logo_L, banner);
+    for (auto* f : flag) mostra(f, bandeira);
+    for (auto* l : logo) mostra(l, banner);
 }
 
 void ManageStadiums::on_enable() {
@@ -108,7 +106,7 @@ void ManageStadiums::on_enable() {
     select_dados = true;
     index = 0;
     Exibe();
-    if (auto* f = Fade_Canvas::daCena()) f->FadeIn();
+    if (auto* f = Fade_Canvas::instance()) f->FadeIn();
 }
 
 void ManageStadiums::Exibe() {

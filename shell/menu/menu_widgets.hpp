@@ -7,6 +7,7 @@
 
 #include "data/modelos.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
@@ -48,10 +49,7 @@ public:
 
 class Btn_Idioma : public engine::Component {
 public:
-    engine::UiImage* flag = nullptr;
-    engine::UiImage* flag_L = nullptr;  // the flag of the landscape copy
-    engine::UiImage* logo_P = nullptr;
-    engine::UiImage* logo_L = nullptr;
+    engine::ui::Pair<engine::UiImage*> flag, logo;
     int pais = 27;
     data::MemoryCard_Load* memoryCard = nullptr;
 

@@ -28,7 +28,7 @@ engine::ControllerPtr controle_fade() {
 void Fade_Canvas::FadeIn() { tocar(panelFade, "CanvasFadeIn"); }
 void Fade_Canvas::FadeOut() { tocar(panelFade, "CanvasFadeOut"); }
 
-Fade_Canvas* Fade_Canvas::daCena() {
+Fade_Canvas* Fade_Canvas::instance() {
     if (!engine::Engine::has_current()) return nullptr;
     for (auto* o : engine::app().find_all_with_tag(tag))
         if (auto* f = o->get<Fade_Canvas>()) return f;

@@ -16,7 +16,7 @@ public:
     void FadeOut();
 
     // The fade of the running scene (the component on the object tagged "Canvas"), or null.
-    static Fade_Canvas* daCena();
+    static Fade_Canvas* instance();
 };
 
 // On a fade panel: its animation's last event switches the panel off.

@@ -163,7 +163,7 @@ TEST(PausaPartida, PauseFreezesTheBallAndEveryGameTimeWait) {
     EXPECT_EQ(bola->resultParc, resultado);
     EXPECT_TRUE(gm->jogando);
     // Resume: the menu closes and the game runs again, the kick is decided as before.
-    ASSERT_TRUE(d.press(p.canvas() + "/Pause/Quadro/Btn_0"));
+    ASSERT_TRUE(d.press(p.canvas() + "/Pause/Card/Btn_0"));
     d.frames(2);
     EXPECT_EQ(d.engine().time().time_scale, 1.f);
     d.seconds(1);

@@ -41,12 +41,12 @@ TEST_P(DisputaAmistoso, PlaysToTheEndAndReturnsToTheMainMenu) {
 
     // The end panel shows the match's own score.
     ASSERT_TRUE(d.run_until([&] { return d.find(p.canvas() + "/Fim") != nullptr; }, 10));
-    EXPECT_EQ(d.text(p.canvas() + "/Fim/Quadro/Placar_Mdt"), std::to_string(pl.placarCasa));
-    EXPECT_EQ(d.text(p.canvas() + "/Fim/Quadro/Placar_Vis"), std::to_string(pl.placarFora));
+    EXPECT_EQ(d.text(p.canvas() + "/Fim/Card/Placar_Mdt"), std::to_string(pl.placarCasa));
+    EXPECT_EQ(d.text(p.canvas() + "/Fim/Card/Placar_Vis"), std::to_string(pl.placarFora));
 
     // Leaving: a second press does nothing more; the friendly returns to the main menu.
-    ASSERT_TRUE(d.press(p.canvas() + "/Fim/Quadro/Btn_Sair"));
-    d.press(p.canvas() + "/Fim/Quadro/Btn_Sair");
+    ASSERT_TRUE(d.press(p.canvas() + "/Fim/Card/Btn_Sair"));
+    d.press(p.canvas() + "/Fim/Card/Btn_Sair");
     EXPECT_TRUE(d.run_until_scene("Main_Menu", 10));
     EXPECT_EQ(data::Dados_Jogo::mandante, nullptr) << "the match record is cleared on leaving";
 }

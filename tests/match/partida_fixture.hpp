@@ -110,8 +110,8 @@ public:
                 tocar(r.guarda(k));
             }
         }
-        return d.run_until([&] { return gm()->placar.fimJogo || (gm()->btnNext && gm()->btnNext->active_in_hierarchy()) ||
-                                        (gm()->btnNext_L && gm()->btnNext_L->active_in_hierarchy()); },
+        return d.run_until([&] { return gm()->placar.fimJogo || (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy()) ||
+                                        (gm()->btnNext.landscape && gm()->btnNext.landscape->active_in_hierarchy()); },
                            30);
     }
 

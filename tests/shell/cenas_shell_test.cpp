@@ -97,7 +97,7 @@ TEST(CenasShell, MenuLockToggleRotationAndARouteThatLocksBeforeLeaving) {
     EXPECT_EQ(ajuste(d, "LockOrientation"), 0);
     auto* m = d.engine().find_object_of_type<shell::MainMenu_Manager>();
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->imgAutoRotate_P->color, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(m->imgAutoRotate.portrait->color, engine::Color(0, 1, 0, 1));
 
     // An open panel closes when the phone turns; the landscape copy shows.
     EXPECT_TRUE(d.press("Canvas_P/Rodape_Botoes/Btn_Opcoes"));
@@ -112,11 +112,11 @@ TEST(CenasShell, MenuLockToggleRotationAndARouteThatLocksBeforeLeaving) {
     EXPECT_TRUE(d.press("Canvas_L/Topo/Btn_Trava"));
     EXPECT_EQ(ajuste(d, "LockOrientation"), 1);
     EXPECT_EQ(ajuste(d, "DefaultOrientation"), 2);
-    EXPECT_EQ(m->imgAutoRotate_L->color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(m->imgAutoRotate.landscape->color, engine::Color(1, 0, 0, 1));
     EXPECT_TRUE(d.press("Canvas_L/Topo/Btn_Trava"));
     EXPECT_EQ(ajuste(d, "LockOrientation"), 0);
     EXPECT_EQ(ajuste(d, "DefaultOrientation"), 2);
-    EXPECT_EQ(m->imgAutoRotate_P->color, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(m->imgAutoRotate.portrait->color, engine::Color(0, 1, 0, 1));
 
     // A route taken while free locks the orientation of that moment before the fade.
     EXPECT_TRUE(d.press("Canvas_L/Menu/Coluna1/Btn_Torneios"));
@@ -197,9 +197,9 @@ TEST(CenasShell, ControlsPracticeStoresTypeAndSpeed) {
     auto* m = d.engine().find_object_of_type<shell::Manager_Testes_Controles>();
     ASSERT_TRUE(m);
     // First visit: type 0, speed 20, options in the current language.
-    EXPECT_EQ(m->dropType->value(), 0);
-    EXPECT_FLOAT_EQ(m->sldSpeedJoy->value(), 20);
-    EXPECT_EQ(m->dropType->options()[3].text, engine::tr("Gameplay.Toque"));
+    EXPECT_EQ(m->dropType.portrait->value(), 0);
+    EXPECT_FLOAT_EQ(m->sldSpeedJoy.portrait->value(), 20);
+    EXPECT_EQ(m->dropType.portrait->options()[3].text, engine::tr("Gameplay.Toque"));
 
     // Taps before the practice place nothing.
     auto* gol = d.find("Canvas_P/Gol_Destino");
@@ -208,8 +208,8 @@ TEST(CenasShell, ControlsPracticeStoresTypeAndSpeed) {
     d.tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
     EXPECT_EQ(m->alvo, nullptr);
 
-    m->dropType->set_value(3);  // tap aiming
-    m->sldSpeedJoy->set_value(33);
+    m->dropType.portrait->set_value(3);  // tap aiming
+    m->sldSpeedJoy.portrait->set_value(33);
     EXPECT_TRUE(d.press("Canvas_P/panelPause/Card/Conteudo/Btn_TestaAtaque"));
     d.seconds(1.2);
     ASSERT_TRUE(m->alvo);
@@ -236,9 +236,9 @@ TEST(CenasShell, AStoredTypeWithoutASpeedKeepsTheDefaultSpeed) {
     d.frames(2);
     auto* m = d.engine().find_object_of_type<shell::Manager_Testes_Controles>();
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->dropType->value(), 2);
-    EXPECT_FLOAT_EQ(m->sldSpeedJoy->value(), 20);
-    EXPECT_EQ(m->joystick->mode(), engine::JoystickMode::Dynamic);
+    EXPECT_EQ(m->dropType.portrait->value(), 2);
+    EXPECT_FLOAT_EQ(m->sldSpeedJoy.portrait->value(), 20);
+    EXPECT_EQ(m->joystick.portrait->mode(), engine::JoystickMode::Dynamic);
 
     // Dragging the joystick moves the target and it stops at the top of the goal.
     d.press("Canvas_P/panelPause/Card/Conteudo/Btn_TestaAtaque");

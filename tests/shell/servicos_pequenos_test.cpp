@@ -134,7 +134,7 @@ TEST(FadeCanvas, FadesInAtEveryEnableAndHidesItselfAfterwards) {
     EXPECT_TRUE(anim->is_in_state("CanvasFadeIn"));
     d.seconds(1.2);
     EXPECT_FALSE(f.panelFade->active_self());
-    EXPECT_EQ(Fade_Canvas::daCena(), &f);
+    EXPECT_EQ(Fade_Canvas::instance(), &f);
 
     f.FadeIn();
     d.seconds(0.3);

@@ -60,7 +60,8 @@ TEST(GenContent, RegeneratesTheCommittedAssetByteForByte) {
     PastaTemporaria tmp;
     engine::log::Capture log;
     ASSERT_TRUE(content::generate_content(content::kSementeDoJogo, tmp.caminho));
-    for (const fs::path& rel : {content::caminho_tabelas(), content::caminho_nomes()})
+    for (const fs::path& rel : {content::caminho_tabelas(), content::caminho_nomes(), content::caminho_titulos(),
+                               content::caminho_elencos_reais()})
         iguais(le(fonte() / "assets" / rel), le(tmp.caminho / rel), rel.string());
 }
 
@@ -68,6 +69,9 @@ TEST(GenContent, TheSeedDecidesTheWorld) {
     const std::string a = content::conteudo_tabelas(7);
     EXPECT_EQ(a, content::conteudo_tabelas(7));
     EXPECT_NE(a, content::conteudo_tabelas(8));
+    const std::string t = content::conteudo_titulos(7);
+    EXPECT_EQ(t, content::conteudo_titulos(7));
+    EXPECT_NE(t, content::conteudo_titulos(8));
 }
 
 TEST(GenContent, CommandLine) {
@@ -94,6 +98,7 @@ TEST(GenContent, CommandLine) {
     EXPECT_EQ(content::gen_content_main({"--seed", "5", "--out", tmp.caminho.string()}), 0);
     EXPECT_EQ(le(tmp.caminho / content::caminho_tabelas()), content::conteudo_tabelas(5));
     EXPECT_EQ(le(tmp.caminho / content::caminho_nomes()), content::conteudo_nomes());
+    EXPECT_EQ(le(tmp.caminho / content::caminho_titulos()), content::conteudo_titulos(5));
     engine::log::set_quiet(false);
 }
 

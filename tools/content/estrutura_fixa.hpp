@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "data/faixas_jogador.hpp"
+
 namespace content {
 
 struct LigaFixa {
@@ -42,17 +44,14 @@ constexpr int kClubeMenu = 25;
 constexpr int kClubeTransferencias = 27;
 
 // Appearance index ranges the sprite families provide (inclusive).
-struct Faixa {
-    int min;
-    int max;
-};
-constexpr Faixa kBody{0, 7};
-constexpr Faixa kEyebrown{0, 7};
-constexpr Faixa kBeard{0, 35};      // 0 none, then shapes of seven colours from 1, 8, 15, 22, 29
-constexpr Faixa kHair{0, 247};      // 0 none, then the hair shapes below
-constexpr Faixa kBoot{0, 28};
-constexpr Faixa kAccessory{0, 10};  // 0 none
-constexpr Faixa kGloves{0, 9};
+using data::Faixa;
+using data::kAccessory;
+using data::kBeard;
+using data::kBody;
+using data::kBoot;
+using data::kEyebrown;
+using data::kGloves;
+using data::kHair;
 
 // First index of every hair shape; a shape's colours run from its first index
 // to the one before the next shape (the last ends at kHair.max). The bands of
@@ -60,7 +59,7 @@ constexpr Faixa kGloves{0, 9};
 const std::vector<int>& formas_cabelo();
 
 // Shirt numbers and birth years the editor can show back.
-constexpr Faixa kCamisa{1, 99};
-constexpr Faixa kAnoNascimentoJogador{1931, 2008};
+using data::kAnoNascimentoJogador;
+using data::kCamisa;
 
 }  // namespace content

@@ -6,17 +6,22 @@
 
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
+#include "tools/content/elencos_reais.hpp"
 #include "tools/content/json_estavel.hpp"
 #include "tools/content/localizacao_nomes.hpp"
 #include "tools/content/mundo.hpp"
+#include "tools/content/titulos_iniciais.hpp"
 
 namespace content {
 
 std::filesystem::path caminho_tabelas() { return std::filesystem::path("data") / "tabelas_base.json"; }
 std::filesystem::path caminho_nomes() { return std::filesystem::path("localization") / "nomes.tsv"; }
+std::filesystem::path caminho_titulos() { return builders::Caminho_Titulos_Iniciais(); }
+std::filesystem::path caminho_elencos_reais() { return std::filesystem::path("data") / "elencos_reais.json"; }
 
 std::string conteudo_tabelas(uint64_t seed) { return escreve_tabelas(gera_mundo(seed)); }
 std::string conteudo_nomes() { return escreve_tsv(linhas_de_nomes()); }
+std::string conteudo_titulos(uint64_t seed) { return escreve_tabelas(gera_titulos(seed, gera_mundo(seed))); }
 
 namespace {
 bool grava(const std::filesystem::path& alvo, const std::string& bytes) {
@@ -37,8 +42,11 @@ bool grava(const std::filesystem::path& alvo, const std::string& bytes) {
 }  // namespace
 
 bool generate_content(uint64_t seed, const std::filesystem::path& out_dir) {
-    return grava(out_dir / caminho_tabelas(), conteudo_tabelas(seed)) &&
-           grava(out_dir / caminho_nomes(), conteudo_nomes());
+    const auto mundo = gera_mundo(seed);
+    return grava(out_dir / caminho_tabelas(), escreve_tabelas(mundo)) &&
+           grava(out_dir / caminho_nomes(), conteudo_nomes()) &&
+           grava(out_dir / caminho_titulos(), escreve_tabelas(gera_titulos(seed, mundo))) &&
+           grava(out_dir / caminho_elencos_reais(), conteudo_elencos_reais(seed));
 }
 
 int gen_content_main(const std::vector<std::string>& args) {

@@ -1,6 +1,5 @@
-#include "shell/cenas/estilo.hpp"
+#include "shell/tela/widgets.hpp"
 
-#include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
 #include "shell/menu/menu_widgets.hpp"
 #include "shell/sound/sound_paths.hpp"
@@ -70,11 +69,18 @@ engine::Button& botao_icone(engine::GameObject& pai, std::string nome, const Pla
     return b;
 }
 
-Placa& cartao_painel(engine::GameObject& pai, std::string nome, const Place& lugar) {
-    auto& c = placa(pai, std::move(nome), lugar, estilo::cartao, 36);
+engine::Button& seta(engine::GameObject& pai, std::string nome, const Place& lugar, std::string glifo, float tamanho) {
+    auto& b = button(pai, std::move(nome), lugar, std::move(glifo), paleta::botao_escuro, tamanho);
+    if (auto* t = b.object().child("Text")->get<engine::Text>()) t->color = paleta::dourado;
+    som_de_clique(b);
+    return b;
+}
+
+Placa& cartao_painel(engine::GameObject& pai, std::string nome, const Place& lugar, engine::Color cor) {
+    auto& c = placa(pai, std::move(nome), lugar, cor, 36);
     c.brilho = 0.16f;
     c.borda = 4;
-    c.cor_borda = estilo::dourado;
+    c.cor_borda = paleta::dourado;
     return c;
 }
 
@@ -107,81 +113,5 @@ ImagemCobre& ceu_do_horario(engine::GameObject& pai) {
 
 engine::SpritePtr sprite(const std::string& path) { return engine::resources().sprite(path); }
 engine::SpritePtr icone(const std::string& frame) { return engine::resources().frame("Sprites/UI/Icones", frame); }
-
-engine::ControllerPtr controle_painel() {
-    if (auto c = engine::find_controller("Painel_Shell")) return c;
-    engine::AnimatorController c;
-    c.add_state("Idle", 0.1f);
-    for (const char* in : {"Options_In", "MenuIn", "MenuDadosIn", "EstadioEscolhaIn", "PauseIn"}) {
-        auto& s = c.add_state(in, 0.35f);
-        s.track("", engine::TrackProperty::Scale, {{0, engine::Vec3{0.85f, 0.85f, 1}}, {0.35f, engine::Vec3{1, 1, 1}}});
-        s.track("", engine::TrackProperty::Alpha, {{0, 0.f}, {0.35f, 1.f}});
-    }
-    for (const char* out : {"Options_Out", "MenuOut", "PauseOut"}) {
-        auto& s = c.add_state(out, 0.35f);
-        s.track("", engine::TrackProperty::Scale, {{0, engine::Vec3{1, 1, 1}}, {0.35f, engine::Vec3{0.85f, 0.85f, 1}}});
-        s.track("", engine::TrackProperty::Alpha, {{0, 1.f}, {0.35f, 0.f}});
-    }
-    engine::register_controller("Painel_Shell", std::move(c));
-    return engine::find_controller("Painel_Shell");
-}
-
-Painel painel(engine::GameObject& canvas, std::string nome, std::string chave_titulo, engine::Vec2 tamanho) {
-    Painel p;
-    auto& fundo = image(canvas, std::move(nome), Place::fill(), estilo::sombra);
-    p.raiz = &fundo.object();
-    auto& card = cartao_painel(*p.raiz, "Card", Place::at({0.5f, 0.5f}, {0, 0}, tamanho));
-    p.card = &card.object();
-    p.card->add<engine::CanvasGroup>();
-    auto& anim = p.card->add<engine::Animator>();
-    anim.controller = controle_painel();
-    anim.update_mode = engine::AnimatorUpdate::Unscaled;
-    rotulo(*p.card, "Titulo", {{0, 1}, {1, 1}, {30, -140}, {-30, -24}}, std::move(chave_titulo), 64, estilo::dourado).bold = true;
-    p.conteudo = &node(*p.card, "Conteudo", {{0, 0}, {1, 1}, {40, 40}, {-40, -160}});
-    p.raiz->set_active(false);
-    return p;
-}
-
-void tocar(engine::GameObject* p, const char* estado) {
-    if (!p || p->child_count() == 0) return;
-    if (auto* a = p->child(0)->get<engine::Animator>()) a->play(estado);
-}
-
-void abrir_painel_proprio(engine::GameObject* p, const char* estado) {
-    if (!p) return;
-    p->set_active(true);
-    if (auto* a = p->get<engine::Animator>()) a->play(estado);
-}
-
-void abrir_painel(engine::GameObject* p, const char* estado) {
-    if (!p) return;
-    p->set_active(true);
-    tocar(p, estado);
-}
-
-engine::Task fechar_painel(engine::GameObject* p, const char* estado) {
-    if (!p) co_return;
-    engine::Ref<engine::GameObject> r(p);
-    tocar(p, estado);
-    co_await engine::wait_seconds(0.5);
-    if (auto* o = r.get()) o->set_active(false);
-}
-
-bool retrato(engine::Orientation o) {
-    return o == engine::Orientation::Portrait || o == engine::Orientation::PortraitUpsideDown;
-}
-bool retrato_agora() { return retrato(engine::screen().orientation()); }
-
-void Par_Orientacao::ChangeOrientation() {
-    deviceOrientation = engine::screen().orientation();
-    bool p = retrato(deviceOrientation);
-    if (canvP) canvP->set_active(p);
-    if (canvL) canvL->set_active(!p);
-    if (ao_girar) ao_girar();
-}
-
-void Par_Orientacao::update() {
-    if (seguir && engine::screen().orientation() != deviceOrientation) ChangeOrientation();
-}
 
 }  // namespace shell

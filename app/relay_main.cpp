@@ -1,0 +1,75 @@
+// penalti-relay [--bind ADDR] [--port N] [--fingerprint HEX] [--max-rooms N]
+// The rooms server of online play. Listens on loopback unless told otherwise;
+// port 0 takes a free port. Prints the address it listens on, then serves until
+// interrupted.
+#include <atomic>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/net/connection.hpp"
+#include "engine/net/relay_server.hpp"
+
+namespace {
+
+std::atomic<bool> stop{false};
+void on_signal(int) { stop = true; }
+
+const char* usage =
+    "usage: penalti-relay [--bind ADDR] [--port N] [--fingerprint HEX] [--max-rooms N]\n"
+    "  --bind ADDR        address to listen on (default 127.0.0.1)\n"
+    "  --port N           UDP port (default 27480; 0 picks a free one)\n"
+    "  --fingerprint HEX  admit only games with this football data\n"
+    "  --max-rooms N      rooms open at once (default 2000)\n";
+
+bool number(std::string_view s, unsigned long max, unsigned long& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && out <= max;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string bind = "127.0.0.1";
+    unsigned long port = engine::net::default_relay_port;
+    engine::net::RelayLimits limits;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        bool has_value = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        } else if (a == "--bind" && has_value) {
+            bind = argv[++i];
+        } else if (a == "--port" && has_value) {
+            if (!number(argv[++i], 65535, port)) return std::fprintf(stderr, "penalti-relay: bad port\n%s", usage), 2;
+        } else if (a == "--fingerprint" && has_value) {
+            limits.fingerprint = argv[++i];
+        } else if (a == "--max-rooms" && has_value) {
+            unsigned long n = 0;
+            if (!number(argv[++i], 1000000, n) || n == 0)
+                return std::fprintf(stderr, "penalti-relay: bad room limit\n%s", usage), 2;
+            limits.max_rooms = n;
+        } else {
+            std::fprintf(stderr, "penalti-relay: unknown argument '%s'\n%s", argv[i], usage);
+            return 2;
+        }
+    }
+    std::signal(SIGINT, on_signal);
+    std::signal(SIGTERM, on_signal);
+
+    engine::net::RelayServer server(limits);
+    server.set_log([](const std::string& s) { std::fprintf(stderr, "penalti-relay: %s\n", s.c_str()); });
+    std::string error;
+    if (!server.start(bind, uint16_t(port), error)) {
+        std::fprintf(stderr, "penalti-relay: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("penalti-relay listening on %s:%u\n", bind.c_str(), unsigned(server.port()));
+    std::fflush(stdout);
+    server.run(stop);
+    return 0;
+}

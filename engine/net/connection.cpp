@@ -1,0 +1,145 @@
+#include "engine/net/connection.hpp"
+
+#include <enet/enet.h>
+
+#include <charconv>
+#include <mutex>
+
+#include "engine/log.hpp"
+
+namespace engine::net {
+
+bool init_enet() {
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [] {
+        ok = enet_initialize() == 0;
+        if (ok) std::atexit(enet_deinitialize);
+        else log::error("Network: ENet did not start");
+    });
+    return ok;
+}
+
+std::optional<Endpoint> parse_endpoint(std::string_view text) {
+    Endpoint e;
+    auto colon = text.rfind(':');
+    if (colon == std::string_view::npos) {
+        e.host = std::string(text);
+    } else {
+        e.host = std::string(text.substr(0, colon));
+        auto port = text.substr(colon + 1);
+        unsigned v = 0;
+        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), v);
+        if (ec != std::errc() || end != port.data() + port.size() || v == 0 || v > 65535) return std::nullopt;
+        e.port = uint16_t(v);
+    }
+    if (e.host.empty() || e.host.size() > 253) return std::nullopt;
+    return e;
+}
+
+Connection::Connection(ConnectionOptions options) : options_(options) {}
+
+Connection::~Connection() {
+    if (peer_) enet_peer_reset(peer_);
+    if (host_) enet_host_destroy(host_);
+}
+
+bool Connection::open(std::string_view address, Hello hello) {
+    if (state_ != State::Idle) return false;
+    auto ep = parse_endpoint(address);
+    if (!ep) {
+        log::warning("Network: bad relay address '" + std::string(address) + "'");
+        return false;
+    }
+    if (!init_enet()) return false;
+    ENetAddress addr{};
+    if (enet_address_set_host(&addr, ep->host.c_str()) != 0) {
+        log::warning("Network: unknown relay host '" + ep->host + "'");
+        return false;
+    }
+    addr.port = ep->port;
+    host_ = enet_host_create(nullptr, 1, 1, 0, 0);
+    if (!host_) {
+        log::warning("Network: no socket for the connection");
+        return false;
+    }
+    host_->maximumPacketSize = max_frame_size * 4;
+    peer_ = enet_host_connect(host_, &addr, 1, 0);
+    if (!peer_) {
+        enet_host_destroy(host_);
+        host_ = nullptr;
+        return false;
+    }
+    enet_peer_timeout(peer_, 8, std::min<uint32_t>(2000, options_.peer_timeout_ms), options_.peer_timeout_ms);
+    hello_ = std::move(hello);
+    transport_up_ = false;
+    state_ = State::Connecting;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.connect_timeout_ms);
+    return true;
+}
+
+void Connection::send(const Message& m) {
+    if (!peer_ || !transport_up_ || state_ == State::Closing) return;
+    auto bytes = encode(m);
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (packet && enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+void Connection::close() {
+    if (state_ == State::Idle || state_ == State::Closing) return;
+    state_ = State::Closing;
+    if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
+    // A relay that never answers the goodbye does not hold the close up for long.
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(transport_up_ ? 1000 : 0);
+}
+
+void Connection::abandon() {
+    if (peer_) enet_peer_reset(peer_);
+    if (host_) enet_host_destroy(host_);
+    peer_ = nullptr;
+    host_ = nullptr;
+    state_ = State::Idle;
+    transport_up_ = false;
+}
+
+void Connection::finish(std::vector<Incoming>& out, Cause cause) {
+    abandon();
+    out.emplace_back(Closed{cause});
+}
+
+std::vector<Incoming> Connection::poll(int wait_ms) {
+    std::vector<Incoming> out;
+    if (!host_) return out;
+    ENetEvent ev;
+    for (int n = 0; n < 4096 && host_; ++n) {
+        int r = enet_host_service(host_, &ev, n == 0 ? uint32_t(std::max(wait_ms, 0)) : 0);
+        if (r <= 0) break;
+        if (ev.type == ENET_EVENT_TYPE_CONNECT) {
+            transport_up_ = true;
+            if (state_ == State::Connecting) send(hello_);
+        } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+            auto m = decode({ev.packet->data, ev.packet->dataLength});
+            enet_packet_destroy(ev.packet);
+            if (!m) {
+                log::warning("Network: a malformed frame from the relay was dropped");
+                continue;
+            }
+            if (std::holds_alternative<Welcome>(*m) && state_ == State::Connecting) state_ = State::Ready;
+            if (state_ != State::Closing) out.emplace_back(std::move(*m));
+        } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
+            Cause cause = ev.data ? cause_from_wire(ev.data)
+                          : state_ == State::Closing ? Cause::ClientLeft
+                          : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
+                                                                     : Cause::ConnectTimeout;
+            if (state_ == State::Closing) cause = Cause::ClientLeft;
+            finish(out, cause);
+            return out;
+        }
+    }
+    auto now = std::chrono::steady_clock::now();
+    if (state_ == State::Connecting && now >= deadline_) finish(out, Cause::ConnectTimeout);
+    else if (state_ == State::Closing && now >= deadline_) finish(out, Cause::ClientLeft);
+    return out;
+}
+
+}  // namespace engine::net

@@ -1,0 +1,78 @@
+#pragma once
+// One client connection to the relay over ENet: connects, says hello, sends and
+// receives frames, and says why it ended. Knows nothing of scenes; the game's
+// client (net_client.hpp) and the tests build on it. Time-outs run on the wall
+// clock, since the other end lives in real time.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/net/wire.hpp"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace engine::net {
+
+inline constexpr uint16_t default_relay_port = 27480;
+inline constexpr const char* default_relay_address = "127.0.0.1:27480";
+
+struct Endpoint {
+    std::string host;
+    uint16_t port = default_relay_port;
+};
+// "HOST" or "HOST:PORT"; nothing for an empty host or a bad port.
+std::optional<Endpoint> parse_endpoint(std::string_view text);
+
+// Starts ENet once per process.
+bool init_enet();
+
+struct ConnectionOptions {
+    uint32_t connect_timeout_ms = 8000;  // to the welcome
+    uint32_t peer_timeout_ms = 6000;     // silence after which the other end counts as gone
+};
+
+struct Closed {
+    Cause cause = Cause::None;
+};
+using Incoming = std::variant<Message, Closed>;
+
+class Connection {
+public:
+    enum class State { Idle, Connecting, Ready, Closing };
+
+    explicit Connection(ConnectionOptions options = {});
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Starts connecting; false (nothing started) for a bad address.
+    bool open(std::string_view address, Hello hello);
+    // Sends one frame, reliably and in order (dropped unless connected).
+    void send(const Message& m);
+    // Ends the connection, telling the relay; a Closed{ClientLeft} follows.
+    void close();
+    // Drops the connection at once without telling anyone (a crash, in tests).
+    void abandon();
+
+    // Services the socket, waiting up to wait_ms for the first event, and
+    // returns what arrived (frames that do not decode are logged and skipped).
+    std::vector<Incoming> poll(int wait_ms = 0);
+
+    State state() const { return state_; }
+    bool ready() const { return state_ == State::Ready; }
+
+private:
+    void finish(std::vector<Incoming>& out, Cause cause);
+    ConnectionOptions options_;
+    ENetHost* host_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+    State state_ = State::Idle;
+    Hello hello_;
+    bool transport_up_ = false;
+    std::chrono::steady_clock::time_point deadline_{};
+};
+
+}  // namespace engine::net

@@ -1,0 +1,49 @@
+#pragma once
+// The relay on an ENet socket: peers in, frames through the room logic, answers
+// and disconnections out. One thread services it; run() returns when asked to stop.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/net/relay.hpp"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace engine::net {
+
+class RelayServer : private RelayOutbox {
+public:
+    explicit RelayServer(RelayLimits limits = {}, uint64_t seed = std::random_device{}());
+    ~RelayServer() override;
+    RelayServer(const RelayServer&) = delete;
+    RelayServer& operator=(const RelayServer&) = delete;
+
+    // Binds the socket; port 0 takes a free one. False with a reason in error.
+    bool start(const std::string& bind_address, uint16_t port, std::string& error);
+    uint16_t port() const { return port_; }
+
+    // One round: events waited for up to wait_ms, then the hello time-outs.
+    void service(int wait_ms);
+    // Services until stop turns true, then says goodbye to every peer.
+    void run(const std::atomic<bool>& stop);
+    void shutdown();
+
+    Relay& relay() { return relay_; }
+    void set_log(std::function<void(const std::string&)> log) { relay_.set_log(std::move(log)); }
+
+private:
+    void send(PeerId peer, std::vector<uint8_t> frame) override;
+    void disconnect(PeerId peer, Cause cause) override;
+    uint64_t now_ms() const;
+
+    Relay relay_;
+    RelayLimits limits_;
+    ENetHost* host_ = nullptr;
+    uint16_t port_ = 0;
+    PeerId next_id_ = 1;
+    std::unordered_map<PeerId, ENetPeer*> peers_;
+};
+
+}  // namespace engine::net

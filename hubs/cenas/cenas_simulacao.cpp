@@ -1,0 +1,74 @@
+#include "hubs/cenas/cenas_simulacao.hpp"
+
+#include "data/competicao/memorycard_load.hpp"
+#include "engine/ui/build.hpp"
+#include "hubs/simulacao/visitas_modos.hpp"
+#include "shell/load_resources.hpp"
+#include "shell/tela/kit.hpp"
+
+namespace hubs {
+
+using namespace engine::ui;
+
+namespace {
+
+// The save of a mode through the save service (none when the scene has no service).
+template <bool (data::MemoryCard_Load::*salvar)()>
+bool salvar_modo() {
+    auto* card = data::MemoryCard_Load::instance();
+    return card && (card->*salvar)();
+}
+
+Config_Simulacao modo(std::function<Visita_Simulacao()> visita, const char* autosave, std::function<bool()> salvar) {
+    Config_Simulacao c;
+    c.visita = std::move(visita);
+    c.autosave = autosave;
+    c.salvar = std::move(salvar);
+    c.voltar = [] { engine::scenes().load_offset(-1); };  // the mode's hub stands right before
+    return c;
+}
+
+}  // namespace
+
+engine::SceneBuilder cena_simulacao(std::function<Config_Simulacao()> config) {
+    return [config](engine::Scene& cena) {
+        // The copy of the orientation is chosen once: the scene lasts a few seconds.
+        auto q = shell::quadro_cena<SimulaJogos>(cena, {.seguir_rotacao = false});
+        auto& gm = *q.controle;
+        gm.config = config();
+        q.em_cada([&](engine::GameObject& canv, bool p) {
+            image(canv, "Fundo", Place::fill(), shell::paleta::verde_noite);
+            shell::ceu_do_horario(canv);
+            shell::imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.5f : 0.8f),
+                                shell::LoadResources::BackgroundEstadio(2), {0.5f, 0});
+            image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 130)).raycast_target = false;
+            auto& card = shell::cartao_painel(
+                canv, "Card", Place::at({0.5f, 0.5f}, {0, 0}, p ? engine::Vec2{920, 620} : engine::Vec2{1200, 560}));
+            auto& desc = text(card.object(), "desc_P", {{0, 0.35f}, {1, 1}, {40, 0}, {-40, -40}}, "", 58,
+                              shell::paleta::branco);
+            desc.wrap = true;
+            gm.desc_P.push_back(&desc);
+            auto& sld = slider(card.object(), "sldSimula_P", {{0, 0}, {1, 0}, {70, 90}, {-70, 150}}, 0, 1, 0);
+            sld.set_interactable(false);
+            if (auto* h = sld.object().find("Handle Slide Area")) h->set_active(false);  // a bar, not a control
+            gm.sldSimula_P.push_back(&sld);
+        });
+    };
+}
+
+void build_simula_partidas(engine::Scene& cena) {
+    cena_simulacao([] { return modo(Visita_Copa, "AutoSaveCopa", salvar_modo<&data::MemoryCard_Load::SetCopa>); })(cena);
+}
+
+void build_simula_partidas_campeonato(engine::Scene& cena) {
+    cena_simulacao([] {
+        return modo(Visita_Campeonato, "AutoSaveCampeonato", salvar_modo<&data::MemoryCard_Load::SetCampeonato>);
+    })(cena);
+}
+
+void build_simula_partidas_fg(engine::Scene& cena) {
+    cena_simulacao([] { return modo(Visita_FaseGrupos, "AutoSaveFaseGrupo", salvar_modo<&data::MemoryCard_Load::SetFG>); })(
+        cena);
+}
+
+}  // namespace hubs

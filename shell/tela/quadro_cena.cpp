@@ -1,0 +1,36 @@
+#include "shell/tela/quadro_cena.hpp"
+
+#include "engine/input.hpp"
+#include "engine/ui/build.hpp"
+#include "shell/cenas/servicos_cena.hpp"
+#include "shell/ui/fade_canvas.hpp"
+
+namespace shell {
+
+Quadro_Base montar_quadro(engine::Scene& cena, const Opcoes_Quadro& o) {
+    if (o.servicos) garantir_servicos(cena);
+    Quadro_Base q;
+    q.cena = &cena;
+    q.objeto = &cena.object(o.objeto);
+    if (o.tag) q.objeto->set_tag(o.tag);
+    q.canvas = engine::ui::canvas_pair(cena);
+    q.orientacao = &cena.object("Par_Orientacao").add<engine::ui::OrientationSwitch>();
+    q.orientacao->canvases = q.canvas;
+    q.orientacao->follow = o.seguir_rotacao;
+    if (o.fade) {
+        auto& fc = engine::ui::canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
+        q.fade = &criar_fade(fc, fc);
+    }
+    return q;
+}
+
+void Quadro_Base::ao_voltar(std::function<void()> voltar) const {
+    objeto->add<Tecla_Voltar>().voltar = std::move(voltar);
+}
+
+void Tecla_Voltar::update() {
+    auto& in = engine::input();
+    if (voltar && (in.key_pressed(engine::Key::Escape) || in.key_pressed(engine::Key::Back))) voltar();
+}
+
+}  // namespace shell

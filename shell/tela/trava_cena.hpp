@@ -1,0 +1,41 @@
+#pragma once
+// One scene-changing sequence at a time: the first press that leaves the screen takes
+// the lock, and every later press (a second tap during the fade, another button) finds
+// it taken and does nothing. The buttons handed to the lock stop taking presses too.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/ui/button.hpp"
+
+namespace shell {
+
+class Trava_Cena {
+public:
+    // True for the first caller; false while the lock is taken.
+    bool tomar();
+    bool tomada() const { return tomada_; }
+    // For a sequence that ends on the same screen (a panel that slid away).
+    void soltar();
+    // Buttons switched off while the lock is taken.
+    void travar_com(engine::Button* b) {
+        if (b) botoes_.push_back(b);
+    }
+
+    // Takes the lock and starts the usual change on `dono`: the scene fades out, `espera`
+    // seconds pass and `carregar` runs. False (and nothing started) when already taken.
+    bool sair(engine::Component& dono, std::function<void()> carregar, double espera = 1.0);
+    bool sair(engine::Component& dono, std::string cena, double espera = 1.0);
+
+private:
+    bool tomada_ = false;
+    std::vector<engine::Button*> botoes_;
+};
+
+// The change itself: fade the scene out, wait `espera` seconds of game time, load.
+engine::Task trocar_cena(std::function<void()> carregar, double espera = 1.0);
+// The running scene's fade plays its fade-out (nothing when the scene has none).
+void FadeOut_Cena();
+
+}  // namespace shell

@@ -1,0 +1,242 @@
+// The screen kit: number texts, list rows, the scene frame, the scene-change lock, the
+// panel states, the effects hook and the back key, each through a scene where it acts.
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/input.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "shell/audio/audio_manager.hpp"
+#include "shell/tela/kit.hpp"
+#include "support/driver.hpp"
+
+using namespace shell;
+using penalti::testing::Driver;
+using penalti::testing::DriverOptions;
+
+namespace {
+
+DriverOptions com_cena(std::string nome, engine::SceneBuilder b) {
+    DriverOptions o;
+    o.setup = [nome, b](engine::Engine& e) {
+        e.scenes().add(nome, b);
+        e.scenes().add("Destino_A", [](engine::Scene&) {});
+        e.scenes().add("Destino_B", [](engine::Scene&) {});
+    };
+    o.scene = nome;
+    return o;
+}
+
+// A screen controller with a lock and a source it makes at start, as list rows do.
+class Tela_Teste : public engine::Component {
+public:
+    Trava_Cena saida;
+    engine::AudioSource* fonte_de_start = nullptr;
+    int voltas = 0;
+    void start() override { fonte_de_start = &object().create_child("Linha").add<engine::AudioSource>(); }
+};
+
+}  // namespace
+
+TEST(TelaKit, NumberTextsPadToTheirWidth) {
+    struct Caso {
+        int valor, casas;
+        const char* esperado;
+    } casos[] = {{7, 2, " 7"}, {12, 2, "12"}, {123, 2, "123"}, {0, 3, "  0"}, {-4, 4, "  -4"}, {5, 0, "5"}};
+    for (auto c : casos) EXPECT_EQ(FormataValor(c.valor, c.casas), c.esperado) << c.valor << "/" << c.casas;
+
+    struct Placar {
+        int valor;
+        const char *casa, *fora;
+    } placares[] = {{0, " 0", "0 "}, {3, " 3", "3 "}, {9, " 9", "9 "}, {10, "10", "10"}, {27, "27", "27"}};
+    for (auto p : placares) {
+        EXPECT_EQ(FormataValor(p.valor), p.casa);
+        EXPECT_EQ(FormataValorFora(p.valor), p.fora);
+    }
+
+    auto linha = Linha_Tabela(3, "ABC", 25, 11, 8, 20, 9, 11);
+    std::array<std::string, 8> esperado = {" 3", "ABC", " 25", "11", " 8", " 20", "  9", "  11"};
+    EXPECT_EQ(linha, esperado);
+    EXPECT_EQ(Linha_Tabela(1, "X", 100, 38, 30, 95, 120, -25)[7], " -25");
+}
+
+TEST(TelaKit, ListRowsGrowFromTheTwelfthAndClearBackToTheirBase) {
+    engine::GameObject* content = nullptr;
+    Driver d(com_cena("Teste_Lista", [&content](engine::Scene& cena) {
+        auto& e = cena.engine();
+        e.register_template("Linha_Teste", [](engine::GameObject& o) {
+            for (const char* n : {"A", "B", "C"}) engine::ui::text(o, n, engine::ui::Place::fill(), "", 20);
+        });
+        e.register_template("Cabecalho_Teste", [](engine::GameObject&) {});
+        auto& canv = engine::ui::canvas(cena, "Canvas");
+        content = &engine::ui::node(canv, "Content", {{0, 0}, {1, 1}, {0, -20}, {0, 0}});
+    }));
+    ASSERT_TRUE(content);
+    Lista_Linhas lista(*content, "Linha_Teste");
+    auto& rt = engine::rect_of(*content);
+    ASSERT_TRUE(lista.cabecalho("Cabecalho_Teste"));
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(lista.adicionar());
+    EXPECT_FLOAT_EQ(rt.offset_min.y, -20) << "eleven rows and a header fit without growing";
+    for (int i = 0; i < 3; ++i) lista.adicionar();
+    EXPECT_EQ(lista.linhas(), 14);
+    EXPECT_FLOAT_EQ(rt.offset_min.y, -20 - 3 * 51.f);
+    EXPECT_FLOAT_EQ(rt.offset_max.y, 0);
+
+    textos_linha(*lista.linha(13), {"1", "X", "2"});
+    EXPECT_EQ(lista.linha(13)->child(1)->get<engine::Text>()->text, "X");
+
+    lista.limpar();
+    d.frames(1);
+    EXPECT_EQ(content->child_count(), 0) << "rows and header are gone";
+    EXPECT_FLOAT_EQ(rt.offset_min.y, -20);
+    lista.adicionar();
+    EXPECT_FLOAT_EQ(rt.offset_min.y, -20) << "a cleared list counts from its first row again";
+}
+
+TEST(TelaKit, SceneFrameBuildsServicesBothCopiesAndTheFade) {
+    for (bool seguir : {true, false}) {
+        Driver d(com_cena("Teste_Quadro", [seguir](engine::Scene& cena) {
+            auto q = quadro_cena<Tela_Teste>(cena, {.tag = tags::GameContrl, .seguir_rotacao = seguir});
+            q.em_cada([](engine::GameObject& canv, bool p) {
+                engine::ui::text(canv, p ? "So_Retrato" : "So_Paisagem", engine::ui::Place::fill(), "");
+            });
+        }));
+        d.frames(2);
+        auto* tela = controle_da_cena<Tela_Teste>(tags::GameContrl);
+        ASSERT_TRUE(tela) << "the controller is found through its tag";
+        EXPECT_TRUE(d.find("Canvas_P/So_Retrato"));
+        EXPECT_FALSE(d.find("Canvas_L")) << "the landscape copy is hidden in portrait";
+        ASSERT_TRUE(Fade_Canvas::instance());
+        EXPECT_TRUE(Fade_Canvas::instance()->object().compare_tag(Fade_Canvas::tag));
+        EXPECT_TRUE(AudioManager::instance()) << "a screen opened on its own finds the run-long services";
+        engine::ui::Pair<int> par{1, 2};
+        EXPECT_EQ(par.shown(), 1);
+
+        engine::Screen::of(d.engine()).rotate_device();
+        d.frames(2);
+        EXPECT_EQ(d.find("Canvas_L/So_Paisagem") != nullptr, seguir);
+        EXPECT_EQ(d.find("Canvas_P/So_Retrato") != nullptr, !seguir);
+        EXPECT_EQ(par.shown(), seguir ? 2 : 1) << "pairs show the copy the switch shows";
+    }
+}
+
+TEST(TelaKit, ASecondPressDuringTheFadeDoesNothing) {
+    Driver d(com_cena("Teste_Trava", [](engine::Scene& cena) {
+        auto q = quadro_cena<Tela_Teste>(cena);
+        q.em_cada([&q](engine::GameObject& canv, bool) {
+            auto& b = engine::ui::button(canv, "Btn", engine::ui::Place::fill(), "");
+            q.controle->saida.travar_com(&b);
+        });
+    }));
+    d.frames(2);
+    auto* tela = d.engine().find_object_of_type<Tela_Teste>();
+    ASSERT_TRUE(tela);
+    EXPECT_TRUE(tela->saida.sair(*tela, "Destino_A"));
+    EXPECT_FALSE(tela->saida.sair(*tela, "Destino_B")) << "the lock is taken";
+    EXPECT_FALSE(d.press("Canvas_P/Btn")) << "the screen's buttons stop taking presses";
+    EXPECT_TRUE(d.run_until_scene("Destino_A", 3));
+    EXPECT_FALSE(d.run_until_scene("Destino_B", 2));
+}
+
+TEST(TelaKit, OnePanelControllerHoldsEveryState) {
+    auto c = controle_paineis();
+    ASSERT_TRUE(c);
+    namespace e = estados;
+    for (const char* s : {e::Menu_IN, e::Menu_OUT, e::Office_In, e::Office_Out, e::NextGame_In, e::NextGame_Out, e::Load_Out,
+                          e::CobreVarnesk_IN, e::CobreVarnesk_OUT, e::StatsCopa_In, e::StatsCopa_Out, e::txtResultCopa_IN,
+                          e::txtResultCopa_OUT, e::Options_In, e::Options_Out, e::PauseIn, e::PauseOut, e::MenuIn, e::MenuOut,
+                          e::MenuDadosIn, e::MenuDadosOut, e::EstadioEscolhaIn, e::EstadioEscolhaOut, e::Panel_In, e::Panel_Out,
+                          e::Pause_In, e::Pause_Out, e::Menu_In, e::Menu_Out}) {
+        const auto* st = c->find(0, s);
+        ASSERT_TRUE(st) << s;
+        EXPECT_LE(st->length, espera_fechar) << s << " ends before its panel is switched off";
+    }
+}
+
+TEST(TelaKit, APanelOpensOnItsCardAndClosesHalfASecondLater) {
+    Painel p;
+    Driver d(com_cena("Teste_Painel", [&p](engine::Scene& cena) {
+        auto q = quadro_cena<Tela_Teste>(cena);
+        p = painel(*q.canvas.portrait, "pTeste", "Menu.Opcoes", engine::Vec2{600, 600});
+    }));
+    d.frames(2);
+    EXPECT_FALSE(p.raiz->active_self());
+    EXPECT_EQ(p.raiz->child(0), p.card);
+    abrir_painel(p.raiz, estados::Office_In);
+    d.frames(1);
+    EXPECT_TRUE(p.raiz->active_in_hierarchy());
+    EXPECT_EQ(p.card->get<engine::Animator>()->current_state(), estados::Office_In);
+    auto* tela = d.engine().find_object_of_type<Tela_Teste>();
+    tela->start_coroutine(fechar_painel(p.raiz, estados::Office_Out));
+    d.seconds(0.3);
+    EXPECT_TRUE(p.raiz->active_self()) << "still playing its Out state";
+    d.seconds(0.3);
+    EXPECT_FALSE(p.raiz->active_self());
+}
+
+TEST(TelaKit, TheEffectsSettingReachesSourcesMadeAtStart) {
+    for (int fx : {0, 1}) {
+        DriverOptions o = com_cena("Teste_Efeitos", [](engine::Scene& cena) { quadro_cena<Tela_Teste>(cena); });
+        auto setup = o.setup;
+        o.setup = [setup, fx](engine::Engine& e) {
+            e.settings().set_int("AudioFX", fx);
+            setup(e);
+        };
+        Driver d(o);
+        d.frames(2);
+        auto* tela = d.engine().find_object_of_type<Tela_Teste>();
+        ASSERT_TRUE(tela && tela->fonte_de_start);
+        EXPECT_EQ(tela->fonte_de_start->mute(), fx == 0);
+    }
+}
+
+TEST(TelaKit, TheBackKeyRunsTheScreensWayBackOncePerPress) {
+    Driver d(com_cena("Teste_Voltar", [](engine::Scene& cena) {
+        auto q = quadro_cena<Tela_Teste>(cena);
+        auto* t = q.controle;
+        q.ao_voltar([t] { ++t->voltas; });
+    }));
+    d.frames(2);
+    auto* tela = d.engine().find_object_of_type<Tela_Teste>();
+    d.key(engine::Key::Escape);
+    d.frames(3);
+    d.key(engine::Key::Back);
+    d.frames(1);
+    EXPECT_EQ(tela->voltas, 2);
+}
+
+// The screen of docs/screens.md, as a new screen would copy it.
+namespace {
+class GM_Exemplo : public engine::Component {
+public:
+    engine::ui::Pair<engine::Text*> txtTitulo;
+    Trava_Cena saida;
+    void start() override { txtTitulo.both([](engine::Text* t) { t->text = "Penalti"; }); }
+    void Voltar() { saida.sair(*this, "Main_Menu"); }
+};
+
+void build_exemplo(engine::Scene& cena) {
+    auto q = quadro_cena<GM_Exemplo>(cena, {.tag = tags::GameContrl});
+    auto& gm = *q.controle;
+    q.ao_voltar([&gm] { gm.Voltar(); });
+    q.em_cada([&gm](engine::GameObject& canv, bool retrato) {
+        using engine::ui::Place;
+        engine::ui::image(canv, "Fundo", Place::fill(), paleta::verde_noite);
+        gm.txtTitulo.of(retrato) = &engine::ui::text(canv, "Titulo", Place::fractions(0, 0.8f, 1, 0.95f), "", 80, paleta::dourado);
+        botao(canv, "Btn_Voltar", Place::at({0.5f, 0.1f}, {0, 0}, {500, 140}), "Menu.Voltar").add_listener([&gm] { gm.Voltar(); });
+    });
+}
+}  // namespace
+
+TEST(TelaKit, TheGuidesScreenShowsBothCopiesAndGoesBack) {
+    for (bool tecla : {false, true}) {
+        Driver d(com_cena("Exemplo", build_exemplo));
+        d.frames(2);
+        EXPECT_EQ(d.text("Canvas_P/Titulo"), "Penalti");
+        EXPECT_EQ(d.engine().find_object_of_type<GM_Exemplo>(true)->txtTitulo.landscape->text, "Penalti");
+        if (tecla) d.key(engine::Key::Escape);
+        else EXPECT_TRUE(d.press("Canvas_P/Btn_Voltar"));
+        EXPECT_TRUE(d.run_until_scene("Main_Menu", 3));
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A relay on a free loopback port inside the test, plus hand-driven phones:
+// raw connections that the test makes speak frame by frame. pump() services the
+// relay, every raw phone and any number of game drivers in turn until a
+// condition holds or a wall-clock limit passes (the other end lives in real time).
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/connection.hpp"
+#include "engine/net/relay_server.hpp"
+#include "support/driver.hpp"
+
+namespace penalti::testing {
+
+struct RawPhone {
+    engine::net::Connection conn;
+    std::vector<engine::net::Message> got;
+    std::optional<engine::net::Cause> closed;
+    template <class T>
+    const T* last() const {
+        for (auto it = got.rbegin(); it != got.rend(); ++it)
+            if (auto* t = std::get_if<T>(&*it)) return t;
+        return nullptr;
+    }
+    template <class T>
+    int count() const {
+        int n = 0;
+        for (auto& m : got) n += std::holds_alternative<T>(m);
+        return n;
+    }
+    void poll() {
+        for (auto& in : conn.poll(0)) {
+            if (auto* m = std::get_if<engine::net::Message>(&in)) got.push_back(*m);
+            else closed = std::get<engine::net::Closed>(in).cause;
+        }
+    }
+};
+
+class RelayHarness {
+public:
+    explicit RelayHarness(engine::net::RelayLimits limits = {}) : server_(limits, 11) {
+        std::string error;
+        ok_ = server_.start("127.0.0.1", 0, error);
+        error_ = error;
+    }
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+    std::string address() const { return "127.0.0.1:" + std::to_string(server_.port()); }
+    engine::net::RelayServer& server() { return server_; }
+
+    void add(Driver& d) { drivers_.push_back(&d); }
+    RawPhone& phone() {
+        phones_.push_back(std::make_unique<RawPhone>());
+        return *phones_.back();
+    }
+    // A raw phone that has said hello and been welcomed.
+    RawPhone& welcomed_phone(std::string data, std::string nick = "Raw") {
+        RawPhone& p = phone();
+        p.conn.open(address(), engine::net::Hello{engine::net::protocol_version, std::move(data), std::move(nick)});
+        pump([&] { return p.conn.ready() || p.closed; });
+        return p;
+    }
+
+    void pump_once() {
+        server_.service(0);
+        for (auto& p : phones_) p->poll();
+        for (Driver* d : drivers_) d->frames(1);
+    }
+    bool pump(const std::function<bool()>& cond, double wall_seconds = 10) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            pump_once();
+            if (cond()) return true;
+        }
+        return cond();
+    }
+
+private:
+    engine::net::RelayServer server_;
+    bool ok_ = false;
+    std::string error_;
+    std::vector<Driver*> drivers_;
+    std::vector<std::unique_ptr<RawPhone>> phones_;
+};
+
+}  // namespace penalti::testing
