@@ -421,12 +421,12 @@ TEST(CenasShell, ControlsPracticeAutoKeeperIconAndListBlocker) {
     d.seconds(1.2);
     ASSERT_TRUE(ativo(d, "Canvas_P/uiDefesa/Btn_AutoGK"));
     EXPECT_TRUE(m->automaticGk);
-    EXPECT_EQ(m->iconAutoGK->color, m->colAutoGK[1]);
+    EXPECT_EQ(m->iconAutoGK.portrait->color, m->colAutoGK[1]);
     for (bool ligado : {false, true}) {
         ASSERT_TRUE(d.press("Canvas_P/uiDefesa/Btn_AutoGK"));
         d.frames(1);
         EXPECT_EQ(m->automaticGk, ligado);
-        EXPECT_EQ(m->iconAutoGK->color, m->colAutoGK[ligado ? 1 : 0]);
+        EXPECT_EQ(m->iconAutoGK.portrait->color, m->colAutoGK[ligado ? 1 : 0]);
         EXPECT_TRUE(ativo(d, "Canvas_P/uiDefesa/Btn_AtivaLuva")) << "the keeping controls stay";
     }
 
