@@ -1,57 +1,83 @@
 #include "app/demo_art_scenes.hpp"
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
+#include "data/modo_jogo.hpp"
+#include "editor/cenas/cenas_editor.hpp"
 #include "engine/engine.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
+#include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
+#include "online/cenas_online.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
 
 namespace penalti {
 
+namespace {
+
+// A scene that later work builds: it says so and returns to the menu until then.
+engine::SceneBuilder em_breve(const data::Modo_Jogo& m) { return shell::cena_em_breve(std::string(m.chave_nome)); }
+
+// The scenes a competition mode has today, beside the line-up screen every mode shares;
+// an empty one is still to be built.
+struct Cenas_Modo {
+    const data::Modo_Jogo* modo;
+    engine::SceneBuilder carrega, menu, simula, fim;
+};
+
+const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
+    static const Cenas_Modo cenas[] = {
+        {&data::Modo_Copa(), {}, {}, hubs::build_simula_partidas, {}},
+        {&data::Modo_Campeonato(), {}, {}, hubs::build_simula_partidas_campeonato, {}},
+        {&data::Modo_FaseGrupos(), {}, {}, hubs::build_simula_partidas_fg, {}},
+        {&data::Modo_Temporada(), {}, {}, season::build_simula_partidas_temporada, {}},
+    };
+    static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
+    for (const auto& c : cenas)
+        if (c.modo == &m) return c;
+    return nenhuma;
+}
+
+engine::SceneBuilder ou_em_breve(const engine::SceneBuilder& b, const data::Modo_Jogo& m) {
+    return b ? b : em_breve(m);
+}
+
+}  // namespace
+
 void register_scenes(engine::Engine& engine) {
     auto& s = engine.scenes();
-    // Build order. Competition modes keep loader, hub, simulation, line-up
-    // (and the season's end-of-season scene) in a row: the hubs move by offset.
-    // Scenes that later work builds say so and return to the menu until then.
-    auto em_breve = shell::cena_em_breve;
+    // Build order. Competition modes keep loader, hub, simulation, line-up (and the
+    // season's end-of-season scene) in a row, as their records say: the hubs move by offset.
     s.add("Cena_Inicial", shell::build_cena_inicial);
     s.add("Main_Menu", shell::build_main_menu);
     s.add("ClubePreferido", shell::build_clube_preferido);
     s.add("Controles", shell::build_controles);
 
     // Friendly: set-up, line-up, kicking order, match; each opens the next at +1.
-    s.add("Amistoso_Selecao", preparation::build_amistoso_selecao);
-    s.add(preparation::cena_escalacao_amistoso, preparation::build_amistoso_escalacao);
-    s.add("Amistoso_Ordem", preparation::build_amistoso_ordem);
-    s.add("Amistoso_Gameplay", match::build_amistoso_gameplay);
+    const auto& amistoso = data::Modo_Amistoso();
+    s.add(std::string(amistoso.carrega), preparation::build_amistoso_selecao);
+    s.add(std::string(amistoso.escalacao), preparation::build_escalacao(amistoso));
+    s.add(std::string(amistoso.ordem), preparation::build_amistoso_ordem);
+    s.add(std::string(amistoso.partida), match::build_amistoso_gameplay);
 
-    // Cup.
-    s.add("Carrega_Copa", em_breve("Menu.Copa"));
-    s.add("Copa_Menu", em_breve("Menu.Copa"));
-    s.add("SimulaPartidas", hubs::build_simula_partidas);
-    s.add("Copa_Formacao_Menu", preparation::build_copa_formacao_menu);
-    // League.
-    s.add("Carrega_Campeonato", em_breve("Menu.Campeonato"));
-    s.add("Campeonato_Menu", em_breve("Menu.Campeonato"));
-    s.add("SimulaPartidasCampeonato", hubs::build_simula_partidas_campeonato);
-    s.add("Campeonato_Formacao_Menu", preparation::build_campeonato_formacao_menu);
-    // Group stage.
-    s.add("Carrega_FG", em_breve("Menu.FaseGrupos"));
-    s.add("FG_Menu", em_breve("Menu.FaseGrupos"));
-    s.add("SimulaPartidasFG", hubs::build_simula_partidas_fg);
-    s.add("FG_Formacao_Menu", preparation::build_fg_formacao_menu);
-    // Season, with its end-of-season scene after the line-up.
-    s.add("Carrega_Temporada", em_breve("Menu.Temporada"));
-    s.add("Temporada_Menu", em_breve("Menu.Temporada"));
-    s.add("SimulaPartidasTemporada", em_breve("Menu.Temporada"));
-    s.add("Temporada_Formacao_Menu", preparation::build_temporada_formacao_menu);
-    s.add("Temporada_Fim", em_breve("Menu.Temporada"));
+    // Cup, league, group stage, season.
+    for (const data::Modo_Jogo* m : data::Modos_Competicao()) {
+        const Cenas_Modo& c = cenas_de(*m);
+        s.add(std::string(m->carrega), ou_em_breve(c.carrega, *m));
+        s.add(std::string(m->menu), ou_em_breve(c.menu, *m));
+        s.add(std::string(m->simula), ou_em_breve(c.simula, *m));
+        s.add(std::string(m->escalacao), preparation::build_escalacao(*m));
+        if (!m->fim.empty()) s.add(std::string(m->fim), ou_em_breve(c.fim, *m));
+    }
 
-    s.add("Multiplayer_Lobby", em_breve("Menu.Multiplayer"));
-    s.add("Treino", em_breve("Menu.Treino"));
-    s.add("Tutorial", em_breve("Menu.Tutorial"));
-    s.add("Edit_Mode", em_breve("Menu.Editor"));
+    // Online: the lobby, then club choice, line-up, kicking order and match, each
+    // reached by the host at +1 with the guest following.
+    s.add(std::string(data::Modo_Online().carrega), online::build_multiplayer_lobby);
+    for (const char* nome : online::cenas_apos_lobby) s.add(nome, online::cena_online_em_breve());
+    for (const data::Modo_Jogo* m : {&data::Modo_Treino(), &data::Modo_Tutorial()})
+        s.add(std::string(m->carrega), em_breve(*m));
+    s.add("Edit_Mode", editor::build_edit_mode);
+    s.add("Edit_Formacao_Menu", editor::build_edit_formacao_menu);
     s.add("Demo_Engine", build_demo_engine);
     s.add("Demo_Widgets", build_demo_widgets);
     s.add("Demo_Physics", build_demo_physics);

@@ -10,6 +10,7 @@
 #include "tools/content/gen_content.hpp"
 #include "tools/content/nomes_parecidos.hpp"
 #include "tools/nrbf_dump.hpp"
+#include "tools/temporada/play_season.hpp"
 
 namespace app {
 namespace {
@@ -60,6 +61,9 @@ std::span<const ToolCommand> tool_commands() {
          &authoring_command<authoring::reset_main>},
         {"fixtures", "[--round N | --club ID] [--asset FILE]", "print the round-robin of the fixture harness's twenty clubs",
          &authoring_command<authoring::fixtures_main>},
+        {"play-season", "--data-dir DIR --seed N --club ID [--seasons K]",
+         "play whole seasons headless from a data folder, every game simulated, checking each date",
+         &authoring_command<tools::play_season_main>},
         {"name-samples", "", "print look-alike and shuffled versions of three sample names", &name_samples},
     };
     return commands;

@@ -91,6 +91,24 @@ int comprimento(const std::string& texto) {
     return n;
 }
 
+namespace {
+bool permitido(UChar32 c, bool digitos) {
+    return u_isalpha(c) || u_getCombiningClass(c) > 0 || c == ' ' || c == '.' || c == '\'' || c == '-' ||
+           (digitos && u_isdigit(c));
+}
+}  // namespace
+
+std::string filtrar_nome(const std::string& texto, bool digitos) {
+    std::string out;
+    for (std::int32_t i = 0, len = static_cast<std::int32_t>(texto.size()); i < len;) {
+        const std::int32_t inicio = i;
+        UChar32 c;
+        U8_NEXT(texto.data(), i, len, c);
+        if (c >= 0 && permitido(c, digitos)) out.append(texto, static_cast<std::size_t>(inicio), static_cast<std::size_t>(i - inicio));
+    }
+    return out;
+}
+
 Recusa conferir_nome(const std::string& nome, int maximo, bool digitos) {
     bool algo = false;
     int n = 0;
@@ -99,9 +117,7 @@ Recusa conferir_nome(const std::string& nome, int maximo, bool digitos) {
         U8_NEXT(nome.data(), i, len, c);
         if (c < 0) return Recusa::NomeInvalido;  // not UTF-8
         ++n;
-        bool letra = u_isalpha(c) || (u_getCombiningClass(c) > 0);
-        bool ok = letra || c == ' ' || c == '.' || c == '\'' || c == '-' || (digitos && u_isdigit(c));
-        if (!ok) return Recusa::NomeInvalido;
+        if (!permitido(c, digitos)) return Recusa::NomeInvalido;
         if (c != ' ') algo = true;
     }
     if (!algo) return Recusa::NomeVazio;

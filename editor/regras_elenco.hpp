@@ -60,6 +60,8 @@ int DaysByYearMonth(int ano, int mes);
 // A name the editor may store: not empty, at most `maximo` code points, and only letters of
 // any script, blanks and . ' - (and digits when `digitos`). Returns the refusal, or Nenhuma.
 Recusa conferir_nome(const std::string& nome, int maximo, bool digitos);
+// The text with every character a name may not hold removed (what an input lets through).
+std::string filtrar_nome(const std::string& texto, bool digitos);
 // The length of a UTF-8 text in code points.
 int comprimento(const std::string& texto);
 

@@ -20,6 +20,7 @@
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/cloth_fisica.hpp"
+#include "shell/tela/quadro_cena.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
 
@@ -29,9 +30,7 @@ using data::Dados_Jogo;
 using engine::Vec3;
 
 GM_Gameplay_Amistoso* gerente_partida() {
-    if (!engine::Engine::has_current()) return nullptr;
-    auto* o = engine::app().find_with_tag(GM_Gameplay_Amistoso::tag);
-    return o ? o->get<GM_Gameplay_Amistoso>() : nullptr;
+    return shell::controle_da_cena<GM_Gameplay_Amistoso>(GM_Gameplay_Amistoso::tag);
 }
 
 GM_Gameplay_Amistoso::GM_Gameplay_Amistoso() : base_alvo(match::base_alvo) {}

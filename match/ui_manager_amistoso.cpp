@@ -89,19 +89,7 @@ void UI_Manager_Amistoso::start() {
     engine::SpritePtr trofeu;
     if (gameManager) {
         auto& cp = gameManager->competicao;
-        switch (cp.competicao) {
-            case Competicao::Nenhuma:
-                if (cp.tipo == 0) trofeu = shell::LoadResources::TrofeuGenerico();
-                break;
-            case Competicao::Copa:
-            case Competicao::Temp_Copa: trofeu = shell::LoadResources::TrofeuCopa(cp.pais_id); break;
-            case Competicao::Campeonato:
-            case Competicao::Temp_Campeonato: trofeu = shell::LoadResources::TrofeuCampeonato(cp.competicao_id); break;
-            case Competicao::FaseGrupos:
-            case Competicao::Temp_FaseGrupos: trofeu = shell::LoadResources::TrofeuContinental(cp.competicao_id); break;
-            case Competicao::Temp_Supercopa: trofeu = shell::LoadResources::TrofeuSupercopa(cp.pais_id); break;
-            case Competicao::Temp_Recopa: trofeu = shell::LoadResources::TrofeuRecopa(cp.competicao_id); break;
-        }
+        trofeu = shell::LoadResources::Trofeu(cp.trofeu());
         tipoJogo = Peso_Jogo(cp);
     }
     if (trofeu)

@@ -1,9 +1,10 @@
 #include "preparation/politica_escalacao.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
-#include "data/competicao/modos.hpp"
+#include "data/competicao/vista_competicao.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/log.hpp"
 #include "preparation/escalacao_modelo.hpp"
 
@@ -36,10 +37,19 @@ int id_usuario(const std::shared_ptr<T>& cabecalho) {
     return cabecalho ? cabecalho->clube_id : 0;
 }
 
-Politica_Escalacao amistoso() {
+// What every mode takes from its record.
+Politica_Escalacao do_modo(const data::Modo_Jogo& m) {
     Politica_Escalacao p;
-    p.cena = "Amistoso_Escalacao";
-    p.tipo = 0;
+    p.modo = &m;
+    p.cena = std::string(m.escalacao);
+    p.tipo = m.tipo;
+    p.autosave = std::string(m.autosave);
+    p.salvar = [&m](data::MemoryCard_Load& card) { return m.Salvar(card); };
+    return p;
+}
+
+Politica_Escalacao amistoso() {
+    Politica_Escalacao p = do_modo(data::Modo_Amistoso());
     p.amistoso = true;
     p.clube_usuario = [] { return data::Dados_Jogo::casaFora == 2 ? data::Dados_Jogo::visitante : data::Dados_Jogo::mandante; };
     p.clube_competicao = [](int id) {
@@ -48,68 +58,43 @@ Politica_Escalacao amistoso() {
         return std::shared_ptr<Clube_Copa>();
     };
     p.guardar = [](const std::shared_ptr<Clube_Copa>&, const Escalacao&) {};
-    p.salvar = [](data::MemoryCard_Load&) { return true; };
     return p;
 }
 
-Politica_Escalacao campeonato() {
-    using C = data::Campeonato_Completo;
-    Politica_Escalacao p;
-    p.cena = "Campeonato_Formacao_Menu";
-    p.tipo = 2;
-    p.autosave = "AutoSaveCampeonato";
-    p.clube_usuario = [] { return clube_do_usuario(C::clubes, id_usuario(C::campeonato), "league"); };
-    p.clube_competicao = [](int id) { return Clube_Por_Id(C::clubes, id); };
-    p.guardar = [](const std::shared_ptr<Clube_Copa>& clube, const Escalacao& e) {
-        guardar_em(C::clubes, clube->clube_ID, std::make_shared<Escalacao>(e));
+// The league, cup and group-stage modes: their running container, read through its view.
+Politica_Escalacao competicao(const data::Modo_Jogo& m) {
+    Politica_Escalacao p = do_modo(m);
+    const data::Competicao tipo = m.competicao;
+    const char* nome = m.nome.data();
+    p.clube_usuario = [tipo, nome]() -> std::shared_ptr<Clube_Copa> {
+        auto v = data::Abrir_Competicao(tipo);
+        const int id = v ? v->Usuario_ID() : 0;
+        return clube_do_usuario(v ? v->Clubes() : data::Lista<Clube_Copa>{}, id, nome);
     };
-    p.salvar = [](data::MemoryCard_Load& m) { return m.SetCampeonato(); };
-    return p;
-}
-
-Politica_Escalacao copa() {
-    using C = data::Copa_Completa;
-    Politica_Escalacao p;
-    p.cena = "Copa_Formacao_Menu";
-    p.tipo = 1;
-    p.autosave = "AutoSaveCopa";
-    p.clube_usuario = [] { return clube_do_usuario(C::clubes, id_usuario(C::copa), "cup"); };
-    p.clube_competicao = [](int id) { return Clube_Por_Id(C::clubes, id); };
-    p.guardar = [](const std::shared_ptr<Clube_Copa>& clube, const Escalacao& e) {
-        guardar_em(C::clubes, clube->clube_ID, std::make_shared<Escalacao>(e));
+    p.clube_competicao = [tipo](int id) {
+        auto v = data::Abrir_Competicao(tipo);
+        return v ? v->Clube(id) : nullptr;
     };
-    p.salvar = [](data::MemoryCard_Load& m) { return m.SetCopa(); };
-    return p;
-}
-
-Politica_Escalacao fg() {
-    using C = data::FaseGrupos_Completo;
-    Politica_Escalacao p;
-    p.cena = "FG_Formacao_Menu";
-    p.tipo = 4;
-    p.autosave = "AutoSaveFaseGrupo";
-    p.clube_usuario = [] { return clube_do_usuario(C::clubes, id_usuario(C::faseGrupos), "group stage"); };
-    p.clube_competicao = [](int id) { return Clube_Por_Id(C::clubes, id); };
-    p.guardar = [](const std::shared_ptr<Clube_Copa>& clube, const Escalacao& e) {
-        // One new record in both places, whether they hold one club record or two.
+    p.guardar = [tipo](const std::shared_ptr<Clube_Copa>& clube, const Escalacao& e) {
+        auto v = data::Abrir_Competicao(tipo);
+        if (!v) return;
+        // One new record in every list holding the club (a group stage also keeps the
+        // club's own group's list), whether they hold one club record or two.
         auto nova = std::make_shared<Escalacao>(e);
-        guardar_em(C::clubes, clube->clube_ID, nova);
-        for (auto& g : C::grupos)
-            if (g && g->grupo && g->grupo->clube_id == clube->clube_ID) {
-                guardar_em(g->clubes, clube->clube_ID, nova);
-                break;
-            }
+        guardar_em(v->Clubes(), clube->clube_ID, nova);
+        if (const auto* grupos = v->Grupos())
+            for (const auto& g : *grupos)
+                if (g && g->grupo && g->grupo->clube_id == clube->clube_ID) {
+                    guardar_em(g->clubes, clube->clube_ID, nova);
+                    break;
+                }
     };
-    p.salvar = [](data::MemoryCard_Load& m) { return m.SetFG(); };
     return p;
 }
 
 Politica_Escalacao temporada() {
     using T = data::Temporada_Completa;
-    Politica_Escalacao p;
-    p.cena = "Temporada_Formacao_Menu";
-    p.tipo = 3;
-    p.autosave = "AutoSaveTemporada";
+    Politica_Escalacao p = do_modo(data::Modo_Temporada());
     p.clube_usuario = [] { return clube_do_usuario(T::clubes, id_usuario(T::temporada), "season"); };
     p.clube_competicao = [](int id) { return Clube_Por_Id(T::clubes, id); };
     p.guardar = [](const std::shared_ptr<Clube_Copa>& clube, const Escalacao& e) {
@@ -144,7 +129,6 @@ Politica_Escalacao temporada() {
         if (auto& rc = T::recopa; rc && rc->supercopa && rc->supercopa->clube_id == usuario)
             guardar_em(rc->clubes, id, nova);
     };
-    p.salvar = [](data::MemoryCard_Load& m) { return m.SetTemporada(); };
     return p;
 }
 
@@ -155,20 +139,26 @@ const Politica_Escalacao& Politica_Amistoso() {
     return p;
 }
 const Politica_Escalacao& Politica_Campeonato() {
-    static const Politica_Escalacao p = campeonato();
+    static const Politica_Escalacao p = competicao(data::Modo_Campeonato());
     return p;
 }
 const Politica_Escalacao& Politica_Copa() {
-    static const Politica_Escalacao p = copa();
+    static const Politica_Escalacao p = competicao(data::Modo_Copa());
     return p;
 }
 const Politica_Escalacao& Politica_FG() {
-    static const Politica_Escalacao p = fg();
+    static const Politica_Escalacao p = competicao(data::Modo_FaseGrupos());
     return p;
 }
 const Politica_Escalacao& Politica_Temporada() {
     static const Politica_Escalacao p = temporada();
     return p;
+}
+
+const Politica_Escalacao& Politica_De(const data::Modo_Jogo& modo) {
+    for (auto* p : {&Politica_Copa(), &Politica_Campeonato(), &Politica_FG(), &Politica_Temporada()})
+        if (p->modo == &modo) return *p;
+    return Politica_Amistoso();
 }
 
 void Preencher_Escalacoes(bool usuario_em_casa, const data::Lista<data::Jogador>& titulares_usuario,

@@ -11,15 +11,19 @@
 
 namespace data {
 class MemoryCard_Load;
+struct Modo_Jogo;
 }
 
 namespace preparation {
 
 struct Politica_Escalacao {
+    const data::Modo_Jogo* modo = nullptr;  // the mode's record: its scenes, kind, autosave, save
     std::string cena;      // the scene this member stands in
     int tipo = 0;          // Tipo_Jogo of its matches
     bool amistoso = false; // the friendly: both line-ups for one match, nothing stored
     std::string autosave;  // the settings key of the mode's autosave ("" none)
+    std::string volta;     // where confirm and back lead, when not the mode's hub (the editor's screen)
+    bool nome_completo = false;  // the header shows the club's full name (the editor's screen)
 
     // The user's club: the running container's own record (the friendly: Dados_Jogo's).
     std::function<std::shared_ptr<data::Clube_Copa>()> clube_usuario;
@@ -36,6 +40,9 @@ const Politica_Escalacao& Politica_Campeonato();
 const Politica_Escalacao& Politica_Copa();
 const Politica_Escalacao& Politica_FG();
 const Politica_Escalacao& Politica_Temporada();
+// The policy of a mode with a line-up screen (the friendly and the four competition modes);
+// the friendly's for any other.
+const Politica_Escalacao& Politica_De(const data::Modo_Jogo& modo);
 
 // The first club of a list with that id.
 std::shared_ptr<data::Clube_Copa> Clube_Por_Id(const data::Lista<data::Clube_Copa>& lista, int clube_id);

@@ -37,6 +37,18 @@ engine::SpritePtr LoadResources::TrofeuCopa(int pais_id) { return one("Sprites/T
 engine::SpritePtr LoadResources::TrofeuSupercopa(int pais_id) { return one("Sprites/Trofeus/Supercopa/" + D3(pais_id)); }
 engine::SpritePtr LoadResources::TrofeuContinental(int id) { return one("Sprites/Trofeus/Continental/" + D3(id)); }
 engine::SpritePtr LoadResources::TrofeuRecopa(int id) { return one("Sprites/Trofeus/Recopa/" + D3(id)); }
+engine::SpritePtr LoadResources::Trofeu(const data::Trofeu& t) {
+    switch (t.tipo) {
+        case data::Tipo_Trofeu::Generico: return TrofeuGenerico();
+        case data::Tipo_Trofeu::Campeonato: return TrofeuCampeonato(t.id);
+        case data::Tipo_Trofeu::Copa: return TrofeuCopa(t.id);
+        case data::Tipo_Trofeu::Supercopa: return TrofeuSupercopa(t.id);
+        case data::Tipo_Trofeu::Continental: return TrofeuContinental(t.id);
+        case data::Tipo_Trofeu::Recopa: return TrofeuRecopa(t.id);
+        case data::Tipo_Trofeu::Nenhum: break;
+    }
+    return nullptr;
+}
 engine::SpritePtr LoadResources::BackgroundEstadio(int id) { return one("Sprites/Estadios/Background/" + D3(id)); }
 engine::SpritePtr LoadResources::PreJogoEstadio(int id) { return one("Sprites/Estadios/PreJogo/" + D3(id)); }
 std::vector<engine::SpritePtr> LoadResources::BackEstadios() { return all("Sprites/Estadios/Background"); }

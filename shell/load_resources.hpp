@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/competicao/tipo_competicao.hpp"
 #include "engine/resources.hpp"
 
 namespace shell {
@@ -26,6 +27,8 @@ public:
     static engine::SpritePtr TrofeuSupercopa(int pais_id);
     static engine::SpritePtr TrofeuContinental(int id);
     static engine::SpritePtr TrofeuRecopa(int id);
+    // The picture of a competition's trophy (data::Trofeu_Da_Competicao); none for Nenhum.
+    static engine::SpritePtr Trofeu(const data::Trofeu& t);
     static engine::SpritePtr BackgroundEstadio(int id);
     static engine::SpritePtr PreJogoEstadio(int id);
     static std::vector<engine::SpritePtr> BackEstadios();

@@ -15,28 +15,23 @@
 // outside 0..4 plays as a friendly. A competition match whose competition or game cannot
 // be found is logged and plays as a match without records (rule MataMata), keeping its
 // `tipo` so the scene still returns to the mode's simulation scene.
+#include <memory>
+
+#include "data/competicao/tipo_competicao.hpp"
+#include "data/competicao/vista_competicao.hpp"
 #include "match/regras/regras_disputa.hpp"
 
 namespace match {
 
-enum class Competicao {
-    Nenhuma,          // friendly, or a competition that could not be found
-    Copa,             // cup mode: Copa_Completa
-    Campeonato,       // league mode: Campeonato_Completo
-    FaseGrupos,       // group-stage mode: FaseGrupos_Completo
-    Temp_Copa,        // season national cup: Temporada_Completa::Copa(competicao_id)
-    Temp_Campeonato,  // season league: Temporada_Completa::Campeonato(competicao_id)
-    Temp_FaseGrupos,  // season continental: Temporada_Completa::FaseGrupo(competicao_id)
-    Temp_Supercopa,   // season supercup: the one of supercopas with supercopa_id competicao_id
-    Temp_Recopa,      // season recopa: Temporada_Completa::recopa
-};
+// Which container takes the kicks and the result (data/competicao/tipo_competicao.hpp).
+using data::Competicao;
 
 struct Competicao_Partida {
     int tipo = 0;  // Tipo_Jogo 0..4 as read at the start (a kind outside 0..4 becomes 0)
     Competicao competicao = Competicao::Nenhuma;
     // copa_id, campeonato_id, faseGrupos_id or supercopa_id of the competition; 0 for none.
     int competicao_id = 0;
-    int pais_id = 0;       // country of a cup or supercup (bracket and trophy); else 0
+    int pais_id = 0;       // the competition's country (a cup's bracket, cup and supercup trophies); else 0
     int jogo_id = 0;       // Dados_Jogo::jogo_id
     int fase_id = 0;       // the game's phase in a cup or continental competition; else 0
     bool final = false;    // the game is the last of its knockout list, or a one-game cup
@@ -50,9 +45,16 @@ struct Competicao_Partida {
     // The id the trophy picture is chosen by: league -> campeonato_id, cup and supercup
     // -> country, continental -> faseGrupos_id, recopa -> supercopa_id; 0 friendly.
     int trofeu_id() const;
+    // The trophy picture: the competition's; without one, the mode's own when it needs
+    // no id (the friendly's generic trophy), else none.
+    data::Trofeu trofeu() const;
 };
 
 Competicao_Partida Determinar_Competicao();
+
+// The competition the match was fixed to, opened afresh at each step; none for a match
+// without competition, or when its container has gone.
+std::unique_ptr<data::Vista_Competicao> Abrir_Competicao(const Competicao_Partida& cp);
 
 // Ball look: 0 friendly, 2 cup (and a season league or cup date), 3 league and
 // continental (modes; a season continental date), 4 supercup and recopa; -1 leaves the

@@ -6,9 +6,9 @@
 #include "data/competicao/modos.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/log.hpp"
 #include "match/regras/avanco_mata_mata.hpp"
-#include "match/regras/lugar_competicao.hpp"
 
 namespace match {
 
@@ -117,7 +117,7 @@ int goleiro_usuario() {
     return !titulares.empty() && titulares.front() ? titulares.front()->jogador_id : 0;
 }
 
-void abandono(detalhe::Lugar_Competicao& lugar, Devolucao& d) {
+void abandono(data::Vista_Competicao& lugar, int jogo_id, Devolucao& d) {
     d.abandono = true;
     const bool usuario_em_casa = Dados_Jogo::casaFora == 1;
     d.placar_mandt = usuario_em_casa ? 0 : 3;
@@ -125,17 +125,18 @@ void abandono(detalhe::Lugar_Competicao& lugar, Devolucao& d) {
     d.vencedor = usuario_em_casa ? Vencedor_Jogo::visitante : Vencedor_Jogo::mandante;
     d.classificado_id = id_de(usuario_em_casa ? Dados_Jogo::visitante : Dados_Jogo::mandante);
 
-    lugar.Remover_Cobrancas();
-    lugar.Escrever_Resultado(d.placar_mandt, d.placar_visit, d.vencedor);
+    lugar.Remover_Cobrancas(jogo_id);
+    lugar.Escrever_Resultado(jogo_id, d.placar_mandt, d.placar_visit, d.vencedor);
     const int goleiro = goleiro_usuario();
-    for (int k = 0; k < 3; ++k) lugar.Adicionar_Cobranca(atacante_abandono(lugar.Clubes(), k), goleiro, Resultado_Cobranca::gol);
+    for (int k = 0; k < 3; ++k)
+        lugar.Adicionar_Cobranca(jogo_id, atacante_abandono(lugar.Clubes(), k), goleiro, Resultado_Cobranca::gol);
 }
 
 }  // namespace
 
 Devolucao Devolver_Resultado(const Competicao_Partida& cp, int placar_casa, int placar_fora, bool fim_jogo) {
     Devolucao d;
-    auto lugar = detalhe::Abrir_Lugar(cp);
+    auto lugar = Abrir_Competicao(cp);
     if (!lugar) return d;
     // Dados_Jogo is cleared by the first hand-back; a second exit of the same match
     // must not write (or walk over) the game again.
@@ -146,9 +147,9 @@ Devolucao Devolver_Resultado(const Competicao_Partida& cp, int placar_casa, int 
     }
     if (fim_jogo) {
         decidir(cp, placar_casa, placar_fora, d);
-        lugar->Escrever_Resultado(d.placar_mandt, d.placar_visit, d.vencedor);
+        lugar->Escrever_Resultado(cp.jogo_id, d.placar_mandt, d.placar_visit, d.vencedor);
     } else {
-        abandono(*lugar, d);
+        abandono(*lugar, cp.jogo_id, d);
     }
     d.escrito = true;
     avancar(cp, d.classificado_id);
@@ -159,15 +160,7 @@ Devolucao Devolver_Resultado(const Competicao_Partida& cp, int placar_casa, int 
     return d;
 }
 
-std::string_view Cena_Apos_Partida(int tipo) {
-    switch (tipo) {
-        case 1: return "SimulaPartidas";
-        case 2: return "SimulaPartidasCampeonato";
-        case 3: return "SimulaPartidasTemporada";
-        case 4: return "SimulaPartidasFG";
-        default: return "Main_Menu";
-    }
-}
+std::string_view Cena_Apos_Partida(int tipo) { return Modo_Do_Tipo(tipo).Cena_Apos_Partida(); }
 
 Fechamento Fechar_Partida(const Competicao_Partida& cp, int placar_casa, int placar_fora, bool fim_jogo) {
     Fechamento f;

@@ -13,16 +13,10 @@ namespace {
 
 using namespace data;
 
-bool primeira_divisao(int campeonato_id) {
-    for (const auto& l : Temporada_Completa::ligas)
-        if (l && l->liga == campeonato_id) return l->nivel == 1;
-    return false;
-}
-
 // The finished first division of the country, or none.
 std::shared_ptr<Campeonato_Completo_Temporada> liga_encerrada(int pais_id) {
     for (const auto& c : Temporada_Completa::campeonatos)
-        if (c && c->campeonato && c->campeonato->pais_ID == pais_id && primeira_divisao(c->campeonato->campeonato_id))
+        if (c && c->campeonato && c->campeonato->pais_ID == pais_id && Primeira_Divisao(c->campeonato->campeonato_id))
             return Consultas_Competicao::Todos_Decididos(c->jogos) ? c : nullptr;
     return nullptr;
 }
@@ -34,6 +28,12 @@ int vencedor_da_copa(int pais_id) {
 }
 
 }  // namespace
+
+bool Primeira_Divisao(int campeonato_id) {
+    for (const auto& l : Temporada_Completa::ligas)
+        if (l && l->liga == campeonato_id) return l->nivel == 1;
+    return false;
+}
 
 bool Semear_Supercopa(int pais_id, int vencedor_copa) {
     auto sc = Temporada_Completa::Supercopa(pais_id);

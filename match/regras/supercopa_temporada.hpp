@@ -10,6 +10,9 @@
 // already decided is left alone.
 namespace match {
 
+// The season league `campeonato_id` is a first division (its Liga row says nivel 1).
+bool Primeira_Divisao(int campeonato_id);
+
 // `vencedor_copa`: the cup winner just decided (0: read the cup's final). False, with a
 // log line, when the country has no supercup.
 bool Semear_Supercopa(int pais_id, int vencedor_copa = 0);

@@ -2,6 +2,7 @@
 
 #include "data/competicao/memorycard_load.hpp"
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "data/db_load.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log.hpp"
@@ -56,17 +57,6 @@ Botao_Jogador ler_botao(engine::GameObject& o) {
 
 // --- player button ------------------------------------------------------------------
 
-void Btn_JogEscala::start() {
-    if (audioS) audioS->set_mute(!shell::AudioManager::EfeitosLigados());
-    if (!gameCtrl)
-        gameCtrl = shell::controle_da_cena<GM_Escalacao>(shell::tags::GameContrl);
-    if (auto* b = object().get<engine::Button>()) b->add_listener([this] { ClickBtn(); });
-}
-
-void Btn_JogEscala::ClickBtn() {
-    if (gameCtrl) gameCtrl->ClickButtonJogador(vaga);
-}
-
 // --- opening ------------------------------------------------------------------------
 
 void GM_Escalacao::start() {
@@ -80,9 +70,9 @@ void GM_Escalacao::start() {
     auto& c = modelo->clube();
     auto crest = shell::LoadResources::Emblema(c.clube_ID);
     for (auto* v : {&vistas.portrait, &vistas.landscape}) {
-        v->imgClube->sprite = semClube ? nullptr : crest;
-        v->txtNomeClube->text = semClube ? "" : c.nome_abrev + "-" + c.pais;
-        v->txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
+        v->cabecalho.imgClube->sprite = semClube ? nullptr : crest;
+        v->cabecalho.txtNomeClube->text = semClube ? "" : politica->nome_completo ? c.nome : c.nome_abrev + "-" + c.pais;
+        v->cabecalho.txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
         InstantiateBtns(*v);
         // PreencheFormacoes: every formation by name; the stored one chosen without notice.
         std::vector<std::string> nomes;
@@ -105,7 +95,7 @@ void GM_Escalacao::InstantiateBtns(Vista_Escalacao& v) {
             o->set_name(std::string(reserva ? "BtnRes" : "BtnTit") + std::to_string(i));
             auto* s = o->get<Btn_JogEscala>();
             s->gameCtrl = this;
-            s->vaga = {reserva, i};
+            s->valor = {reserva, i};
             out.push_back(ler_botao(*o));
         }
     };
@@ -191,7 +181,7 @@ void GM_Escalacao::PlayGame() {
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), casa ? Dados_Jogo::visitante : Dados_Jogo::mandante,
                              formacoes);
         saida.tomar();
-        start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
+        start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->ordem); }));
         return;
     }
     if (Dados_Jogo::jogo_id != 0) {
@@ -200,7 +190,7 @@ void GM_Escalacao::PlayGame() {
         auto adversario = outro ? politica->clube_competicao(outro->clube_ID) : nullptr;
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), adversario, formacoes);
         saida.tomar();
-        start_coroutine(shell::trocar_cena([] { engine::scenes().load("Amistoso_Ordem"); }));
+        start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->ordem); }));
         return;
     }
     politica->guardar(m.clube_ptr(), m.NovaEscalacao());
@@ -212,17 +202,16 @@ void GM_Escalacao::VoltaTela() {
     if (saida.tomada()) return;
     data::Dados_Jogo::ClearAll();
     saida.tomar();
-    if (politica->amistoso) start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(-1); }));
+    if (politica->amistoso) start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->carrega); }));
     else start_coroutine(WaitFade(false));
 }
 
 engine::Task GM_Escalacao::WaitFade(bool salva) {
     shell::FadeOut_Cena();
     co_await engine::wait_seconds(1);
-    if (salva && !politica->autosave.empty() && engine::settings().get_int(politica->autosave, 0) == 1 && memoryCard)
-        politica->salvar(*memoryCard);
+    if (salva && politica->modo->Autosave_Ligado() && memoryCard) politica->salvar(*memoryCard);
     co_await engine::wait_seconds(0.5);
-    engine::scenes().load_offset(-2);
+    engine::scenes().load(politica->volta.empty() ? politica->modo->menu : politica->volta);  // the hub
 }
 
 // --- the scene ---------------------------------------------------------------------------
@@ -266,9 +255,7 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
     visual::fundo_tela(canv);
     auto cab = visual::cabecalho_clube(canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
                                                      : Place::fractions(0.02f, 0.87f, 0.62f, 0.985f));
-    v.imgClube = cab.imgClube;
-    v.txtNomeClube = cab.txtNomeClube;
-    v.txtTecnico = cab.txtTecnico;
+    v.cabecalho = cab;
     // Formation.
     auto lugarForm = retrato ? Place::fractions(0.03f, 0.83f, 0.97f, 0.875f) : Place::fractions(0.64f, 0.89f, 0.98f, 0.97f);
     auto& form = node(canv, "Formacao", lugarForm);

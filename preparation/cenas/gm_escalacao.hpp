@@ -9,6 +9,7 @@
 #include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
 #include "preparation/cenas/visual_preparacao.hpp"
+#include "shell/tela/botao_da_tela.hpp"
 #include "preparation/escalacao_modelo.hpp"
 #include "preparation/politica_escalacao.hpp"
 
@@ -30,21 +31,12 @@ struct Botao_Jogador {
 // The parts of a player row built by visual::linha_jogador.
 Botao_Jogador ler_botao(engine::GameObject& o);
 
-// The script on each player button: a press hands its place to the screen.
-class Btn_JogEscala : public engine::Component {
-public:
-    GM_Escalacao* gameCtrl = nullptr;
-    engine::AudioSource* audioS = nullptr;
-    Vaga vaga;
-    void start() override;
-    void ClickBtn();
-};
+// The script on each player button: a press hands its place (`valor`) to the screen.
+class Btn_JogEscala : public shell::Botao_Da_Tela<GM_Escalacao, Vaga> {};
 
 struct Vista_Escalacao {
     engine::GameObject* canvas = nullptr;
-    engine::UiImage* imgClube = nullptr;
-    engine::Text* txtNomeClube = nullptr;
-    engine::Text* txtTecnico = nullptr;
+    visual::Cabecalho_Clube cabecalho;
     engine::GameObject* contentTitu = nullptr;
     engine::GameObject* contentRes = nullptr;
     std::vector<Botao_Jogador> btnsTit, btnsRes;

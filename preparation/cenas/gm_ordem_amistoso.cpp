@@ -1,6 +1,7 @@
 #include "preparation/cenas/gm_ordem_amistoso.hpp"
 
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log.hpp"
 #include "shell/audio/audio_manager.hpp"
@@ -24,17 +25,6 @@ void registrar_template() {
 
 }  // namespace
 
-void Btn_JogOrdem::start() {
-    if (audioS) audioS->set_mute(!shell::AudioManager::EfeitosLigados());
-    if (!gameCtrl)
-        gameCtrl = shell::controle_da_cena<GM_Ordem_Amistoso>(shell::tags::GameContrl);
-    if (auto* b = object().get<engine::Button>()) b->add_listener([this] { ClickBtn(); });
-}
-
-void Btn_JogOrdem::ClickBtn() {
-    if (gameCtrl) gameCtrl->ClickButtonJogador(linha);
-}
-
 void GM_Ordem_Amistoso::start() {
     using data::Dados_Jogo;
     mandante = Dados_Jogo::mandante;
@@ -48,15 +38,15 @@ void GM_Ordem_Amistoso::start() {
     lockOrientation = engine::settings().get_int("LockOrientation", 0) == 1;
     registrar_template();
     for (auto* v : {&vistas.portrait, &vistas.landscape}) {
-        v->imgClube->sprite = crest;
-        v->txtNomeClube->text = clube ? clube->nome_abrev + "-" + clube->pais : "";
-        v->txtTecnico->text = clube ? shell::Texto("Ordem.Tecnico") + ": " + clube->tecnico : "";
+        v->cabecalho.imgClube->sprite = crest;
+        v->cabecalho.txtNomeClube->text = clube ? clube->nome_abrev + "-" + clube->pais : "";
+        v->cabecalho.txtTecnico->text = clube ? shell::Texto("Ordem.Tecnico") + ": " + clube->tecnico : "";
         for (int i = 0; i < int(modelo->linhas().size()); ++i) {
             auto* o = engine::app().instantiate(kTemplate, v->contentTitu);
             o->set_name("BtnOrdem" + std::to_string(i));
             auto* s = o->get<Btn_JogOrdem>();
             s->gameCtrl = this;
-            s->linha = i;
+            s->valor = i;
             v->btnsTit.push_back(ler_botao(*o));
         }
     }
@@ -119,21 +109,15 @@ void GM_Ordem_Amistoso::PlayGame() {
     if (saida.tomada() || !modelo || modelo->linhas().empty()) return;
     Preencher_Ordens(*modelo);
     saida.tomar();
-    start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
+    start_coroutine(shell::trocar_cena([] { engine::scenes().load(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).partida); }));
 }
 
 void GM_Ordem_Amistoso::VoltaTela() {
     if (saida.tomada()) return;
     saida.tomar();
-    start_coroutine(shell::trocar_cena([] {
-        switch (data::Dados_Jogo::tipo) {
-            case 3: engine::scenes().load("Temporada_Formacao_Menu"); break;
-            case 2: engine::scenes().load("Campeonato_Formacao_Menu"); break;
-            case 1: engine::scenes().load("Copa_Formacao_Menu"); break;
-            case 4: engine::scenes().load("FG_Formacao_Menu"); break;
-            default: engine::scenes().load_offset(-1); break;
-        }
-    }));
+    // Back to the line-up screen of the match's kind (the friendly's is the scene before).
+    start_coroutine(
+        shell::trocar_cena([] { engine::scenes().load(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).escalacao); }));
 }
 
 namespace {
@@ -143,9 +127,7 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
     visual::fundo_tela(canv);
     auto cab = visual::cabecalho_clube(canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
                                                      : Place::fractions(0.02f, 0.87f, 0.7f, 0.985f));
-    v.imgClube = cab.imgClube;
-    v.txtNomeClube = cab.txtNomeClube;
-    v.txtTecnico = cab.txtTecnico;
+    v.cabecalho = cab;
     auto lugarLista = retrato ? Place::fractions(0.03f, 0.4f, 0.97f, 0.875f) : Place::fractions(0.02f, 0.14f, 0.5f, 0.86f);
     auto& lista = shell::cartao_animado(canv, "panel_Lista", lugarLista, true);
     shell::rotulo(lista, "Titulo", Place::fractions(0.03f, 0.925f, 0.97f, 0.99f), "Ordem.Titulo", 40, paleta::dourado);

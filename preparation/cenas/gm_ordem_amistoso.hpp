@@ -10,26 +10,19 @@
 #include "engine/screen.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
 #include "preparation/cenas/visual_preparacao.hpp"
+#include "shell/tela/botao_da_tela.hpp"
 #include "preparation/ordem_modelo.hpp"
 
 namespace preparation {
 
 class GM_Ordem_Amistoso;
 
-class Btn_JogOrdem : public engine::Component {
-public:
-    GM_Ordem_Amistoso* gameCtrl = nullptr;
-    engine::AudioSource* audioS = nullptr;
-    int linha = 0;
-    void start() override;
-    void ClickBtn();
-};
+// The script on each player button: a press hands its row (`valor`) to the screen.
+class Btn_JogOrdem : public shell::Botao_Da_Tela<GM_Ordem_Amistoso, int> {};
 
 struct Vista_Ordem {
     engine::GameObject* canvas = nullptr;
-    engine::UiImage* imgClube = nullptr;
-    engine::Text* txtNomeClube = nullptr;
-    engine::Text* txtTecnico = nullptr;
+    visual::Cabecalho_Clube cabecalho;
     engine::GameObject* contentTitu = nullptr;
     std::vector<Botao_Jogador> btnsTit;
     engine::GameObject* panel_Titu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/competicao/memorycard_load.hpp"
 #include "data/db_load.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/log.hpp"
 #include "preparation/faixas_atributo.hpp"
@@ -17,7 +18,7 @@ using shell::LoadResources;
 namespace paleta = shell::paleta;
 
 void ConnectionDB_Amistoso::start() {
-    if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
+    db = data::DB_Load::instance();
     listas = {};
     if (db) listas = Montar_Listas_Amistoso(db->ligas, db->estadios);
     else engine::log::warning("Amistoso: no database service in the scene");
@@ -279,7 +280,7 @@ void GM_Selecao_Amistoso::PlayGame() {
     if (saida.tomada() || !modelo || !modelo->PreencherDadosJogo()) return;
     saida.tomar();
     todas([](Vista_Selecao& v) { v.btnFichaTecOk->set_interactable(false); });
-    start_coroutine(shell::trocar_cena([] { engine::scenes().load_offset(1); }));
+    start_coroutine(shell::trocar_cena([] { engine::scenes().load(data::Modo_Amistoso().escalacao); }));
 }
 
 void GM_Selecao_Amistoso::ResetClubes() {

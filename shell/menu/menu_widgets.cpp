@@ -9,14 +9,8 @@
 
 namespace shell {
 namespace {
-data::MemoryCard_Load* cartao() {
-    auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag);
-    return o ? o->get<data::MemoryCard_Load>() : nullptr;
-}
-data::DB_Load* banco() {
-    auto* o = engine::app().find_with_tag(data::DB_Load::tag);
-    return o ? o->get<data::DB_Load>() : nullptr;
-}
+data::MemoryCard_Load* cartao() { return data::MemoryCard_Load::instance(); }
+data::DB_Load* banco() { return data::DB_Load::instance(); }
 engine::SpritePtr ceu(const engine::SpritePtr& dia, const engine::SpritePtr& noite) {
     return e_noite(engine::clock::local_hour()) ? noite : dia;
 }

@@ -41,7 +41,7 @@ void Panel_Fade::awake() {
 
 void Panel_Fade::DesativaFade() { object().set_active(false); }
 
-Fade_Canvas& criar_fade(engine::GameObject& portador, engine::GameObject& pai, bool fade_da_cena) {
+engine::GameObject& painel_de_fade(engine::GameObject& portador, engine::GameObject& pai, bool fade_da_cena) {
     if (fade_da_cena) portador.set_tag(Fade_Canvas::tag);
     auto& img = engine::ui::image(pai, "Panel_Fade", engine::ui::Place::fill(), engine::Color::black());
     auto& painel = img.object();
@@ -49,9 +49,11 @@ Fade_Canvas& criar_fade(engine::GameObject& portador, engine::GameObject& pai, b
     anim.controller = controle_fade();
     anim.update_mode = engine::AnimatorUpdate::Unscaled;
     painel.add<Panel_Fade>();
-    auto& f = portador.add<Fade_Canvas>();
-    f.panelFade = &painel;
-    return f;
+    return painel;
+}
+
+Fade_Canvas& criar_fade(engine::GameObject& portador, engine::GameObject& pai, bool fade_da_cena) {
+    return criar_fade_de<Fade_Canvas>(portador, pai, fade_da_cena);
 }
 
 engine::Task WaitForRealSeconds(float time) {

@@ -29,6 +29,15 @@ public:
 // A full-screen fade panel (black, 1 s each way) under `pai`, with the fade component
 // on `portador` (tagged "Canvas" when it is the scene's fade).
 Fade_Canvas& criar_fade(engine::GameObject& portador, engine::GameObject& pai, bool fade_da_cena = true);
+// The panel alone (black, animated, switching itself off), for a scene's own fade component.
+engine::GameObject& painel_de_fade(engine::GameObject& portador, engine::GameObject& pai, bool fade_da_cena = true);
+template <class F>
+F& criar_fade_de(engine::GameObject& portador, engine::GameObject& pai, bool fade_da_cena = true) {
+    auto& painel = painel_de_fade(portador, pai, fade_da_cena);
+    auto& f = portador.add<F>();
+    f.panelFade = &painel;
+    return f;
+}
 
 // Waits `time` seconds of real time: it keeps counting while the time scale is 0.
 // Zero or less ends at once, in the frame it was started.

@@ -6,10 +6,10 @@
 
 #include "engine/log.hpp"
 #include "match/regras/avanco_mata_mata.hpp"
-#include "regras_fixtures.hpp"
+#include "support/competicoes_teste.hpp"
 
 using namespace match;
-using namespace regras_teste;
+using namespace competicoes_teste;
 
 namespace {
 

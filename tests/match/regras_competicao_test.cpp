@@ -5,10 +5,10 @@
 #include "match/regras/cobrancas_partida.hpp"
 #include "match/regras/competicao_partida.hpp"
 #include "match/regras/conferencia_chute.hpp"
-#include "regras_competicoes.hpp"
+#include "support/competicoes_mundo.hpp"
 
 using namespace match;
-using namespace regras_teste;
+using namespace competicoes_teste;
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/log.hpp"
 #include "match/regras/cobrancas_partida.hpp"
 #include "match/regras/devolucao_resultado.hpp"
-#include "regras_competicoes.hpp"
+#include "support/competicoes_mundo.hpp"
 
 using namespace match;
-using namespace regras_teste;
+using namespace competicoes_teste;
 
 namespace {
 

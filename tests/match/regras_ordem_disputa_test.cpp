@@ -8,7 +8,7 @@
 #include "engine/random.hpp"
 #include "match/regras/ordem_cobranca.hpp"
 #include "match/regras/regras_disputa.hpp"
-#include "regras_fixtures.hpp"
+#include "support/competicoes_teste.hpp"
 
 using namespace match;
 using data::Jogador;
@@ -91,7 +91,7 @@ TEST(OrdemValidada, AShirtNoStarterWearsIsRejectedAndTheOrderRebuilt) {
 }
 
 TEST(OrdemValidada, MatchSetUpReplacesARejectedOrderInDadosJogo) {
-    using namespace regras_teste;
+    using namespace competicoes_teste;
     limpar_tudo();
     partida(1, 1, 1, clube(1), clube(2));
     data::Dados_Jogo::ordemVis[3] = 42;

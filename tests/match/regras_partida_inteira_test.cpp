@@ -5,10 +5,10 @@
 #include <set>
 
 #include "match/regras/regras_partida.hpp"
-#include "regras_competicoes.hpp"
+#include "support/competicoes_mundo.hpp"
 
 using namespace match;
-using namespace regras_teste;
+using namespace competicoes_teste;
 
 namespace {
 

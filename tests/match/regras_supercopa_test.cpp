@@ -5,9 +5,9 @@
 #include "engine/log.hpp"
 #include "match/regras/avanco_mata_mata.hpp"
 #include "match/regras/supercopa_temporada.hpp"
-#include "regras_fixtures.hpp"
+#include "support/competicoes_teste.hpp"
 
-using namespace regras_teste;
+using namespace competicoes_teste;
 using namespace match;
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // Plays the real game headless for scene tests: a temporary data folder, a
 // seed, frames stepped at a fixed rate, widgets pressed by name, texts read back.
+// Every test case starts with the game's process-wide records as a new process has them
+// (support/estado_jogo.hpp); drivers within one case share what the case put there.
 #include <filesystem>
 #include <functional>
 #include <memory>

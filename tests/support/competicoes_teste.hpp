@@ -1,5 +1,5 @@
 #pragma once
-// Small competitions for the match-rule tests: clubs with eleven numbered players, and
+// Small competitions for the competition and match-rule tests: clubs with eleven numbered players, and
 // helpers that put a match into Dados_Jogo and reset every process-wide container.
 #include <memory>
 #include <vector>
@@ -8,8 +8,9 @@
 #include "data/competicao/modos.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/dados_jogo.hpp"
+#include "support/estado_jogo.hpp"
 
-namespace regras_teste {
+namespace competicoes_teste {
 
 using namespace data;
 
@@ -33,9 +34,9 @@ inline std::shared_ptr<Clube_Copa> clube(int id, int pais = 5) {
     return c;
 }
 
-// Empties Dados_Jogo and every competition container.
+// Empties Dados_Jogo and every competition container, each with an empty header.
 inline void limpar_tudo() {
-    Dados_Jogo::ClearAll();
+    penalti::testing::Reiniciar_Estado_Jogo();
     Copa_Completa::ClearAll();
     Campeonato_Completo::ClearAll();
     FaseGrupos_Completo::ClearAll();
@@ -78,6 +79,18 @@ inline Lista<Jogo_Copa> jogos_copa(int n, std::vector<int> fases = {}) {
     return l;
 }
 
+// Phases 1..n of a cup or tournament.
+inline Lista<Fase> fases(int n, int copa_id) {
+    Lista<Fase> l;
+    for (int id = 1; id <= n; ++id) {
+        auto f = std::make_shared<Fase>();
+        f->fase_id = id;
+        f->copa_id = copa_id;
+        l.push_back(f);
+    }
+    return l;
+}
+
 inline std::shared_ptr<Jogo_Campeonato> jogo_campeonato(int id, int rodada, int mdt, int vis, int camp = 1) {
     auto j = std::make_shared<Jogo_Campeonato>();
     j->jogo_id = id;
@@ -117,4 +130,4 @@ std::vector<int> ids_cobranca(const Lista<T>& cobrancas) {
     return v;
 }
 
-}  // namespace regras_teste
+}  // namespace competicoes_teste

@@ -1,0 +1,70 @@
+// A whole first season of the shipped world simulated kick by kick without pacing
+// (64 dates, about 5,000 shoot-outs). Targets: the season under 20 ms, its heaviest
+// date under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "builders/listas_carga.hpp"
+#include "builders/nova_temporada.hpp"
+#include "data/banco_modelos.hpp"
+#include "data/competicao/temporada.hpp"
+#include "data/tabelas_json.hpp"
+#include "engine/clock.hpp"
+#include "engine/log.hpp"
+#include "season/simulacao/dia_temporada.hpp"
+
+namespace {
+
+struct Banco : data::Banco_Modelos {
+    Banco() {
+        db_SO = data::carregar_tabelas_base();
+        construir_das_tabelas_base("Benchmark database");
+        converter();
+        loaded = true;
+    }
+};
+
+const Banco& banco() {
+    static const Banco b;
+    return b;
+}
+
+void nova_temporada(uint64_t semente) {
+    engine::clock::set_date(2031, 3, 4);
+    const auto listas = builders::Selects(banco());
+    engine::Random rng(semente);
+    builders::NovaTemporada(listas, banco().paises, listas.listLigaClube.front()->clube, rng);
+}
+
+
+void Temporada_Inteira(benchmark::State& state) {
+    engine::log::set_quiet(true);
+    engine::Random rng(3);
+    double jogos = 0, registros = 0, pior_data = 0;
+    uint64_t semente = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nova_temporada(semente++);
+        state.ResumeTiming();
+        int n = 0;
+        for (int data = 1; data <= 64; ++data) {
+            const auto t0 = std::chrono::steady_clock::now();
+            n += season::Simular_Data(rng).jogos;
+            const std::chrono::duration<double, std::milli> dt = std::chrono::steady_clock::now() - t0;
+            pior_data = std::max(pior_data, dt.count());
+        }
+        state.PauseTiming();
+        jogos += n;
+        registros += double(season::Total_Cobrancas());
+        state.ResumeTiming();
+    }
+    state.counters["shootouts_per_season"] = jogos / double(state.iterations());
+    state.counters["kicks_per_season"] = registros / double(state.iterations());
+    state.counters["heaviest_date_ms"] = pior_data;
+    engine::clock::reset();
+}
+BENCHMARK(Temporada_Inteira)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The scenes of online play: the lobby, and the four scenes after it in the
+// scene order, which say "coming soon" until they are built.
+#include <string>
+
+#include "engine/engine.hpp"
+
+namespace online {
+
+void build_multiplayer_lobby(engine::Scene& cena);
+
+// A scene of the online chain still to come: it ends the connection (both
+// phones reach it together) and offers the way back to the menu.
+engine::SceneBuilder cena_online_em_breve();
+
+// The names of the four scenes after the lobby, in order.
+inline constexpr const char* cenas_apos_lobby[] = {"Multiplayer_Selecao", "Multiplayer_Escalacao", "Multiplayer_Ordem",
+                                                   "Multiplayer_Gameplay"};
+
+}  // namespace online

@@ -1,0 +1,27 @@
+#include "season/cenas/cena_simula_temporada.hpp"
+
+#include "data/competicao/memorycard_load.hpp"
+#include "hubs/cenas/cenas_simulacao.hpp"
+#include "season/simulacao/dia_temporada.hpp"
+
+namespace season {
+
+void build_simula_partidas_temporada(engine::Scene& cena) {
+    hubs::cena_simulacao([] {
+        hubs::Config_Simulacao c;
+        c.visita = [] { return Visita_Temporada(); };
+        c.ritmo = false;  // the whole date before the first frame
+        c.autosave = "AutoSaveTemporada";
+        c.salvar = [] {
+            auto* card = data::MemoryCard_Load::instance();
+            return card && card->SetTemporada();
+        };
+        c.espera_salvo = true;
+        c.fim_da_visita = Avancar_Data;
+        // After the last date the end-of-season scene (two places on), else the hub (one back).
+        c.voltar = [] { engine::scenes().load_offset(Temporada_Encerrada() ? 2 : -1); };
+        return c;
+    })(cena);
+}
+
+}  // namespace season

@@ -1,0 +1,177 @@
+#include "season/simulacao/dia_temporada.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "data/competicao/consultas_competicao.hpp"
+#include "data/competicao/temporada.hpp"
+#include "engine/localization.hpp"
+#include "engine/log.hpp"
+#include "hubs/simulacao/jogos_simulados.hpp"
+#include "hubs/simulacao/listas_simulacao.hpp"
+#include "hubs/simulacao/visitas_modos.hpp"
+#include "match/regras/supercopa_temporada.hpp"
+#include "season/simulacao/sorteios_temporada.hpp"
+#include "shell/localization_manager.hpp"
+
+namespace season {
+
+using namespace data;
+using shell::LocalizationManager;
+using T = Temporada_Completa;
+
+namespace {
+
+int hoje() { return T::temporada ? T::temporada->data_atual : 0; }
+
+template <class Jogo>
+std::string linha(const std::string& nome, const Lista<Clube_Copa>& clubes, const Jogo& j) {
+    return hubs::Linha_Resultado(nome, clubes, j.mandt_id, j.vist_id, j.placar_mandt, j.placar_visit);
+}
+
+void falta(const char* o_que, int id) {
+    engine::log::warning(std::string("Season: today's calendar names ") + o_que + " " + std::to_string(id) +
+                         ", which the season does not hold; skipped");
+}
+
+std::shared_ptr<Supercopa_Completa_Temporada> supercopa_por_id(int id) {
+    for (const auto& s : T::supercopas)
+        if (s && s->supercopa && s->supercopa->supercopa_id == id) return s;
+    return nullptr;
+}
+
+struct Montagem {
+    hubs::Visita_Simulacao v;
+    engine::Random& rng;
+    std::vector<int> paises_com_liga;  // countries whose first division played today
+
+    template <class F>
+    void jogo(F&& f) {
+        v.jogos.push_back(std::forward<F>(f));
+    }
+
+    void liga(int id, int rodada) {
+        auto camp = T::Campeonato(id);
+        if (!camp) return falta("league", id);
+        for (const auto& j : camp->jogos)
+            if (j && j->rodada_id == rodada && hubs::Jogo_Aberto(*j))
+                jogo([camp, j, &rng = rng] {
+                    if (!hubs::Simular_Jogo(*camp, *j, rng)) return std::string();
+                    return linha(LocalizationManager::LocalizeNomeCamp(j->campeonato_id), T::clubes, *j);
+                });
+        if (camp->campeonato && match::Primeira_Divisao(id)) paises_com_liga.push_back(camp->campeonato->pais_ID);
+    }
+
+    void copa(int id, int fase) {
+        auto cup = T::Copa(id);
+        if (!cup) return falta("cup", id);
+        for (const auto& j : cup->jogos)
+            if (j && j->fase_id == fase && hubs::Jogo_Aberto(*j))
+                jogo([cup, j, &rng = rng] {
+                    if (!hubs::Simular_Jogo(*cup, *j, rng)) return std::string();
+                    return linha(LocalizationManager::LocalizeNomeCopa(cup->copa ? cup->copa->pais_ID : 0), T::clubes,
+                                 *j);
+                });
+    }
+
+    void continental(int id, const Passo_Calendario& p) {
+        auto fg = T::FaseGrupo(id);
+        if (!fg) return falta("continental competition", id);
+        const hubs::Torneio t{fg->grupos, fg->jogos};
+        auto um = [fg, &rng = rng](int jogo_id) {
+            return [fg, jogo_id, &rng] {
+                if (!hubs::Simular_Jogo(*fg, jogo_id, rng)) return std::string();
+                for (const auto& j : fg->jogos)
+                    if (j && j->jogo_id == jogo_id)
+                        return linha(LocalizationManager::LocalizeNomeFG(fg->faseGrupos ? fg->faseGrupos->faseGrupos_id : 0),
+                                     fg->clubes, *j);
+                return std::string();
+            };
+        };
+        if (p.rodada_grupo > 0) {
+            for (const auto& g : fg->grupos)
+                if (g)
+                    for (const auto& j : g->jogos)
+                        if (j && j->rodada_id == p.rodada_grupo && j->vencedor == 0) jogo(um(j->jogo_id));
+        } else {
+            for (const auto& j : hubs::Jogos_Abertos_Fase(t, p.rodada)) jogo(um(j->jogo_id));
+        }
+    }
+
+    void unico(const std::shared_ptr<Supercopa_Completa_Temporada>& sc, bool recopa, int id) {
+        if (!sc || !sc->jogo) return falta(recopa ? "recopa" : "supercup", id);
+        if (sc->jogo->vencedor != 0) return;
+        jogo([sc, recopa, &rng = rng] {
+            if (!hubs::Simular_Jogo(*sc, rng)) return std::string();
+            const int cab = sc->supercopa ? (recopa ? sc->supercopa->supercopa_id : sc->supercopa->pais_ID) : 0;
+            return linha(recopa ? LocalizationManager::LocalizeNomeRecopa(cab) : LocalizationManager::LocalizeNomeSup(cab),
+                         sc->clubes, *sc->jogo);
+        });
+    }
+};
+
+}  // namespace
+
+hubs::Visita_Simulacao Visita_Temporada(engine::Random& rng) {
+    Montagem m{{}, rng, {}};
+    const auto& cal = T::calendario;
+    const int data = hoje();
+    const Campo_Calendario tipo = Tipo_Da_Data(cal, data);
+    std::vector<int> ids = tipo ? Ids_Na_Data(cal, data, tipo) : std::vector<int>{};
+    // A competition named twice on one date plays its round once.
+    std::vector<int> vistos;
+    for (int id : ids) {
+        if (id == 0 || std::find(vistos.begin(), vistos.end(), id) != vistos.end()) continue;
+        vistos.push_back(id);
+        const Passo_Calendario p = Rodada_Por_Data(cal, tipo, id, data);
+        if (tipo == &Calendario_Temporada::campeonato_id) m.liga(id, p.rodada);
+        else if (tipo == &Calendario_Temporada::copa_id) m.copa(id, p.rodada);
+        else if (tipo == &Calendario_Temporada::fg_id) m.continental(id, p);
+        else if (tipo == &Calendario_Temporada::supercopa_id) m.unico(supercopa_por_id(id), false, id);
+        else m.unico(T::recopa, true, id);
+    }
+    m.v.depois = [paises = m.paises_com_liga, &rng] {
+        for (int pais : paises) match::Semear_Supercopa(pais);
+        std::string titulo;
+        if (auto fg = T::FaseGrupo(2); fg && SorteioMataMataSuda(*fg, rng)) titulo = engine::tr("Modo.SorteioConfrontos");
+        if (auto fg = T::FaseGrupo(1); fg && SorteioMataMataLiberta(*fg, rng)) titulo = engine::tr("Modo.SorteioOitavas");
+        return titulo;
+    };
+    return m.v;
+}
+
+void Avancar_Data() {
+    if (T::temporada) ++T::temporada->data_atual;
+}
+
+bool Temporada_Encerrada() {
+    if (!T::temporada || T::datas.empty() || !T::datas.back()) return false;
+    return T::datas.back()->data_id < T::temporada->data_atual;
+}
+
+size_t Total_Cobrancas() {
+    size_t n = T::recopa ? T::recopa->cobrancas.size() : 0;
+    for (const auto& c : T::campeonatos) n += c ? c->cobrancas.size() : 0;
+    for (const auto& c : T::copas) n += c ? c->cobrancas.size() : 0;
+    for (const auto& c : T::faseGrupos) n += c ? c->cobrancas.size() : 0;
+    for (const auto& c : T::supercopas) n += c ? c->cobrancas.size() : 0;
+    return n;
+}
+
+Resumo_Data Simular_Data(engine::Random& rng) {
+    Resumo_Data r;
+    r.data_id = hoje();
+    r.tipo = Tipo_Da_Data(T::calendario, r.data_id);
+    auto v = Visita_Temporada(rng);
+    r.status = engine::tr("Modo.Simulando");
+    for (auto& j : v.jogos) {
+        if (auto s = j(); !s.empty()) r.status = s;
+        ++r.jogos;
+    }
+    if (v.depois)
+        if (auto s = v.depois(); !s.empty()) r.status = s;
+    Avancar_Data();
+    return r;
+}
+
+}  // namespace season

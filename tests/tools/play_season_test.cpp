@@ -1,0 +1,47 @@
+// penalti-tool play-season: a whole first season from a fresh data folder.
+#include <gtest/gtest.h>
+
+#include "data/competicao/memory_card.hpp"
+#include "data/save_load.hpp"
+#include "engine/clock.hpp"
+#include "engine/paths.hpp"
+#include "support/driver.hpp"
+#include "tools/temporada/play_season.hpp"
+
+namespace {
+
+TEST(PlaySeason, PlaysTheFirstSeasonAndSavesItThenSaysTheNextIsNotBuilt) {
+    penalti::testing::TempDir dir;
+    engine::clock::set_date(2031, 3, 4);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = tools::play_season_main({"--data-dir", dir.path().string(), "--seed", "9", "--club", "1", "--seasons", "2"});
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    engine::clock::reset();
+    EXPECT_NE(rc, 0) << "a second season cannot be played yet";
+    EXPECT_NE(err.find("roll-over"), std::string::npos) << err;
+    EXPECT_EQ(err.find("broken"), std::string::npos) << err;
+    for (int data = 1; data <= 64; ++data)
+        EXPECT_NE(out.find("date " + std::string(data < 10 ? " " : "") + std::to_string(data) + " "), std::string::npos)
+            << "date " << data;
+    EXPECT_NE(out.find("season 1 over"), std::string::npos);
+
+    engine::paths::set_persistent_data(dir.path());
+    auto card = data::SaveLoad<data::Memory_Card>::Load("MemoryCard", "saveData");
+    engine::paths::set_persistent_data({});
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->temporada && card->temporada->temporada);
+    EXPECT_EQ(card->temporada->temporada->data_atual, 65) << "the save holds the finished season";
+    EXPECT_EQ(card->temporada->temporada->clube_id, 1);
+}
+
+TEST(PlaySeason, ArgumentsAreChecked) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(tools::play_season_main({"--data-dir", "/tmp", "--seed", "1"}), 2);
+    EXPECT_EQ(tools::play_season_main({"--data-dir", "/tmp", "--seed", "x", "--club", "1"}), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("usage: penalti-tool play-season"), std::string::npos);
+}
+
+}  // namespace
