@@ -1,3 +1,4 @@
+#include "shell/tela/quadro_cena.hpp"
 #include "match/cena_gameplay.hpp"
 
 #include "engine/engine.hpp"
@@ -33,6 +34,7 @@ void build_amistoso_gameplay(Scene& s) {
     auto& gc = *q.objeto;
     auto& gm = *q.controle;
     auto& ui = gc.add<UI_Manager_Amistoso>();
+    gc.add<shell::Tecla_Voltar>();  // the back key presses the shown back button (pause in the match)
     gm.uiManager = &ui;
     ui.gameManager = &gm;
     gm.audioSource = &gc.add<AudioSource>();

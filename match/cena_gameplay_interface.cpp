@@ -2,6 +2,7 @@
 // controls, joystick, next-kick button, the intro with the line-ups, the coin toss,
 // the pause menus, the end panel and the title picture. Portrait and landscape are
 // built by this one function; only the places differ.
+#include "shell/ui/botao_voltar.hpp"
 #include "data/dados_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
@@ -82,12 +83,14 @@ Button& botao(GameObject& pai, const std::string& nome, Place pl, const std::str
     return b;
 }
 
-// A column of buttons in a menu frame.
-void coluna(GameObject& q, const std::vector<std::pair<std::string, std::function<void()>>>& itens, float topo = 0.78f) {
+// A column of buttons in a menu frame; the one at `voltar` is the menu's back button.
+void coluna(GameObject& q, const std::vector<std::pair<std::string, std::function<void()>>>& itens, size_t voltar,
+            float topo = 0.78f) {
     float h = std::min(0.16f, (topo - 0.06f) / float(itens.size()));
     for (size_t i = 0; i < itens.size(); ++i) {
         float y1 = topo - h * float(i), y0 = y1 - h * 0.8f;
-        botao(q, "Btn_" + std::to_string(i), Place::fractions(0.1f, y0, 0.9f, y1), itens[i].first, itens[i].second);
+        auto& b = botao(q, "Btn_" + std::to_string(i), Place::fractions(0.1f, y0, 0.9f, y1), itens[i].first, itens[i].second);
+        if (i == voltar) shell::marcar_voltar(b);
     }
 }
 
@@ -184,8 +187,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     // --- Buttons panel (pause) -------------------------------------------------------
     auto& pb = ui::node(canv, "Botoes", Place::fill());
     t.pButtons = &pb;
-    botao(pb, "Btn_Pause", paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.8f, 0.98f, 0.84f),
-          "II", [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52);
+    // The back key opens the pause menu; in the menus it goes back one step, and closes the pause last.
+    shell::marcar_voltar(botao(pb, "Btn_Pause",
+                               paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.8f, 0.98f, 0.84f),
+                               "II", [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
 
     // --- Kicking set -----------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
@@ -328,24 +333,28 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     coluna(quadro(pp), {{tr("Gameplay.Continuar"), [&ui] { ui.Pause(); }},
                         {tr("Gameplay.Controles"), [&ui] { ui.Menu_Controles_In(); }},
                         {tr("Gameplay.Audio"), [&ui] { ui.AudioIn(); }},
-                        {tr("Gameplay.Sair"), [&ui] { ui.MenuSair_In(); }}});
+                        {tr("Gameplay.Sair"), [&ui] { ui.MenuSair_In(); }}},
+           0);
     auto& pc = *painel(canv, "Controles", pq, "Gameplay.Controles").raiz;
     t.pCtrl = &pc;
     coluna(quadro(pc), {{tr("Gameplay.Ajuda"), [&ui] { ui.MenuAjuda_In(); }},
                         {tr("Gameplay.Ajustes"), [&ui] { ui.Ajusta_Ctrl_In(); }},
-                        {tr("Gameplay.Voltar"), [&ui] { ui.Menu_Controles_Out(); }}});
+                        {tr("Gameplay.Voltar"), [&ui] { ui.Menu_Controles_Out(); }}},
+           2);
     auto& pa = *painel(canv, "Ajuda", pq, "Gameplay.Ajuda").raiz;
     t.pCtrlAjuda = &pa;
     coluna(quadro(pa), {{tr("Gameplay.Ataque"), [&ui] { ui.Ajuda_Ataque_In(); }},
                         {tr("Gameplay.Defesa"), [&ui] { ui.Ajuda_Defesa_In(); }},
-                        {tr("Gameplay.Voltar"), [&ui] { ui.MenuAjuda_Out(); }}});
+                        {tr("Gameplay.Voltar"), [&ui] { ui.MenuAjuda_Out(); }}},
+           2);
     auto& pimg = ui::node(canv, "Ajuda_Paginas", Place::fill());
     pimg.add<UiImage>().color = Color(0, 0, 0, 0.45f);  // the page and its title over a darker field
     t.pCtrlAjudaImg = &pimg;
     ui::image(pimg, "Pagina", Place::fractions(0, 0.1f, 1, 0.92f)).preserve_aspect = true;
     ui::text(pimg, "Titulo", Place::fractions(0, 0.92f, 1, 1), "", 56, kAmarelo);
     botao(pimg, "Btn_Voltar_Pag", Place::fractions(0.02f, 0.01f, 0.3f, 0.09f), "<", [&ui] { ui.BackImg_Ajuda(); });
-    botao(pimg, "Btn_Fechar_Pag", Place::fractions(0.35f, 0.01f, 0.65f, 0.09f), tr("Gameplay.Voltar"), [&ui] { ui.Ajuda_Dicas_Out(); });
+    shell::marcar_voltar(botao(pimg, "Btn_Fechar_Pag", Place::fractions(0.35f, 0.01f, 0.65f, 0.09f), tr("Gameplay.Voltar"),
+                               [&ui] { ui.Ajuda_Dicas_Out(); }));
     botao(pimg, "Btn_Proxima_Pag", Place::fractions(0.7f, 0.01f, 0.98f, 0.09f), ">", [&ui] { ui.NextImg_Ajuda(); });
     pimg.set_active(false);
 
@@ -358,8 +367,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& vel = ui::slider(quadro(pj), "Velocidade", Place::fractions(0.1f, 0.4f, 0.9f, 0.5f), 5, 40, 20);
     t.ctrlVelocidade = &vel;
     botao(quadro(pj), "Btn_Salvar", Place::fractions(0.1f, 0.08f, 0.45f, 0.25f), tr("Gameplay.Salvar"), [&ui] { ui.Ajusta_Ctrl_Save(); }, kVerde);
-    botao(quadro(pj), "Btn_Cancelar", Place::fractions(0.55f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Cancelar"),
-          [&ui] { ui.Ajusta_Ctrl_Cancel(); }, kVermelho);
+    shell::marcar_voltar(botao(quadro(pj), "Btn_Cancelar", Place::fractions(0.55f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Cancelar"),
+                               [&ui] { ui.Ajusta_Ctrl_Cancel(); }, kVermelho));
 
     auto& pau = *painel(canv, "Audio", pq, "Gameplay.Audio").raiz;
     t.pAudio = &pau;
@@ -369,13 +378,15 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& bmu = botao(quadro(pau), "Btn_Musica", Place::fractions(0.1f, 0.33f, 0.9f, 0.5f), tr("Gameplay.Musica"), [&ui] { ui.MuteMenus(); });
     t.imgSomBack = &ui::image(bmu.object(), "Icone", Place::fractions(0.02f, 0.1f, 0.2f, 0.9f));
     t.imgSomBack->preserve_aspect = true;
-    botao(quadro(pau), "Btn_Voltar", Place::fractions(0.1f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Voltar"), [&ui] { ui.AudioOut(); });
+    shell::marcar_voltar(
+        botao(quadro(pau), "Btn_Voltar", Place::fractions(0.1f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Voltar"), [&ui] { ui.AudioOut(); }));
 
     auto& ps = *painel(canv, "Sair", pq, "Gameplay.Sair").raiz;
     t.pSair = &ps;
     ui::text(quadro(ps), "Pergunta", Place::fractions(0.05f, 0.45f, 0.95f, 0.8f), tr("Gameplay.SairPergunta"), 40).wrap = true;
     botao(quadro(ps), "Btn_Sim", Place::fractions(0.1f, 0.1f, 0.45f, 0.3f), tr("Gameplay.Sim"), [&ui] { ui.FechaPartida(); }, kVermelho);
-    botao(quadro(ps), "Btn_Nao", Place::fractions(0.55f, 0.1f, 0.9f, 0.3f), tr("Gameplay.Nao"), [&ui] { ui.MenuSair_Out(); }, kVerde);
+    shell::marcar_voltar(
+        botao(quadro(ps), "Btn_Nao", Place::fractions(0.55f, 0.1f, 0.9f, 0.3f), tr("Gameplay.Nao"), [&ui] { ui.MenuSair_Out(); }, kVerde));
 
     // --- Title picture (behind the end panel) ----------------------------------------------------
     auto& tit = ui::node(canv, "Titulo", Place::fill());

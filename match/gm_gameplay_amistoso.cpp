@@ -20,6 +20,7 @@
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/cloth_fisica.hpp"
+#include "shell/controles/tipo_controle.hpp"
 #include "shell/tela/quadro_cena.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
@@ -77,13 +78,7 @@ void GM_Gameplay_Amistoso::update() {
 }
 
 void GM_Gameplay_Amistoso::ModeChanged(int index) {
-    if (index >= 0 && index <= 2) {
-        for (auto* o : joystick)
-            if (o) o->set_mode(index);
-    } else if (index == 3) {
-        for (auto* o : joy)
-            if (o) o->set_active(false);
-    }
+    shell::Aplicar_Tipo_Controle(joystick, joy, index);
 }
 
 // ---------------------------------------------------------------------------

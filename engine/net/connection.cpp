@@ -102,6 +102,30 @@ void Connection::abandon() {
     transport_up_ = false;
 }
 
+bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
+    if (ev.type == ENET_EVENT_TYPE_CONNECT) {
+        transport_up_ = true;
+        if (state_ == State::Connecting) send(hello_);
+    } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+        auto m = decode({ev.packet->data, ev.packet->dataLength});
+        enet_packet_destroy(ev.packet);
+        if (!m) {
+            log::warning("Network: a malformed frame from the relay was dropped");
+            return true;
+        }
+        if (std::holds_alternative<Welcome>(*m) && state_ == State::Connecting) state_ = State::Ready;
+        if (state_ != State::Closing) out.emplace_back(std::move(*m));
+    } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
+        Cause cause = ev.data ? cause_from_wire(ev.data)
+                      : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
+                                                                 : Cause::ConnectTimeout;
+        if (state_ == State::Closing) cause = Cause::ClientLeft;
+        finish(out, cause);
+        return false;
+    }
+    return true;
+}
+
 void Connection::finish(std::vector<Incoming>& out, Cause cause) {
     abandon();
     out.emplace_back(Closed{cause});
@@ -111,30 +135,11 @@ std::vector<Incoming> Connection::poll(int wait_ms) {
     std::vector<Incoming> out;
     if (!host_) return out;
     ENetEvent ev;
-    for (int n = 0; n < 4096 && host_; ++n) {
-        int r = enet_host_service(host_, &ev, n == 0 ? uint32_t(std::max(wait_ms, 0)) : 0);
-        if (r <= 0) break;
-        if (ev.type == ENET_EVENT_TYPE_CONNECT) {
-            transport_up_ = true;
-            if (state_ == State::Connecting) send(hello_);
-        } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-            auto m = decode({ev.packet->data, ev.packet->dataLength});
-            enet_packet_destroy(ev.packet);
-            if (!m) {
-                log::warning("Network: a malformed frame from the relay was dropped");
-                continue;
-            }
-            if (std::holds_alternative<Welcome>(*m) && state_ == State::Connecting) state_ = State::Ready;
-            if (state_ != State::Closing) out.emplace_back(std::move(*m));
-        } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
-            Cause cause = ev.data ? cause_from_wire(ev.data)
-                          : state_ == State::Closing ? Cause::ClientLeft
-                          : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
-                                                                     : Cause::ConnectTimeout;
-            if (state_ == State::Closing) cause = Cause::ClientLeft;
-            finish(out, cause);
-            return out;
-        }
+    for (int round = 0; round < 16 && host_; ++round) {
+        if (enet_host_service(host_, &ev, round == 0 ? uint32_t(std::max(wait_ms, 0)) : 0) <= 0) break;
+        do {
+            if (!handle(ev, out)) return out;
+        } while (host_ && enet_host_check_events(host_, &ev) > 0);
     }
     auto now = std::chrono::steady_clock::now();
     if (state_ == State::Connecting && now >= deadline_) finish(out, Cause::ConnectTimeout);

@@ -13,6 +13,7 @@
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetEvent ENetEvent;
 
 namespace engine::net {
 
@@ -66,6 +67,7 @@ public:
 
 private:
     void finish(std::vector<Incoming>& out, Cause cause);
+    bool handle(ENetEvent& ev, std::vector<Incoming>& out);  // false once the connection ended
     ConnectionOptions options_;
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;

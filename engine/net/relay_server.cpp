@@ -55,39 +55,46 @@ uint64_t RelayServer::now_ms() const {
 void RelayServer::service(int wait_ms) {
     if (!host_) return;
     ENetEvent ev;
-    for (int n = 0; n < 65536; ++n) {
-        int r = enet_host_service(host_, &ev, n == 0 ? uint32_t(std::max(wait_ms, 0)) : 0);
+    // One socket pass per round hands over a batch of events; the queued ones are
+    // taken without another pass over every peer.
+    for (int round = 0; round < 64; ++round) {
+        int r = enet_host_service(host_, &ev, round == 0 ? uint32_t(std::max(wait_ms, 0)) : 0);
         if (r <= 0) break;
-        switch (ev.type) {
-            case ENET_EVENT_TYPE_CONNECT: {
-                PeerId id = next_id_++;
-                if (next_id_ == 0) next_id_ = 1;
-                ev.peer->data = reinterpret_cast<void*>(uintptr_t(id));
-                enet_peer_timeout(ev.peer, 8, 2000, peer_timeout_ms);
-                peers_[id] = ev.peer;
-                relay_.connected(id, now_ms());
-                break;
-            }
-            case ENET_EVENT_TYPE_RECEIVE: {
-                PeerId id = id_of(ev.peer);
-                relay_.received(id, {ev.packet->data, ev.packet->dataLength}, now_ms());
-                enet_packet_destroy(ev.packet);
-                break;
-            }
-            case ENET_EVENT_TYPE_DISCONNECT: {
-                PeerId id = id_of(ev.peer);
-                if (id) {
-                    peers_.erase(id);
-                    relay_.disconnected(id, now_ms());
-                }
-                ev.peer->data = nullptr;
-                break;
-            }
-            default: break;
-        }
+        do handle(ev);
+        while (enet_host_check_events(host_, &ev) > 0);
     }
     relay_.tick(now_ms());
     enet_host_flush(host_);
+}
+
+void RelayServer::handle(ENetEvent& ev) {
+    switch (ev.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            PeerId id = next_id_++;
+            if (next_id_ == 0) next_id_ = 1;
+            ev.peer->data = reinterpret_cast<void*>(uintptr_t(id));
+            enet_peer_timeout(ev.peer, 8, 2000, peer_timeout_ms);
+            peers_[id] = ev.peer;
+            relay_.connected(id, now_ms());
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            PeerId id = id_of(ev.peer);
+            relay_.received(id, {ev.packet->data, ev.packet->dataLength}, now_ms());
+            enet_packet_destroy(ev.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            PeerId id = id_of(ev.peer);
+            if (id) {
+                peers_.erase(id);
+                relay_.disconnected(id, now_ms());
+            }
+            ev.peer->data = nullptr;
+            break;
+        }
+        default: break;
+    }
 }
 
 void RelayServer::run(const std::atomic<bool>& stop) {

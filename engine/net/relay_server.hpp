@@ -10,6 +10,7 @@
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetEvent ENetEvent;
 
 namespace engine::net {
 
@@ -37,6 +38,7 @@ private:
     void send(PeerId peer, std::vector<uint8_t> frame) override;
     void disconnect(PeerId peer, Cause cause) override;
     uint64_t now_ms() const;
+    void handle(ENetEvent& ev);
 
     Relay relay_;
     RelayLimits limits_;

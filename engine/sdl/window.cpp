@@ -7,9 +7,26 @@
 #include "engine/platform/app_bridge.hpp"
 #include "engine/screen.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/window_fit.hpp"
 
 namespace engine {
 namespace {
+// After a change of shape the window is moved (and shrunk if need be) back into the
+// usable area of its display, so a turn never leaves part of it off the screen.
+void place_on_screen(SDL_Window* win) {
+    SDL_Rect area;
+    int display = SDL_GetWindowDisplayIndex(win);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+    int top = 0;
+    SDL_GetWindowBordersSize(win, &top, nullptr, nullptr, nullptr);
+    WindowRect r;
+    SDL_GetWindowPosition(win, &r.x, &r.y);
+    SDL_GetWindowSize(win, &r.w, &r.h);
+    WindowRect fit = keep_on_screen(r, {area.x, area.y, area.w, area.h}, top);
+    if (fit.w != r.w || fit.h != r.h) SDL_SetWindowSize(win, fit.w, fit.h);
+    if (fit.x != r.x || fit.y != r.y) SDL_SetWindowPosition(win, fit.x, fit.y);
+}
+
 void feed_event(Engine& e, const SDL_Event& ev, SDL_Window* win) {
     Input& in = e.input();
     int ww = 1, wh = 1;
@@ -96,12 +113,16 @@ int run_window(Engine& engine, const RunOptions& o) {
             if (engine.input().key_pressed(Key::Rotate)) {
                 // F2 turns the pretend phone; the screen decides whether to follow.
                 if (screen) screen->rotate_device();
-                else SDL_SetWindowSize(win, engine.screen_height(), engine.screen_width());
+                else {
+                    SDL_SetWindowSize(win, engine.screen_height(), engine.screen_width());
+                    place_on_screen(win);
+                }
             }
             int ww = 0, wh = 0;
             SDL_GetWindowSize(win, &ww, &wh);
             if (int rw, rh; screen && screen->take_window_request(rw, rh)) {
                 SDL_SetWindowSize(win, rw, rh);
+                place_on_screen(win);
                 shape_wait = 30;
             }
             if (shape_wait > 0) {

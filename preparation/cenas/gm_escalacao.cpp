@@ -1,3 +1,4 @@
+#include "shell/ui/botao_voltar.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
@@ -290,6 +291,7 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
     auto& rodape = node(canv, "Rodape", barra);
     v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, retrato ? 0.22f : 0.18f, 1), "Formacao.Voltar",
                                paleta::botao_escuro, 40);
+    shell::marcar_voltar(*v.btnBack);
     if (retrato) {
         v.btnPanel = &shell::botao(rodape, "btnPanel", Place::fractions(0.24f, 0, 0.5f, 1), "Formacao.VerReservas",
                                     paleta::botao_escuro, 36);

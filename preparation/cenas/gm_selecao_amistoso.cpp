@@ -1,3 +1,4 @@
+#include "shell/ui/botao_voltar.hpp"
 #include "preparation/cenas/gm_selecao_amistoso.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
@@ -349,6 +350,7 @@ void picker(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v,
     p.nome->raycast_target = false;
     auto& voltar = shell::botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), "Amistoso.Voltar",
                                  paleta::botao_escuro, 40);
+    shell::marcar_voltar(voltar);
     p.select = &shell::botao(card, "Selecionar", Place::fractions(0.4f, 0.04f, 0.96f, 0.165f), "Amistoso.Selecionar",
                               paleta::botao, 44);
     p.select->set_interactable(false);
@@ -395,6 +397,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     shell::rotulo(canv, "Titulo", l.titulo, "Amistoso.Titulo", 72, paleta::dourado);
     auto& sair = shell::seta(canv, "Out_Amistoso", l.sair, "✕", 60);
     sair.add_listener([g] { g->Out_Amistoso(); });
+    shell::marcar_voltar(sair);
 
     // Home or away.
     auto& conf = shell::cartao_animado(canv, "panel_configs", l.configs);
@@ -510,6 +513,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     v.btnFichaTecReset->set_interactable(false);
     v.btnFichaTecOk->set_interactable(false);
     v.btnFichaTecReset->add_listener([g] { g->ResetClubes(); });
+    shell::marcar_voltar(*v.btnFichaTecReset);
     v.btnFichaTecOk->add_listener([g] { g->PlayGame(); });
     v.ceuFicha = &ceu;
 }

@@ -1,4 +1,5 @@
 // The controls practice scene: the goal, the markers, the practice menu, both copies.
+#include "shell/ui/botao_voltar.hpp"
 #include "engine/animation/animator.hpp"
 #include "shell/tela/kit.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
@@ -107,6 +108,7 @@ Copia montar(engine::GameObject& canv, Manager_Testes_Controles& m, bool p) {
     c.joystick = &j;
     auto& pausa = botao(canv, "Btn_Pause", Place::at({0, 1}, {110, p ? -370.f : -290.f}, {160, 110}), "Ctrl.Menu", paleta::botao_escuro, 38);
     pausa.add_listener([&m] { m.Pause(); });
+    marcar_voltar(pausa);
     c.btnPause = &pausa.object();
 
     // The practice menu.
@@ -128,8 +130,10 @@ Copia montar(engine::GameObject& canv, Manager_Testes_Controles& m, bool p) {
         botao(ct, "Btn_TestaAtaque", {{0, 1}, {0.48f, 1}, {0, y0 - alto}, {0, y0}}, "Ctrl.Chutar").add_listener([&m] { m.TestaAtaque(); });
         botao(ct, "Btn_TestaDefesa", {{0.52f, 1}, {1, 1}, {0, y0 - alto}, {0, y0}}, "Ctrl.Defender").add_listener([&m] { m.TestaDefesa(); });
     }
-    botao(ct, "Btn_SalvarSair", {{0.1f, 0}, {0.9f, 0}, {0, 0}, {0, 130}}, "Ctrl.SalvarSair", paleta::dourado, 48, paleta::verde_noite)
-        .add_listener([&m] { m.SalvarSair(); });
+    auto& salvar = botao(ct, "Btn_SalvarSair", {{0.1f, 0}, {0.9f, 0}, {0, 0}, {0, 130}}, "Ctrl.SalvarSair", paleta::dourado, 48,
+                         paleta::verde_noite);
+    salvar.add_listener([&m] { m.SalvarSair(); });
+    marcar_voltar(salvar);
     pn.raiz->set_active(true);
     c.panelPause = pn.raiz;
 

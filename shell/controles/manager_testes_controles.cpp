@@ -5,6 +5,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "shell/audio/audio_manager.hpp"
+#include "shell/controles/tipo_controle.hpp"
 #include "shell/tela/kit.hpp"
 #include "shell/formato_id.hpp"
 #include "shell/texto.hpp"
@@ -70,13 +71,7 @@ void Manager_Testes_Controles::ResetValues() {
 }
 
 void Manager_Testes_Controles::ModeChanged(int index) {
-    if (index >= 0 && index <= 2) {
-        for (auto* j : joystick)
-            if (j) j->set_mode(index);
-    } else if (index == 3) {
-        for (auto* j : joy)
-            if (j) j->set_active(false);
-    }
+    Aplicar_Tipo_Controle(joystick, joy, index);
 }
 
 void Manager_Testes_Controles::TestaAtaque() {

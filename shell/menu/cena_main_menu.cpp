@@ -1,5 +1,6 @@
 // The main menu scene: both orientation copies built by one function.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -7,6 +8,7 @@
 #include "shell/load_resources.hpp"
 #include "shell/menu/main_menu_manager.hpp"
 #include "shell/menu/menu_widgets.hpp"
+#include "shell/ui/botao_voltar.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
 namespace shell {
@@ -114,6 +116,7 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
         auto& b = botao(rodape, pes[i].nome, Place::fractions(w * float(i) + 0.01f, 0, w * float(i + 1) - 0.01f, 1),
                         pes[i].chave, paleta::botao_escuro, 40);
         b.add_listener(pes[i].acao);
+        if (std::string_view(pes[i].nome) == "Btn_Sair") marcar_voltar(b);  // back on the first screen leaves the game
     }
 
     // Panels.
@@ -125,6 +128,7 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
     auto fechar = [](engine::GameObject& conteudo, Acao a, const char* chave = "Menu.Fechar") {
         auto& b = botao(conteudo, "Btn_Fechar", {{0.2f, 0}, {0.8f, 0}, {0, 0}, {0, 110}}, chave, paleta::vermelho, 44);
         b.add_listener(std::move(a));
+        marcar_voltar(b);
     };
     {
         auto pn = painel(canv, "pOptions", "Menu.Opcoes", card_de(5, p ? 130.f : 104.f, p ? 24.f : 16.f));
@@ -211,6 +215,7 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
         auto& nao = botao(*pn.conteudo, "Btn_Declinar", {{0.52f, 0}, {1, 0}, {0, 0}, {0, 130}}, "Menu.AgoraNao",
                           paleta::botao_escuro, 44);
         nao.add_listener([&m] { m.DeclinaTutorial(); });
+        marcar_voltar(nao);
         c.tutorial = pn.raiz;
     }
     {
@@ -239,6 +244,7 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
         auto& sair = botao(g.object(), "Btn_Fechar", Place::at({0.5f, 0}, {0, p ? 200.f : 120.f}, {320, 140}), "Menu.Fechar",
                            paleta::vermelho);
         sair.add_listener([&m] { m.OutStadium(); });
+        marcar_voltar(sair);
         g.object().set_active(false);
         c.estadios = &g.object();
     }

@@ -53,7 +53,7 @@ void MainMenu_Manager::ChangeOrientation() {
 }
 
 void MainMenu_Manager::CheckTutorial() {
-    if (!engine::settings().has_key(prefTutorial)) abre(pTutorial);
+    if (ofereceTutorial && !engine::settings().has_key(prefTutorial)) abre(pTutorial);
 }
 
 void MainMenu_Manager::abre(const Paineis& p) {

@@ -24,6 +24,9 @@ public:
     engine::ui::Pair<engine::UiImage*> imgAutoRotate;
     bool lockOrientation = false;
     std::string prefTutorial = "TutorialCheck";
+    // The first visit offers the tutorial once the tutorial is built; until then it
+    // would only open its coming-soon screen, so the offer waits.
+    bool ofereceTutorial = false;
 
     void start() override;
     void ChangeOrientation();

@@ -3,6 +3,7 @@
 // palette, widgets, animated panels, the scene-change lock, list rows, number texts
 // and the controller tags. docs/screens.md shows a screen built with it.
 #include "engine/ui/orientation_pair.hpp"
+#include "shell/tela/botao_da_tela.hpp"
 #include "shell/tela/formato.hpp"
 #include "shell/tela/lista_linhas.hpp"
 #include "shell/tela/paineis.hpp"

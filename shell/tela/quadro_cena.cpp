@@ -3,6 +3,7 @@
 #include "engine/input.hpp"
 #include "engine/ui/build.hpp"
 #include "shell/cenas/servicos_cena.hpp"
+#include "shell/ui/botao_voltar.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
 namespace shell {
@@ -17,6 +18,7 @@ Quadro_Base montar_quadro(engine::Scene& cena, const Opcoes_Quadro& o) {
     q.orientacao = &cena.object("Par_Orientacao").add<engine::ui::OrientationSwitch>();
     q.orientacao->canvases = q.canvas;
     q.orientacao->follow = o.seguir_rotacao;
+    q.objeto->add<Tecla_Voltar>();
     if (o.fade) {
         auto& fc = engine::ui::canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
         q.fade = &criar_fade(fc, fc);
@@ -25,12 +27,16 @@ Quadro_Base montar_quadro(engine::Scene& cena, const Opcoes_Quadro& o) {
 }
 
 void Quadro_Base::ao_voltar(std::function<void()> voltar) const {
-    objeto->add<Tecla_Voltar>().voltar = std::move(voltar);
+    auto* t = objeto->get<Tecla_Voltar>();
+    (t ? *t : objeto->add<Tecla_Voltar>()).voltar = std::move(voltar);
 }
 
 void Tecla_Voltar::update() {
     auto& in = engine::input();
-    if (voltar && (in.key_pressed(engine::Key::Escape) || in.key_pressed(engine::Key::Back))) voltar();
+    if (!in.key_pressed(engine::Key::Escape) && !in.key_pressed(engine::Key::Back)) return;
+    if (tela_em_transicao()) return;
+    if (voltar) voltar();
+    else pressionar_voltar_da_tela();
 }
 
 }  // namespace shell

@@ -36,7 +36,8 @@ struct Quadro_Base {
         f(*canvas.portrait, true);
         f(*canvas.landscape, false);
     }
-    // The phone's back button (Escape on a keyboard) runs `voltar`.
+    // The phone's back button (Escape on a keyboard) runs `voltar` instead of
+    // pressing the screen's marked back button.
     void ao_voltar(std::function<void()> voltar) const;
 };
 
@@ -64,7 +65,8 @@ C* controle_da_cena(const char* tag) {
     return o ? o->get<C>() : nullptr;
 }
 
-// Calls `voltar` when the back key is pressed (one call per press).
+// On every screen: the back key (one call per press, none during a fade) runs
+// `voltar` when set, otherwise presses the screen's marked back or close button.
 class Tecla_Voltar : public engine::Component {
 public:
     std::function<void()> voltar;

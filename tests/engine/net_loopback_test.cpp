@@ -76,6 +76,12 @@ TEST_F(Loopback, TwoClientsPairAndExchangeCallsInOrder) {
     b.conn.send(JoinRandom{});
     ASSERT_TRUE(pump({&a, &b}, [&] { return b.last<RoomJoined>() && a.last<PlayerEntered>(); }));
     EXPECT_EQ(b.last<RoomJoined>()->code, a.last<RoomJoined>()->code);
+    // A third player with the code finds the room full.
+    Client c;
+    connect(c);
+    c.conn.send(JoinRoom{a.last<RoomJoined>()->code});
+    ASSERT_TRUE(pump({&a, &b, &c}, [&] { return c.last<JoinFailed>(); }));
+    EXPECT_EQ(c.last<JoinFailed>()->reason, Refusal::RoomFull);
     for (int i = 0; i < 200; ++i) a.conn.send(CallOut{0, "V", "N", {int32_t(i)}});
     auto count = [&] {
         int n = 0;

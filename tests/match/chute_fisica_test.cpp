@@ -172,5 +172,40 @@ TEST(PausaPartida, PauseFreezesTheBallAndEveryGameTimeWait) {
     EXPECT_EQ(bola->resultParc, 4);
 }
 
+// The back key in the match: it opens the pause menu, steps back out of its menus one
+// at a time, and closes the pause last; one step per press.
+TEST(PausaPartida, TheBackKeyOpensThePauseStepsBackThroughItsMenusAndClosesIt) {
+    amistoso_teste();
+    Driver d(opcoes_partida(3));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    Jogador_Roteiro r;
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(p.ate_chute_do_usuario(r));
+    const std::string c = p.canvas();
+    auto aberto = [&](const std::string& painel) { return d.find(c + "/" + painel) != nullptr; };
+    d.back_key();
+    d.seconds(1);
+    ASSERT_TRUE(aberto("Pause"));
+    EXPECT_EQ(d.engine().time().time_scale, 0.f);
+    ASSERT_TRUE(d.press(c + "/Pause/Card/Btn_1"));  // Controls
+    d.seconds(1);
+    ASSERT_TRUE(d.press(c + "/Controles/Card/Btn_0"));  // Help
+    d.seconds(1);
+    ASSERT_TRUE(aberto("Ajuda"));
+    for (auto [fecha, volta] : {std::pair{"Ajuda", "Controles"}, {"Controles", "Pause"}}) {
+        d.back_key();
+        d.seconds(1);
+        EXPECT_FALSE(aberto(fecha)) << fecha << " closes";
+        EXPECT_TRUE(aberto(volta)) << "one step back shows " << volta;
+        EXPECT_EQ(d.engine().time().time_scale, 0.f);
+    }
+    d.back_key();
+    d.seconds(1);
+    EXPECT_FALSE(aberto("Pause"));
+    EXPECT_EQ(d.engine().time().time_scale, 1.f);
+    EXPECT_EQ(d.scene(), "Amistoso_Gameplay");
+}
+
 }  // namespace
 }  // namespace penalti::testing

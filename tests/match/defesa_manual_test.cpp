@@ -148,12 +148,6 @@ TEST(DefesaManual, TheRightCornerDuringTheRunUpSavesMostKicksAndTheWrongOneNone)
     EXPECT_EQ(poses, no_gol) << "the dive is held until the kick is decided";
 }
 
-}  // namespace
-}  // namespace penalti::testing
-
-namespace penalti::testing {
-namespace {
-
 // After every dive the keeper reacts to the result standing where he fell, his
 // feet on the grass; before the result he holds the dive.
 TEST(DefesaManual, TheKeeperReactsStandingOnTheGrassAfterEveryDive) {

@@ -350,3 +350,29 @@ TEST(LobbyCapturas, Paineis) {
         foto("amigo_falha");
     }
 }
+
+// A relay with no room to spare: the random match cannot make one and says so,
+// instead of trying again.
+TEST(LobbyCheio, ARefusedRoomShowsTheFailurePanel) {
+    RelayLimits limits;
+    limits.max_rooms = 1;
+    RelayHarness relay(limits);
+    ASSERT_TRUE(relay.ok());
+    Driver d{opcoes()};
+    relay.add(d);
+    auto& net = NetClient::of(d.engine());
+    net.set_address_override(relay.address());
+    d.seconds(1.2);
+    auto& privado = relay.welcomed_phone(online::impressao_dados_originais(), "Bia");
+    privado.conn.send(CreateRoom{false});
+    ASSERT_TRUE(relay.pump([&] { return privado.last<RoomJoined>(); }));
+    ASSERT_TRUE(d.press(P + "Inicio/Btn_Conectar"));
+    ASSERT_TRUE(relay.pump([&] { return aberto(d, "Painel_Login"); }));
+    d.seconds(0.6);
+    ASSERT_TRUE(d.press(P + "Painel_Login/Card/Conteudo/Btn_Jogar"));
+    ASSERT_TRUE(relay.pump([&] { return aberto(d, "Painel_AmigoFail"); }));
+    EXPECT_FALSE(aberto(d, "Painel_Busca"));
+    EXPECT_EQ(d.text(P + "Painel_AmigoFail/Card/Conteudo/Txt_Motivo"), engine::tr("Multiplayer.Falha.SemSala"));
+    EXPECT_FALSE(net.in_room());
+    EXPECT_EQ(relay.server().relay().rooms(), 1u) << "the private room was touched";
+}

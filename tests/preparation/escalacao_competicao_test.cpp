@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/competicao/memorycard_load.hpp"
+#include "engine/input.hpp"
 #include "data/competicao/modos.hpp"
 #include "data/dados_jogo.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
@@ -157,4 +158,27 @@ TEST(EscalacaoCompeticao, EveryModeOpensEvenWithoutItsCompetition) {
         ASSERT_TRUE(d->run_until([&] { return d->scene() != cena; }, 5)) << cena;
         EXPECT_EQ(d->engine().scenes().active_index(), antes - 2) << cena;
     }
+}
+
+TEST(EscalacaoCompeticao, TheBackKeyPressesTheBackButtonOfTheKickingOrderThenOfTheLineUp) {
+    Liga_Em_Jogo liga;
+    Dados_Jogo::jogo_id = 3;
+    Dados_Jogo::tipo = 2;
+    Dados_Jogo::mandante = std::make_shared<data::Clube_Copa>(*liga.outro);
+    Dados_Jogo::visitante = liga.usuario;
+    auto d = abrir("Campeonato_Formacao_Menu");
+    d->seconds(1.5);
+    ASSERT_TRUE(d->press("Canvas_P/Rodape/btnJogar"));
+    ASSERT_TRUE(d->run_until_scene("Amistoso_Ordem", 5));
+    d->frames(2);
+    d->back_key();  // while the kicking order fades in: nothing
+    d->seconds(1.5);
+    EXPECT_EQ(d->scene(), "Amistoso_Ordem");
+    d->back_key();
+    d->back_key();  // again while it leaves: still one change of scene
+    ASSERT_TRUE(d->run_until_scene("Campeonato_Formacao_Menu", 5));
+    d->seconds(1.5);
+    d->back_key();
+    EXPECT_TRUE(d->run_until_scene("Campeonato_Menu", 5));
+    EXPECT_EQ(Dados_Jogo::jogo_id, 0);  // the back button's own work
 }

@@ -197,7 +197,7 @@ TEST(TelaKit, TheBackKeyRunsTheScreensWayBackOncePerPress) {
         auto* t = q.controle;
         q.ao_voltar([t] { ++t->voltas; });
     }));
-    d.frames(2);
+    d.seconds(1.5);  // the key waits for the fade-in to end
     auto* tela = d.engine().find_object_of_type<Tela_Teste>();
     d.key(engine::Key::Escape);
     d.frames(3);
@@ -235,8 +235,12 @@ TEST(TelaKit, TheGuidesScreenShowsBothCopiesAndGoesBack) {
         d.frames(2);
         EXPECT_EQ(d.text("Canvas_P/Titulo"), "Penalti");
         EXPECT_EQ(d.engine().find_object_of_type<GM_Exemplo>(true)->txtTitulo.landscape->text, "Penalti");
-        if (tecla) d.key(engine::Key::Escape);
-        else EXPECT_TRUE(d.press("Canvas_P/Btn_Voltar"));
+        if (tecla) {
+            d.seconds(1.5);  // past the fade-in
+            d.key(engine::Key::Escape);
+        } else {
+            EXPECT_TRUE(d.press("Canvas_P/Btn_Voltar"));
+        }
         EXPECT_TRUE(d.run_until_scene("Main_Menu", 3));
     }
 }

@@ -135,6 +135,12 @@ void Driver::key(engine::Key k) {
     queued_.push_back([k](engine::Input& in) { in.keys.push_back(k); });
 }
 
+void Driver::back_key() {
+    key(engine::Key::Escape);
+    key(engine::Key::Back);
+    frames(1);
+}
+
 }  // namespace penalti::testing
 
 namespace penalti::testing {

@@ -71,6 +71,8 @@ public:
     void pointer_up(engine::Vec2 p);
     void tap(engine::Vec2 p);  // down, one frame, up, one frame
     void key(engine::Key k);
+    // Escape as the window sends it (with the phone's Back in the same frame), then one frame.
+    void back_key();
     void type_text(std::string utf8);  // typed text, delivered with the next frame
 
 private:
