@@ -35,6 +35,7 @@ constexpr Color kAzul = paleta::azul_partida;
 constexpr Color kVerde = paleta::verde_partida;
 constexpr Color kAmarelo = paleta::amarelo_partida;
 constexpr Color kVermelho = paleta::vermelho_partida;
+constexpr Color kBotaoSecundario = Color::rgb8(50, 50, 80);  // the small helpers of a turn
 
 // The backing of a match card: the shell's rounded, shaded card with its gold
 // outline, in the match's night blue.
@@ -211,6 +212,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     gm.sldForca.of(!paisagem) = &forca;
     ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.44f, 0.305f, 0.64f, 0.33f),
              tr("Gameplay.Forca"), 32);
+    botao(atq, "Btn_AtivaAlvo", paisagem ? Place::fractions(0.8f, 0.5f, 0.98f, 0.6f) : Place::fractions(0.66f, 0.255f, 0.96f, 0.305f),
+          tr("Gameplay.MostrarAlvo"), [&gm] { gm.AtivaAlvo(); }, kBotaoSecundario, 34);
 
     // --- Keeping set -----------------------------------------------------------------
     auto& def = ui::node(canv, "Defesa", Place::fill());
@@ -227,6 +230,12 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
                       tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
     gm.btnOlheiro.of(!paisagem) = &olh;
+    botao(def, "Btn_AtivaLuva", paisagem ? Place::fractions(0.8f, 0.63f, 0.98f, 0.73f) : Place::fractions(0.62f, 0.32f, 0.96f, 0.38f),
+          tr("Gameplay.MostrarLuva"), [&gm] { gm.AtivaLuva(); }, kBotaoSecundario, 34);
+    botao(def, "Btn_DNA", paisagem ? Place::fractions(0.02f, 0.63f, 0.2f, 0.73f) : Place::fractions(0.02f, 0.35f, 0.3f, 0.41f),
+          tr("Gameplay.DNA"), [&gm] { gm.DNA(); }, kBotaoSecundario, 34);
+    botao(def, "Btn_Provoca", paisagem ? Place::fractions(0.22f, 0.63f, 0.4f, 0.73f) : Place::fractions(0.32f, 0.35f, 0.6f, 0.41f),
+          tr("Gameplay.Provocar"), [&gm] { gm.ProvocaGK(); }, kBotaoSecundario, 34);
 
     // --- Joystick ----------------------------------------------------------------------
     auto& joy = ui::joystick(canv, "Joystick", paisagem ? Place::fractions(0.0f, 0.0f, 0.4f, 0.6f) : Place::fractions(0.0f, 0.0f, 0.5f, 0.34f),
