@@ -4,6 +4,7 @@
 #include "data/modo_jogo.hpp"
 #include "editor/cenas/cenas_editor.hpp"
 #include "engine/engine.hpp"
+#include "hubs/cenas/cena_hub.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
@@ -27,10 +28,10 @@ struct Cenas_Modo {
 
 const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
     static const Cenas_Modo cenas[] = {
-        {&data::Modo_Copa(), {}, {}, hubs::build_simula_partidas, {}},
-        {&data::Modo_Campeonato(), {}, {}, hubs::build_simula_partidas_campeonato, {}},
-        {&data::Modo_FaseGrupos(), {}, {}, hubs::build_simula_partidas_fg, {}},
-        {&data::Modo_Temporada(), {}, {}, season::build_simula_partidas_temporada, {}},
+        {&data::Modo_Copa(), {}, hubs::cena_hub(data::Modo_Copa()), hubs::build_simula_partidas, {}},
+        {&data::Modo_Campeonato(), {}, hubs::cena_hub(data::Modo_Campeonato()), hubs::build_simula_partidas_campeonato, {}},
+        {&data::Modo_FaseGrupos(), {}, hubs::cena_hub(data::Modo_FaseGrupos()), hubs::build_simula_partidas_fg, {}},
+        {&data::Modo_Temporada(), {}, hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada, {}},
     };
     static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
     for (const auto& c : cenas)

@@ -39,7 +39,8 @@ bool write(const std::string& folder, const std::string& file, std::string_view 
         if (error) *error = why;
         return false;
     }
-    if (existed) engine::log::line("Deleted file: " + path.string());
+    // The earlier file is gone only because the new one took its place whole.
+    if (existed) engine::log::line("Deleted file: " + path.string() + " (replaced whole by the new save)");
     return true;
 }
 

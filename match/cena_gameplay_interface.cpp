@@ -95,28 +95,6 @@ void coluna(GameObject& q, const std::vector<std::pair<std::string, std::functio
     }
 }
 
-// The part of a picture that fills a screen of this shape with little stretching: a
-// square pre-match picture loses its sides on a tall screen and its sky on a wide one
-// (its name plate is at the bottom). Up to a quarter of stretch is left, to keep more.
-SpritePtr recorte_para_tela(SpritePtr s, float aspecto_tela) {
-    if (!s || s->width() <= 0 || s->height() <= 0) return s;
-    const float folga = 1.25f;
-    Rect r = s->rect.w > 0 ? s->rect : Rect{0, 0, s->width(), s->height()};
-    float aspecto = r.w / r.h;
-    auto c = std::make_shared<Sprite>(*s);
-    if (aspecto > aspecto_tela * folga) {
-        float w = r.h * aspecto_tela * folga;
-        r = {r.x + (r.w - w) * 0.5f, r.y, w, r.h};
-    } else if (aspecto < aspecto_tela / folga) {
-        float h = r.w / (aspecto_tela / folga);
-        r = {r.x, r.y + r.h - h, r.w, h};
-    } else {
-        return s;
-    }
-    c->rect = r;
-    return c;
-}
-
 // The slider builder lays its bar across; a power bar rises from the bottom, so its
 // track and fill stand upright in the middle and its handle lies across.
 void em_pe(Slider& s) {
@@ -248,15 +226,21 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     gm.btnNext.of(!paisagem) = &next.object();
     next.object().set_active(false);
 
+    // --- Rain: over the pitch and the controls, under every panel and card --------------------
+    auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
+    chuva.raycast_target = false;
+    t.clima = &chuva.object();
+
     // --- Intro -------------------------------------------------------------------------------
     auto& intro = ui::node(canv, "Intro", Place::fill());
     t.panelIntro = &intro;
     int estadio = data::Dados_Jogo::estadio;
-    ui::image(intro, "Estadio", Place::fill(), Color::white(),
-              recorte_para_tela(shell::LoadResources::PreJogoEstadio(estadio), paisagem ? 16.f / 9.f : 9.f / 16.f));
+    // The sky of the match's hour and weather (set at start) behind the stadium, whose
+    // own sky is clear: a night match opens under a night sky.
+    t.img_ceuBack = &shell::imagem_cobre(intro, "Ceu_Back", Place::fill(), nullptr, {0.5f, 1.f});
+    shell::imagem_cobre(intro, "Estadio", paisagem ? Place::fill() : Place::fractions(0, 0, 1, 0.78f),
+                        shell::LoadResources::BackgroundEstadio(estadio), {0.5f, 0.f});
     ui::image(intro, "Veu", Place::fill(), Color(0, 0, 0, 0.35f));
-    t.img_ceuBack = &ui::image(intro, "Ceu_Back", Place::fractions(0, 0.8f, 1, 1), Color(1, 1, 1, 0.0f));
-    t.img_ceuFront = &ui::image(intro, "Ceu_Front", Place::fractions(0, 0.8f, 1, 1), Color(1, 1, 1, 0.0f));
     auto& vs = ui::node(intro, "Confronto", paisagem ? Place::fractions(0.2f, 0.62f, 0.8f, 0.95f) : Place::fractions(0.05f, 0.74f, 0.95f, 0.93f));
     cartao(vs, "Fundo", Place::fill());
     auto& e1 = ui::image(vs, "Mdt", Place::fractions(0.02f, 0.1f, 0.27f, 0.9f), Color::white(),
@@ -461,10 +445,6 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     botao(fq, "Btn_Sair", Place::fractions(0.52f, 0.04f, 0.95f, 0.22f), tr("Gameplay.Continuar"), [&ui] { ui.FechaPartidaFim(); }, kVerde, 40);
     fim.set_active(false);
 
-    // --- Rain over everything (the scene's fade is above it) -------------------------------------
-    auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
-    chuva.raycast_target = false;
-    t.clima = &chuva.object();
     (void)L;
 }
 

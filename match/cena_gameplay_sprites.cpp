@@ -1,7 +1,9 @@
 #include "match/cena_gameplay_sprites.hpp"
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace match::cena {
@@ -123,10 +125,17 @@ engine::SpritePtr sprite_efeito(int efeito) {
 }
 
 engine::SpritePtr sprite_disco(Color c) {
-    return pintar("Disco", 64, [c](float u, float v) {
-        float r = raio(u, v);
-        return r < 0.96f ? c : Color(0, 0, 0, 0);
-    });
+    // Drawn large with a soft rim, so a coin the size of a card keeps a smooth edge;
+    // one picture per colour for the whole run.
+    static std::map<std::array<float, 4>, engine::SpritePtr> feitos;
+    auto& s = feitos[{c.r, c.g, c.b, c.a}];
+    if (!s)
+        s = pintar("Disco", 256, [c](float u, float v) {
+            Color k = c;
+            k.a *= engine::clamp01((0.96f - raio(u, v)) * 128.f);
+            return k;
+        });
+    return s;
 }
 
 }  // namespace match::cena

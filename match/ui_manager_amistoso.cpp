@@ -399,7 +399,7 @@ void UI_Manager_Amistoso::FadeOut() {
 void UI_Manager_Amistoso::Pause() {
     // A press while the menu is still sliding is ignored: the time scale and the menu
     // can never disagree (no frozen game behind a closed menu).
-    if (menuAnimando_ || saindo_) return;
+    if (menuAnimando_ || saida_.tomada()) return;
     isPaused = !isPaused;
     if (isPaused) start_coroutine(WaitPauseIn());
     else start_coroutine(WaitPauseOut());
@@ -451,7 +451,7 @@ engine::Task UI_Manager_Amistoso::Troca(GameObject* Tela::*filho, GameObject* Te
 
 #define PENALTI_MENU(Nome, filho, pai, abrir, ajustes)                             \
     void UI_Manager_Amistoso::Nome() {                                             \
-        if (!menuAnimando_ && !saindo_) start_coroutine(Troca(filho, pai, abrir, ajustes)); \
+        if (!menuAnimando_ && !saida_.tomada()) start_coroutine(Troca(filho, pai, abrir, ajustes)); \
     }
 PENALTI_MENU(Menu_Controles_In, &Tela::pCtrl, &Tela::pPause, true, false)
 PENALTI_MENU(Menu_Controles_Out, &Tela::pCtrl, &Tela::pPause, false, false)
@@ -465,7 +465,7 @@ PENALTI_MENU(Ajusta_Ctrl_Cancel, &Tela::pCtrlAjusta, &Tela::pCtrl, false, false)
 #undef PENALTI_MENU
 
 void UI_Manager_Amistoso::AudioIn() {
-    if (menuAnimando_ || saindo_) return;
+    if (menuAnimando_ || saida_.tomada()) return;
     bool fx = audioManager ? audioManager->audioFX : shell::AudioManager::EfeitosLigados();
     bool back = audioManager ? audioManager->audioBack : true;
     for (auto& t : tela) {
@@ -580,7 +580,7 @@ void UI_Manager_Amistoso::Ajusta_Ctrl_Save() {
 // Between kicks and the end
 
 void UI_Manager_Amistoso::Next() {
-    if (proximo_ || saindo_ || isPaused) return;  // one press, one next turn
+    if (proximo_ || saida_.tomada() || isPaused) return;  // one press, one next turn
     proximo_ = true;
     start_coroutine(WaitNext());
 }
@@ -647,8 +647,7 @@ engine::Task UI_Manager_Amistoso::WaitFimPartida() {
 }
 
 void UI_Manager_Amistoso::JogarNovamente() {
-    if (saindo_) return;
-    saindo_ = true;
+    if (!saida_.tomar()) return;
     LimpaCobrancasRematch();
     start_coroutine(WaitPlayAgain());
 }
@@ -664,14 +663,13 @@ void UI_Manager_Amistoso::LimpaCobrancasRematch() {
 }
 
 void UI_Manager_Amistoso::FechaPartidaFim() {
-    if (saindo_) return;
+    if (saida_.tomada()) return;
     if (audioManager) audioManager->FadeIn();
     FechaPartida();
 }
 
 void UI_Manager_Amistoso::FechaPartida() {
-    if (saindo_) return;  // the hand-back runs once per exit, however often it is pressed
-    saindo_ = true;
+    if (!saida_.tomar()) return;  // the hand-back runs once per exit, however often it is pressed
     Competicao_Partida cp = gameManager ? gameManager->competicao : Competicao_Partida{};
     int casa = gameManager ? gameManager->placar.placarCasa : 0;
     int fora = gameManager ? gameManager->placar.placarFora : 0;

@@ -19,6 +19,7 @@
 #include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace engine {
 class Animator;
@@ -157,7 +158,7 @@ public:
     void LimpaCobrancasRematch();
 
     bool menu_animando() const { return menuAnimando_; }
-    bool saindo() const { return saindo_; }
+    bool saindo() const { return saida_.tomada(); }
 
 private:
     void Mostra(engine::GameObject* Tela::*campo, bool on);
@@ -193,7 +194,7 @@ private:
     bool escolheu_ = false;              // a colour or a kick-or-keep button was taken
     bool menuAnimando_ = false;          // a menu or fade is moving: its buttons wait
     bool proximo_ = false;               // the next-kick sequence is running
-    bool saindo_ = false;                // leaving or replaying: every button is done
+    shell::Trava_Cena saida_;                // leaving or replaying: every button is done
 };
 
 }  // namespace match

@@ -14,8 +14,8 @@ using namespace engine::ui;
 using engine::Color;
 
 const char* const chaves_atributos[10] = {
-    "Atributo.Precisao", "Atributo.Frieza",    "Atributo.Confianca", "Atributo.Visao",  "Atributo.Forca",
-    "Atributo.Feeling",  "Atributo.FriezaGK",  "Atributo.ConfiancaGK", "Atributo.VisaoGK", "Atributo.Olheiro"};
+    "Atributo.Precisao", "Atributo.Frieza",   "Atributo.Confianca",   "Atributo.Visao",   "Atributo.Forca",
+    "Atributo.Feeling",  "Atributo.FriezaGK", "Atributo.ConfiancaGK", "Atributo.VisaoGK", "Atributo.Olheiro"};
 
 engine::AudioSource& linha_jogador(engine::GameObject& o, float altura) {
     using namespace engine::ui;
@@ -47,13 +47,15 @@ void fundo_tela(engine::GameObject& canv) {
 
 Cabecalho_Clube cabecalho_clube(engine::GameObject& canv, const engine::ui::Place& lugar) {
     using namespace engine::ui;
-        Cabecalho_Clube c;
+    Cabecalho_Clube c;
     auto& cab = node(canv, "Cabecalho", lugar);
     c.imgClube = &image(cab, "imgClube", Place::fractions(0, 0, 0.16f, 1));
     c.imgClube->preserve_aspect = true;
-    c.txtNomeClube = &text(cab, "txtNomeClube", Place::fractions(0.18f, 0.48f, 1, 1), "", 54, shell::paleta::branco, engine::HAlign::Left);
+    c.txtNomeClube = &text(cab, "txtNomeClube", Place::fractions(0.18f, 0.48f, 1, 1), "", 54, shell::paleta::branco,
+                           engine::HAlign::Left);
     c.txtNomeClube->bold = true;
-    c.txtTecnico = &text(cab, "txtTecnico", Place::fractions(0.18f, 0, 1, 0.46f), "", 38, shell::paleta::cinza, engine::HAlign::Left);
+    c.txtTecnico = &text(cab, "txtTecnico", Place::fractions(0.18f, 0, 1, 0.46f), "", 38, shell::paleta::cinza,
+                         engine::HAlign::Left);
     for (auto* t : {c.txtNomeClube, c.txtTecnico}) {
         t->best_fit = true;
         t->raycast_target = false;
@@ -64,7 +66,9 @@ Cabecalho_Clube cabecalho_clube(engine::GameObject& canv, const engine::ui::Plac
 void Barra::set(float v) {
     if (preenchimento) preenchimento->fill_amount = v / 10.f;
     if (preenchimento) {
-        preenchimento->color = v >= 7 ? shell::paleta::verde_barra : v >= 5 ? shell::paleta::amarelo : shell::paleta::vermelho_marca;
+        preenchimento->color = v >= 7 ? shell::paleta::verde_barra
+            : v >= 5                  ? shell::paleta::amarelo
+                                      : shell::paleta::vermelho_marca;
     }
     if (valor) {
         char buf[16];
@@ -74,11 +78,12 @@ void Barra::set(float v) {
     }
 }
 
-Barra barra(engine::GameObject& pai, std::string nome, const Place& lugar, std::string chave, float fonte, float corte) {
+Barra barra(engine::GameObject& pai, std::string nome, const Place& lugar, std::string chave, float fonte,
+            float corte) {
     Barra b;
     auto& linhaO = node(pai, std::move(nome), lugar);
-    auto& rot = shell::rotulo(linhaO, "Nome", Place::fractions(0, 0, corte, 1), std::move(chave), fonte, shell::paleta::cinza,
-                               engine::HAlign::Left);
+    auto& rot = shell::rotulo(linhaO, "Nome", Place::fractions(0, 0, corte, 1), std::move(chave), fonte,
+                              shell::paleta::cinza, engine::HAlign::Left);
     rot.best_fit = false;
     b.fundo = &image(linhaO, "Fundo", {{corte, 0.28f}, {0.86f, 0.72f}, {0, 0}, {0, 0}}, Color::rgb8(255, 255, 255, 30));
     b.preenchimento = &image(b.fundo->object(), "Fill", Place::fill(), shell::paleta::verde_barra);

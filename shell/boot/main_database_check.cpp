@@ -3,8 +3,8 @@
 #include "data/competicao/memorycard_load.hpp"
 #include "data/db_load.hpp"
 #include "engine/localization.hpp"
-#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/trava_orientacao.hpp"
 
@@ -49,20 +49,26 @@ void build_cena_inicial(engine::Scene& cena) {
         image(canv, "Fundo", Place::fill(), paleta::verde_noite);
         // The stadium under its sky, kept in proportion and dimmed behind the logo.
         ceu_do_horario(canv);
-        imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), LoadResources::BackgroundEstadio(1), {0.5f, 0});
+        imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), LoadResources::BackgroundEstadio(1),
+                     {0.5f, 0});
         image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 185));
         // The maker's logo is drawn in dark ink: it sits on a light plate.
-        auto& base = placa(canv, "Placa_Logo", Place::at({0.5f, p ? 0.68f : 0.64f}, {0, 0}, p ? engine::Vec2{760, 420} : engine::Vec2{680, 380}),
-                           paleta::branco, 48);
+        auto& base =
+            placa(canv, "Placa_Logo",
+                  Place::at({0.5f, p ? 0.68f : 0.64f}, {0, 0}, p ? engine::Vec2{760, 420} : engine::Vec2{680, 380}),
+                  paleta::branco, 48);
         base.brilho = 0.05f;
         base.borda = 6;
         base.cor_borda = paleta::dourado;
-        auto& logo = image(base.object(), "Logo", Place::fill(30), engine::Color::white(), LoadResources::LogoVarnesk());
+        auto& logo =
+            image(base.object(), "Logo", Place::fill(30), engine::Color::white(), LoadResources::LogoVarnesk());
         logo.preserve_aspect = true;
         logo.raycast_target = false;
-        auto& titulo = rotulo(canv, "Titulo", Place::at({0.5f, p ? 0.5f : 0.3f}, {0, 0}, {1000, 160}), "Boot.Titulo", 130, paleta::dourado);
+        auto& titulo = rotulo(canv, "Titulo", Place::at({0.5f, p ? 0.5f : 0.3f}, {0, 0}, {1000, 160}), "Boot.Titulo",
+                              130, paleta::dourado);
         titulo.bold = true;
-        rotulo(canv, "Carregando", Place::at({0.5f, p ? 0.05f : 0.07f}, {0, 0}, {900, 70}), "Boot.Carregando", 44, paleta::cinza);
+        rotulo(canv, "Carregando", Place::at({0.5f, p ? 0.05f : 0.07f}, {0, 0}, {900, 70}), "Boot.Carregando", 44,
+               paleta::cinza);
     });
 }
 

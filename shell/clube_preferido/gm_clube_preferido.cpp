@@ -5,9 +5,9 @@
 #include "data/competicao/memorycard_load.hpp"
 #include "data/db_load.hpp"
 #include "shell/audio/audio_manager.hpp"
-#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/texto.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/trava_orientacao.hpp"
@@ -75,11 +75,15 @@ std::shared_ptr<data::Clube_Copa> GM_Clube_Preferido::clube_atual() const {
 void GM_Clube_Preferido::SetMdtImgText() {
     auto* c = atual;
     clube = clube_atual();
-    if (c->ligaMdt) c->ligaMdt->text = listLigas.empty() ? "" : LocalizationManager::LocalizeNomeCamp(listLigas[size_t(indexLiga)]->liga);
+    if (c->ligaMdt)
+        c->ligaMdt->text =
+            listLigas.empty() ? "" : LocalizationManager::LocalizeNomeCamp(listLigas[size_t(indexLiga)]->liga);
     auto* nome = c->clubeMdt && c->clubeMdt->child_count() > 0 ? c->clubeMdt->child(0)->get<engine::Text>() : nullptr;
-    auto* emblema = c->clubeMdt && c->clubeMdt->child_count() > 1 ? c->clubeMdt->child(1)->get<engine::UiImage>() : nullptr;
+    auto* emblema =
+        c->clubeMdt && c->clubeMdt->child_count() > 1 ? c->clubeMdt->child(1)->get<engine::UiImage>() : nullptr;
     // A league without clubs (or no league at all) shows so, and nothing can be chosen.
-    if (auto* b = c->panelMdt && c->panelMdt->child_count() > 3 ? c->panelMdt->child(3)->get<engine::Button>() : nullptr)
+    if (auto* b =
+            c->panelMdt && c->panelMdt->child_count() > 3 ? c->panelMdt->child(3)->get<engine::Button>() : nullptr)
         b->set_interactable(bool(clube));
     if (!clube) {
         if (nome) nome->text = Texto("Clube.SemClubes");
@@ -94,7 +98,8 @@ void GM_Clube_Preferido::SetMdtImgText() {
         emblema->set_enabled(bool(emblema->sprite));
     }
     if (c->panelEstadio) {
-        if (auto* img = c->panelEstadio->get<engine::UiImage>()) img->sprite = LoadResources::BackgroundEstadio(clube->estadio_ID);
+        if (auto* img = c->panelEstadio->get<engine::UiImage>())
+            img->sprite = LoadResources::BackgroundEstadio(clube->estadio_ID);
         abrir_painel_proprio(c->panelEstadio, "EstadioEscolhaIn");
     }
     for (auto& e : listEstadios)
@@ -111,7 +116,8 @@ void GM_Clube_Preferido::SetDados(const data::Estadios& e) {
     if (c->txtCidade) c->txtCidade->text = "(" + e.cidade + ", " + e.pais + ")";
     if (c->imgEstadioConfronto) c->imgEstadioConfronto->sprite = LoadResources::PreJogoEstadio(e.estadio_id);
     if (c->panelEstadio)
-        if (auto* img = c->panelEstadio->get<engine::UiImage>()) img->sprite = LoadResources::BackgroundEstadio(e.estadio_id);
+        if (auto* img = c->panelEstadio->get<engine::UiImage>())
+            img->sprite = LoadResources::BackgroundEstadio(e.estadio_id);
 }
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "data/modelos.hpp"
 #include "engine/engine.hpp"
-#include "engine/ui/orientation_pair.hpp"
-#include "shell/tela/trava_cena.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/text.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace data {
 class DB_Load;

@@ -63,18 +63,18 @@ void MainMenu_Manager::abre(const Paineis& p) {
 
 void MainMenu_Manager::fecha(const Paineis& p) { start_coroutine(fechar_painel(p.shown())); }
 
-void MainMenu_Manager::Rota(const char* cena) {
+void MainMenu_Manager::Rota(std::string_view cena) {
     // A second press while the menu is already leaving does nothing. The next scene
     // opens in the orientation the menu stands in.
     if (saida_.tomada()) return;
     if (engine::settings().get_int("LockOrientation", 0) == 0) LockAutoRotate();
-    saida_.sair(*this, cena);
+    saida_.sair(*this, std::string(cena));
 }
 
 void MainMenu_Manager::PlayTutorial() {
     if (saida_.tomada()) return;
     engine::settings().set_int(prefTutorial, 1);
-    Rota("Tutorial");
+    Rota(data::Modo_Tutorial().carrega);
 }
 
 void MainMenu_Manager::DeclinaTutorial() {

@@ -4,6 +4,7 @@
 // stadium gallery, the maker's links and quitting. It follows rotation every frame.
 #include <string>
 
+#include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/orientation_pair.hpp"
 #include "shell/tela/trava_cena.hpp"
@@ -32,14 +33,14 @@ public:
     void ChangeOrientation();
     void CheckTutorial();
 
-    // Routes.
-    void PlayAmistoso() { Rota("Amistoso_Selecao"); }
-    void PlayCopa() { Rota("Carrega_Copa"); }
-    void PlayCampeonato() { Rota("Carrega_Campeonato"); }
-    void PlayGroupStage() { Rota("Carrega_FG"); }
-    void PlayTemporada() { Rota("Carrega_Temporada"); }
-    void PlayMultiplayer() { Rota("Multiplayer_Lobby"); }
-    void PlayTreino() { Rota("Treino"); }
+    // Routes: each mode opens at its record's first scene.
+    void PlayAmistoso() { Rota(data::Modo_Amistoso().carrega); }
+    void PlayCopa() { Rota(data::Modo_Copa().carrega); }
+    void PlayCampeonato() { Rota(data::Modo_Campeonato().carrega); }
+    void PlayGroupStage() { Rota(data::Modo_FaseGrupos().carrega); }
+    void PlayTemporada() { Rota(data::Modo_Temporada().carrega); }
+    void PlayMultiplayer() { Rota(data::Modo_Online().carrega); }
+    void PlayTreino() { Rota(data::Modo_Treino().carrega); }
     void PlayTutorial();
     void PlayControles() { Rota("Controles"); }
     void EditMode() { Rota("Edit_Mode"); }
@@ -82,7 +83,7 @@ public:
 private:
     void abre(const Paineis& p);
     void fecha(const Paineis& p);
-    void Rota(const char* cena);
+    void Rota(std::string_view cena);
     void cores_trava();
     void icones_audio();
     engine::Task WaitAudio_In();

@@ -14,9 +14,9 @@ std::string FormataValorFora(int valor) { return valor > 9 ? std::to_string(valo
 
 std::array<std::string, 8> Linha_Tabela(int posicao, const std::string& nome_abrev, int pontos, int jogos, int vitorias,
                                         int gols_feitos, int gols_sofridos, int saldo) {
-    return {FormataValor(posicao, 2),     nome_abrev,
-            FormataValor(pontos, 3),      FormataValor(jogos, 2),
-            FormataValor(vitorias, 2),    FormataValor(gols_feitos, 3),
+    return {FormataValor(posicao, 2),       nome_abrev,
+            FormataValor(pontos, 3),        FormataValor(jogos, 2),
+            FormataValor(vitorias, 2),      FormataValor(gols_feitos, 3),
             FormataValor(gols_sofridos, 3), FormataValor(saldo, 4)};
 }
 

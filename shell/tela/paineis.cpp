@@ -24,7 +24,8 @@ void desenha(engine::AnimationState& s, Jeito j, float t) {
             s.track("", TrackProperty::Alpha, {{0, 1.f}, {t, 0.f}});
             break;
         case Jeito::Estoura:  // pops out of the middle, overshooting a little
-            s.track("", TrackProperty::Scale, {{0, Vec3{0.3f, 0.3f, 1}}, {0.7f * t, Vec3{1.05f, 1.05f, 1}}, {t, Vec3{1, 1, 1}}});
+            s.track("", TrackProperty::Scale,
+                    {{0, Vec3{0.3f, 0.3f, 1}}, {0.7f * t, Vec3{1.05f, 1.05f, 1}}, {t, Vec3{1, 1, 1}}});
             s.track("", TrackProperty::Alpha, {{0, 0.f}, {0.6f * t, 1.f}});
             break;
         case Jeito::Gira_In:  // the coin-toss menu: from a fifth of its size, fully seen
@@ -34,12 +35,8 @@ void desenha(engine::AnimationState& s, Jeito j, float t) {
             s.track("", TrackProperty::Scale, {{0, Vec3{1, 1, 1}}, {t, Vec3{0.2f, 0.2f, 1}}});
             s.track("", TrackProperty::Alpha, {{0, 1.f}, {t, 0.f}});
             break;
-        case Jeito::Some:
-            s.track("", TrackProperty::Alpha, {{0, 1.f}, {t, 0.f}});
-            break;
-        case Jeito::Aparece:
-            s.track("", TrackProperty::Alpha, {{0, 0.f}, {t, 1.f}});
-            break;
+        case Jeito::Some: s.track("", TrackProperty::Alpha, {{0, 1.f}, {t, 0.f}}); break;
+        case Jeito::Aparece: s.track("", TrackProperty::Alpha, {{0, 0.f}, {t, 1.f}}); break;
     }
 }
 }  // namespace
@@ -53,21 +50,35 @@ engine::ControllerPtr controle_paineis() {
         float duracao;
     };
     static const Estado tabela[] = {
-        {e::Menu_IN, Jeito::Cresce, 0.35f},           {e::Menu_OUT, Jeito::Encolhe, 0.35f},
-        {e::Office_In, Jeito::Cresce, 0.35f},         {e::Office_Out, Jeito::Encolhe, 0.35f},
-        {e::NextGame_In, Jeito::Cresce, 0.35f},       {e::NextGame_Out, Jeito::Encolhe, 0.35f},
+        {e::Menu_IN, Jeito::Cresce, 0.35f},
+        {e::Menu_OUT, Jeito::Encolhe, 0.35f},
+        {e::Office_In, Jeito::Cresce, 0.35f},
+        {e::Office_Out, Jeito::Encolhe, 0.35f},
+        {e::NextGame_In, Jeito::Cresce, 0.35f},
+        {e::NextGame_Out, Jeito::Encolhe, 0.35f},
         {e::Load_Out, Jeito::Some, 0.5f},
-        {e::CobreVarnesk_IN, Jeito::Aparece, 0.5f},   {e::CobreVarnesk_OUT, Jeito::Some, 0.5f},
-        {e::StatsCopa_In, Jeito::Aparece, 0.5f},      {e::StatsCopa_Out, Jeito::Some, 0.5f},
-        {e::txtResultCopa_IN, Jeito::Aparece, 0.5f},  {e::txtResultCopa_OUT, Jeito::Some, 0.5f},
-        {e::Options_In, Jeito::Cresce, 0.35f},        {e::Options_Out, Jeito::Encolhe, 0.35f},
-        {e::PauseIn, Jeito::Cresce, 0.35f},           {e::PauseOut, Jeito::Encolhe, 0.35f},
-        {e::MenuIn, Jeito::Cresce, 0.35f},            {e::MenuOut, Jeito::Encolhe, 0.35f},
-        {e::MenuDadosIn, Jeito::Cresce, 0.35f},       {e::MenuDadosOut, Jeito::Encolhe, 0.35f},
-        {e::EstadioEscolhaIn, Jeito::Cresce, 0.35f},  {e::EstadioEscolhaOut, Jeito::Encolhe, 0.35f},
-        {e::Panel_In, Jeito::Cresce, 0.35f},          {e::Panel_Out, Jeito::Encolhe, 0.35f},
-        {e::Pause_In, Jeito::Estoura, 0.5f},          {e::Pause_Out, Jeito::Gira_Out, 0.5f},
-        {e::Menu_In, Jeito::Gira_In, 0.5f},           {e::Menu_Out, Jeito::Gira_Out, 0.5f},
+        {e::CobreVarnesk_IN, Jeito::Aparece, 0.5f},
+        {e::CobreVarnesk_OUT, Jeito::Some, 0.5f},
+        {e::StatsCopa_In, Jeito::Aparece, 0.5f},
+        {e::StatsCopa_Out, Jeito::Some, 0.5f},
+        {e::txtResultCopa_IN, Jeito::Aparece, 0.5f},
+        {e::txtResultCopa_OUT, Jeito::Some, 0.5f},
+        {e::Options_In, Jeito::Cresce, 0.35f},
+        {e::Options_Out, Jeito::Encolhe, 0.35f},
+        {e::PauseIn, Jeito::Cresce, 0.35f},
+        {e::PauseOut, Jeito::Encolhe, 0.35f},
+        {e::MenuIn, Jeito::Cresce, 0.35f},
+        {e::MenuOut, Jeito::Encolhe, 0.35f},
+        {e::MenuDadosIn, Jeito::Cresce, 0.35f},
+        {e::MenuDadosOut, Jeito::Encolhe, 0.35f},
+        {e::EstadioEscolhaIn, Jeito::Cresce, 0.35f},
+        {e::EstadioEscolhaOut, Jeito::Encolhe, 0.35f},
+        {e::Panel_In, Jeito::Cresce, 0.35f},
+        {e::Panel_Out, Jeito::Encolhe, 0.35f},
+        {e::Pause_In, Jeito::Estoura, 0.5f},
+        {e::Pause_Out, Jeito::Gira_Out, 0.5f},
+        {e::Menu_In, Jeito::Gira_In, 0.5f},
+        {e::Menu_Out, Jeito::Gira_Out, 0.5f},
     };
     engine::AnimatorController c;
     c.add_state("Idle", 0.1f);
@@ -97,8 +108,8 @@ Painel painel(engine::GameObject& pai, std::string nome, std::string chave_titul
     if (chave_titulo.empty()) {
         p.conteudo = &node(*p.card, "Conteudo", Place::fill());
     } else {
-        rotulo(*p.card, "Titulo", {{0, 1}, {1, 1}, {30, -140}, {-30, -24}}, std::move(chave_titulo), estilo.fonte_titulo,
-               estilo.titulo)
+        rotulo(*p.card, "Titulo", {{0, 1}, {1, 1}, {30, -140}, {-30, -24}}, std::move(chave_titulo),
+               estilo.fonte_titulo, estilo.titulo)
             .bold = true;
         p.conteudo = &node(*p.card, "Conteudo", {{0, 0}, {1, 1}, {40, 40}, {-40, -160}});
     }

@@ -17,16 +17,16 @@ namespace shell {
 class Fade_Canvas;
 
 struct Opcoes_Quadro {
-    const char* tag = nullptr;               // the controller object's tag (shell::tags)
-    std::string objeto = "GameController";   // and its name
-    bool seguir_rotacao = true;              // false: the copy is chosen once, at start
-    bool fade = true;                        // the scene's fade canvas ("Canvas_Fade", tagged "Canvas")
-    bool servicos = true;                    // false: the scene makes the few services it needs itself
+    const char* tag = nullptr;              // the controller object's tag (shell::tags)
+    std::string objeto = "GameController";  // and its name
+    bool seguir_rotacao = true;             // false: the copy is chosen once, at start
+    bool fade = true;                       // the scene's fade canvas ("Canvas_Fade", tagged "Canvas")
+    bool servicos = true;                   // false: the scene makes the few services it needs itself
 };
 
 struct Quadro_Base {
     engine::Scene* cena = nullptr;
-    engine::GameObject* objeto = nullptr;  // the controller object
+    engine::GameObject* objeto = nullptr;          // the controller object
     engine::ui::Pair<engine::GameObject*> canvas;  // "Canvas_P" and "Canvas_L"
     engine::ui::OrientationSwitch* orientacao = nullptr;
     Fade_Canvas* fade = nullptr;

@@ -24,7 +24,8 @@ bool Trava_Cena::sair(engine::Component& dono, std::function<void()> carregar, d
 }
 
 bool Trava_Cena::sair(engine::Component& dono, std::string cena, double espera) {
-    return sair(dono, [cena = std::move(cena)] { engine::scenes().load(cena); }, espera);
+    return sair(
+        dono, [cena = std::move(cena)] { engine::scenes().load(cena); }, espera);
 }
 
 void FadeOut_Cena() {

@@ -95,7 +95,8 @@ engine::GameObject& gramado(engine::GameObject& pai, std::string nome, const Pla
     for (int i = 0; i < faixas; ++i) {
         float alto = (1.f + 0.35f * float(i)) / total;
         if (i % 2)
-            image(g.object(), "Faixa_" + std::to_string(i), Place::fractions(0, topo - alto, 1, topo), engine::Color::rgb8(58, 150, 62))
+            image(g.object(), "Faixa_" + std::to_string(i), Place::fractions(0, topo - alto, 1, topo),
+                  engine::Color::rgb8(58, 150, 62))
                 .raycast_target = false;
         topo -= alto;
     }

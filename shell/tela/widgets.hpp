@@ -8,7 +8,6 @@
 #include "shell/tela/paleta.hpp"
 #include "shell/ui/graficos.hpp"
 
-
 namespace shell {
 
 // Keeps a text on its key's text in the current language.
@@ -25,13 +24,15 @@ private:
 };
 
 engine::Text& rotulo(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, std::string chave,
-                     float tamanho = 44, engine::Color cor = paleta::branco, engine::HAlign alinha = engine::HAlign::Center);
+                     float tamanho = 44, engine::Color cor = paleta::branco,
+                     engine::HAlign alinha = engine::HAlign::Center);
 // A button with a localized label, a darker lower edge and an optional icon sprite.
 engine::Button& botao(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, std::string chave,
                       engine::Color fundo = paleta::botao, float fonte = 50, engine::Color texto = paleta::branco);
 // The same with a fixed label (a language's own name).
 engine::Button& botao_fixo(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, std::string texto,
-                           engine::Color fundo = paleta::botao, float fonte = 50, engine::Color texto_cor = paleta::branco);
+                           engine::Color fundo = paleta::botao, float fonte = 50,
+                           engine::Color texto_cor = paleta::branco);
 // A button with an icon only (or an icon and a small caption under it).
 engine::Button& botao_icone(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar,
                             engine::SpritePtr icone, engine::Color fundo = paleta::botao_escuro);

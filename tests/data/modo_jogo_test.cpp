@@ -38,7 +38,9 @@ TEST(ModoJogo, EachMatchKindFindsItsModeAndItsScenes) {
         EXPECT_EQ(m.competicao, c.competicao) << c.tipo;
         EXPECT_EQ(m.ordem, "Amistoso_Ordem") << c.tipo;
         EXPECT_EQ(m.partida, "Amistoso_Gameplay") << c.tipo;
-        if (c.tipo >= 0 && c.tipo <= 4) EXPECT_EQ(m.tipo, c.tipo);
+        if (c.tipo >= 0 && c.tipo <= 4) {
+            EXPECT_EQ(m.tipo, c.tipo);
+        }
     }
     // Every scene belongs to one mode only, and is found back from its name.
     std::set<std::string_view> vistas;
@@ -88,7 +90,9 @@ TEST(ModoJogo, EachCompetitionModeSavesRestoresAndEmptiesItsOwnContainer) {
         EXPECT_EQ(id_cabecalho(*m), 0) << m->nome;
         // The other modes' containers are untouched.
         for (const Modo_Jogo* outro : Modos_Competicao())
-            if (outro != m) EXPECT_GT(id_cabecalho(*outro), 0) << m->nome << " / " << outro->nome;
+            if (outro != m) {
+                EXPECT_GT(id_cabecalho(*outro), 0) << m->nome << " / " << outro->nome;
+            }
         m->Restaurar(card);
         EXPECT_EQ(id_cabecalho(*m), antes) << m->nome;
         // A mode without a competition has nothing to save and nothing fails.

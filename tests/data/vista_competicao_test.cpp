@@ -225,8 +225,9 @@ TEST(VistaCompeticao, WritesToAGameThatIsNotThereAreRefused) {
         EXPECT_EQ(v->Escrever_Resultado(999, 1, 0, Vencedor_Jogo::mandante), unico) << p.nome;
         EXPECT_EQ(v->Adicionar_Cobranca(999, jogador_id(1, 10), jogador_id(2, 1), Resultado_Cobranca::gol), unico)
             << p.nome;
-        if (!unico)
+        if (!unico) {
             for (const auto& l : mundo.listas_cobrancas()) EXPECT_TRUE(l.jogos.empty()) << p.nome;
+        }
     }
 }
 

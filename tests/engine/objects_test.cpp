@@ -6,10 +6,9 @@
 
 using namespace engine;
 using penalti::testing::Driver;
-using penalti::testing::DriverOptions;
+using penalti::testing::engine_only;
 
 namespace {
-DriverOptions bare() { return penalti::testing::engine_only(); }
 
 std::vector<std::string>* g_calls;
 void log_call(std::string c) {
@@ -32,7 +31,7 @@ struct Probe : Component {
 TEST(Objects, LifecycleOrderAndFieldsWiredBeforeAwake) {
     std::vector<std::string> calls;
     g_calls = &calls;
-    Driver d(bare());
+    Driver d(engine_only());
     auto& e = d.engine();
     e.begin_build();
     auto& p = e.create("P").add<Probe>();
@@ -62,7 +61,7 @@ TEST(Objects, LifecycleOrderAndFieldsWiredBeforeAwake) {
 TEST(Objects, FixedStepRunsFiftyTimesAGameSecondAndNotWhilePaused) {
     std::vector<std::string> calls;
     g_calls = &calls;
-    Driver d(bare());
+    Driver d(engine_only());
     auto& p = d.engine().create("P").add<Probe>();
     d.frames(1);
     int before = p.fixed;
@@ -78,7 +77,7 @@ TEST(Objects, FixedStepRunsFiftyTimesAGameSecondAndNotWhilePaused) {
 TEST(Objects, FindByTagNamePathAndTypeSeesOnlyActiveObjects) {
     std::vector<std::string> calls;
     g_calls = &calls;
-    Driver d(bare());
+    Driver d(engine_only());
     auto& e = d.engine();
     auto& root = e.create("Canvas");
     auto& panel = root.create_child("Panel");
@@ -103,7 +102,7 @@ TEST(Objects, FindByTagNamePathAndTypeSeesOnlyActiveObjects) {
 TEST(Objects, RefTurnsNullOnceTheObjectIsDestroyed) {
     std::vector<std::string> calls;
     g_calls = &calls;
-    Driver d(bare());
+    Driver d(engine_only());
     auto& obj = d.engine().create("X");
     Probe& p = obj.add<Probe>();
     Ref<> ref(&obj);
@@ -120,7 +119,7 @@ TEST(Objects, RefTurnsNullOnceTheObjectIsDestroyed) {
 TEST(Objects, TemplatesAreBuiltThenAwoken) {
     std::vector<std::string> calls;
     g_calls = &calls;
-    Driver d(bare());
+    Driver d(engine_only());
     d.engine().register_template("Row", [](GameObject& o) {
         o.add<Probe>().id = "row";
         o.create_child("Label");
@@ -138,7 +137,7 @@ TEST(Objects, TemplatesAreBuiltThenAwoken) {
 TEST(Objects, TransformComposesParentAndChild) {
     std::vector<std::string> calls;
     g_calls = &calls;
-    Driver d(bare());
+    Driver d(engine_only());
     auto& parent = d.engine().create("Parent");
     parent.transform().set_local_position({10, 0, 0});
     parent.transform().set_local_euler_angles({0, 90, 0});

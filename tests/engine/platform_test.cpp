@@ -12,12 +12,11 @@
 
 using namespace engine;
 using penalti::testing::Driver;
+using penalti::testing::engine_only;
 using penalti::testing::DriverOptions;
 
 namespace {
-DriverOptions bare() {
-    return penalti::testing::engine_only([](Engine& e) { e.add_system<UiSystem>(); });
-}
+void com_ui(Engine& e) { e.add_system<UiSystem>(); }
 }  // namespace
 
 TEST(AppBridge, OpensOnlyWebAddressesAndRecordsThemInTests) {
@@ -44,14 +43,14 @@ TEST(AppBridge, OpensOnlyWebAddressesAndRecordsThemInTests) {
     EXPECT_TRUE(b.installed_packages().empty());
     EXPECT_FALSE(b.store_id().empty());
     EXPECT_EQ(b.version(), PENALTI_VERSION);
-    Driver d(bare());
+    Driver d(engine_only(com_ui));
     b.quit();
     EXPECT_TRUE(d.engine().quit_requested());
     b.clear_opened();
 }
 
 TEST(GamesService, SignInAnswersNextFrameAndProgressIsKeptInALocalFile) {
-    Driver d(bare());
+    Driver d(engine_only(com_ui));
     GamesService& g = GamesService::of(d.engine());
     int answers = 0;
     g.sign_in([&](bool ok) {
@@ -100,7 +99,7 @@ TEST(GamesService, SignInAnswersNextFrameAndProgressIsKeptInALocalFile) {
 }
 
 TEST(GamesService, SignedOutReportsAreDroppedAndADamagedFileIsSetAside) {
-    Driver d(bare());
+    Driver d(engine_only(com_ui));
     std::ofstream(d.data_dir() / "games_service.json") << "{ damaged";
     GamesService& g = GamesService::of(d.engine());
     bool answer = true;

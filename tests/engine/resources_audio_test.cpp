@@ -12,15 +12,10 @@
 
 using namespace engine;
 using penalti::testing::Driver;
-using penalti::testing::DriverOptions;
+using penalti::testing::engine_only;
 using penalti::testing::TempDir;
 
 namespace {
-DriverOptions bare() {
-    DriverOptions o;
-    o.game_setup = false;
-    return o;
-}
 
 ClipPtr tone(float seconds, int rate = 8000) {
     auto c = std::make_shared<AudioClip>();
@@ -131,7 +126,7 @@ TEST(Resources, SoundFilesOfAFolderLoadAsClips) {
 }
 
 TEST(Audio, NullBackendKeepsPlayingStateForTheClipLengthAndVolume) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& e = d.engine();
     e.begin_build();
     GameObject& music = e.create("Music");

@@ -6,10 +6,9 @@
 
 using namespace engine;
 using penalti::testing::Driver;
-using penalti::testing::DriverOptions;
+using penalti::testing::engine_only;
 
 namespace {
-DriverOptions bare() { return penalti::testing::engine_only(); }
 
 struct Recorder : Component {
     std::vector<std::string> seen;
@@ -42,7 +41,7 @@ Task counting_frames(Recorder& r, int n) {
 }  // namespace
 
 TEST(Waits, GameTimeStandsStillWhilePausedButRealTimeRuns) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& rec = d.engine().create("R").add<Recorder>();
     rec.start_coroutine(after_game_seconds(rec, 1.0, "game"));
     rec.start_coroutine(after_real_seconds(rec, 1.0, "real"));
@@ -58,7 +57,7 @@ TEST(Waits, GameTimeStandsStillWhilePausedButRealTimeRuns) {
 }
 
 TEST(Waits, AWaitNeverEndsInTheFrameItBegan) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& rec = d.engine().create("R").add<Recorder>();
     rec.start_coroutine(counting_frames(rec, 3));
     EXPECT_EQ(rec.seen, std::vector<std::string>{"f0"});  // runs at once up to its first wait
@@ -70,7 +69,7 @@ TEST(Waits, AWaitNeverEndsInTheFrameItBegan) {
 }
 
 TEST(Waits, AwaitedTaskRunsAsChildAndResumesParent) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& rec = d.engine().create("R").add<Recorder>();
     rec.start_coroutine(parent_of_child(rec));
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"parent-begin", "child-begin"}));
@@ -79,7 +78,7 @@ TEST(Waits, AwaitedTaskRunsAsChildAndResumesParent) {
 }
 
 TEST(Waits, WaitUntilChecksEveryFrame) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& rec = d.engine().create("R").add<Recorder>();
     bool flag = false;
     rec.start_coroutine([](Recorder& r, bool& f) -> Task {
@@ -94,7 +93,7 @@ TEST(Waits, WaitUntilChecksEveryFrame) {
 }
 
 TEST(Waits, StoppedDestroyedOrDeactivatedNeverResume) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& a = d.engine().create("A").add<Recorder>();
     auto& b = d.engine().create("B").add<Recorder>();
     auto& c = d.engine().create("C").add<Recorder>();
@@ -118,7 +117,7 @@ TEST(Waits, StoppedDestroyedOrDeactivatedNeverResume) {
 }
 
 TEST(Waits, StopAllFromInsideItsOwnTaskEndsItAtTheNextWait) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& r = d.engine().create("R").add<Recorder>();
     r.start_coroutine([](Recorder& self) -> Task {
         self.seen.push_back("a");
@@ -131,7 +130,7 @@ TEST(Waits, StopAllFromInsideItsOwnTaskEndsItAtTheNextWait) {
 }
 
 TEST(Waits, ExceptionInATaskIsLoggedAndEndsOnlyThatTask) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& r = d.engine().create("R").add<Recorder>();
     r.start_coroutine([]() -> Task {
         co_await next_frame();
@@ -146,7 +145,7 @@ TEST(Waits, ExceptionInATaskIsLoggedAndEndsOnlyThatTask) {
 // A condition that throws, or a task that throws something other than a std::exception
 // (at once or later), ends that task alone; the frame loop goes on.
 TEST(Waits, AThrowingConditionOrAnOddExceptionEndsOnlyThatTask) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& r = d.engine().create("R").add<Recorder>();
     r.start_coroutine([](Recorder& self) -> Task {
         co_await wait_until([]() -> bool { throw std::out_of_range("no such entry"); });

@@ -29,8 +29,8 @@ TEST_P(Capturas, MatchGallery) {
     if (paisagem) o.width = 1280, o.height = 720;
     else o.width = 720, o.height = 1280;
     Driver d(o);
-    data::Dados_Jogo::horario = paisagem ? 1 : 0;
     d.engine().scenes().load_now("Amistoso_Gameplay");
+    data::Dados_Jogo::horario = paisagem ? 1 : 0;  // after the scene filled in its match record, before it starts
     Partida p(d);
     d.seconds(7.2);
     foto(d, "match_intro");

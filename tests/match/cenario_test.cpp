@@ -93,5 +93,39 @@ INSTANTIATE_TEST_SUITE_P(Orientacoes, Cenario,
                                            Tela{"RetratoPequeno", 540, 960}, Tela{"PaisagemLarga", 1600, 720}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+int lugar_entre_irmaos(engine::GameObject* o) {
+    auto* pai = o ? o->parent() : nullptr;
+    if (!pai) return -1;
+    for (int i = 0; i < pai->child_count(); ++i)
+        if (pai->child(i) == o) return i;
+    return -1;
+}
+
+// A rainy night: the rain falls over the pitch and the controls but under every panel
+// and card of both orientations, and the intro opens under the night sky.
+TEST(Cenario, RainFallsUnderEveryPanelAndANightIntroHasTheNightSky) {
+    amistoso_teste();
+    data::Dados_Jogo::horario = 1;
+    data::Dados_Jogo::clima = 1;
+    Driver d(opcoes_partida(3));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    d.frames(3);
+    auto* ui = match::gerente_partida()->uiManager;
+    for (bool retrato : {true, false}) {
+        const match::Tela& t = ui->tela.of(retrato);
+        int chuva = lugar_entre_irmaos(t.clima);
+        ASSERT_GE(chuva, 0);
+        for (auto* painel : {t.panelIntro, t.pMenu, t.pPause, t.pCtrl, t.pCtrlAjuda, t.pCtrlAjudaImg, t.pCtrlAjusta, t.pAudio,
+                             t.pSair, t.panelTitulo, t.pFim}) {
+            ASSERT_TRUE(painel);
+            EXPECT_GT(lugar_entre_irmaos(painel), chuva) << painel->name() << " lies under the rain";
+        }
+        ASSERT_TRUE(t.img_ceuBack);
+        EXPECT_EQ(t.img_ceuBack->sprite, ui->sNoite_chuva);
+    }
+    data::Dados_Jogo::horario = 0;
+    data::Dados_Jogo::clima = 0;
+}
+
 }  // namespace
 }  // namespace penalti::testing

@@ -27,45 +27,70 @@ struct Esperado {
 
 TEST(CompeticaoPartida, DecidedOnceFromTheMatchKindAndTodaysCalendar) {
     const auto M = Regra_Disputa::MataMata, L = Regra_Disputa::Liga;
+    using namespace partidas;
     struct Caso {
-        const char* nome;
-        int tipo, jogo;
-        int C::*hoje;  // today's calendar row in a season
-        int hoje_id;
+        Partida_Teste p;
         Esperado e;
     } casos[] = {
-        {"friendly", 0, 0, nullptr, 0, {Competicao::Nenhuma, 0, M, 0, false, 1, 0, 0}},
-        {"cup game", 1, 1, nullptr, 0, {Competicao::Copa, 1, M, 1, false, 2, 2, 5}},
-        {"cup final", 1, 7, nullptr, 0, {Competicao::Copa, 1, M, 3, true, 3, 2, 5}},
-        {"league game", 2, 2, nullptr, 0, {Competicao::Campeonato, 4, L, 0, false, 1, 3, 4}},
-        {"group game", 4, 3, nullptr, 0, {Competicao::FaseGrupos, 1, L, 1, false, 1, 3, 1}},
-        {"group-stage knockout", 4, 97, nullptr, 0, {Competicao::FaseGrupos, 1, M, 2, false, 2, 3, 1}},
-        {"group-stage final", 4, 111, nullptr, 0, {Competicao::FaseGrupos, 1, M, 5, true, 3, 3, 1}},
-        {"season cup date", 3, 1, &C::copa_id, 3, {Competicao::Temp_Copa, 3, M, 1, false, 2, 2, 5}},
-        {"season cup final", 3, 7, &C::copa_id, 9, {Competicao::Temp_Copa, 3, M, 3, true, 3, 2, 5}},
-        {"season league date", 3, 1, &C::campeonato_id, 2, {Competicao::Temp_Campeonato, 2, L, 0, false, 1, 2, 2}},
-        {"season continental group", 3, 1, &C::fg_id, 1, {Competicao::Temp_FaseGrupos, 1, L, 1, false, 1, 3, 1}},
-        {"season continental knockout", 3, 105, &C::fg_id, 1, {Competicao::Temp_FaseGrupos, 1, M, 3, false, 2, 3, 1}},
-        {"season supercup", 3, 1, &C::supercopa_id, 4, {Competicao::Temp_Supercopa, 4, M, 0, true, 3, 4, 5}},
-        {"season recopa", 3, 1, &C::recopa_id, 1, {Competicao::Temp_Recopa, 1, M, 0, true, 3, 4, 1}},
+        {amistoso, {Competicao::Nenhuma, 0, M, 0, false, 1, 0, 0}},
+        {copa.com_jogo(1, "cup game"), {Competicao::Copa, 1, M, 1, false, 2, 2, 5}},
+        {copa.com_jogo(7, "cup final"), {Competicao::Copa, 1, M, 3, true, 3, 2, 5}},
+        {campeonato.com_jogo(2, "league game"), {Competicao::Campeonato, 4, L, 0, false, 1, 3, 4}},
+        {jogo_de_grupo.com_jogo(3, "group game"), {Competicao::FaseGrupos, 1, L, 1, false, 1, 3, 1}},
+        {mata_mata_grupos, {Competicao::FaseGrupos, 1, M, 2, false, 2, 3, 1}},
+        {mata_mata_grupos.com_jogo(111, "group-stage final"), {Competicao::FaseGrupos, 1, M, 5, true, 3, 3, 1}},
+        {temp_copa.com_jogo(1, "season cup date"), {Competicao::Temp_Copa, 3, M, 1, false, 2, 2, 5}},
+        {temp_copa.com_jogo(7, "season cup final").com_hoje(9), {Competicao::Temp_Copa, 3, M, 3, true, 3, 2, 5}},
+        {temp_campeonato.com_jogo(1, "season league date"), {Competicao::Temp_Campeonato, 2, L, 0, false, 1, 2, 2}},
+        {temp_continental.com_jogo(1, "season continental group"),
+         {Competicao::Temp_FaseGrupos, 1, L, 1, false, 1, 3, 1}},
+        {temp_continental.com_jogo(105, "season continental knockout"),
+         {Competicao::Temp_FaseGrupos, 1, M, 3, false, 2, 3, 1}},
+        {temp_supercopa, {Competicao::Temp_Supercopa, 4, M, 0, true, 3, 4, 5}},
+        {temp_recopa, {Competicao::Temp_Recopa, 1, M, 0, true, 3, 4, 1}},
     };
     for (const auto& c : casos) {
         Competicoes mundo;
-        Competicoes::hoje(c.hoje, c.hoje_id);
-        partida(c.tipo, c.jogo, 1, mundo.clubes[0], mundo.clubes[1]);
+        c.p.preparar(mundo);
         engine::log::Capture log;
         const auto cp = Determinar_Competicao();
-        EXPECT_EQ(log.warnings(), 0) << c.nome;
-        EXPECT_EQ(cp.tipo, c.tipo) << c.nome;
-        EXPECT_EQ(cp.jogo_id, c.jogo) << c.nome;
-        EXPECT_EQ(cp.competicao, c.e.competicao) << c.nome;
-        EXPECT_EQ(cp.competicao_id, c.e.competicao_id) << c.nome;
-        EXPECT_EQ(cp.regra, c.e.regra) << c.nome;
-        EXPECT_EQ(cp.fase_id, c.e.fase_id) << c.nome;
-        EXPECT_EQ(cp.final, c.e.final) << c.nome;
-        EXPECT_EQ(Peso_Jogo(cp), c.e.peso) << c.nome;
-        EXPECT_EQ(Estilo_Bola(cp), c.e.estilo_bola) << c.nome;
-        EXPECT_EQ(cp.trofeu_id(), c.e.trofeu) << c.nome;
+        EXPECT_EQ(log.warnings(), 0) << c.p.nome;
+        EXPECT_EQ(cp.tipo, c.p.tipo) << c.p.nome;
+        EXPECT_EQ(cp.jogo_id, c.p.jogo) << c.p.nome;
+        EXPECT_EQ(cp.competicao, c.e.competicao) << c.p.nome;
+        EXPECT_EQ(cp.competicao_id, c.e.competicao_id) << c.p.nome;
+        EXPECT_EQ(cp.regra, c.e.regra) << c.p.nome;
+        EXPECT_EQ(cp.fase_id, c.e.fase_id) << c.p.nome;
+        EXPECT_EQ(cp.final, c.e.final) << c.p.nome;
+        EXPECT_EQ(Peso_Jogo(cp), c.e.peso) << c.p.nome;
+        EXPECT_EQ(Estilo_Bola(cp), c.e.estilo_bola) << c.p.nome;
+        EXPECT_EQ(cp.trofeu_id(), c.e.trofeu) << c.p.nome;
+    }
+}
+
+TEST(CompeticaoPartida, TheTrophyIsTheCompetitionsOrTheFriendlysOwn) {
+    using namespace partidas;
+    using T = Tipo_Trofeu;
+    struct Caso {
+        Partida_Teste p;
+        Trofeu trofeu;
+    } casos[] = {
+        {amistoso, {T::Generico, 0}},
+        {copa, {T::Copa, 5}},
+        {campeonato, {T::Campeonato, 4}},
+        {jogo_de_grupo, {T::Continental, 1}},
+        {temp_copa, {T::Copa, 5}},
+        {temp_campeonato, {T::Campeonato, 2}},
+        {temp_continental, {T::Continental, 1}},
+        {temp_supercopa, {T::Supercopa, 5}},
+        {temp_recopa, {T::Recopa, 1}},
+        // A competition match whose game is missing shows no trophy.
+        {copa.com_jogo(99, "cup game missing"), {}},
+    };
+    for (const auto& c : casos) {
+        Competicoes mundo;
+        c.p.preparar(mundo);
+        EXPECT_EQ(Determinar_Competicao().trofeu(), c.trofeu) << c.p.nome;
     }
 }
 

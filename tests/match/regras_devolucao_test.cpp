@@ -13,65 +13,42 @@ namespace {
 
 using C = Calendario_Temporada;
 
-struct Jogo_Lido {
-    int placar_mandt, placar_visit, vencedor;
-};
-
-template <class J>
-Jogo_Lido ler(const J& j) {
-    return {j->placar_mandt, j->placar_visit, j->vencedor};
-}
-
 }  // namespace
 
 TEST(Devolucao, AFinishedMatchWritesScoreAndWinnerByTheKindsRule) {
+    using namespace partidas;
     struct Caso {
         const char* nome;
-        int tipo, jogo;
-        int C::*hoje;
-        int hoje_id;
+        Partida_Teste partida;
         int casa, fora;
         int vencedor;
     } casos[] = {
-        {"cup home win", 1, 1, nullptr, 0, 4, 3, 1},
-        {"cup away win", 1, 1, nullptr, 0, 2, 4, 2},
-        {"cup level counts as away", 1, 1, nullptr, 0, 3, 3, 2},
-        {"league home win", 2, 1, nullptr, 0, 3, 1, 1},
-        {"league level", 2, 1, nullptr, 0, 2, 2, 3},
-        {"league away win", 2, 1, nullptr, 0, 1, 3, 2},
-        {"group game level", 4, 1, nullptr, 0, 2, 2, 3},
-        {"group game away win", 4, 1, nullptr, 0, 2, 3, 2},
-        {"season cup", 3, 1, &C::copa_id, 3, 5, 4, 1},
-        {"season league level", 3, 1, &C::campeonato_id, 2, 3, 3, 3},
-        {"season continental group", 3, 1, &C::fg_id, 1, 1, 3, 2},
-        {"season supercup", 3, 1, &C::supercopa_id, 4, 3, 4, 2},
-        {"season recopa", 3, 1, &C::recopa_id, 1, 5, 4, 1},
+        {"cup home win", copa, 4, 3, 1},
+        {"cup away win", copa, 2, 4, 2},
+        {"cup level counts as away", copa, 3, 3, 2},
+        {"league home win", campeonato, 3, 1, 1},
+        {"league level", campeonato, 2, 2, 3},
+        {"league away win", campeonato, 1, 3, 2},
+        {"group game level", jogo_de_grupo, 2, 2, 3},
+        {"group game away win", jogo_de_grupo, 2, 3, 2},
+        {"season cup", temp_copa, 5, 4, 1},
+        {"season league level", temp_campeonato, 3, 3, 3},
+        {"season continental group", temp_continental, 1, 3, 2},
+        {"season supercup", temp_supercopa, 3, 4, 2},
+        {"season recopa", temp_recopa, 5, 4, 1},
     };
     for (const auto& c : casos) {
         Competicoes mundo;
-        Competicoes::hoje(c.hoje, c.hoje_id);
-        partida(c.tipo, c.jogo, 1, mundo.clubes[0], mundo.clubes[1]);
+        c.partida.preparar(mundo);
         const auto cp = Determinar_Competicao();
         Registrar_Cobranca(cp, 111, 201, 1);
         const auto d = Devolver_Resultado(cp, c.casa, c.fora, true);
         EXPECT_TRUE(d.escrito) << c.nome;
         EXPECT_FALSE(d.abandono) << c.nome;
-        std::vector<Jogo_Lido> copias;
-        switch (cp.competicao) {
-            case Competicao::Copa: copias = {ler(Copa_Completa::jogos[0])}; break;
-            case Competicao::Campeonato: copias = {ler(Campeonato_Completo::jogos[0])}; break;
-            case Competicao::FaseGrupos:
-                copias = {ler(FaseGrupos_Completo::jogos[0]), ler(FaseGrupos_Completo::grupos[0]->jogos[0])};
-                break;
-            case Competicao::Temp_Copa: copias = {ler(mundo.temp_copa->jogos[0])}; break;
-            case Competicao::Temp_Campeonato: copias = {ler(mundo.temp_camp->jogos[0])}; break;
-            case Competicao::Temp_FaseGrupos:
-                copias = {ler(mundo.liberta->jogos[0]), ler(mundo.liberta->grupos[0]->jogos[0])};
-                break;
-            case Competicao::Temp_Supercopa: copias = {ler(mundo.supercopa->jogo)}; break;
-            case Competicao::Temp_Recopa: copias = {ler(Temporada_Completa::recopa->jogo)}; break;
-            case Competicao::Nenhuma: ADD_FAILURE() << c.nome; break;
-        }
+        if (cp.competicao == Competicao::Nenhuma) ADD_FAILURE() << c.nome;
+        // Every copy of the game (both of a group game).
+        const auto copias = mundo.copias(cp.competicao, c.partida.jogo);
+        EXPECT_FALSE(copias.empty()) << c.nome;
         for (const auto& j : copias) {
             EXPECT_EQ(j.placar_mandt, c.casa) << c.nome;
             EXPECT_EQ(j.placar_visit, c.fora) << c.nome;
@@ -90,33 +67,29 @@ TEST(Devolucao, AFinishedMatchWritesScoreAndWinnerByTheKindsRule) {
 }
 
 TEST(Devolucao, AKnockoutWinnerMovesIntoTheRightSideOfTheRightGame) {
+    using namespace partidas;
     struct Caso {
         const char* nome;
-        int tipo, jogo;
-        int C::*hoje;
-        int hoje_id;
+        Partida_Teste partida;
         int casa, fora;
         int classificado;
     } casos[] = {
-        {"cup game 1, home wins", 1, 1, nullptr, 0, 4, 3, 1},
-        {"season cup game 1, away wins", 3, 1, &C::copa_id, 3, 2, 4, 2},
-        {"group-stage 97, away wins", 4, 97, nullptr, 0, 1, 3, 2},
-        {"season continental 97", 3, 97, &C::fg_id, 1, 5, 4, 1},
+        {"cup game 1, home wins", copa, 4, 3, 1},
+        {"season cup game 1, away wins", temp_copa, 2, 4, 2},
+        {"group-stage 97, away wins", mata_mata_grupos, 1, 3, 2},
+        {"season continental 97", temp_continental.com_jogo(97, "season continental knockout"), 5, 4, 1},
     };
     for (const auto& c : casos) {
         Competicoes mundo;
-        Competicoes::hoje(c.hoje, c.hoje_id);
-        auto& jogos = c.tipo == 1 ? Copa_Completa::jogos
-                                  : c.tipo == 4 ? FaseGrupos_Completo::jogos
-                                                : (c.hoje == &C::copa_id ? mundo.temp_copa->jogos : mundo.liberta->jogos);
-        auto jogo = Competicoes::jogos_por_id(jogos, c.jogo);
+        auto& jogos = mundo.jogos_mata_mata(c.partida.competicao);
+        auto jogo = Competicoes::jogos_por_id(jogos, c.partida.jogo);
         jogo->mandt_id = 1, jogo->vist_id = 2;
-        partida(c.tipo, c.jogo, 1, mundo.clubes[0], mundo.clubes[1]);
+        c.partida.preparar(mundo);
         const auto cp = Determinar_Competicao();
         const auto d = Devolver_Resultado(cp, c.casa, c.fora, true);
         EXPECT_EQ(d.classificado_id, c.classificado) << c.nome;
         // Game 1 of an 8-club cup feeds the home side of 5; 97 feeds the home side of 105.
-        const int proximo = c.jogo == 1 ? 5 : 105;
+        const int proximo = c.partida.jogo == 1 ? 5 : 105;
         EXPECT_EQ(Competicoes::jogos_por_id(jogos, proximo)->mandt_id, c.classificado) << c.nome;
         EXPECT_EQ(Competicoes::jogos_por_id(jogos, proximo)->vist_id, 0) << c.nome;
     }
@@ -298,27 +271,16 @@ TEST(Abandono, AGroupWalkoverWritesBothCopiesAndBothKickLists) {
 }
 
 TEST(Abandono, AKnockoutWalkoverSendsTheOpponentOn) {
-    struct Caso {
-        const char* nome;
-        int tipo, jogo;
-        int C::*hoje;
-        int hoje_id;
-    } casos[] = {
-        {"cup mode", 1, 1, nullptr, 0},
-        {"group-stage knockout", 4, 97, nullptr, 0},
-        {"season cup", 3, 1, &C::copa_id, 3},
-        {"season continental knockout", 3, 97, &C::fg_id, 1},
-    };
+    using namespace partidas;
+    const Partida_Teste casos[] = {copa.com_jogo(1, "cup mode"), mata_mata_grupos, temp_copa,
+                                   temp_continental.com_jogo(97, "season continental knockout")};
     for (const auto& c : casos) {
         Competicoes mundo;
-        Competicoes::hoje(c.hoje, c.hoje_id);
-        partida(c.tipo, c.jogo, 1, mundo.clubes[0], mundo.clubes[1]);
+        c.preparar(mundo);
         const auto cp = Determinar_Competicao();
         const auto d = Devolver_Resultado(cp, 0, 0, false);
         EXPECT_EQ(d.classificado_id, 2) << c.nome;
-        auto& jogos = c.tipo == 1 ? Copa_Completa::jogos
-                                  : c.tipo == 4 ? FaseGrupos_Completo::jogos
-                                                : (c.hoje == &C::copa_id ? mundo.temp_copa->jogos : mundo.liberta->jogos);
+        auto& jogos = mundo.jogos_mata_mata(c.competicao);
         EXPECT_EQ(Competicoes::jogos_por_id(jogos, c.jogo == 1 ? 5 : 105)->mandt_id, 2) << c.nome;
         EXPECT_EQ(Competicoes::jogos_por_id(jogos, c.jogo)->vencedor, 2) << c.nome;
     }

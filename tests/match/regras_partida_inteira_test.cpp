@@ -37,28 +37,15 @@ Lido ler(const Jogo& jogo, const Lista<Cob>& cobrancas, int jogo_id) {
 }  // namespace
 
 TEST(PartidaInteira, TheWrittenGameAgreesWithItsKickRecords) {
-    struct Caso {
-        const char* nome;
-        int tipo, jogo;
-        int C::*hoje;
-        int hoje_id;
-    } casos[] = {
-        {"cup", 1, 1, nullptr, 0},
-        {"league", 2, 1, nullptr, 0},
-        {"group game", 4, 1, nullptr, 0},
-        {"group-stage knockout", 4, 97, nullptr, 0},
-        {"season cup", 3, 1, &C::copa_id, 3},
-        {"season league", 3, 1, &C::campeonato_id, 2},
-        {"season continental", 3, 1, &C::fg_id, 1},
-        {"season supercup", 3, 1, &C::supercopa_id, 4},
-    };
+    using namespace partidas;
+    const Partida_Teste casos[] = {copa,      campeonato,      jogo_de_grupo,  mata_mata_grupos,
+                                   temp_copa, temp_campeonato, temp_continental, temp_supercopa};
     for (const auto& c : casos)
         for (uint64_t seed = 1; seed <= 40; ++seed) {
             engine::Random rng(seed);
             Competicoes mundo;
-            Competicoes::hoje(c.hoje, c.hoje_id);
             const int casaFora = 1 + rng.range(0, 2);
-            partida(c.tipo, c.jogo, casaFora, mundo.clubes[0], mundo.clubes[1]);
+            c.preparar(mundo, casaFora);
             // The line-ups come from the kicking-order screen; the computer side by style.
             Dados_Jogo::ordemVis = Camisas(Ordem_Por_Estilo(Dados_Jogo::escalaVis, int(seed % 6)));
             const auto cp = Determinar_Competicao();

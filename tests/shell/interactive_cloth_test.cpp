@@ -17,12 +17,6 @@ using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
 
 namespace {
-DriverOptions bare() {
-    DriverOptions o;
-    o.game_setup = false;
-    return o;
-}
-
 // An n x n grid over -5..5 in x and z at y = 0, two triangles per cell.
 MalhaCloth grade(int n = 11) {
     MalhaCloth m;
@@ -40,7 +34,7 @@ MalhaCloth grade(int n = 11) {
 bool finito(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 struct Rede {
-    Driver d{bare()};
+    Driver d{penalti::testing::engine_only()};
     MalhaCloth malha = grade();
     InteractiveCloth* cloth = nullptr;
     std::vector<EsferaCloth> esferas;
@@ -162,7 +156,7 @@ TEST(InteractiveCloth, NoNaNFromLoneVerticesCentredParticlesOrDestroyedColliders
 }
 
 TEST(InteractiveCloth, OnTheEnginePhysicsABallPushesTheNetAndIsSlowedByIt) {
-    DriverOptions o = bare();
+    DriverOptions o = penalti::testing::engine_only();
     o.setup = [](engine::Engine& e) { e.add_system<engine::PhysicsSystem>(); };
     Driver d(o);
     auto& e = d.engine();

@@ -13,12 +13,6 @@ using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
 
 namespace {
-DriverOptions bare() {
-    DriverOptions o;
-    o.game_setup = false;
-    return o;
-}
-
 // A provider registered on the exact expected path is the longest prefix the store
 // can match, so the loader reaches it only when it builds that very path. It answers
 // with sprites named after the path it was asked for.
@@ -51,7 +45,7 @@ TEST(FormatoId, PadsToAMinimumAndNeverCuts) {
 }
 
 TEST(LoadResources, EverySpriteLoaderAsksForItsPath) {
-    Driver d(bare());
+    Driver d(penalti::testing::engine_only());
     engine::resources().clear_cache();
     using Fn = std::function<engine::SpritePtr()>;
     struct Case {
@@ -89,7 +83,7 @@ TEST(LoadResources, EverySpriteLoaderAsksForItsPath) {
 }
 
 TEST(LoadResources, CrestSetFollowsTheDbRealSetting) {
-    Driver d(bare());
+    Driver d(penalti::testing::engine_only());
     engine::resources().clear_cache();
     answer_at("Sprites/Emblemas/Real/007");
     answer_at("Sprites/Emblemas/Generico/007");
@@ -104,7 +98,7 @@ TEST(LoadResources, CrestSetFollowsTheDbRealSetting) {
 }
 
 TEST(LoadResources, SheetLoadersAndFrameLookups) {
-    Driver d(bare());
+    Driver d(penalti::testing::engine_only());
     engine::resources().clear_cache();
     using Fn = std::function<std::vector<engine::SpritePtr>()>;
     struct Case {
@@ -149,7 +143,7 @@ TEST(LoadResources, SheetLoadersAndFrameLookups) {
 }
 
 TEST(LoadResources, MissesGiveNothingAndNetMaterialFallsBack) {
-    Driver d(bare());
+    Driver d(penalti::testing::engine_only());
     engine::resources().clear_cache();
     EXPECT_FALSE(LoadResources::Pais(999));
     EXPECT_TRUE(LoadResources::TorcidasSFX_Generico(987).empty());

@@ -14,15 +14,8 @@
 
 using namespace shell;
 using penalti::testing::Driver;
+using penalti::testing::engine_only;
 using penalti::testing::DriverOptions;
-
-namespace {
-DriverOptions bare() {
-    DriverOptions o;
-    o.game_setup = false;
-    return o;
-}
-}  // namespace
 
 TEST(Dicas, SetsKeysAndWrap) {
     struct Case {
@@ -45,7 +38,7 @@ TEST(Dicas, SetsKeysAndWrap) {
 
 TEST(Dicas, CarouselShowsTheSetAndComesBackAfterAFullTurn) {
     auto old = set_tradutor([](std::string_view k) { return "<" + std::string(k) + ">"; });
-    Driver d(bare());
+    Driver d(engine_only());
     auto& o = d.engine().create("Dica");
     auto& t = o.add<engine::Text>();
     auto& dic = o.add<MenuCopa_Dicas>();
@@ -96,7 +89,7 @@ TEST(SafeArea, CameraFollowsANotchAndEventRefreshesDoNotCompound) {
         engine::Rect viewport() const override { return r; }
         void set_viewport(engine::Rect v) override { r = v; }
     } cam;
-    Driver d(bare());
+    Driver d(engine_only());
     auto& tela = engine::Screen::of(d.engine());
     d.engine().create("Detect").add<SafeAreaDetect>();
     d.engine().begin_build();
@@ -113,7 +106,7 @@ TEST(SafeArea, CameraFollowsANotchAndEventRefreshesDoNotCompound) {
 }
 
 TEST(SafeArea, FilterRefusesHitsUnderAnInactiveParent) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& pai = d.engine().create("Pai");
     auto& f = pai.create_child("Filho").add<IgnoreUiRaycastWhenInactive>();
     EXPECT_TRUE(f.is_hit_valid({}));
@@ -122,7 +115,7 @@ TEST(SafeArea, FilterRefusesHitsUnderAnInactiveParent) {
 }
 
 TEST(FadeCanvas, FadesInAtEveryEnableAndHidesItselfAfterwards) {
-    DriverOptions o = bare();
+    DriverOptions o = engine_only();
     o.setup = [](engine::Engine& e) { e.add_system<engine::AnimationSystem>(); };
     Driver d(o);
     d.engine().begin_build();
@@ -161,7 +154,7 @@ TEST(RealTimeWait, CountsRealTimeAlsoWhilePausedAndZeroEndsAtOnce) {
         void start() override { start_coroutine(corre()); }
     };
     for (float escala : {0.f, 1.f}) {
-        Driver d(bare());
+        Driver d(engine_only());
         d.engine().time().time_scale = escala;
         auto& e = d.engine().create("E").add<Esperador>();
         d.frames(1);
@@ -171,7 +164,7 @@ TEST(RealTimeWait, CountsRealTimeAlsoWhilePausedAndZeroEndsAtOnce) {
         EXPECT_GE(e.fim, 60);
         EXPECT_LE(e.fim, 62);
     }
-    Driver d(bare());
+    Driver d(engine_only());
     auto& e = d.engine().create("Zero").add<Esperador>();
     e.t = 0;
     d.frames(1);
@@ -179,7 +172,7 @@ TEST(RealTimeWait, CountsRealTimeAlsoWhilePausedAndZeroEndsAtOnce) {
 }
 
 TEST(GPServices, FreshInstallStoresZeroThenCountsOnlineWinsWhileSignedIn) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& g = d.engine().create("GP").add<GP_Services_Scores>();
     d.frames(3);  // sign-in answers on a later frame
     EXPECT_EQ(d.engine().settings().get_int("Scores", -1), 0);
@@ -192,7 +185,7 @@ TEST(GPServices, FreshInstallStoresZeroThenCountsOnlineWinsWhileSignedIn) {
 }
 
 TEST(GPServices, StoredCountGoesOnAndSignedOutWinsAreNotCounted) {
-    DriverOptions o = bare();
+    DriverOptions o = engine_only();
     o.setup = [](engine::Engine& e) { e.settings().set_int("Scores", 4); };
     Driver d(o);
     auto& g = d.engine().create("GP").add<GP_Services_Scores>();
@@ -212,7 +205,7 @@ TEST(GPServices, StoredCountGoesOnAndSignedOutWinsAreNotCounted) {
 }
 
 TEST(GPServices, AFreshInstallTakesTheUsersOwnLeaderboardScoreNotTheEntryCount) {
-    Driver d(bare());
+    Driver d(engine_only());
     auto& gs = engine::GamesService::of(d.engine());
     gs.initialize();
     gs.sign_in([](bool) {});

@@ -121,6 +121,23 @@ TEST(TelaKit, SceneFrameBuildsServicesBothCopiesAndTheFade) {
     }
 }
 
+// Two engines side by side (both ends of an online match) each show their own copy.
+TEST(TelaKit, EachEngineReadsItsOwnSwitch) {
+    struct Le : engine::Component {
+        bool retrato = false;
+        void update() override { retrato = engine::ui::portrait_shown(); }
+    };
+    auto cena = [](engine::Scene& c) { quadro_cena<Le>(c); };
+    Driver a(com_cena("Teste_A", cena)), b(com_cena("Teste_B", cena));
+    engine::Screen::of(b.engine()).rotate_device();
+    for (int i = 0; i < 3; ++i) {
+        a.frames(1);
+        b.frames(1);
+    }
+    EXPECT_TRUE(a.engine().find_object_of_type<Le>()->retrato);
+    EXPECT_FALSE(b.engine().find_object_of_type<Le>()->retrato);
+}
+
 TEST(TelaKit, ASecondPressDuringTheFadeDoesNothing) {
     Driver d(com_cena("Teste_Trava", [](engine::Scene& cena) {
         auto q = quadro_cena<Tela_Teste>(cena);
@@ -143,11 +160,14 @@ TEST(TelaKit, OnePanelControllerHoldsEveryState) {
     auto c = controle_paineis();
     ASSERT_TRUE(c);
     namespace e = estados;
-    for (const char* s : {e::Menu_IN, e::Menu_OUT, e::Office_In, e::Office_Out, e::NextGame_In, e::NextGame_Out, e::Load_Out,
-                          e::CobreVarnesk_IN, e::CobreVarnesk_OUT, e::StatsCopa_In, e::StatsCopa_Out, e::txtResultCopa_IN,
-                          e::txtResultCopa_OUT, e::Options_In, e::Options_Out, e::PauseIn, e::PauseOut, e::MenuIn, e::MenuOut,
-                          e::MenuDadosIn, e::MenuDadosOut, e::EstadioEscolhaIn, e::EstadioEscolhaOut, e::Panel_In, e::Panel_Out,
-                          e::Pause_In, e::Pause_Out, e::Menu_In, e::Menu_Out}) {
+    for (const char* s : {e::Menu_IN,           e::Menu_OUT,         e::Office_In,         e::Office_Out,
+                          e::NextGame_In,       e::NextGame_Out,     e::Load_Out,          e::CobreVarnesk_IN,
+                          e::CobreVarnesk_OUT,  e::StatsCopa_In,     e::StatsCopa_Out,     e::txtResultCopa_IN,
+                          e::txtResultCopa_OUT, e::Options_In,       e::Options_Out,       e::PauseIn,
+                          e::PauseOut,          e::MenuIn,           e::MenuOut,           e::MenuDadosIn,
+                          e::MenuDadosOut,      e::EstadioEscolhaIn, e::EstadioEscolhaOut, e::Panel_In,
+                          e::Panel_Out,         e::Pause_In,         e::Pause_Out,         e::Menu_In,
+                          e::Menu_Out}) {
         const auto* st = c->find(0, s);
         ASSERT_TRUE(st) << s;
         EXPECT_LE(st->length, espera_fechar) << s << " ends before its panel is switched off";
@@ -212,7 +232,9 @@ class GM_Exemplo : public engine::Component {
 public:
     engine::ui::Pair<engine::Text*> txtTitulo;
     Trava_Cena saida;
-    void start() override { txtTitulo.both([](engine::Text* t) { t->text = "Penalti"; }); }
+    void start() override {
+        txtTitulo.both([](engine::Text* t) { t->text = "Penalti"; });
+    }
     void Voltar() { saida.sair(*this, "Main_Menu"); }
 };
 
@@ -223,8 +245,11 @@ void build_exemplo(engine::Scene& cena) {
     q.em_cada([&gm](engine::GameObject& canv, bool retrato) {
         using engine::ui::Place;
         engine::ui::image(canv, "Fundo", Place::fill(), paleta::verde_noite);
-        gm.txtTitulo.of(retrato) = &engine::ui::text(canv, "Titulo", Place::fractions(0, 0.8f, 1, 0.95f), "", 80, paleta::dourado);
-        botao(canv, "Btn_Voltar", Place::at({0.5f, 0.1f}, {0, 0}, {500, 140}), "Menu.Voltar").add_listener([&gm] { gm.Voltar(); });
+        gm.txtTitulo.of(retrato) =
+            &engine::ui::text(canv, "Titulo", Place::fractions(0, 0.8f, 1, 0.95f), "", 80, paleta::dourado);
+        botao(canv, "Btn_Voltar", Place::at({0.5f, 0.1f}, {0, 0}, {500, 140}), "Menu.Voltar").add_listener([&gm] {
+            gm.Voltar();
+        });
     });
 }
 }  // namespace

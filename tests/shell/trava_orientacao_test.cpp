@@ -12,11 +12,6 @@ using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
 
 namespace {
-DriverOptions bare() {
-    DriverOptions o;
-    o.game_setup = false;
-    return o;
-}
 struct Estado {
     std::optional<int> lock, def;
 };
@@ -51,7 +46,7 @@ TEST(TravaOrientacao, BootLocksToTheStoredOrientation) {
         {{1, -1}, Orientation::Portrait, 0},
     };
     for (auto c : cases) {
-        Driver d(bare());
+        Driver d(penalti::testing::engine_only());
         auto& tela = engine::Screen::of(d.engine());
         por(d.engine().settings(), c.antes);
         Trava_Orientacao{tela, d.engine().settings()}.LockAutoRotate();
@@ -78,7 +73,7 @@ TEST(TravaOrientacao, MenuAppliesTheStoredSetting) {
         {{5, 2}, false, Orientation::AutoRotation, {5, 2}},
     };
     for (auto c : cases) {
-        Driver d(bare());
+        Driver d(penalti::testing::engine_only());
         auto& tela = engine::Screen::of(d.engine());
         por(d.engine().settings(), c.antes);
         EXPECT_EQ(Trava_Orientacao({tela, d.engine().settings()}).Start_AutoRotate(), c.locked);
@@ -90,7 +85,7 @@ TEST(TravaOrientacao, MenuAppliesTheStoredSetting) {
 }
 
 TEST(TravaOrientacao, ToggleLocksWhereTheScreenIsAndFreesAgain) {
-    Driver d(bare());
+    Driver d(penalti::testing::engine_only());
     auto& tela = engine::Screen::of(d.engine());
     auto& s = d.engine().settings();
     por(s, {0, 0});
@@ -112,7 +107,7 @@ TEST(TravaOrientacao, ToggleLocksWhereTheScreenIsAndFreesAgain) {
 }
 
 TEST(TravaOrientacao, LockCurrentWritesTheOrientationOfThatMoment) {
-    Driver d(bare());
+    Driver d(penalti::testing::engine_only());
     auto& tela = engine::Screen::of(d.engine());
     auto& s = d.engine().settings();
     tela.request_orientation(Orientation::PortraitUpsideDown);

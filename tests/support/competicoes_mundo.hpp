@@ -164,6 +164,16 @@ struct Competicoes {
         Temporada_Completa::calendario.push_back(c);
     }
 
+    // The knockout list of a cup or tournament of kind `c`.
+    Lista<Jogo_Copa>& jogos_mata_mata(Competicao c) const {
+        switch (c) {
+            case Competicao::Copa: return Copa_Completa::jogos;
+            case Competicao::FaseGrupos: return FaseGrupos_Completo::jogos;
+            case Competicao::Temp_Copa: return temp_copa->jogos;
+            default: return liberta->jogos;
+        }
+    }
+
     // The game records of game `jogo_id` in the competition of kind `c`: both copies of a
     // group game (the tournament's first, then the group's), one otherwise.
     struct Copia {
@@ -237,6 +247,12 @@ struct Partida_Teste {
         p.nome = outro_nome;
         return p;
     }
+    // The same match on a date whose row names another competition of its kind.
+    Partida_Teste com_hoje(int outro_id) const {
+        Partida_Teste p = *this;
+        p.hoje_id = outro_id;
+        return p;
+    }
     // Today's row set and the match of the user's club (1, at home when casaFora is 1)
     // against club 2 put into Dados_Jogo.
     void preparar(const Competicoes& mundo, int casaFora = 1) const {
@@ -247,9 +263,10 @@ struct Partida_Teste {
 
 namespace partidas {
 using C = Calendario_Temporada;
+inline const Partida_Teste amistoso{"friendly", 0, 0, nullptr, 0, Competicao::Nenhuma};
 inline const Partida_Teste copa{"cup", 1, 1, nullptr, 0, Competicao::Copa};
 inline const Partida_Teste campeonato{"league", 2, 1, nullptr, 0, Competicao::Campeonato};
-inline const Partida_Teste grupo{"group game", 4, 1, nullptr, 0, Competicao::FaseGrupos};
+inline const Partida_Teste jogo_de_grupo{"group game", 4, 1, nullptr, 0, Competicao::FaseGrupos};
 inline const Partida_Teste mata_mata_grupos{"group-stage knockout", 4, 97, nullptr, 0, Competicao::FaseGrupos};
 inline const Partida_Teste temp_copa{"season cup", 3, 1, &C::copa_id, 3, Competicao::Temp_Copa};
 inline const Partida_Teste temp_campeonato{"season league", 3, 1, &C::campeonato_id, 2, Competicao::Temp_Campeonato};
@@ -258,9 +275,9 @@ inline const Partida_Teste temp_supercopa{"season supercup", 3, 1, &C::supercopa
 inline const Partida_Teste temp_recopa{"season recopa", 3, 1, &C::recopa_id, 1, Competicao::Temp_Recopa};
 }  // namespace partidas
 
-// A match of every kind of competition.
+// A match of every kind of competition (the friendly has none).
 inline const Partida_Teste Partidas_Teste[] = {
-    partidas::copa,      partidas::campeonato,      partidas::grupo,
+    partidas::copa,      partidas::campeonato,      partidas::jogo_de_grupo,
     partidas::mata_mata_grupos, partidas::temp_copa, partidas::temp_campeonato,
     partidas::temp_continental, partidas::temp_supercopa, partidas::temp_recopa,
 };

@@ -1,0 +1,49 @@
+#pragma once
+// What a hub's next-game panel shows and what its buttons do, as free functions over the
+// running competition of a mode: the user's open game (per mode: the league's first, the
+// cup's last, the group stage's group game before its knockout, the season's of today's
+// kind), its round or phase line, whether the advance button still has work, and the match
+// hand-over record a play writes.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/competicao/vista_competicao.hpp"
+#include "data/modo_jogo.hpp"
+#include "preparation/regra_kits.hpp"
+
+namespace hubs {
+
+struct Jogo_Do_Hub {
+    std::shared_ptr<data::Vista_Competicao> vista;  // the game's competition
+    data::Jogo_Competicao jogo;
+    std::shared_ptr<data::Clube_Copa> mandante, visitante;  // from the competition's own clubs
+    int usuario = 0;       // the user's club in that competition
+    std::string fase;      // "Rodada 3", "Oitavas de final", ...
+};
+
+// The user's open game the mode's hub offers now; none when there is none (or the container
+// is empty: a hub opened without a competition).
+std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo);
+
+// The advance button has something to do: the mode's competition is not decided yet (the
+// season: always, its last step leads to the end of the season). Off for an empty container.
+bool Avanco_Ligado(const data::Modo_Jogo& modo);
+// The season is past its last date.
+bool Temporada_Encerrada();
+
+// The match copy of a club: every field but pais_id and nivel, sharing its line-up and squad.
+std::shared_ptr<data::Clube_Copa> Copia_Para_Partida(const data::Clube_Copa& c);
+// Writes the hand-over record of the game (clubs, side, kits, stadium, time, weather, game id).
+void Preparar_Jogo(const data::Modo_Jogo& modo, const Jogo_Do_Hub& j, const preparation::Kits& kits);
+
+// The title of the hub's header: the league's stored name, the group stage's localized name,
+// the cup none; the season's from today's first kind of the user's competitions ("Modo.DayOff"
+// on a date without one).
+std::string Titulo_Do_Hub(const data::Modo_Jogo& modo);
+
+// The user's club of the mode (0 when its container is empty).
+int Clube_Do_Usuario(const data::Modo_Jogo& modo);
+std::shared_ptr<data::Clube_Copa> Registro_Do_Usuario(const data::Modo_Jogo& modo);
+
+}  // namespace hubs

@@ -1,0 +1,207 @@
+// The four hubs, played through the headless driver on competitions the real builders make
+// from the shipped world: title, autosave, the next-game panel and play, the club card,
+// leaving (asked first when autosave is off), and the season's calendar and trophy room.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "builders/competicao_modo.hpp"
+#include "builders/listas_carga.hpp"
+#include "builders/nova_copa.hpp"
+#include "builders/nova_fase_grupos.hpp"
+#include "builders/nova_temporada.hpp"
+#include "builders/novo_campeonato.hpp"
+#include "data/banco_modelos.hpp"
+#include "data/competicao/modos.hpp"
+#include "data/competicao/temporada.hpp"
+#include "data/conversao_tabelas.hpp"
+#include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
+#include "data/tabelas_json.hpp"
+#include "engine/localization.hpp"
+#include "engine/random.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "hubs/cenas/hub_componentes.hpp"
+#include "support/driver.hpp"
+
+namespace {
+
+using penalti::testing::Driver;
+using penalti::testing::DriverOptions;
+
+constexpr int kClube = 5;  // a first-division club that plays the continental groups
+
+// The shipped world as the loaders read it.
+struct Mundo : data::Banco_Modelos {
+    Mundo() {
+        static const auto asset = data::carregar_tabelas_base();
+        data::copiar_tabelas(*asset, db);
+        converter();
+    }
+};
+
+void montar(const data::Modo_Jogo& m) {
+    static Mundo mundo;
+    auto listas = builders::Selects(mundo);
+    engine::Random rng(7);
+    if (&m == &data::Modo_Campeonato()) builders::Colocar_Campeonato(std::move(*builders::NovoCampeonato(listas, kClube, rng)));
+    if (&m == &data::Modo_Copa()) builders::Colocar_Copa(std::move(*builders::NovaCopa(listas, mundo.paises, 1, kClube, rng)));
+    if (&m == &data::Modo_FaseGrupos())
+        builders::Colocar_FaseGrupos(std::move(*builders::NovaFaseGrupos(listas.listClubes, kClube, rng)));
+    if (&m == &data::Modo_Temporada()) ASSERT_TRUE(builders::NovaTemporada(listas, mundo.paises, kClube, rng));
+}
+
+struct Caso {
+    const data::Modo_Jogo* modo;
+    bool retrato;
+};
+
+class CenaHub : public ::testing::TestWithParam<Caso> {
+protected:
+    const data::Modo_Jogo& m() const { return *GetParam().modo; }
+    std::string c(const std::string& p) const { return (GetParam().retrato ? "Canvas_P/" : "Canvas_L/") + p; }
+    void abrir() {
+        montar(m());
+        DriverOptions o;
+        o.scene = std::string(m().menu);
+        if (!GetParam().retrato) o.width = 1280, o.height = 720;
+        d = std::make_unique<Driver>(o);
+        d->seconds(1.5);
+    }
+    void press(const std::string& p, double max = 3) {
+        ASSERT_TRUE(d->run_until([&] { return d->press(c(p)); }, max)) << p;
+        d->frames(2);
+    }
+    void foto(const std::string& nome) {
+        const char* dir = std::getenv("PENALTI_SCREENSHOTS");
+        if (!dir) return;
+        d->seconds(1.0);
+        std::filesystem::create_directories(dir);
+        engine::render_screenshot(d->engine(), std::string(dir) + "/hub_" + std::to_string(m().tipo) + "_" + nome +
+                                                   (GetParam().retrato ? "_portrait" : "_landscape") + ".png");
+    }
+    std::unique_ptr<Driver> d;
+};
+
+TEST_P(CenaHub, OpensPlaysSavesAndLeaves) {
+    abrir();
+    ASSERT_EQ(d->scene(), m().menu);
+    EXPECT_FALSE(d->text(c("Header/txtNameCamp")).empty() && &m() != &data::Modo_Copa());
+    EXPECT_TRUE(engine::settings().has_key(std::string(m().autosave))) << "the hub creates its autosave key";
+    foto("root");
+
+    // The club card.
+    press("Corpo/btnOffice");
+    EXPECT_EQ(d->text(c("panelOffice/Card/Conteudo/txtNomeClube")), hubs::Registro_Do_Usuario(m())->nome);
+    foto("office");
+    press("panelOffice/Card/Conteudo/btnFechar");
+    d->seconds(0.7);
+
+    // Autosave on: saved at once.
+    const auto arquivo = d->data_dir() / "data" / "MemoryCard" / "saveData.zvt";
+    press("Header/btnAutoSave");
+    d->seconds(4.5);
+    EXPECT_EQ(engine::settings().get_int(std::string(m().autosave)), 1);
+    EXPECT_TRUE(std::filesystem::exists(arquivo));
+
+    // The next game: the panel shows the user's club, play hands it to the line-up screen.
+    auto jogo = hubs::Proximo_Jogo_Do_Hub(m());
+    if (!jogo) {
+        // The user's club starts later (a seeded cup club; a season date without its league):
+        // advance plays the others' games.
+        press("Corpo/btnAvancar");
+        EXPECT_FALSE(d->press(c("Corpo/btnAvancar")));
+        ASSERT_TRUE(d->run_until_scene(m().simula, 5));
+        return;
+    }
+    EXPECT_TRUE(jogo->jogo.Aberto());
+    EXPECT_TRUE(jogo->jogo.Joga(kClube));
+    press("Corpo/btnAvancar");
+    d->seconds(0.6);
+    EXPECT_EQ(d->text(c("panelNextGame/Card/Conteudo/txtMDT")), jogo->mandante->nome_abrev);
+    foto("next_game");
+    press("panelNextGame/Card/Conteudo/btnJogar");
+    EXPECT_FALSE(d->press(c("panelNextGame/Card/Conteudo/btnJogar"))) << "a second press finds the way out taken";
+    ASSERT_TRUE(d->run_until_scene(m().escalacao, 5));
+    EXPECT_EQ(data::Dados_Jogo::tipo, m().tipo);
+    EXPECT_EQ(data::Dados_Jogo::jogo_id, jogo->jogo.jogo_id);
+    ASSERT_TRUE(data::Dados_Jogo::mandante && data::Dados_Jogo::visitante);
+    EXPECT_EQ(data::Dados_Jogo::mandante->clube_ID, jogo->jogo.mandt_id);
+    EXPECT_EQ(data::Dados_Jogo::casaFora, jogo->jogo.mandt_id == kClube ? 1 : 2);
+    EXPECT_EQ(data::Dados_Jogo::estadio, jogo->mandante->estadio_ID);
+}
+
+TEST_P(CenaHub, LeavingWithAutosaveOffAsksFirstAndEmptiesTheContainer) {
+    abrir();
+    press("Header/btnSair");
+    d->seconds(0.6);
+    ASSERT_TRUE(d->find(c("panelSair"))->active_in_hierarchy()) << "with autosave off the hub asks before leaving";
+    EXPECT_EQ(d->scene(), m().menu);
+    press("panelSair/Card/Conteudo/btnSairSemSalvar");
+    ASSERT_TRUE(d->run_until_scene("Main_Menu", 5));
+    EXPECT_FALSE(hubs::Registro_Do_Usuario(m())) << "the mode's container is emptied";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, CenaHub,
+                         ::testing::Values(Caso{&data::Modo_Campeonato(), true}, Caso{&data::Modo_Copa(), true},
+                                           Caso{&data::Modo_FaseGrupos(), false}, Caso{&data::Modo_Temporada(), true},
+                                           Caso{&data::Modo_Temporada(), false}),
+                         [](const auto& i) {
+                             std::string n(i.param.modo->nome);
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n + (i.param.retrato ? "_Retrato" : "_Paisagem");
+                         });
+
+TEST(CenaHubTemporada, CalendarOpensOnTodayWrapsAndTrophyRoomShowsTheCounts) {
+    montar(data::Modo_Temporada());
+    DriverOptions o;
+    o.scene = "Temporada_Menu";
+    Driver d(o);
+    d.seconds(1.5);
+    ASSERT_TRUE(d.press("Canvas_P/Corpo/btnCalendario"));
+    d.seconds(0.6);
+    auto* cal = engine::app().find_object_of_type<hubs::CalendarioMenu_Temporada>();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->iData, 1);
+    EXPECT_EQ(d.text("Canvas_P/panelCalendario/Card/Conteudo/txtSemana"), engine::tr("Modo.Semana") + " 1");
+    EXPECT_FALSE(hubs::CalendarioMenu_Temporada::Jogos_Da_Data(1).empty());
+    ASSERT_TRUE(d.press("Canvas_P/panelCalendario/Card/Conteudo/btnBack"));
+    EXPECT_EQ(cal->iData, 64) << "back from the first date wraps to the last";
+    ASSERT_TRUE(d.press("Canvas_P/panelCalendario/Card/Conteudo/btnNext"));
+    EXPECT_EQ(cal->iData, 1);
+    if (const char* dir = std::getenv("PENALTI_SCREENSHOTS")) {
+        d.seconds(1);
+        engine::render_screenshot(d.engine(), std::string(dir) + "/hub_season_calendar_portrait.png");
+    }
+    ASSERT_TRUE(d.press("Canvas_P/panelCalendario/Card/Conteudo/btnFechar"));
+    d.seconds(0.7);
+
+    ASSERT_TRUE(d.press("Canvas_P/Corpo/btnTrofeus"));
+    d.seconds(2.5);
+    auto* sala = engine::app().find_object_of_type<hubs::Panel_TrophyRoom_Temporada>();
+    ASSERT_NE(sala, nullptr);
+    const auto& v = sala->vistas.portrait;
+    ASSERT_TRUE(v.panel_Trophy->active_in_hierarchy());
+    // A trophy never won is a silhouette without a number; a won one shows its count.
+    for (const auto* s : {&v.ligaA, &v.copa, &v.supercopa, &v.liberta, &v.sula, &v.recopa}) {
+        if (s->titulos->object().active_self()) EXPECT_GT(std::stoi(s->titulos->text), 0);
+        else EXPECT_EQ(s->trofeu->color.a, 1.f);
+    }
+    if (const char* dir = std::getenv("PENALTI_SCREENSHOTS")) {
+        d.seconds(1);
+        engine::render_screenshot(d.engine(), std::string(dir) + "/hub_season_trophy_room_portrait.png");
+    }
+}
+
+TEST(CenaHubTemporada, AHubOpenedWithoutACompetitionShowsNothingAndTurnsAdvanceOff) {
+    DriverOptions o;
+    o.scene = "Campeonato_Menu";
+    Driver d(o);
+    d.seconds(1.5);
+    EXPECT_FALSE(d.press("Canvas_P/Corpo/btnAvancar")) << "an empty container has nothing to advance";
+    EXPECT_TRUE(d.log().contains("club card is empty"));
+}
+
+}  // namespace
