@@ -1,9 +1,11 @@
 #include "app/demo_art_scenes.hpp"
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
+#include "builders/cenas/gm_carrega.hpp"
 #include "data/modo_jogo.hpp"
 #include "editor/cenas/cenas_editor.hpp"
 #include "engine/engine.hpp"
+#include "tools/bancada/bancadas.hpp"
 #include "hubs/cenas/cena_hub.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "season/cenas/cena_simula_temporada.hpp"
@@ -28,9 +30,12 @@ struct Cenas_Modo {
 
 const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
     static const Cenas_Modo cenas[] = {
-        {&data::Modo_Copa(), {}, hubs::cena_hub(data::Modo_Copa()), hubs::build_simula_partidas, {}},
-        {&data::Modo_Campeonato(), {}, hubs::cena_hub(data::Modo_Campeonato()), hubs::build_simula_partidas_campeonato, {}},
-        {&data::Modo_FaseGrupos(), {}, hubs::cena_hub(data::Modo_FaseGrupos()), hubs::build_simula_partidas_fg, {}},
+        {&data::Modo_Copa(), builders::cena_carrega(builders::Carrega_Copa()), hubs::cena_hub(data::Modo_Copa()),
+         hubs::build_simula_partidas, {}},
+        {&data::Modo_Campeonato(), builders::cena_carrega(builders::Carrega_Campeonato()),
+         hubs::cena_hub(data::Modo_Campeonato()), hubs::build_simula_partidas_campeonato, {}},
+        {&data::Modo_FaseGrupos(), builders::cena_carrega(builders::Carrega_FG()), hubs::cena_hub(data::Modo_FaseGrupos()),
+         hubs::build_simula_partidas_fg, {}},
         {&data::Modo_Temporada(), {}, hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada, {}},
     };
     static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
@@ -85,6 +90,8 @@ void register_scenes(engine::Engine& engine) {
     s.add("Demo_Figures", build_demo_figures);
     s.add("Demo_Crests", build_demo_crests);
     s.add("Demo_Stadium", build_demo_stadium);
+    s.add("Bancada_Chute", tools::bancada::build_bancada_chute);
+    s.add("Bancada_Goleiro", tools::bancada::build_bancada_goleiro);
 }
 
 }  // namespace penalti

@@ -1,6 +1,7 @@
 #include "match/gol_amistoso.hpp"
 
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/view3d/mesh.hpp"
 #include "shell/load_resources.hpp"
 
@@ -27,7 +28,7 @@ int Material_Rede(bool multiplayer) {
 namespace {
 void vestir_rede(engine::GameObject& o, bool multiplayer) {
     auto cena = engine::scenes().active_name();
-    if (cena == "Tutorial" || cena == "Controles" || cena == "Treino") return;
+    if (cena == data::Modo_Tutorial().partida || cena == "Controles" || cena == data::Modo_Treino().partida) return;
     auto mat = shell::LoadResources::GetMaterial(Material_Rede(multiplayer));
     if (!mat) return;
     if (auto* m = o.get<engine::Mesh>()) {
@@ -43,7 +44,7 @@ void Rede::start() {
 }
 
 void Rede_Cloth::start() {
-    vestir_rede(object(), engine::scenes().active_name() == "Multiplayer_Gameplay");
+    vestir_rede(object(), engine::scenes().active_name() == data::Modo_Online().partida);
     Som_Contato::start();
 }
 

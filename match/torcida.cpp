@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/presentation.hpp"
 #include "engine/random.hpp"
@@ -89,8 +90,8 @@ void Adboard::start() {
 }
 
 void Estadio_Gameplay::start() {
-    int id = engine::scenes().active_name() == "Amistoso_Gameplay" ? Dados_Jogo::estadio
-                                                                   : data::Dados_Jogo_Multiplayer::estadio;
+    int id = engine::scenes().active_name() == data::Modo_Amistoso().partida ? Dados_Jogo::estadio
+                                                                             : data::Dados_Jogo_Multiplayer::estadio;
     foto_ = shell::LoadResources::BackgroundEstadio(id);
 }
 

@@ -30,7 +30,7 @@ for o in P L; do
     shot Cena_Inicial $o 3
     shot Main_Menu $o 7
     shot Controles $o 7
-    shot Carrega_Copa $o 7
+    shot Treino $o 7
 done
 # The first-run scene with its club chooser open (a language chosen).
 PENALTI_SCREENSHOT_OUT="$root/docs/screenshots/ClubePreferido" "$build/tests/test_shell" \

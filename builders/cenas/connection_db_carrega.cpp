@@ -6,14 +6,21 @@
 
 namespace builders {
 
-void ConnectionDB_Carrega::start() { Selects(); }
-
-void ConnectionDB_Carrega::Selects() {
-    select_dados = false;
+void ConnectionDB_Carrega::start() {
     if (!db)
         if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
     if (!memoryCard)
         if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
+    if (!db || db->loaded) Selects();
+}
+
+// A scene opened on its own makes its services with it: the copy waits for their load.
+void ConnectionDB_Carrega::update() {
+    if (!select_dados && db && db->loaded) Selects();
+}
+
+void ConnectionDB_Carrega::Selects() {
+    select_dados = false;
     if (db) {
         static_cast<Listas_Carga&>(*this) = builders::Selects(*db, Ligas_Listadas());
     } else {

@@ -27,7 +27,8 @@ public:
     data::DB_Load* db = nullptr;
 
     void start() override;
-    // Finds the services (when not wired) and fills the lists; select_dados after it.
+    void update() override;
+    // Fills the lists from the database and reads the saved header; select_dados after it.
     void Selects();
 
     // The favourite club's country, from the database's full club list; 0 when absent.

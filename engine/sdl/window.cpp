@@ -51,24 +51,49 @@ void feed_event(Engine& e, const SDL_Event& ev, SDL_Window* win) {
         }
         case SDL_TEXTINPUT: in.text += ev.text.text; break;
         case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key k;
+            bool mapeada = true;
             switch (ev.key.keysym.sym) {
-                case SDLK_ESCAPE: in.keys.push_back(Key::Escape); in.keys.push_back(Key::Back); break;
-                case SDLK_AC_BACK: in.keys.push_back(Key::Back); break;
-                case SDLK_RETURN: case SDLK_KP_ENTER: in.keys.push_back(Key::Enter); break;
-                case SDLK_BACKSPACE: in.keys.push_back(Key::Backspace); break;
-                case SDLK_DELETE: in.keys.push_back(Key::Delete); break;
-                case SDLK_LEFT: in.keys.push_back(Key::Left); break;
-                case SDLK_RIGHT: in.keys.push_back(Key::Right); break;
-                case SDLK_UP: in.keys.push_back(Key::Up); break;
-                case SDLK_DOWN: in.keys.push_back(Key::Down); break;
-                case SDLK_HOME: in.keys.push_back(Key::Home); break;
-                case SDLK_END: in.keys.push_back(Key::End); break;
-                case SDLK_TAB: in.keys.push_back(Key::Tab); break;
-                case SDLK_SPACE: in.keys.push_back(Key::Space); break;
-                case SDLK_F2: in.keys.push_back(Key::Rotate); break;
-                default: break;
+                case SDLK_AC_BACK: k = Key::Back; break;
+                case SDLK_RETURN: case SDLK_KP_ENTER: k = Key::Enter; break;
+                case SDLK_BACKSPACE: k = Key::Backspace; break;
+                case SDLK_DELETE: k = Key::Delete; break;
+                case SDLK_LEFT: k = Key::Left; break;
+                case SDLK_RIGHT: k = Key::Right; break;
+                case SDLK_UP: k = Key::Up; break;
+                case SDLK_DOWN: k = Key::Down; break;
+                case SDLK_HOME: k = Key::Home; break;
+                case SDLK_END: k = Key::End; break;
+                case SDLK_TAB: k = Key::Tab; break;
+                case SDLK_SPACE: k = Key::Space; break;
+                case SDLK_F2: k = Key::Rotate; break;
+                case SDLK_KP_0: k = Key::Keypad0; break;
+                case SDLK_KP_1: k = Key::Keypad1; break;
+                case SDLK_KP_2: k = Key::Keypad2; break;
+                case SDLK_KP_3: k = Key::Keypad3; break;
+                case SDLK_KP_4: k = Key::Keypad4; break;
+                case SDLK_KP_5: k = Key::Keypad5; break;
+                case SDLK_KP_6: k = Key::Keypad6; break;
+                case SDLK_KP_7: k = Key::Keypad7; break;
+                case SDLK_KP_8: k = Key::Keypad8; break;
+                case SDLK_a: k = Key::A; break;
+                case SDLK_s: k = Key::S; break;
+                case SDLK_d: k = Key::D; break;
+                case SDLK_RSHIFT: k = Key::RightShift; break;
+                case SDLK_ESCAPE: k = Key::Escape; break;
+                default: mapeada = false; k = Key::Escape; break;
+            }
+            if (!mapeada) break;
+            if (ev.type == SDL_KEYUP) {
+                in.key_up(k);
+                if (k == Key::Escape) in.key_up(Key::Back);
+            } else {
+                in.key_down(k);
+                if (k == Key::Escape) in.key_down(Key::Back);  // Escape is the phone's back button
             }
             break;
+        }
         default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include "hubs/cenas/cenas_simulacao.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/ui/build.hpp"
 #include "hubs/simulacao/visitas_modos.hpp"
 #include "shell/load_resources.hpp"
@@ -12,19 +13,17 @@ using namespace engine::ui;
 
 namespace {
 
-// The save of a mode through the save service (none when the scene has no service).
-template <bool (data::MemoryCard_Load::*salvar)()>
-bool salvar_modo() {
-    auto* card = data::MemoryCard_Load::instance();
-    return card && (card->*salvar)();
-}
-
-Config_Simulacao modo(std::function<Visita_Simulacao()> visita, const char* autosave, std::function<bool()> salvar) {
+// The simulation of a mode: its autosave key and save from the mode's record, and back to
+// its hub (the scene right before) by the record's name.
+Config_Simulacao modo(const data::Modo_Jogo& m, std::function<Visita_Simulacao()> visita) {
     Config_Simulacao c;
     c.visita = std::move(visita);
-    c.autosave = autosave;
-    c.salvar = std::move(salvar);
-    c.voltar = [] { engine::scenes().load_offset(-1); };  // the mode's hub stands right before
+    c.autosave = std::string(m.autosave);
+    c.salvar = [&m] {
+        auto* card = data::MemoryCard_Load::instance();
+        return card && m.Salvar(*card);
+    };
+    c.voltar = [&m] { engine::scenes().load(m.menu); };
     return c;
 }
 
@@ -57,18 +56,15 @@ engine::SceneBuilder cena_simulacao(std::function<Config_Simulacao()> config) {
 }
 
 void build_simula_partidas(engine::Scene& cena) {
-    cena_simulacao([] { return modo(Visita_Copa, "AutoSaveCopa", salvar_modo<&data::MemoryCard_Load::SetCopa>); })(cena);
+    cena_simulacao([] { return modo(data::Modo_Copa(), Visita_Copa); })(cena);
 }
 
 void build_simula_partidas_campeonato(engine::Scene& cena) {
-    cena_simulacao([] {
-        return modo(Visita_Campeonato, "AutoSaveCampeonato", salvar_modo<&data::MemoryCard_Load::SetCampeonato>);
-    })(cena);
+    cena_simulacao([] { return modo(data::Modo_Campeonato(), Visita_Campeonato); })(cena);
 }
 
 void build_simula_partidas_fg(engine::Scene& cena) {
-    cena_simulacao([] { return modo(Visita_FaseGrupos, "AutoSaveFaseGrupo", salvar_modo<&data::MemoryCard_Load::SetFG>); })(
-        cena);
+    cena_simulacao([] { return modo(data::Modo_FaseGrupos(), Visita_FaseGrupos); })(cena);
 }
 
 }  // namespace hubs

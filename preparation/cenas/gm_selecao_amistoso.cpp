@@ -328,48 +328,17 @@ void titulo_cartao(engine::GameObject& card, const std::string& chave) {
 }
 
 void picker(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool mandante, const Place& lugar) {
-    auto& card = shell::cartao_animado(canv, mandante ? "panelMdt" : "panelVis", lugar);
-    (mandante ? v.panelMdt : v.panelVis) = &card;
-    titulo_cartao(card, mandante ? "Amistoso.Mandante" : "Amistoso.Visitante");
-    auto& p = mandante ? v.mdt : v.vis;
-    auto& faixa = image(card, "FaixaLiga", Place::fractions(0.03f, 0.71f, 0.97f, 0.84f), shell::paleta::linha);
-    faixa.raycast_target = false;
-    auto& bl = shell::seta(card, "BackLiga", Place::fractions(0.03f, 0.71f, 0.15f, 0.84f), "◀", 52);
-    auto& nl = shell::seta(card, "NextLiga", Place::fractions(0.85f, 0.71f, 0.97f, 0.84f), "▶", 52);
-    p.liga = &text(card, "Liga", Place::fractions(0.16f, 0.71f, 0.84f, 0.84f), "", 44, paleta::branco);
-    p.liga->best_fit = true;
-    p.liga->raycast_target = false;
-    p.emblema = &image(card, "Emblema", Place::fractions(0.28f, 0.31f, 0.72f, 0.68f));
-    p.emblema->preserve_aspect = true;
-    p.emblema->raycast_target = false;
-    auto& bc = shell::seta(card, "Back", Place::fractions(0.03f, 0.42f, 0.16f, 0.58f), "◀", 64);
-    auto& nc = shell::seta(card, "Next", Place::fractions(0.84f, 0.42f, 0.97f, 0.58f), "▶", 64);
-    p.nome = &text(card, "Clube", Place::fractions(0.06f, 0.2f, 0.94f, 0.3f), "", 58, paleta::branco);
-    p.nome->bold = true;
-    p.nome->best_fit = true;
-    p.nome->raycast_target = false;
-    auto& voltar = shell::botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), "Amistoso.Voltar",
-                                 paleta::botao_escuro, 40);
-    shell::marcar_voltar(voltar);
-    p.select = &shell::botao(card, "Selecionar", Place::fractions(0.4f, 0.04f, 0.96f, 0.165f), "Amistoso.Selecionar",
-                              paleta::botao, 44);
-    p.select->set_interactable(false);
     auto* g = &gm;
-    if (mandante) {
-        bl.add_listener([g] { g->BackLigaMdt(); });
-        nl.add_listener([g] { g->NextLigaMdt(); });
-        bc.add_listener([g] { g->BackMdt(); });
-        nc.add_listener([g] { g->NextMdt(); });
-        voltar.add_listener([g] { g->ResetConfig(); });
-        p.select->add_listener([g] { g->SelectMandt(); });
-    } else {
-        bl.add_listener([g] { g->BackLigaVisit(); });
-        nl.add_listener([g] { g->NextLigaVisit(); });
-        bc.add_listener([g] { g->BackVisit(); });
-        nc.add_listener([g] { g->NextVisit(); });
-        voltar.add_listener([g] { g->ResetMdt(); });
-        p.select->add_listener([g] { g->SelectVisit(); });
-    }
+    const shell::Acoes_Seletor acoes =
+        mandante ? shell::Acoes_Seletor{[g] { g->BackLigaMdt(); }, [g] { g->NextLigaMdt(); }, [g] { g->BackMdt(); },
+                                        [g] { g->NextMdt(); }, [g] { g->ResetConfig(); }, [g] { g->SelectMandt(); }}
+                 : shell::Acoes_Seletor{[g] { g->BackLigaVisit(); }, [g] { g->NextLigaVisit(); }, [g] { g->BackVisit(); },
+                                        [g] { g->NextVisit(); }, [g] { g->ResetMdt(); }, [g] { g->SelectVisit(); }};
+    auto& p = mandante ? v.mdt : v.vis;
+    p = shell::cartao_seletor(canv, mandante ? "panelMdt" : "panelVis", lugar,
+                              mandante ? "Amistoso.Mandante" : "Amistoso.Visitante", "Amistoso.Voltar",
+                              "Amistoso.Selecionar", acoes);
+    (mandante ? v.panelMdt : v.panelVis) = p.card;
 }
 
 void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool retrato) {

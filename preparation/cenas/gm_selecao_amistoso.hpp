@@ -9,6 +9,7 @@
 #include "engine/ui/build.hpp"
 #include "preparation/cenas/visual_preparacao.hpp"
 #include "preparation/selecao_amistoso_modelo.hpp"
+#include "shell/tela/cartao_seletor.hpp"
 
 namespace data {
 class DB_Load;
@@ -36,12 +37,7 @@ struct Vista_Selecao {
     engine::UiImage* ceuBack = nullptr;
     engine::UiImage* ceuFicha = nullptr;
     engine::GameObject* clima = nullptr;
-    struct Picker {
-        engine::Text* liga = nullptr;
-        engine::Text* nome = nullptr;
-        engine::UiImage* emblema = nullptr;
-        engine::Button* select = nullptr;
-    } mdt, vis;
+    shell::Cartao_Seletor mdt, vis;
     engine::Text* txt_dados[10] = {};
     engine::UiImage* img_dados[10] = {};
     engine::Text *confrMdt = nullptr, *confrVis = nullptr;

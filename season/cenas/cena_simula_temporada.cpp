@@ -1,6 +1,7 @@
 #include "season/cenas/cena_simula_temporada.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
+#include "data/modo_jogo.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
 #include "season/simulacao/dia_temporada.hpp"
 
@@ -11,15 +12,16 @@ void build_simula_partidas_temporada(engine::Scene& cena) {
         hubs::Config_Simulacao c;
         c.visita = [] { return Visita_Temporada(); };
         c.ritmo = false;  // the whole date before the first frame
-        c.autosave = "AutoSaveTemporada";
-        c.salvar = [] {
+        const auto& modo = data::Modo_Temporada();
+        c.autosave = std::string(modo.autosave);
+        c.salvar = [&modo] {
             auto* card = data::MemoryCard_Load::instance();
-            return card && card->SetTemporada();
+            return card && modo.Salvar(*card);
         };
         c.espera_salvo = true;
         c.fim_da_visita = Avancar_Data;
         // After the last date the end-of-season scene (two places on), else the hub (one back).
-        c.voltar = [] { engine::scenes().load_offset(Temporada_Encerrada() ? 2 : -1); };
+        c.voltar = [&modo] { engine::scenes().load(Temporada_Encerrada() ? modo.fim : modo.menu); };
         return c;
     })(cena);
 }

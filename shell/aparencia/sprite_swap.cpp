@@ -1,6 +1,7 @@
 #include "shell/aparencia/sprite_swap.hpp"
 
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
@@ -113,7 +114,7 @@ struct Partida {
     int estadio = 0;
 };
 Partida partida_da_cena() {
-    if (engine::scenes().active_name() == "Amistoso_Gameplay")
+    if (engine::scenes().active_name() == data::Modo_Amistoso().partida)
         return {data::Dados_Jogo::mandante, data::Dados_Jogo::estadio};
     return {data::Dados_Jogo_Multiplayer::mandante, data::Dados_Jogo_Multiplayer::estadio};
 }

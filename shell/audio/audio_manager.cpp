@@ -1,5 +1,6 @@
 #include "shell/audio/audio_manager.hpp"
 
+#include "data/modo_jogo.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/random.hpp"
 #include "shell/load_resources.hpp"
@@ -182,7 +183,9 @@ void TorcidaSound::start() {
 
 bool TorcidaSound::PodeTocar() const {
     const std::string& cena = engine::scenes().active_name();
-    bool partida = cena == "Amistoso_Gameplay" || cena == "Tutorial" || cena == "Multiplayer_Gameplay" || cena == "Treino";
+    // The match scenes of every mode play their own crowd.
+    const data::Modo_Jogo* modo = data::Modo_Da_Cena(cena);
+    const bool partida = modo && modo->partida == cena;
     return !partida && audioManager && audioManager->audioFX;
 }
 

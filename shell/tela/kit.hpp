@@ -11,5 +11,6 @@
 #include "shell/tela/quadro_cena.hpp"
 #include "shell/tela/tags.hpp"
 #include "shell/tela/trava_cena.hpp"
+#include "shell/tela/cartao_seletor.hpp"
 #include "shell/tela/widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"

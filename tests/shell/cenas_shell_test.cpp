@@ -134,7 +134,7 @@ TEST(CenasShell, MenuLockToggleRotationAndARouteThatLocksBeforeLeaving) {
     d.press("Canvas_L/pTorneios/Card/Conteudo/Btn_Temporada");  // leaving already: ignored
     EXPECT_TRUE(d.run_until_scene("Carrega_Copa", 2));
     d.seconds(1.2);
-    EXPECT_TRUE(d.press("Canvas_L/Card/Btn_Voltar"));
+    EXPECT_TRUE(d.press("Canvas_L/panel_configs/Botoes/Btn_Voltar"));
     EXPECT_TRUE(d.run_until_scene("Main_Menu", 2));
 }
 
@@ -353,7 +353,7 @@ TEST(CenasShell, DISABLED_CapturaEstados) {
         {"ControlesTipo", "Controles", true, {"%/panelPause/Card/Conteudo/dropType"}, 0.6},
         {"ControlesAtaque", "Controles", true, {"%/panelPause/Card/Conteudo/Btn_TestaAtaque"}, 6},
         {"ControlesDefesa", "Controles", true, {"%/panelPause/Card/Conteudo/Btn_TestaDefesa"}, 6},
-        {"EmBreve", "Carrega_Copa", true, {}, 1.2},
+        {"EmBreve", "Treino", true, {}, 1.2},
         {"Idioma", "ClubePreferido", true, {}, 1.2},
     };
     const char* linguas[] = {"Portuguese", "Spanish", "English"};

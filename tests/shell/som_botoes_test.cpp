@@ -39,7 +39,7 @@ engine::AudioSource* som(Driver& d, const std::string& path) {
 }  // namespace
 
 TEST(SomBotoes, EveryActingButtonOfEveryShellSceneClicksAndFollowsTheEffectsSetting) {
-    const char* cenas[] = {"Main_Menu", "ClubePreferido", "Controles", "Carrega_Copa"};
+    const char* cenas[] = {"Main_Menu", "ClubePreferido", "Controles", "Treino"};
     for (const char* nome : cenas)
         for (int efeitos : {-1, 0, 1}) {  // absent (on), off, on
             engine::localization().set_language("Portuguese");
@@ -101,8 +101,8 @@ TEST(SomBotoes, ThePlaceholderSceneAppliesTheEffectsSettingItselfAfterTheMenu) {
     d.press("Canvas_P/pOptions/Card/Conteudo/Btn_Audio");
     d.seconds(0.6);
     d.press("Canvas_P/pAudio/Card/Conteudo/Btn_Efeitos");
-    d.engine().scenes().load("Carrega_Copa");
-    ASSERT_TRUE(d.run_until_scene("Carrega_Copa", 1));
+    d.engine().scenes().load("Treino");
+    ASSERT_TRUE(d.run_until_scene("Treino", 1));
     d.frames(2);
     auto* voltar = som(d, "Canvas_P/Card/Btn_Voltar");
     ASSERT_TRUE(voltar);
