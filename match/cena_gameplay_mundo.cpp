@@ -24,6 +24,7 @@
 #include "shell/aparencia/sprite_swap.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
+#include "shell/ui/safe_area.hpp"
 #include "shell/sound/sound_paths.hpp"
 
 namespace match::cena {
@@ -407,6 +408,7 @@ void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
         bool noite = data::Dados_Jogo::horario == 1;
         c.sky_top = noite ? Color::rgb8(8, 12, 32) : Color::rgb8(58, 120, 205);
         c.sky_horizon = noite ? Color::rgb8(40, 52, 90) : Color::rgb8(185, 215, 245);
+        o.add<shell::SafeAreaCam>();  // the view keeps clear of a notch
         return &c;
     };
     // Behind the kicker, a little above head height, the whole goal in view. The wide
@@ -414,6 +416,7 @@ void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
     // kicker fits under the goal from head to boots.
     gm.camera.portrait = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
     gm.camera.landscape = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
+    s.object("SafeAreaDetect").add<shell::SafeAreaDetect>();
 }
 
 void zonas(Scene& s, GM_Gameplay_Amistoso& gm) {
