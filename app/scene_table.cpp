@@ -36,7 +36,8 @@ const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
          hubs::cena_hub(data::Modo_Campeonato()), hubs::build_simula_partidas_campeonato, {}},
         {&data::Modo_FaseGrupos(), builders::cena_carrega(builders::Carrega_FG()), hubs::cena_hub(data::Modo_FaseGrupos()),
          hubs::build_simula_partidas_fg, {}},
-        {&data::Modo_Temporada(), {}, hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada, {}},
+        {&data::Modo_Temporada(), builders::cena_carrega(builders::Carrega_Temporada()),
+         hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada, {}},
     };
     static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
     for (const auto& c : cenas)

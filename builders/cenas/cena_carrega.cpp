@@ -1,7 +1,10 @@
 #include "builders/cenas/connection_db_modos.hpp"
+#include "builders/cenas/connection_db_temporada.hpp"
 #include "builders/cenas/gm_carrega.hpp"
 #include "builders/tabelas_fixas.hpp"
 #include "data/modo_jogo.hpp"
+#include "engine/clock.hpp"
+#include "engine/localization.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/kit.hpp"
@@ -45,6 +48,15 @@ const Politica_Carrega& Carrega_FG() {
     static const Politica_Carrega p{&data::Modo_FaseGrupos(), "Carrega.Texto.FaseGrupos", 1, false,
                                     builder<ConnectionDB_CarregaFaseGrupos>(),
                                     [](const data::Liga&) { return shell::LocalizationManager::LocalizeNomeFG(1); }};
+    return p;
+}
+
+// The whole first season is built for the picked club, in the clock's year.
+const Politica_Carrega& Carrega_Temporada() {
+    static const Politica_Carrega p{&data::Modo_Temporada(), "Carrega.Texto.Temporada", 2, true,
+                                    builder<ConnectionDB_CarregaTemporada>(), [](const data::Liga&) {
+                                        return engine::tr("Menu.Temporada") + " " + std::to_string(engine::clock::year());
+                                    }};
     return p;
 }
 

@@ -43,6 +43,7 @@ struct Politica_Carrega {
 const Politica_Carrega& Carrega_Campeonato();
 const Politica_Carrega& Carrega_Copa();
 const Politica_Carrega& Carrega_FG();
+const Politica_Carrega& Carrega_Temporada();
 
 // The widgets of one orientation copy.
 struct Vista_Carrega {

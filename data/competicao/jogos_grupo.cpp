@@ -85,6 +85,27 @@ std::shared_ptr<Cobranca_FaseGrupo> Jogos_Grupo::Adicionar_Cobranca(int jogo_id,
     return registro;
 }
 
+bool Jogos_Grupo::Adicionar_Cobrancas(int jogo_id, const std::vector<Chute_Registrado>& chutes) {
+    auto jogo = jogo_torneio(jogo_id);
+    if (!jogo) return false;
+    auto grupo = jogo->fase_id == 1 ? Grupo_Do_Jogo(jogo_id) : nullptr;
+    Cobranca_FaseGrupo modelo;
+    modelo.faseGrupo_id = faseGrupos_ ? faseGrupos_->faseGrupos_id : jogo->copa_id;
+    modelo.fase_id = jogo->fase_id;
+    modelo.jogo_id = jogo_id;
+    if (grupo) {
+        modelo.grupo_id = grupo->grupo ? grupo->grupo->grupo_id : 0;
+        for (const auto& j : grupo->jogos)
+            if (j && j->jogo_id == jogo_id) {
+                modelo.rodada_id = j->rodada_id;
+                break;
+            }
+    }
+    auto novas = data::Adicionar_Cobrancas(cobrancas_, modelo, chutes);
+    if (grupo) grupo->cobrancas.insert(grupo->cobrancas.end(), novas.begin(), novas.end());
+    return true;
+}
+
 void Jogos_Grupo::Remover_Cobrancas(int jogo_id) {
     Remover_Cobrancas_Jogo(cobrancas_, jogo_id);
     for (const auto& g : grupos_)

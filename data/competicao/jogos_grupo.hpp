@@ -6,6 +6,7 @@
 // mode's container and on a season's continental competition alike.
 #include <memory>
 
+#include "data/competicao/cobrancas.hpp"
 #include "data/competicao/containers.hpp"
 #include "data/competicao/modos.hpp"
 
@@ -36,6 +37,10 @@ public:
     // current round; the one record goes into the tournament's list and, for a group
     // game, the group's. None when the tournament has no such game.
     std::shared_ptr<Cobranca_FaseGrupo> Adicionar_Cobranca(int jogo_id, int atacante_id, int goleiro_id, int resultado);
+
+    // A whole simulated game's kicks at once, in their order, into the same lists; a group
+    // game's records carry the game's own round. False when the tournament has no such game.
+    bool Adicionar_Cobrancas(int jogo_id, const std::vector<Chute_Registrado>& chutes);
 
     // Removes every kick of a game from both lists (a replayed match).
     void Remover_Cobrancas(int jogo_id);

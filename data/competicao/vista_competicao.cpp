@@ -189,6 +189,18 @@ public:
             return true;
         }
     }
+    bool Adicionar_Cobrancas(int jogo_id, const std::vector<Chute_Registrado>& chutes) override {
+        if constexpr (torneio) {
+            return grupos().Adicionar_Cobrancas(jogo_id, chutes);
+        } else {
+            if (!jogo(jogo_id)) return false;
+            Cob modelo;
+            marcar(modelo, Id());
+            modelo.jogo_id = jogo_id;
+            data::Adicionar_Cobrancas(*l_.cobrancas, modelo, chutes);
+            return true;
+        }
+    }
     void Remover_Cobrancas(int jogo_id) override {
         if constexpr (torneio) grupos().Remover_Cobrancas(jogo_id);
         else Remover_Cobrancas_Jogo(*l_.cobrancas, jogo_id);
@@ -331,6 +343,12 @@ std::shared_ptr<Supercopa_Completa_Temporada> Supercopa_Por_Id(int supercopa_id)
     for (const auto& s : Temporada_Completa::supercopas)
         if (s && s->supercopa && s->supercopa->supercopa_id == supercopa_id) return s;
     return nullptr;
+}
+
+bool Vista_Competicao::Adicionar_Cobrancas(int jogo_id, const std::vector<Chute_Registrado>& chutes) {
+    for (const auto& c : chutes)
+        if (!Adicionar_Cobranca(jogo_id, c.atacante_id, c.goleiro_id, c.resultado)) return false;
+    return true;
 }
 
 std::unique_ptr<Vista_Competicao> Vista(std::shared_ptr<Campeonato_Completo_Temporada> c) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "data/competicao/cobrancas.hpp"
 #include "data/competicao/containers.hpp"
 #include "data/competicao/tipo_competicao.hpp"
 
@@ -119,6 +120,10 @@ public:
     // competition's ids and an id one more than the largest in the list. False when there
     // is no such game.
     virtual bool Adicionar_Cobranca(int jogo_id, int atacante_id, int goleiro_id, int resultado) = 0;
+    // A whole game's kicks at once, in kicking order, the same as one call each (a
+    // simulated shoot-out: the lists are read once, not once per kick). A group game's
+    // records carry the game's own round.
+    virtual bool Adicionar_Cobrancas(int jogo_id, const std::vector<Chute_Registrado>& chutes);
     // Removes every kick of the game from every list holding it (a replayed match).
     virtual void Remover_Cobrancas(int jogo_id) = 0;
     // The game's kicks in the competition's kick list, in list order (the record's kind-

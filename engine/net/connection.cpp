@@ -70,7 +70,7 @@ bool Connection::open(std::string_view address, Hello hello) {
         host_ = nullptr;
         return false;
     }
-    enet_peer_timeout(peer_, 8, std::min<uint32_t>(2000, options_.peer_timeout_ms), options_.peer_timeout_ms);
+    enet_peer_timeout(peer_, 32, std::min<uint32_t>(5000, options_.peer_timeout_ms), options_.peer_timeout_ms);
     hello_ = std::move(hello);
     transport_up_ = false;
     state_ = State::Connecting;

@@ -32,7 +32,7 @@ bool init_enet();
 
 struct ConnectionOptions {
     uint32_t connect_timeout_ms = 8000;  // to the welcome
-    uint32_t peer_timeout_ms = 6000;     // silence after which the other end counts as gone
+    uint32_t peer_timeout_ms = 8000;     // silence after which the other end counts as gone
 };
 
 struct Closed {

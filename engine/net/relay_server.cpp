@@ -9,7 +9,9 @@
 namespace engine::net {
 
 namespace {
-constexpr uint32_t peer_timeout_ms = 6000;  // a silent phone counts as gone after this
+// A silent phone counts as gone after this; a slow one (a busy network) is given
+// retries for five seconds before that.
+constexpr uint32_t peer_timeout_ms = 8000;
 
 PeerId id_of(ENetPeer* p) { return PeerId(reinterpret_cast<uintptr_t>(p->data)); }
 }  // namespace
@@ -63,7 +65,12 @@ void RelayServer::service(int wait_ms) {
         do handle(ev);
         while (enet_host_check_events(host_, &ev) > 0);
     }
-    relay_.tick(now_ms());
+    // The hello time-outs are counted in seconds: a look four times a second will do.
+    uint64_t now = now_ms();
+    if (now - last_tick_ms_ >= 250) {
+        last_tick_ms_ = now;
+        relay_.tick(now);
+    }
     enet_host_flush(host_);
 }
 
@@ -73,7 +80,7 @@ void RelayServer::handle(ENetEvent& ev) {
             PeerId id = next_id_++;
             if (next_id_ == 0) next_id_ = 1;
             ev.peer->data = reinterpret_cast<void*>(uintptr_t(id));
-            enet_peer_timeout(ev.peer, 8, 2000, peer_timeout_ms);
+            enet_peer_timeout(ev.peer, 32, 5000, peer_timeout_ms);
             peers_[id] = ev.peer;
             relay_.connected(id, now_ms());
             break;

@@ -45,6 +45,7 @@ private:
     ENetHost* host_ = nullptr;
     uint16_t port_ = 0;
     PeerId next_id_ = 1;
+    uint64_t last_tick_ms_ = 0;
     std::unordered_map<PeerId, ENetPeer*> peers_;
 };
 

@@ -1,16 +1,16 @@
 #pragma once
 // One simulated game of every kind of competition: the shoot-out of disputa_simulada.hpp
-// bound to where the game lives. Each call plays the game only when it is open (both
-// clubs known, no winner yet), takes the clubs from the competition's own club list,
-// records every kick there (a group game's kicks in its group's list and the
-// tournament's), writes the score and winner into every copy of the game, and sends a
-// knockout winner on to its next game.
+// bound to where the game lives, through the competition's view (vista_competicao.hpp).
+// Each call plays the game only when it is open (both clubs known, no winner yet), takes
+// the clubs from the competition's own club list, records every kick through the view
+// (a group game's kicks in its group's list and the tournament's), writes the score and
+// winner into every copy of the game, and sends a knockout winner on to its next game.
 //
-//   if (auto r = hubs::Simular_Jogo(Campeonato_Completo_Modo{}, *jogo)) ... r->placar_mandt ...
+//   if (auto r = hubs::Simular_Campeonato_Modo(*jogo)) ... r->placar_mandt ...
+//   hubs::Simular_Jogo(Temporada_Completa::Copa(3), *jogo);
 //
 // End rules: leagues and group games may end level; cups, group-stage knockouts,
-// supercups and the recopa play sudden death. Kick ids go on from the largest id of
-// the list they are counted on.
+// supercups and the recopa play sudden death.
 #include <optional>
 
 #include "data/competicao/containers.hpp"
@@ -33,11 +33,14 @@ Simulado Simular_Copa_Modo(data::Jogo_Copa& jogo, engine::Random& rng = engine::
 Simulado Simular_FaseGrupos_Modo(int jogo_id, engine::Random& rng = engine::random());
 
 // The season's competitions.
-Simulado Simular_Jogo(data::Campeonato_Completo_Temporada& camp, data::Jogo_Campeonato& jogo,
+Simulado Simular_Jogo(const std::shared_ptr<data::Campeonato_Completo_Temporada>& camp, data::Jogo_Campeonato& jogo,
                       engine::Random& rng = engine::random());
-Simulado Simular_Jogo(data::Copa_Completa_Temporada& copa, data::Jogo_Copa& jogo, engine::Random& rng = engine::random());
-Simulado Simular_Jogo(data::FaseGrupos_Completo_Temporada& fg, int jogo_id, engine::Random& rng = engine::random());
-// A supercup or the recopa: its one game.
-Simulado Simular_Jogo(data::Supercopa_Completa_Temporada& sc, engine::Random& rng = engine::random());
+Simulado Simular_Jogo(const std::shared_ptr<data::Copa_Completa_Temporada>& copa, data::Jogo_Copa& jogo,
+                      engine::Random& rng = engine::random());
+Simulado Simular_Jogo(const std::shared_ptr<data::FaseGrupos_Completo_Temporada>& fg, int jogo_id,
+                      engine::Random& rng = engine::random());
+// A supercup, or the recopa (`recopa`): its one game.
+Simulado Simular_Jogo(const std::shared_ptr<data::Supercopa_Completa_Temporada>& sc, bool recopa,
+                      engine::Random& rng = engine::random());
 
 }  // namespace hubs

@@ -56,7 +56,7 @@ struct Montagem {
         for (const auto& j : camp->jogos)
             if (j && j->rodada_id == rodada && hubs::Jogo_Aberto(*j))
                 jogo([camp, j, &rng = rng] {
-                    if (!hubs::Simular_Jogo(*camp, *j, rng)) return std::string();
+                    if (!hubs::Simular_Jogo(camp, *j, rng)) return std::string();
                     return linha(LocalizationManager::LocalizeNomeCamp(j->campeonato_id), T::clubes, *j);
                 });
         if (camp->campeonato && match::Primeira_Divisao(id)) paises_com_liga.push_back(camp->campeonato->pais_ID);
@@ -68,7 +68,7 @@ struct Montagem {
         for (const auto& j : cup->jogos)
             if (j && j->fase_id == fase && hubs::Jogo_Aberto(*j))
                 jogo([cup, j, &rng = rng] {
-                    if (!hubs::Simular_Jogo(*cup, *j, rng)) return std::string();
+                    if (!hubs::Simular_Jogo(cup, *j, rng)) return std::string();
                     return linha(LocalizationManager::LocalizeNomeCopa(cup->copa ? cup->copa->pais_ID : 0), T::clubes,
                                  *j);
                 });
@@ -80,7 +80,7 @@ struct Montagem {
         const hubs::Torneio t{fg->grupos, fg->jogos};
         auto um = [fg, &rng = rng](int jogo_id) {
             return [fg, jogo_id, &rng] {
-                if (!hubs::Simular_Jogo(*fg, jogo_id, rng)) return std::string();
+                if (!hubs::Simular_Jogo(fg, jogo_id, rng)) return std::string();
                 for (const auto& j : fg->jogos)
                     if (j && j->jogo_id == jogo_id)
                         return linha(LocalizationManager::LocalizeNomeFG(fg->faseGrupos ? fg->faseGrupos->faseGrupos_id : 0),
@@ -102,7 +102,7 @@ struct Montagem {
         if (!sc || !sc->jogo) return falta(recopa ? "recopa" : "supercup", id);
         if (sc->jogo->vencedor != 0) return;
         jogo([sc, recopa, &rng = rng] {
-            if (!hubs::Simular_Jogo(*sc, rng)) return std::string();
+            if (!hubs::Simular_Jogo(sc, recopa, rng)) return std::string();
             const int cab = sc->supercopa ? (recopa ? sc->supercopa->supercopa_id : sc->supercopa->pais_ID) : 0;
             return linha(recopa ? LocalizationManager::LocalizeNomeRecopa(cab) : LocalizationManager::LocalizeNomeSup(cab),
                          sc->clubes, *sc->jogo);

@@ -1,5 +1,5 @@
-// The loading scenes of the league, cup and group-stage modes, played through the scene
-// as a user would, one table over the three modes: Load only with a saved competition,
+// The loading scenes of the league, cup, group-stage and season modes, played through the scene
+// as a user would, one table over the four modes: Load only with a saved competition,
 // New on the favourite club, pickers that wrap, Create after its time with the mode's
 // container built, its autosave on and the file holding it, Load restoring it, Back
 // leaving the file alone, one build per press, and a failed save that lets play go on.
@@ -16,6 +16,7 @@
 #include "builders/tabelas_fixas.hpp"
 #include "data/competicao/memorycard_load.hpp"
 #include "data/competicao/modos.hpp"
+#include "data/competicao/temporada.hpp"
 #include "data/db_load.hpp"
 #include "data/save_load.hpp"
 #include "engine/localization.hpp"
@@ -52,6 +53,23 @@ std::vector<int> ids(const L& jogos, const data::Lista<data::Clube_Copa>& clubes
     return v;
 }
 
+// The season: its header, every competition's games and clubs, its calendar and trophies.
+std::vector<int> assinatura_temporada() {
+    using T = data::Temporada_Completa;
+    const auto& h = T::temporada;
+    if (!h || h->temporada_id == 0) return {0};
+    std::vector<int> v{h->temporada_id, h->clube_id, h->data_atual, h->ano_inicio};
+    auto junta = [&](const std::vector<int>& w) { v.insert(v.end(), w.begin(), w.end()); };
+    for (const auto& c : T::campeonatos) junta(ids(c->jogos, c->clubes, c->campeonato->campeonato_id));
+    for (const auto& c : T::copas) junta(ids(c->jogos, c->clubes, c->copa->clube_id));
+    for (const auto& f : T::faseGrupos) junta(ids(f->jogos, f->clubes, f->faseGrupos->clube_id));
+    for (const auto& s : T::supercopas) junta(ids(data::Lista<data::Jogo_Copa>{s->jogo}, s->clubes, s->supercopa->pais_ID));
+    junta(ids(data::Lista<data::Jogo_Copa>{T::recopa->jogo}, T::clubes, int(T::calendario.size())));
+    for (const auto& r : T::trophyRoom->championships) junta({r->ID, r->Quantity});
+    for (const auto& r : T::trophyRoom->recopas) junta({r->ID, r->Quantity});
+    return v;
+}
+
 const Modo modos[] = {
     {"Carrega_Campeonato", "Campeonato_Menu", "AutoSaveCampeonato", 8, 1, 20,
      [](const data::Memory_Card& m) { return m.campeonato && m.campeonato->campeonato ? m.campeonato->campeonato->campeonato_id : 0; },
@@ -74,6 +92,9 @@ const Modo modos[] = {
          return ids(C::jogos, C::clubes, C::faseGrupos ? C::faseGrupos->clube_id : 0);
      },
      &data::FaseGrupos_Completo::clubes, "GroupStage"},
+    {"Carrega_Temporada", "Temporada_Menu", "AutoSaveTemporada", 8, 3, 148,
+     [](const data::Memory_Card& m) { return m.temporada && m.temporada->temporada ? m.temporada->temporada->temporada_id : 0; },
+     assinatura_temporada, &data::Temporada_Completa::clubes, "Season"},
 };
 
 // A club of league 4 (a 16-club cup) for the cup, else the mode's own favourite.

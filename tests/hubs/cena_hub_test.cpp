@@ -23,6 +23,7 @@
 #include "engine/random.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "hubs/cenas/hub_componentes.hpp"
+#include "preparation/regra_kits.hpp"
 #include "support/driver.hpp"
 
 namespace {
@@ -202,6 +203,66 @@ TEST(CenaHubTemporada, AHubOpenedWithoutACompetitionShowsNothingAndTurnsAdvanceO
     d.seconds(1.5);
     EXPECT_FALSE(d.press("Canvas_P/Corpo/btnAvancar")) << "an empty container has nothing to advance";
     EXPECT_TRUE(d.log().contains("club card is empty"));
+}
+
+}  // namespace
+
+namespace {
+
+// Simulating the user's game from the panel comes back to the hub with that game decided.
+TEST(CenaHubLiga, SimulateMyGameReturnsWithItDecidedAndKitsFollowTheHomeRule) {
+    montar(data::Modo_Campeonato());
+    DriverOptions o;
+    o.scene = "Campeonato_Menu";
+    Driver d(o);
+    d.seconds(1.5);
+    auto* next = engine::app().find_object_of_type<hubs::NextGame_Hub>();
+    ASSERT_TRUE(next && next->jogo);
+    const int id = next->jogo->jogo.jogo_id;
+    const bool em_casa = next->jogo->mandante->clube_ID == kClube;
+    ASSERT_TRUE(d.press("Canvas_P/Corpo/btnAvancar"));
+    d.seconds(0.6);
+    // The kit buttons answer only when the user's club plays at home, and never leave one colour on both sides.
+    EXPECT_EQ(d.press("Canvas_P/panelNextGame/Card/Conteudo/btnKitCasa"), em_casa);
+    d.frames(1);
+    const auto& j = *next->jogo;
+    EXPECT_FALSE(preparation::Kits_Colidem(*j.mandante, *j.visitante, next->kits));
+    ASSERT_TRUE(d.press("Canvas_P/panelNextGame/Card/Conteudo/btnSimular"));
+    ASSERT_TRUE(d.run_until_scene("SimulaPartidasCampeonato", 5));
+    ASSERT_TRUE(d.run_until_scene("Campeonato_Menu", 20));
+    bool decidido = false;
+    for (const auto& g : data::Campeonato_Completo::jogos)
+        if (g->jogo_id == id) decidido = g->vencedor != 0;
+    EXPECT_TRUE(decidido);
+    d.seconds(1.5);
+    auto* outro = engine::app().find_object_of_type<hubs::NextGame_Hub>();
+    ASSERT_TRUE(outro && outro->jogo);
+    EXPECT_NE(outro->jogo->jogo.jogo_id, id) << "a decided game is never offered again";
+}
+
+// The season moves on date by date from its hub: each advance plays the date and comes back.
+TEST(CenaHubTemporada, AdvanceMovesTheSeasonOnDateByDate) {
+    montar(data::Modo_Temporada());
+    DriverOptions o;
+    o.scene = "Temporada_Menu";
+    Driver d(o);
+    for (int passo = 0; passo < 4; ++passo) {
+        ASSERT_TRUE(d.run_until_scene("Temporada_Menu", 20));
+        d.seconds(1.5);
+        const int hoje = data::Temporada_Completa::temporada->data_atual;
+        auto* next = engine::app().find_object_of_type<hubs::NextGame_Hub>();
+        ASSERT_NE(next, nullptr);
+        if (next->jogo) {
+            EXPECT_TRUE(next->jogo->jogo.Aberto());
+            ASSERT_TRUE(d.press("Canvas_P/Corpo/btnAvancar"));
+            d.seconds(0.6);
+            ASSERT_TRUE(d.press("Canvas_P/panelNextGame/Card/Conteudo/btnSimular"));
+        } else {
+            ASSERT_TRUE(d.press("Canvas_P/Corpo/btnAvancar"));
+        }
+        ASSERT_TRUE(d.run_until_scene("SimulaPartidasTemporada", 5));
+        ASSERT_TRUE(d.run_until([&] { return data::Temporada_Completa::temporada->data_atual == hoje + 1; }, 20));
+    }
 }
 
 }  // namespace

@@ -232,12 +232,16 @@ TEST(Cena_Simulacao, Fase_De_Grupos_Sem_Jogo_Aberto_Sorteia_E_Sai_Ja) {
     auto d = abrir("SimulaPartidasFG", [] {
         fase_grupos_modo();
         decidir_rodadas_grupos(6);
-    });
-    d->frames(2);
-    EXPECT_EQ(d->text("Canvas_P/Card/desc_P"), engine::tr("Modo.SorteioOitavas"));
+    }, "AutoSaveFaseGrupo");
+    d->frames(1);
     EXPECT_NE(jogo(FaseGrupos_Completo::jogos, 97)->mandt_id, 0);
+    EXPECT_EQ(d->text("Canvas_P/Card/desc_P"), engine::tr("Modo.Salvando")) << "saving follows the draw at once";
     ASSERT_TRUE(d->run_until_scene("FG_Menu", 3));
     EXPECT_EQ(jogo(FaseGrupos_Completo::jogos, 97)->vencedor, 0);
+    const auto& salvo = data::MemoryCard_Load::instance()->memoryCard->faseGrupo;
+    ASSERT_TRUE(salvo);
+    ASSERT_EQ(salvo->jogos.size(), FaseGrupos_Completo::jogos.size());
+    EXPECT_EQ(salvo->jogos[96]->mandt_id, jogo(FaseGrupos_Completo::jogos, 97)->mandt_id) << "the draw is saved";
 }
 
 // A save that cannot be written: the notice shows, the scene still leaves, the played

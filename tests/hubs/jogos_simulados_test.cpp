@@ -162,7 +162,7 @@ Visto fg_temporada(int jogo_id) {
     auto fg = std::make_shared<FaseGrupos_Completo_Temporada>();
     torneio(*fg, 2);
     Temporada_Completa::faseGrupos.push_back(fg);
-    return ver_torneio(*fg, jogo_id, hubs::Simular_Jogo(*fg, jogo_id));
+    return ver_torneio(*fg, jogo_id, hubs::Simular_Jogo(fg, jogo_id));
 }
 
 Visto campeonato_temporada() {
@@ -173,7 +173,7 @@ Visto campeonato_temporada() {
     c->jogos.push_back(jogo<Jogo_Campeonato>(1, 1));
     chutes_antigos(c->cobrancas);
     Visto v;
-    v.r = hubs::Simular_Jogo(*c, *c->jogos[0]);
+    v.r = hubs::Simular_Jogo(c, *c->jogos[0]);
     v.copias_camp = {c->jogos[0].get()};
     v.chutes = novos(c->cobrancas);
     v.dono = c;
@@ -189,7 +189,7 @@ Visto copa_temporada() {
     for (int id = 1; id <= 15; ++id) c->jogos.push_back(jogo<Jogo_Copa>(id, id <= 8 ? 1 : id <= 12 ? 2 : id <= 14 ? 3 : 4));
     chutes_antigos(c->cobrancas);
     Visto v;
-    v.r = hubs::Simular_Jogo(*c, *c->jogos[12]);  // game 13 feeds the home place of the final
+    v.r = hubs::Simular_Jogo(c, *c->jogos[12]);  // game 13 feeds the home place of the final
     EXPECT_EQ(c->jogos[14]->mandt_id, v.r->vencedor == 1 ? 1 : 2);
     v.copias_copa = {c->jogos[12].get()};
     v.chutes = novos(c->cobrancas);
@@ -208,7 +208,7 @@ Visto supercopa(bool recopa) {
     if (recopa) Temporada_Completa::recopa = s;
     else Temporada_Completa::supercopas.push_back(s);
     Visto v;
-    v.r = hubs::Simular_Jogo(*s);
+    v.r = hubs::Simular_Jogo(s, recopa);
     v.copias_copa = {s->jogo.get()};
     v.chutes = novos(s->cobrancas);
     v.mata_mata = true;
@@ -287,7 +287,7 @@ TEST(Jogos_Simulados, So_Jogos_Abertos_Sao_Jogados) {
     s->jogo = jogo<Jogo_Copa>(1, 1);
     s->jogo->vist_id = 0;  // the cup final has not been played
     engine::log::Capture log;
-    EXPECT_FALSE(hubs::Simular_Jogo(*s));
+    EXPECT_FALSE(hubs::Simular_Jogo(s, false));
     EXPECT_EQ(s->jogo->vencedor, 0);
     EXPECT_TRUE(s->cobrancas.empty());
     EXPECT_TRUE(log.contains("still misses a club"));

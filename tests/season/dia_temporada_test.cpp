@@ -8,7 +8,10 @@
 
 #include "data/competicao/calendario.hpp"
 #include "data/competicao/instantaneo_save.hpp"
+#include "data/competicao/memorycard_load.hpp"
 #include "engine/clock.hpp"
+#include "engine/localization.hpp"
+#include "engine/settings.hpp"
 #include "season/simulacao/dia_temporada.hpp"
 #include "support/driver.hpp"
 #include "temporada_simulada.hpp"
@@ -119,11 +122,21 @@ TEST(Dia_Temporada, Temporada_Inteira_Pela_Cena) {
         const auto antes = jogos();
         const auto hoje = abertos_hoje();
         const bool sem_sorteio = jogo(*liberta, 97)->mandt_id == 0;
+        const bool salvar = data == 10;  // one date with autosave on: "Modo.Salvando", then the season in the file
+        d.engine().settings().set_int("AutoSaveTemporada", salvar ? 1 : 0);
         d.engine().scenes().load("SimulaPartidasTemporada");
         ASSERT_TRUE(d.run_until_scene("SimulaPartidasTemporada", 2));
+        if (salvar) {
+            ASSERT_TRUE(d.run_until([&] { return d.text("Canvas_P/Card/desc_P") == engine::tr("Modo.Salvando"); }, 2));
+        }
         const char* proxima = data == 64 ? "Temporada_Fim" : "Temporada_Menu";
         ASSERT_TRUE(d.run_until_scene(proxima, 10)) << "date " << data;
         ASSERT_EQ(T::temporada->data_atual, data + 1);
+        if (salvar) {
+            const auto& salvo = data::MemoryCard_Load::instance()->memoryCard->temporada;
+            ASSERT_TRUE(salvo && salvo->temporada);
+            EXPECT_EQ(salvo->temporada->data_atual, data + 1) << "saved with the date moved on";
+        }
         conferir_data(antes, jogos(), hoje, data);
         if (HasFatalFailure() || HasFailure()) return;
 
