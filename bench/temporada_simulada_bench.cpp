@@ -1,6 +1,6 @@
 // A whole first season of the shipped world simulated kick by kick without pacing
 // (64 dates, about 5,000 shoot-outs). Targets: the season under 20 ms, its heaviest
-// date under 2 ms.
+// date under 2 ms; the roll-over of the finished season into the next under 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "builders/listas_carga.hpp"
 #include "builders/nova_temporada.hpp"
+#include "builders/virada_temporada.hpp"
 #include "data/banco_modelos.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/tabelas_json.hpp"
@@ -70,5 +71,20 @@ void Temporada_Inteira(benchmark::State& state) {
     engine::clock::reset();
 }
 BENCHMARK(Temporada_Inteira)->Unit(benchmark::kMillisecond);
+
+void Virada_Temporada(benchmark::State& state) {
+    engine::log::set_quiet(true);
+    engine::Random rng(3);
+    uint64_t semente = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nova_temporada(semente++);
+        while (!season::Temporada_Encerrada()) season::Simular_Data(rng);
+        state.ResumeTiming();
+        if (!builders::Virada_Temporada(rng)) state.SkipWithError("the finished season did not roll over");
+    }
+    engine::clock::reset();
+}
+BENCHMARK(Virada_Temporada)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,10 +50,11 @@ data::Lista<data::FaseGrupos_Completo_Temporada> GetFaseGrupos(const Listas_Carg
 // country outside the table.
 std::string Nome_Copa_Temporada(int pais_id, const std::string& pais_nome);
 // One cup per first division's country, copa_id 1, 2 .. in league-id order, every game at
-// night, the seeded clubs in the last slots of the 48-club cup, marked (and the user's
-// club sure of a place) in the user's country.
+// night, the seeded clubs in the last slots of the 48-club cup (`sementes`, or the first
+// season's fixed ones), marked (and the user's club sure of a place) in the user's country.
 data::Lista<data::Copa_Completa_Temporada> GetCopas(const Listas_Carga& listas, const data::Lista<data::Paises>& paises,
-                                                    int clube, engine::Random& rng);
+                                                    int clube, engine::Random& rng,
+                                                    const std::vector<int>* sementes = nullptr);
 // One supercup per first division's country, "Supercopa-" and the country's short name,
 // one open game each; no clubs until the season fills them.
 data::Lista<data::Supercopa_Completa_Temporada> GetSupercopas(const data::Lista<data::Liga>& ligas,

@@ -55,7 +55,8 @@ std::string Nome_Copa_Temporada(int pais_id, const std::string& pais_nome) {
 }
 
 data::Lista<data::Copa_Completa_Temporada> GetCopas(const Listas_Carga& listas, const data::Lista<data::Paises>& paises,
-                                                    int clube, engine::Random& rng) {
+                                                    int clube, engine::Random& rng,
+                                                    const std::vector<int>* sementes) {
     data::Lista<data::Copa_Completa_Temporada> v;
     const int pais_usuario = Pais_Do_Clube(listas, clube);
     for (const auto& l : Primeiras_Divisoes(listas.listLigas)) {
@@ -63,7 +64,7 @@ data::Lista<data::Copa_Completa_Temporada> GetCopas(const Listas_Carga& listas, 
         o.copa_id = int(v.size()) + 1;
         o.nome = Nome_Copa_Temporada(l->pais_id, abrev_do_pais(paises, l->pais_id, l->pais_nome));
         o.regra = Regra_Horario::Noite;
-        if (liga_da_copa_48(l->liga)) o.sementes = Sementes_Copa_27();
+        if (liga_da_copa_48(l->liga)) o.sementes = sementes ? *sementes : Sementes_Copa_27();
         const int marca = pais_usuario != 0 && l->pais_id == pais_usuario ? clube : 0;
         if (auto c = NovaCopa(listas, paises, l->liga, marca, rng, o))
             v.push_back(std::make_shared<data::Copa_Completa_Temporada>(std::move(*c)));

@@ -6,6 +6,7 @@
 //   auto liberta = builders::SorteioClubesFG_Liberta(engine::random());   // 32 ids, group A first
 //
 // Everything here reads the finished season and changes nothing in it.
+#include <string>
 #include <vector>
 
 #include "data/competicao/temporada.hpp"
@@ -50,5 +51,24 @@ std::vector<int> GetClubePaisLiberta(int pais_id, int campeao_lib, int campeao_s
 std::vector<int> GetClubePaisSula(int pais_id, int campeao_lib, int campeao_sula);
 std::vector<int> SorteioClubesFG_Liberta(engine::Random& rng);
 std::vector<int> SorteioClubesFG_Suda(engine::Random& rng);
+
+// --- the roll-over --------------------------------------------------------------------
+
+// What keeps the running season from its next one ("" when every league game is played
+// and every cup, continental, supercup and recopa final decided).
+std::string Pendencia_Temporada();
+
+// The next year's season in place: year + 1 and date 1; memberships by promotion and
+// relegation; the league list (league-id order, clubs in row order); both continental
+// competitions drawn afresh; new leagues, cups (country 27 seeding its first 12 league-1
+// rows), supercups and recopa. Clubs, players, line-ups, dates, calendar and trophy room
+// stay the same objects. False, with a log line and nothing changed, for a season that is
+// not finished or a next one that cannot be built.
+bool Virada_Temporada(engine::Random& rng);
+
+// The steps it shares with its tests.
+data::Lista<data::Liga> GetLigas(const data::Lista<data::Liga>& ligas, const data::Lista<data::LigaClube>& linhas,
+                                 const data::Lista<data::Clube_Copa>& clubes);
+std::vector<int> Sementes_Copa_Seguinte(const data::Lista<data::LigaClube>& linhas);
 
 }  // namespace builders

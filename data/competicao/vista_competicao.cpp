@@ -125,6 +125,14 @@ public:
             return cc::Periodo_Atual(*l_.periodos, &Fase::fase_id, *l_.jogos, &Jogo_Copa::fase_id, true);
     }
 
+    std::string Nome_Periodo(int periodo) const override {
+        if constexpr (!liga)
+            if (l_.periodos)
+                for (const auto& f : *l_.periodos)
+                    if (f && f->fase_id == periodo) return f->nome;
+        return {};
+    }
+
     bool Decidida() const override {
         if constexpr (liga) {
             return cc::Campeao(Tabela(), int(l_.periodos->size()), cc::Todos_Decididos(*l_.jogos));

@@ -83,6 +83,9 @@ public:
     // The games of the current round or phase; in a tournament's group phase the games of
     // each group's current round; a one-game cup's one game.
     std::vector<Jogo_Competicao> Jogos_Atuais() const;
+    // The stored name of a phase ("Oitavas de final" ...: the localization lookup turns it
+    // into the shown text); "" for a league round, a one-game cup and a phase not listed.
+    virtual std::string Nome_Periodo(int periodo) const = 0;
     // The games of one round (a league) or phase (a cup or tournament), in list order.
     std::vector<Jogo_Competicao> Jogos_Do_Periodo(int periodo) const;
     // The first open game (both clubs set, no winner) of that club, in list order.

@@ -4,6 +4,7 @@
 #include "hubs/cenas/cena_hub.hpp"
 
 #include "hubs/cenas/hub_componentes.hpp"
+#include "hubs/cenas/painel_tabela.hpp"
 #include "shell/dicas/menu_copa_dicas.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/ui/graficos.hpp"
@@ -55,6 +56,8 @@ struct Controles {
     Office_Hub* office;
     CalendarioMenu_Temporada* calendario = nullptr;
     Panel_TrophyRoom_Temporada* trofeus = nullptr;
+    Familia_Tabela* tabela = nullptr;
+    Familia_Ranking* ranking = nullptr;
 };
 
 void painel_proximo_jogo(engine::GameObject& canv, Controles& c, bool r) {
@@ -251,6 +254,14 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
                      "Modo.SalaTrofeus", paleta::botao_escuro, 40)
             .add_listener([k = c.trofeus] { k->TrophyRoom_IN(); });
     }
+    // The standings (not in the cup) and the rankings.
+    if (c.tabela)
+        shell::botao(corpo, "btnTabela", L(r, Place::fractions(0, 0.08f, 0.48f, 0.22f), Place::fractions(0, 0.12f, 0.24f, 0.38f)), "Modo.Tabela",
+                     paleta::botao_escuro, 40)
+            .add_listener([k = c.tabela] { k->Ranking_In(); });
+    shell::botao(corpo, "btnRanking", L(r, Place::fractions(0.52f, 0.08f, 1, 0.22f), Place::fractions(0.26f, 0.12f, 0.5f, 0.38f)), "Modo.Ranking",
+                 paleta::botao_escuro, 40)
+        .add_listener([k = c.ranking] { k->Ranking_In(); });
     // The tips, always under way at the foot of the hub.
     auto& pe = shell::cartao_painel(canv, "Dicas", L(r, Place::fractions(0.04f, 0.03f, 0.96f, 0.17f), Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)));
     auto& dicas = pe.object().add<shell::MenuCopa_Dicas>();
@@ -263,6 +274,8 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
 
     painel_proximo_jogo(canv, c, r);
     cartao_clube(canv, c, r);
+    if (c.tabela) Familia_Tabela::Montar(canv, *c.tabela, r);
+    Familia_Ranking::Montar(canv, *c.ranking, r);
     if (temporada) {
         calendario(canv, c, r);
         sala_trofeus(canv, c, r);
@@ -285,6 +298,12 @@ engine::SceneBuilder cena_hub(const data::Modo_Jogo& modo) {
             c.calendario = &q.objeto->add<CalendarioMenu_Temporada>();
             c.trofeus = &q.objeto->add<Panel_TrophyRoom_Temporada>();
         }
+        if (m != &data::Modo_Copa()) {
+            c.tabela = &q.objeto->add<Familia_Tabela>();
+            c.tabela->modo = m;
+        }
+        c.ranking = &q.objeto->add<Familia_Ranking>();
+        c.ranking->modo = m;
         q.ao_voltar([h = c.header] { h->Sair(); });
         q.em_cada([&](engine::GameObject& canv, bool r) { copia(canv, c, *m, r); });
     };

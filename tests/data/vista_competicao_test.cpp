@@ -110,6 +110,17 @@ TEST(VistaCompeticao, CurrentRoundOrPhaseItsGamesAndTheUsersNextGame) {
     }
 }
 
+TEST(VistaCompeticao, PhasesAreNamedRoundsAreNot) {
+    Competicoes mundo;
+    Copa_Completa::fases[2]->nome = "Final";
+    mundo.liberta->fases[0]->nome = "Fase de grupos";
+    EXPECT_EQ(Abrir_Competicao(Competicao::Copa)->Nome_Periodo(3), "Final");
+    EXPECT_EQ(Abrir_Competicao(Competicao::Copa)->Nome_Periodo(9), "");
+    EXPECT_EQ(Abrir_Competicao(Competicao::Temp_FaseGrupos)->Nome_Periodo(1), "Fase de grupos");
+    EXPECT_EQ(Abrir_Competicao(Competicao::Campeonato)->Nome_Periodo(1), "");
+    EXPECT_EQ(Abrir_Competicao(Competicao::Temp_Recopa)->Nome_Periodo(1), "");
+}
+
 TEST(VistaCompeticao, RoundAndPhaseRulesFollowTheContainer) {
     Competicoes mundo;
     // Round 1's only open game waits for its away club: the league mode still plays round

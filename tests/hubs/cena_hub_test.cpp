@@ -23,6 +23,7 @@
 #include "engine/random.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "hubs/cenas/hub_componentes.hpp"
+#include "hubs/montar_hub.hpp"
 #include "preparation/regra_kits.hpp"
 #include "support/driver.hpp"
 
@@ -31,59 +32,12 @@ namespace {
 using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
 
-constexpr int kClube = 5;  // a first-division club that plays the continental groups
+constexpr int kClube = penalti::testing::kClubeHub;
 
-// The shipped world as the loaders read it.
-struct Mundo : data::Banco_Modelos {
-    Mundo() {
-        static const auto asset = data::carregar_tabelas_base();
-        data::copiar_tabelas(*asset, db);
-        converter();
-    }
-};
+void montar(const data::Modo_Jogo& m) { penalti::testing::montar_hub(m); }
 
-void montar(const data::Modo_Jogo& m) {
-    static Mundo mundo;
-    auto listas = builders::Selects(mundo);
-    engine::Random rng(7);
-    if (&m == &data::Modo_Campeonato()) builders::Colocar_Campeonato(std::move(*builders::NovoCampeonato(listas, kClube, rng)));
-    if (&m == &data::Modo_Copa()) builders::Colocar_Copa(std::move(*builders::NovaCopa(listas, mundo.paises, 1, kClube, rng)));
-    if (&m == &data::Modo_FaseGrupos())
-        builders::Colocar_FaseGrupos(std::move(*builders::NovaFaseGrupos(listas.listClubes, kClube, rng)));
-    if (&m == &data::Modo_Temporada()) ASSERT_TRUE(builders::NovaTemporada(listas, mundo.paises, kClube, rng));
-}
-
-struct Caso {
-    const data::Modo_Jogo* modo;
-    bool retrato;
-};
-
-class CenaHub : public ::testing::TestWithParam<Caso> {
-protected:
-    const data::Modo_Jogo& m() const { return *GetParam().modo; }
-    std::string c(const std::string& p) const { return (GetParam().retrato ? "Canvas_P/" : "Canvas_L/") + p; }
-    void abrir() {
-        montar(m());
-        DriverOptions o;
-        o.scene = std::string(m().menu);
-        if (!GetParam().retrato) o.width = 1280, o.height = 720;
-        d = std::make_unique<Driver>(o);
-        d->seconds(1.5);
-    }
-    void press(const std::string& p, double max = 3) {
-        ASSERT_TRUE(d->run_until([&] { return d->press(c(p)); }, max)) << p;
-        d->frames(2);
-    }
-    void foto(const std::string& nome) {
-        const char* dir = std::getenv("PENALTI_SCREENSHOTS");
-        if (!dir) return;
-        d->seconds(1.0);
-        std::filesystem::create_directories(dir);
-        engine::render_screenshot(d->engine(), std::string(dir) + "/hub_" + std::to_string(m().tipo) + "_" + nome +
-                                                   (GetParam().retrato ? "_portrait" : "_landscape") + ".png");
-    }
-    std::unique_ptr<Driver> d;
-};
+using Caso = penalti::testing::Caso_Hub;
+class CenaHub : public penalti::testing::Hub_Test {};
 
 TEST_P(CenaHub, OpensPlaysSavesAndLeaves) {
     abrir();

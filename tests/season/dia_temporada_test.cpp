@@ -200,3 +200,28 @@ TEST(Dia_Temporada, Mesma_Semente_Mesma_Temporada_Com_Ou_Sem_Salvar) {
     EXPECT_GT(a.second, 20000u);
     T::ClearAll();
 }
+
+// A league named twice on one date plays one round, each game once.
+TEST(Dia_Temporada, Liga_Repetida_Na_Data_Joga_Uma_Rodada) {
+    Relogio_Fixo relogio;
+    ASSERT_TRUE(nova_temporada(13));
+    const auto tipo = Tipo_Da_Data(T::calendario, 1);
+    ASSERT_EQ(tipo, &Calendario_Temporada::campeonato_id);
+    const int liga = Ids_Na_Data(T::calendario, 1, tipo).front();
+    auto linha = std::make_shared<Calendario_Temporada>();
+    linha->data_id = 1;
+    linha->campeonato_id = liga;
+    T::calendario.insert(T::calendario.begin(), linha);
+    engine::Random rng(2);
+    season::Simular_Data(rng);
+    const auto camp = T::Campeonato(liga);
+    std::map<int, int> por_rodada;
+    for (const auto& j : camp->jogos) por_rodada[j->rodada_id] += j->vencedor != 0;
+    int rodadas_jogadas = 0;
+    for (auto [r, n] : por_rodada) rodadas_jogadas += n > 0;
+    EXPECT_EQ(rodadas_jogadas, 1);
+    std::map<int, int> chutes_por_jogo;
+    for (const auto& k : camp->cobrancas) ++chutes_por_jogo[k->jogo_id];
+    for (auto [jogo, n] : chutes_por_jogo) EXPECT_LE(n, 10) << "game " << jogo << " played once";
+    T::ClearAll();
+}

@@ -9,6 +9,7 @@
 #include "builders/mundo_enviado.hpp"
 #include "builders/nova_temporada.hpp"
 #include "data/competicao/temporada.hpp"
+#include "engine/clock.hpp"
 #include "season/simulacao/dia_temporada.hpp"
 
 namespace temporada_teste {
@@ -21,6 +22,18 @@ inline int clube_usuario() {
     const auto l = builders::Selects(builders_teste::banco());
     return l.listLigaClube.front()->clube;
 }
+
+// A test's own empty season and a fixed year, both put back afterwards.
+struct Temporada_Do_Teste {
+    Temporada_Do_Teste() {
+        engine::clock::set_date(2031, 3, 4);
+        T::ClearAll();
+    }
+    ~Temporada_Do_Teste() {
+        engine::clock::reset();
+        T::ClearAll();
+    }
+};
 
 inline bool nova_temporada(uint64_t semente, int clube = clube_usuario()) {
     engine::Random rng(semente);

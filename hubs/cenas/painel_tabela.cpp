@@ -1,0 +1,225 @@
+#include "hubs/cenas/painel_tabela.hpp"
+
+#include "hubs/hub/paineis_hub.hpp"
+#include "shell/tela/kit.hpp"
+
+namespace hubs {
+
+namespace {
+
+using engine::Color;
+using engine::ui::Place;
+namespace paleta = shell::paleta;
+
+constexpr const char* modelo_tabela = "Hub/LinhaTabela";
+constexpr const char* modelo_ranking = "Hub/LinhaRanking";
+
+// Column edges of the two row layouts.
+constexpr float xs_tabela[9] = {0, 0.08f, 0.38f, 0.48f, 0.56f, 0.64f, 0.74f, 0.84f, 1};
+constexpr float xs_ranking[7] = {0, 0.08f, 0.22f, 0.34f, 0.42f, 0.86f, 1};
+
+void registrar_linha(const char* nome, const float* xs, int colunas) {
+    auto& e = engine::app();
+    if (e.has_template(nome)) return;
+    std::vector<float> bordas(xs, xs + colunas + 1);
+    e.register_template(nome, [bordas, colunas](engine::GameObject& o) {
+        engine::rect_of(o).set_size_delta({1000, 48});
+        o.add<engine::UiImage>().color = Color::rgb8(255, 255, 255, 18);
+        for (int i = 0; i < colunas; ++i) {
+            auto& t = engine::ui::text(o, "T" + std::to_string(i), Place::fractions(bordas[i], 0, bordas[i + 1], 1), "", 30, paleta::branco,
+                                       i == 1 || i == 4 && colunas == 6 ? engine::HAlign::Left : engine::HAlign::Center);
+            t.raycast_target = false;
+        }
+    });
+}
+
+// A header of column titles over a list, with the same column edges as its rows.
+void cabecalho(engine::GameObject& pai, const Place& lugar, const float* xs, std::initializer_list<const char*> chaves) {
+    auto& h = engine::ui::node(pai, "Cabecalho", lugar);
+    int i = 0;
+    for (const char* k : chaves) {
+        if (*k) shell::rotulo(h, "H" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), k, 28, paleta::dourado);
+        ++i;
+    }
+}
+
+void colorir(engine::GameObject& linha, Color cor) {
+    for (int i = 0;; ++i) {
+        auto* c = linha.child(i);
+        if (!c) return;
+        if (auto* t = c->get<engine::Text>()) t->color = cor;
+    }
+}
+
+engine::ScrollView& lista(engine::GameObject& pai, const char* nome, const Place& lugar) {
+    return engine::ui::scroll_view(pai, nome, lugar, 4, Color::rgb8(0, 0, 0, 50));
+}
+
+}  // namespace
+
+// --- standings ---------------------------------------------------------------------------
+
+bool Familia_Tabela::Montar(engine::GameObject& canv, Familia_Tabela& t, bool r) {
+    if (t.modo == &data::Modo_Copa()) return false;  // a cup has no table
+    registrar_linha(modelo_tabela, xs_tabela, 8);
+    auto& v = t.vistas.of(r);
+    auto p = shell::painel(canv, "panelTabela", "Modo.Tabela", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
+    v.panelRanking = p.raiz;
+    auto& k = *p.conteudo;
+    v.txtCamp = &engine::ui::text(k, "txtCamp", Place::fractions(0.16f, 0.92f, 0.84f, 1), "", 40, paleta::dourado);
+    v.txtCamp->best_fit = true;
+    if (t.modo != &data::Modo_Campeonato()) {
+        shell::seta(k, "btnBack", Place::fractions(0, 0.92f, 0.14f, 1), "◀").add_listener([&t] { t.BackCamp(); });
+        shell::seta(k, "btnNext", Place::fractions(0.86f, 0.92f, 1, 1), "▶").add_listener([&t] { t.NextCamp(); });
+    }
+    auto& area = engine::ui::node(k, "panelTabela", Place::fractions(0, 0.1f, 1, 0.91f));
+    v.panelTabela = &area;
+    cabecalho(area, Place::fractions(0, 0.93f, 1, 1), xs_tabela,
+              {"", "Modo.ColClube", "Modo.ColPontos", "Modo.ColJogos", "Modo.ColVitorias", "Modo.ColGolsPro", "Modo.ColGolsContra", "Modo.ColSaldo"});
+    v.lista = &lista(area, "Scroll", Place::fractions(0, 0, 1, 0.92f));
+    shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38).add_listener([&t] { t.Ranking_Out(); });
+    return true;
+}
+
+void Familia_Tabela::start() {
+    vistas.both([](Vista& v) {
+        if (v.panelRanking) v.panelRanking->set_active(false);
+    });
+}
+
+void Familia_Tabela::SetTabela() {
+    const auto tabela = Tabela_Do_Painel(*modo, indice);
+    vistas.both([&](Vista& v) {
+        if (!v.lista) return;
+        v.lista->clear_rows();
+        v.linhas.clear();
+        v.txtCamp->text = tabela.titulo;
+        for (std::size_t i = 0; i < tabela.linhas.size(); ++i) {
+            auto* l = v.lista->add_row(modelo_tabela);
+            if (!l) break;
+            shell::textos_linha(*l, tabela.linhas[i]);
+            colorir(*l, tabela.cores[i] == Cor_Linha::Classificado ? paleta::linha_classificado : paleta::linha_comum);
+            v.linhas.push_back(l);
+        }
+        v.lista->set_vertical_position(1);
+        v.panelTabela->set_active(!tabela.linhas.empty());
+    });
+}
+
+void Familia_Tabela::Ranking_In() {
+    indice = Lista_Inicial_Tabela(*modo);
+    SetTabela();
+    vistas.both([](Vista& v) { shell::abrir_painel(v.panelRanking, shell::estados::Office_In); });
+}
+
+void Familia_Tabela::Ranking_Out() {
+    vistas.both([this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelRanking, shell::estados::Office_Out)); });
+}
+
+void Familia_Tabela::BackCamp() {
+    indice = Anterior(indice, Listas_Tabela(*modo));
+    SetTabela();
+}
+
+void Familia_Tabela::NextCamp() {
+    indice = Seguinte(indice, Listas_Tabela(*modo));
+    SetTabela();
+}
+
+// --- rankings ----------------------------------------------------------------------------
+
+void Familia_Ranking::Montar(engine::GameObject& canv, Familia_Ranking& k, bool r) {
+    registrar_linha(modelo_ranking, xs_ranking, 6);
+    auto& v = k.vistas.of(r);
+    auto p = shell::painel(canv, "panelRanking", "Modo.Ranking", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
+    v.panelRanking = p.raiz;
+    auto& c = *p.conteudo;
+    const bool temporada = k.modo == &data::Modo_Temporada();
+    if (temporada) {
+        v.txtCamp = &engine::ui::text(c, "txtCamp", Place::fractions(0.16f, 0.92f, 0.84f, 1), "", 40, paleta::dourado);
+        v.txtCamp->best_fit = true;
+        shell::seta(c, "btnBack", Place::fractions(0, 0.92f, 0.14f, 1), "◀").add_listener([&k] { k.BackCamp(); });
+        shell::seta(c, "btnNext", Place::fractions(0.86f, 0.92f, 1, 1), "▶").add_listener([&k] { k.NextCamp(); });
+    }
+    const float topo_abas = temporada ? 0.91f : 1.0f;
+    v.btnAT = &shell::botao(c, "btnAT", Place::fractions(0.02f, topo_abas - 0.07f, 0.49f, topo_abas), "Modo.Artilheiros", paleta::botao_escuro, 36);
+    v.btnGK = &shell::botao(c, "btnGK", Place::fractions(0.51f, topo_abas - 0.07f, 0.98f, topo_abas), "Modo.Goleiros", paleta::botao_escuro, 36);
+    v.btnAT->add_listener([&k] { k.SetAT(); });
+    v.btnGK->add_listener([&k] { k.SetGK(); });
+    const Place area = Place::fractions(0, 0.1f, 1, topo_abas - 0.08f);
+    auto pagina = [&](const char* nome, const char* chave_conta, engine::ScrollView*& alvo) {
+        auto& pg = engine::ui::node(c, nome, area);
+        cabecalho(pg, Place::fractions(0, 0.93f, 1, 1), xs_ranking, {"", "Modo.ColClube", "Modo.ColPosicao", "Modo.ColCamisa", "Modo.ColJogador", chave_conta});
+        alvo = &lista(pg, "Scroll", Place::fractions(0, 0, 1, 0.92f));
+        return &pg;
+    };
+    v.panelAT = pagina("panelAT", "Modo.ColGols", v.listaAT);
+    v.panelGK = pagina("panelGK", "Modo.ColDefesas", v.listaGK);
+    auto& dados = shell::rotulo(c, "txtDados", Place::fractions(0.05f, 0.4f, 0.95f, 0.6f), "Modo.SemDados", 44, paleta::cinza);
+    dados.wrap = true;
+    v.txtDados = &dados.object();
+    shell::botao(c, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38).add_listener([&k] { k.Ranking_Out(); });
+}
+
+void Familia_Ranking::start() {
+    vistas.both([](Vista& v) {
+        if (v.panelRanking) v.panelRanking->set_active(false);
+    });
+    indice = Lista_Inicial_Ranking(*modo);
+    SetDados();
+}
+
+void Familia_Ranking::SetDados() {
+    const auto dados = Ranking_Do_Painel(*modo, indice);
+    vistas.both([&](Vista& v) {
+        if (!v.listaAT) return;
+        if (v.txtCamp) v.txtCamp->text = dados.titulo;
+        auto encher = [](engine::ScrollView& l, const std::vector<std::array<std::string, 6>>& linhas) {
+            l.clear_rows();
+            for (const auto& t : linhas)
+                if (auto* r = l.add_row(modelo_ranking)) shell::textos_linha(*r, t);
+            l.set_vertical_position(1);
+        };
+        encher(*v.listaAT, dados.artilheiros);
+        encher(*v.listaGK, dados.goleiros);
+        v.panelAT->set_active(dados.abas.pagina_artilheiros);
+        v.panelGK->set_active(false);
+        v.btnAT->set_interactable(dados.abas.botao_artilheiros);
+        v.btnGK->set_interactable(dados.abas.botao_goleiros);
+        v.txtDados->set_active(dados.abas.sem_dados);
+    });
+}
+
+void Familia_Ranking::Ranking_In() {
+    vistas.both([](Vista& v) { shell::abrir_painel(v.panelRanking, shell::estados::Office_In); });
+}
+
+void Familia_Ranking::Ranking_Out() {
+    vistas.both([this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelRanking, shell::estados::Office_Out)); });
+}
+
+void Familia_Ranking::SetAT() {
+    vistas.both([](Vista& v) {
+        v.panelAT->set_active(true);
+        v.panelGK->set_active(false);
+    });
+}
+
+void Familia_Ranking::SetGK() {
+    vistas.both([](Vista& v) {
+        v.panelAT->set_active(false);
+        v.panelGK->set_active(true);
+    });
+}
+
+void Familia_Ranking::BackCamp() {
+    indice = Anterior(indice, Listas_Ranking(*modo));
+    SetDados();
+}
+
+void Familia_Ranking::NextCamp() {
+    indice = Seguinte(indice, Listas_Ranking(*modo));
+    SetDados();
+}
+
+}  // namespace hubs

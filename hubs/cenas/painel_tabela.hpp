@@ -1,0 +1,66 @@
+#pragma once
+// The hubs' standings and ranking screens, one component per family configured by the
+// mode: the league's table, the group stage's groups and the season's leagues (stepping
+// with wrap), and the scorers' and keepers' rankings with their two tabs. Each also builds
+// its panel into a hub copy and the button that opens it.
+#include "data/modo_jogo.hpp"
+#include "engine/engine.hpp"
+#include "engine/ui/build.hpp"
+#include "engine/ui/scroll_view.hpp"
+
+namespace hubs {
+
+class Familia_Tabela : public engine::Component {
+public:
+    const data::Modo_Jogo* modo = nullptr;
+    struct Vista {
+        engine::GameObject* panelRanking = nullptr;  // the whole panel
+        engine::GameObject* panelTabela = nullptr;   // the table area, shown only with rows
+        engine::ScrollView* lista = nullptr;
+        engine::Text* txtCamp = nullptr;
+        std::vector<engine::GameObject*> linhas;
+    };
+    engine::ui::Pair<Vista> vistas;
+    int indice = 0;  // the league or group shown
+
+    void start() override;
+    void Ranking_In();
+    void Ranking_Out();
+    void BackCamp();
+    void NextCamp();
+
+    // Builds the panel into a hub copy; false (nothing built) when the mode has no table.
+    static bool Montar(engine::GameObject& canv, Familia_Tabela& t, bool retrato);
+
+private:
+    void SetTabela();
+};
+
+class Familia_Ranking : public engine::Component {
+public:
+    const data::Modo_Jogo* modo = nullptr;
+    struct Vista {
+        engine::GameObject* panelRanking = nullptr;
+        engine::GameObject *panelAT = nullptr, *panelGK = nullptr, *txtDados = nullptr;
+        engine::ScrollView *listaAT = nullptr, *listaGK = nullptr;
+        engine::Button *btnAT = nullptr, *btnGK = nullptr;
+        engine::Text* txtCamp = nullptr;
+    };
+    engine::ui::Pair<Vista> vistas;
+    int indice = 0;
+
+    void start() override;
+    void Ranking_In();
+    void Ranking_Out();
+    void SetAT();
+    void SetGK();
+    void BackCamp();
+    void NextCamp();
+
+    static void Montar(engine::GameObject& canv, Familia_Ranking& k, bool retrato);
+
+private:
+    void SetDados();
+};
+
+}  // namespace hubs
