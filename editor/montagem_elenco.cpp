@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
 #include "engine/random.hpp"
+#include "engine/ui/input_field.hpp"
 
 namespace editor {
 
@@ -120,14 +121,7 @@ std::string RemoverAcentos(const std::string& texto) {
 
 namespace {
 // The first `n` code points of a UTF-8 text.
-std::string prefixo(const std::string& s, int n) {
-    std::size_t i = 0;
-    for (int k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return s.substr(0, i);
-}
+std::string prefixo(const std::string& s, int n) { return engine::utf8_prefix(s, static_cast<std::size_t>(n)); }
 }  // namespace
 
 std::string ReduzirNome(const std::string& nome) {

@@ -181,16 +181,23 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
                      "", [&ui] { ui.TrocaEfeito(); }, Color::rgb8(50, 50, 80), 30);
     t.iconEfeito = &ui::image(ef.object(), "Icone", Place::fill(10), Color::white(), sprite_efeito(0));
     t.iconEfeito->preserve_aspect = true;
-    ui::text(atq, "Efeito_Rotulo", paisagem ? Place::fractions(0.89f, 0.31f, 0.99f, 0.47f) : Place::fractions(0.79f, 0.15f, 0.97f, 0.24f),
-             tr("Gameplay.Efeito"), 34);
-    auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.5f, 0.04f, 0.58f, 0.3f),
+    // The name of the spin the button holds now.
+    t.txtEfeito = &ui::text(atq, "Efeito_Rotulo",
+                            paisagem ? Place::fractions(0.89f, 0.31f, 0.99f, 0.47f) : Place::fractions(0.79f, 0.15f, 0.97f, 0.24f),
+                            tr(Chave_Efeito(0)), 34);
+    t.txtEfeito->wrap = true;
+    t.txtEfeito->best_fit = true;
+    // In portrait the power bar stands at the right edge, clear of the ball on the spot.
+    auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.27f, 0.94f, 0.47f),
                              fisica::forca_minima, 25, 15);
     forca.direction = SliderDirection::BottomToTop;
     em_pe(forca);
     gm.sldForca.of(!paisagem) = &forca;
-    ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.44f, 0.305f, 0.64f, 0.33f),
+    ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.8f, 0.475f, 1.0f, 0.5f),
              tr("Gameplay.Forca"), 32);
-    botao(atq, "Btn_AtivaAlvo", paisagem ? Place::fractions(0.8f, 0.5f, 0.98f, 0.6f) : Place::fractions(0.66f, 0.255f, 0.96f, 0.305f),
+    // In portrait the turn's helpers sit in a row over the stands, clear of the kicker and
+    // of the ball's flight.
+    botao(atq, "Btn_AtivaAlvo", paisagem ? Place::fractions(0.8f, 0.5f, 0.98f, 0.6f) : Place::fractions(0.66f, 0.7f, 0.96f, 0.76f),
           tr("Gameplay.MostrarAlvo"), [&gm] { gm.AtivaAlvo(); }, kBotaoSecundario, 34);
 
     // --- Keeping set -----------------------------------------------------------------
@@ -205,18 +212,22 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
                            sprite_disco(Color::white()));
     icon.preserve_aspect = true;
     gm.iconAutoGK.of(!paisagem) = &icon;
+    // The label starts after the dot.
+    if (auto* rotulo = autoBtn.object().child("Text")) Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
                       tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
     gm.btnOlheiro.of(!paisagem) = &olh;
-    botao(def, "Btn_AtivaLuva", paisagem ? Place::fractions(0.8f, 0.63f, 0.98f, 0.73f) : Place::fractions(0.62f, 0.32f, 0.96f, 0.38f),
+    botao(def, "Btn_AtivaLuva", paisagem ? Place::fractions(0.8f, 0.63f, 0.98f, 0.73f) : Place::fractions(0.66f, 0.7f, 0.96f, 0.76f),
           tr("Gameplay.MostrarLuva"), [&gm] { gm.AtivaLuva(); }, kBotaoSecundario, 34);
-    botao(def, "Btn_DNA", paisagem ? Place::fractions(0.02f, 0.63f, 0.2f, 0.73f) : Place::fractions(0.02f, 0.35f, 0.3f, 0.41f),
+    botao(def, "Btn_DNA", paisagem ? Place::fractions(0.02f, 0.63f, 0.2f, 0.73f) : Place::fractions(0.02f, 0.7f, 0.32f, 0.76f),
           tr("Gameplay.DNA"), [&gm] { gm.DNA(); }, kBotaoSecundario, 34);
-    botao(def, "Btn_Provoca", paisagem ? Place::fractions(0.22f, 0.63f, 0.4f, 0.73f) : Place::fractions(0.32f, 0.35f, 0.6f, 0.41f),
+    botao(def, "Btn_Provoca", paisagem ? Place::fractions(0.22f, 0.63f, 0.4f, 0.73f) : Place::fractions(0.34f, 0.7f, 0.64f, 0.76f),
           tr("Gameplay.Provocar"), [&gm] { gm.ProvocaGK(); }, kBotaoSecundario, 34);
 
     // --- Joystick ----------------------------------------------------------------------
-    auto& joy = ui::joystick(canv, "Joystick", paisagem ? Place::fractions(0.0f, 0.0f, 0.4f, 0.6f) : Place::fractions(0.0f, 0.0f, 0.5f, 0.34f),
+    // The kicker waits at the bottom left for his run-up: the joystick keeps clear of him,
+    // in portrait below the ball in the middle, in landscape in the left corner.
+    auto& joy = ui::joystick(canv, "Joystick", paisagem ? Place::fractions(0.0f, 0.0f, 0.25f, 0.5f) : Place::fractions(0.3f, 0.0f, 0.62f, 0.17f),
                              300);
     gm.joy.of(!paisagem) = &joy.object();
 
@@ -320,7 +331,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     ui::image(ec, "Amarelo", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAmarelo, sprite_disco(Color::white())).preserve_aspect = true;
 
     // --- Pause and its menus -----------------------------------------------------------------
-    Place pq = paisagem ? Place::fractions(0.3f, 0.12f, 0.7f, 0.88f) : Place::fractions(0.1f, 0.28f, 0.9f, 0.72f);
+    // In landscape the menus stay below the scoreboard and its kick icons.
+    Place pq = paisagem ? Place::fractions(0.3f, 0.04f, 0.7f, 0.76f) : Place::fractions(0.1f, 0.28f, 0.9f, 0.72f);
     auto& pp = *painel(canv, "Pause", pq, "Gameplay.Pausa").raiz;
     t.pPause = &pp;
     coluna(quadro(pp), {{tr("Gameplay.Continuar"), [&ui] { ui.Pause(); }},
@@ -353,6 +365,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
 
     auto& pj = *painel(canv, "Ajustes", pq, "Gameplay.Ajustes").raiz;
     t.pCtrlAjusta = &pj;
+    ui::text(quadro(pj), "Tipo_Rotulo", Place::fractions(0.1f, 0.76f, 0.9f, 0.84f), tr("Gameplay.TipoControle"), 34);
+    ui::text(quadro(pj), "Velocidade_Rotulo", Place::fractions(0.1f, 0.51f, 0.9f, 0.59f), tr("Gameplay.VelocidadeControle"), 34);
     auto& dd = ui::dropdown(quadro(pj), "Tipo", Place::fractions(0.1f, 0.6f, 0.9f, 0.75f),
                             {"Fixo", "Flutuante", "Dinamico", "Toque"}, 40);
     dd.on_value_changed.add([&ui](int) { ui.MudaControle(); });

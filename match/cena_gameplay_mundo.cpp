@@ -108,6 +108,7 @@ void tpl_bola(GameObject& b) {
     sm.lit = false;
     sm.order = -8;
     sombra.add<Sombra_No_Chao>();
+    b.add<Rede_Segura>();
 }
 
 void tpl_goleiro(GameObject& g) {
@@ -462,6 +463,32 @@ void Sombra_No_Chao::late_update() {
     Vec3 p = pai->transform().position();
     transform().set_position({p.x, 0.012f, p.z});
     transform().set_rotation(Quat::identity());
+}
+
+void Rede_Segura::fixed_update() {
+    auto* rb = object().get<RigidBody>();
+    if (!rb) return;
+    const float r = fz::bola_raio, dt = time().fixed_delta, teto = fz::travessao_y + fz::trave_raio;
+    const float lado = fz::trave_z, fundo = fz::rede_fundo_x;
+    Vec3 p = transform().position(), v = rb->velocity();
+    // Inside the goal: behind the line, under the roof, between the side nets.
+    if (p.x < linha_gol_x + r || p.x > fundo || p.y > teto || std::abs(p.z) > lado) return;
+    const float perda = 0.25f;  // the speed a net gives back
+    // Along one axis, towards a net `folga` metres away at speed `vel`: a ball that would
+    // pass the net in this step stops against it, so the cloth feels it on the next step
+    // (the nets step before the ball) and takes its momentum; a ball already against it
+    // is turned back.
+    auto segura = [&](float folga, float vel, bool& mudou) {
+        if (vel <= 0 || vel * dt <= folga) return vel;
+        mudou = true;
+        return folga > 0.01f ? folga / dt : -vel * perda;
+    };
+    bool mudou = false;
+    v.y = segura(teto - r - p.y, v.y, mudou);
+    v.x = segura(fundo - r - p.x, v.x, mudou);
+    const float lz = p.z < 0 ? -1.f : 1.f;
+    v.z = lz * segura(lado - r - std::abs(p.z), lz * v.z, mudou);
+    if (mudou) rb->set_velocity(v);
 }
 
 void Figura_Em_Pe::late_update() {

@@ -1,5 +1,7 @@
 #include "match/gm_gameplay_amistoso.hpp"
 
+#include "shell/controles/manager_testes_controles.hpp"
+
 #include "data/dados_jogo.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/physics_system.hpp"
@@ -23,7 +25,6 @@
 #include "shell/controles/tipo_controle.hpp"
 #include "shell/tela/quadro_cena.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
-#include "shell/controles/manager_testes_controles.hpp"
 
 namespace match {
 
@@ -54,6 +55,7 @@ void GM_Gameplay_Amistoso::start() {
 
     auto& s = engine::settings();
     if (s.has_key("JoystickType")) {
+        // The controls practice's reading: a speed without a sound value falls back to 20.
         const auto guardados = shell::Controles_Guardados::ler();
         typeJoy = guardados.tipo;
         speedJoy = guardados.velocidade;

@@ -601,13 +601,22 @@ void UI_Manager_Amistoso::TrocaEfeito() {
     if (!gameManager) return;
     int& e = gameManager->efeito;
     e = (e >= 0 && e < 3) ? e + 1 : 0;
-    for (auto& t : tela)
+    for (auto& t : tela) {
         if (t.iconEfeito) t.iconEfeito->sprite = imgEfeito[size_t(e)];
+        if (t.txtEfeito) t.txtEfeito->text = engine::tr(Chave_Efeito(e));
+    }
 }
 
 void UI_Manager_Amistoso::Zera_Efeito() {
-    for (auto& t : tela)
+    for (auto& t : tela) {
         if (t.iconEfeito) t.iconEfeito->sprite = imgEfeito[0];
+        if (t.txtEfeito) t.txtEfeito->text = engine::tr(Chave_Efeito(0));
+    }
+}
+
+const char* Chave_Efeito(int efeito) {
+    static const char* chaves[] = {"Gameplay.Efeito_0", "Gameplay.Efeito_1", "Gameplay.Efeito_2", "Gameplay.Efeito_3"};
+    return chaves[efeito >= 0 && efeito <= 3 ? efeito : 0];
 }
 
 void UI_Manager_Amistoso::FimPartida() {

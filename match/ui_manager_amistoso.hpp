@@ -46,6 +46,7 @@ struct Tela {
     engine::UiImage* trofeu = nullptr;
     engine::GameObject *uiAtaque = nullptr, *uiDefesa = nullptr;
     engine::UiImage* iconEfeito = nullptr;
+    engine::Text* txtEfeito = nullptr;  // the name of the spin
     engine::GameObject *panelFormacao = nullptr, *contentEscalacao = nullptr;
     engine::UiImage* imgClube = nullptr;
     engine::Text *txtClube = nullptr, *txtTecnico = nullptr;
@@ -73,6 +74,9 @@ struct Tela {
 // language: the texts' own, which the saved choice sets at boot and the command line may
 // override, so the pictures never disagree with the words around them.
 int Idioma_Exibido();
+
+// The localization key of a spin's name (0 none, 1 curling right, 2 curling left, 3 dipping).
+const char* Chave_Efeito(int efeito);
 
 class UI_Manager_Amistoso : public engine::Component {
 public:

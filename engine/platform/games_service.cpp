@@ -1,5 +1,7 @@
 #include "engine/platform/games_service.hpp"
 
+#include "engine/localization.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -207,6 +209,15 @@ void GamesService::build_overlay(const std::string& title, const std::vector<std
     overlay_.reset(&root);
 }
 
+namespace {
+// The shown name of a list item: the localization table's "<prefix><id>" in the current
+// language when it has one, else the name the item was defined with.
+std::string nome_mostrado(const std::string& prefix, const std::string& id, const std::string& fallback) {
+    const std::string key = prefix + id;
+    return localization().has(key) ? tr(key) : fallback;
+}
+}  // namespace
+
 void GamesService::show_achievements_ui() {
     load();
     std::vector<std::string> lines;
@@ -215,10 +226,10 @@ void GamesService::show_achievements_ui() {
         std::string progress = a.total_steps > 0 && !a.unlocked
                                    ? "  (" + std::to_string(a.steps) + "/" + std::to_string(a.total_steps) + ")"
                                    : "";
-        lines.push_back(state + a.title + progress);
+        lines.push_back(state + nome_mostrado("Achievement.", id, a.title) + progress);
     }
     if (lines.empty()) lines.push_back("—");
-    build_overlay("Achievements", lines);
+    build_overlay(nome_mostrado("Achievement.", "List", "Achievements"), lines);
 }
 
 void GamesService::show_leaderboard_ui(const std::string& board) {

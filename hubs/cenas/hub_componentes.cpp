@@ -7,6 +7,7 @@
 #include "engine/localization.hpp"
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
+#include "engine/ui/input_field.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
@@ -23,15 +24,8 @@ void ativo(engine::ui::Pair<engine::GameObject*>& p, bool a) {
         if (o) o->set_active(a);
     });
 }
-// The first `n` code points of a text.
-std::string inicio(const std::string& s, int n) {
-    std::size_t i = 0;
-    for (int k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return s.substr(0, i);
-}
+// The first `n` characters of a text.
+std::string inicio(const std::string& s, int n) { return engine::utf8_prefix(s, static_cast<std::size_t>(n)); }
 }  // namespace
 
 // --- root ------------------------------------------------------------------------------------

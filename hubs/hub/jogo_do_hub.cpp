@@ -83,16 +83,19 @@ std::shared_ptr<data::Vista_Competicao> abrir(Competicao c, int id = 0) {
     return std::shared_ptr<data::Vista_Competicao>(data::Abrir_Competicao(c, id).release());
 }
 
+// Today's calendar has a row of that kind for competition `id` (any competition for -1).
+bool hoje_joga(data::Campo_Calendario campo, int id) {
+    const auto& t = data::Temporada_Completa::temporada;
+    if (!t) return false;
+    for (int x : data::Ids_Na_Data(data::Temporada_Completa::calendario, t->data_atual, campo))
+        if (x == id || (id < 0 && x != 0)) return true;
+    return false;
+}
+
 std::optional<Jogo_Do_Hub> da_temporada() {
     using data::Temporada_Completa;
     if (!Temporada_Completa::temporada || Temporada_Completa::temporada->temporada_id == 0) return std::nullopt;
-    const int hoje = Temporada_Completa::temporada->data_atual;
-    const auto& cal = Temporada_Completa::calendario;
-    const auto tem = [&](data::Campo_Calendario campo, int id) {
-        for (int x : data::Ids_Na_Data(cal, hoje, campo))
-            if (x == id || (id < 0 && x != 0)) return true;
-        return false;
-    };
+    const auto tem = hoje_joga;
     if (auto l = Temporada_Completa::Campeonato(); l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
         if (auto j = da_liga(abrir(Competicao::Temp_Campeonato))) return j;
     if (auto c = Temporada_Completa::Copa(); c && c->copa && tem(&data::Calendario_Temporada::copa_id, c->copa->copa_id))
@@ -182,13 +185,7 @@ std::string Titulo_Do_Hub(const data::Modo_Jogo& modo) {
     }
     using data::Temporada_Completa;
     if (!Temporada_Completa::temporada) return "";
-    const int hoje = Temporada_Completa::temporada->data_atual;
-    const auto& cal = Temporada_Completa::calendario;
-    auto tem = [&](data::Campo_Calendario campo, int id) {
-        for (int x : data::Ids_Na_Data(cal, hoje, campo))
-            if (x == id || (id < 0 && x != 0)) return true;
-        return false;
-    };
+    const auto tem = hoje_joga;
     if (auto l = Temporada_Completa::Campeonato(); l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
         return LocalizationManager::LocalizeNomeCamp(l->campeonato->campeonato_id);
     if (auto c = Temporada_Completa::Copa(); c && c->copa && tem(&data::Calendario_Temporada::copa_id, c->copa->copa_id))

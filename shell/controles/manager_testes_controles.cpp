@@ -32,10 +32,11 @@ Controles_Guardados Controles_Guardados::ler() {
     auto& s = engine::settings();
     Controles_Guardados c;
     if (s.has_key("JoystickType")) c.tipo = s.get_int("JoystickType");
-    // A type stored without its speed (or with a speed of 0 or not a number) would
-    // leave the marker standing still: the speed falls back to the first-visit 20.
-    const float v = s.get_float("JoystickSpeed", 0);
-    if (std::isfinite(v) && v > 0) c.velocidade = v;
+    // A missing, zero, negative or non-finite speed would leave the target standing still.
+    if (s.has_key("JoystickSpeed")) {
+        const float v = s.get_float("JoystickSpeed");
+        if (std::isfinite(v) && v > 0) c.velocidade = v;
+    }
     return c;
 }
 

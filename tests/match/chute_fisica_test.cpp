@@ -2,10 +2,13 @@
 // engine, the keeper's dive moving his body, the result decided by the ball.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/localization.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 #include "match/bola_amistoso.hpp"
+#include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "tests/match/partida_fixture.hpp"
 
@@ -95,16 +98,33 @@ TEST(ChuteFisicaRede, TheNetsTradeMomentumWithTheBallsBody) {
     p.gm()->efeito = 0;
     p.gm()->Goleiro()->DefesaAnim(1);
     d.seconds(0.15);
+    // Around each step of the back net: the body's velocity as the cloth reads it, as the
+    // cloth hands it back, and the body's own after the hand-back.
+    bool trocou = false, devolveu = true, afundou = false;
+    engine::Vec3 lida{};
+    auto antes = fundo->antes_do_passo, depois = fundo->depois_do_passo;
+    ASSERT_TRUE(antes && depois);
+    fundo->antes_do_passo = [&, antes] {
+        antes();
+        lida = fundo->spheres[0].corpo->velocity;
+    };
+    fundo->depois_do_passo = [&, depois] {
+        const engine::Vec3 dada = fundo->spheres[0].corpo->velocity;
+        depois();
+        if ((corpo->velocity() - dada).length() > 1e-5f) devolveu = false;
+        // The ball pushing into the net is slowed by it.
+        if (lida.x > 1 && dada.x < lida.x - 1) trocou = true;
+    };
     bola->AddForce((engine::Vec3{49.9f, 1.2f, 0.5f} - bola->transform().position()).normalized(), 30, 0);
-    bool trocou = false;
-    for (int i = 0; i < 240 && !trocou; ++i) {
+    for (int i = 0; i < 240; ++i) {
         d.frames(1);
-        // The cloth's copy of the body follows the body: read before each step, written back after it.
-        trocou = fundo->spheres.size() == 1 && fundo->spheres[0].corpo && fundo->spheres[0].corpo->mass == corpo->mass &&
-                 fundo->spheres[0].corpo->velocity != engine::Vec3{} &&
-                 (fundo->spheres[0].corpo->velocity - corpo->velocity()).length() < 1e-4f;
+        // ... and the net gives way behind the goal.
+        for (const auto& v : fundo->cloth)
+            if (v.vertex.x > match::fisica::rede_fundo_x + 0.05f) afundou = true;
     }
-    EXPECT_TRUE(trocou);
+    EXPECT_TRUE(trocou) << "the ball went into the net without the cloth taking its momentum";
+    EXPECT_TRUE(devolveu) << "the cloth's answer never reached the ball's body";
+    EXPECT_TRUE(afundou) << "the net never gave way";
 }
 
 TEST(ChuteFisicaTrave, AShotAtThePostIsToldAsTheWoodwork) {
@@ -205,6 +225,51 @@ TEST(PausaPartida, TheBackKeyOpensThePauseStepsBackThroughItsMenusAndClosesIt) {
     EXPECT_FALSE(aberto("Pause"));
     EXPECT_EQ(d.engine().time().time_scale, 1.f);
     EXPECT_EQ(d.scene(), "Amistoso_Gameplay");
+}
+
+// Shots just under the bar and into the top corners: whatever the bar and the nets do
+// to the ball, once inside the goal it never rises through the roof nor leaves by the
+// back or a side.
+TEST(ChuteFisicaRede, TheNetsHoldEveryBallInsideTheGoal) {
+    namespace fz = match::fisica;
+    amistoso_teste();
+    Driver d(opcoes_partida(11));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    Jogador_Roteiro r;
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(p.ate_chute_do_usuario(r));
+    auto* gm = p.gm();
+    const float teto = fz::travessao_y + fz::trave_raio, folga = 0.05f;
+    int dentro = 0;
+    for (float y : {4.5f, 4.75f, 4.95f})
+        for (float z : {-6.5f, -2.f, 0.f, 3.f, 6.8f})
+            for (float forca : {16.f, 25.f}) {
+                gm->NextTurn();
+                d.frames(2);
+                auto* bola = gm->Bola();
+                ASSERT_TRUE(bola);
+                gm->Goleiro()->object().transform().set_position({fz::goleiro_x, 0, 60});  // out of the way
+                gm->jogando = true;
+                gm->efeito = 0;
+                bola->AddForce((engine::Vec3{50, y, z} - bola->transform().position()).normalized(), forca, 0);
+                bool entrou = false;
+                for (int f = 0; f < 60 * 4; ++f) {
+                    d.frames(1);
+                    engine::Vec3 b = bola->transform().position();
+                    bool no_gol = b.x > 50.3f && b.x < fz::rede_fundo_x && std::abs(b.z) < fz::trave_z;
+                    if (no_gol && b.y < teto) entrou = true;
+                    // Once in, the ball may only come back out through the mouth.
+                    if (entrou && b.x > 50.3f) {
+                        bool fora = b.y > teto + folga || b.x > fz::rede_fundo_x + folga || std::abs(b.z) > fz::trave_z + folga;
+                        EXPECT_FALSE(fora) << "out through the net at " << b.x << ", " << b.y << ", " << b.z << ": aimed " << y
+                                           << ", " << z << " at " << forca;
+                        if (fora) break;
+                    }
+                }
+                dentro += entrou;
+            }
+    EXPECT_GT(dentro, 10) << "most of these shots go in";
 }
 
 }  // namespace

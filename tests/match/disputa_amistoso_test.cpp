@@ -92,8 +92,8 @@ TEST(DisputaAmistosoTurnos, OneDivePerKeepingTurnAndNextActsOncePerPress) {
     EXPECT_EQ(gk->zona_mergulho(), 5);
 }
 
-// A control type stored without a usable speed still moves the target, at the
-// first-visit speed.
+// The match reads the stored speed as the controls practice does (the fallback's own cases
+// are in the shell's table): a type stored without its speed still moves the target.
 TEST(DisputaAmistosoControles, AStoredTypeWithoutAUsableSpeedAimsAtTwenty) {
     const struct {
         const char* nome;
@@ -101,10 +101,6 @@ TEST(DisputaAmistosoControles, AStoredTypeWithoutAUsableSpeedAimsAtTwenty) {
         float velocidade;
     } casos[] = {
         {"missing", [](engine::Settings& s) { s.delete_key("JoystickSpeed"); }, 20},
-        {"zero", [](engine::Settings& s) { s.set_float("JoystickSpeed", 0); }, 20},
-        {"negative", [](engine::Settings& s) { s.set_float("JoystickSpeed", -4); }, 20},
-        {"not a number", [](engine::Settings& s) { s.set_float("JoystickSpeed", std::nanf("")); }, 20},
-        {"infinite", [](engine::Settings& s) { s.set_float("JoystickSpeed", INFINITY); }, 20},
         {"stored", [](engine::Settings& s) { s.set_float("JoystickSpeed", 35); }, 35},
     };
     for (const auto& c : casos) {

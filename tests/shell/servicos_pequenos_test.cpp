@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.hpp"
+#include "engine/localization.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/platform/games_service.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
@@ -218,4 +220,37 @@ TEST(GPServices, AFreshInstallTakesTheUsersOwnLeaderboardScoreNotTheEntryCount) 
     d.frames(4);
     EXPECT_EQ(g.scoreAtual, 9);
     EXPECT_EQ(d.engine().settings().get_int("Scores"), 9);
+}
+
+// The achievements list names each achievement in the player's language, never by its identifier.
+TEST(GPServices, TheAchievementsListNamesEachAchievementInTheLanguage) {
+    struct Caso {
+        const char* idioma;
+        const char* titulo;
+        const char* nome;
+    } casos[] = {{"Portuguese", "Conquistas", "Vencedor de amistosos"},
+                 {"Spanish", "Logros", "Ganador de amistosos"},
+                 {"English", "Achievements", "Friendly winner"}};
+    for (auto& c : casos) {
+        Driver d;
+        engine::localization().set_language(c.idioma);
+        auto& g = d.engine().create("GP").add<GP_Services_Scores>();
+        d.frames(3);
+        g.IncrementAchievement("Amistosos_Vencidos_1", 1);
+        g.ShowAchievementUI();
+        d.frames(1);
+        std::vector<engine::Text*> textos;
+        auto* overlay = d.find("GamesService Overlay");
+        ASSERT_TRUE(overlay);
+        overlay->collect_in_children(textos);
+        bool titulo = false, nome = false;
+        for (auto* t : textos) {
+            titulo = titulo || t->text == c.titulo;
+            nome = nome || t->text.find(c.nome) != std::string::npos;
+            EXPECT_EQ(t->text.find("Amistosos_Vencidos_1"), std::string::npos) << c.idioma;
+        }
+        EXPECT_TRUE(titulo) << c.idioma;
+        EXPECT_TRUE(nome) << c.idioma;
+    }
+    engine::localization().set_language("Portuguese");
 }

@@ -1,4 +1,4 @@
-// penalti-tool play-season: a whole first season from a fresh data folder.
+// penalti-tool play-season: whole seasons, rolled over one into the next, from a fresh data folder.
 #include <gtest/gtest.h>
 
 #include "data/competicao/memory_card.hpp"
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(PlaySeason, PlaysTheFirstSeasonAndSavesItThenSaysTheNextIsNotBuilt) {
+TEST(PlaySeason, PlaysTwoSeasonsWithoutABrokenInvariantAndSavesTheSecond) {
     penalti::testing::TempDir dir;
     engine::clock::set_date(2031, 3, 4);
     testing::internal::CaptureStdout();
@@ -19,20 +19,25 @@ TEST(PlaySeason, PlaysTheFirstSeasonAndSavesItThenSaysTheNextIsNotBuilt) {
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     engine::clock::reset();
-    EXPECT_NE(rc, 0) << "a second season cannot be played yet";
-    EXPECT_NE(err.find("roll-over"), std::string::npos) << err;
+    EXPECT_EQ(rc, 0) << err;
     EXPECT_EQ(err.find("broken"), std::string::npos) << err;
-    for (int data = 1; data <= 64; ++data)
-        EXPECT_NE(out.find("date " + std::string(data < 10 ? " " : "") + std::to_string(data) + " "), std::string::npos)
-            << "date " << data;
+    for (int k : {1, 2})
+        for (int data = 1; data <= 64; ++data)
+            EXPECT_NE(out.find("season " + std::to_string(k) + " date " + std::string(data < 10 ? " " : "") +
+                               std::to_string(data) + " "),
+                      std::string::npos)
+                << "season " << k << " date " << data;
     EXPECT_NE(out.find("season 1 over"), std::string::npos);
+    EXPECT_NE(out.find("season 2 starts: year 2032"), std::string::npos) << out.substr(out.size() > 400 ? out.size() - 400 : 0);
+    EXPECT_NE(out.find("season 2 over"), std::string::npos);
 
     engine::paths::set_persistent_data(dir.path());
     auto card = data::SaveLoad<data::Memory_Card>::Load("MemoryCard", "saveData");
     engine::paths::set_persistent_data({});
     ASSERT_TRUE(card);
     ASSERT_TRUE(card->temporada && card->temporada->temporada);
-    EXPECT_EQ(card->temporada->temporada->data_atual, 65) << "the save holds the finished season";
+    EXPECT_EQ(card->temporada->temporada->data_atual, 65) << "the save holds the finished second season";
+    EXPECT_EQ(card->temporada->temporada->ano_atual, 2032);
     EXPECT_EQ(card->temporada->temporada->clube_id, 1);
 }
 

@@ -36,9 +36,10 @@ Json elenco(Sorteio& r, GeradorNomes& nomes, const Forma& f) {
     for (const auto& [pos, n] : f.posicoes)
         for (int i = 0; i < n; ++i, ++k) {
             char data[16];
-            // Drawn one by one (year first, as the shipped squads were made): a call's
-            // arguments have no set order, and every compiler must make the same squads.
-            const int ano = r.entre(1984, 2003), mes = r.entre(1, 12), dia = r.entre(1, 28);
+            // One draw at a time: the order of a call's arguments differs between compilers.
+            const int ano = r.entre(1984, 2003);
+            const int mes = r.entre(1, 12);
+            const int dia = r.entre(1, 28);
             std::snprintf(data, sizeof data, "%02d/%02d/%04d", dia, mes, ano);
             Json l = Json::object();
             l["nome"] = nomes.pessoa(sabor_do_pais(f.pais_id)).completo;

@@ -7,6 +7,7 @@
 
 #include "builders/listas_carga.hpp"
 #include "builders/nova_temporada.hpp"
+#include "builders/virada_temporada.hpp"
 #include "data/competicao/calendario.hpp"
 #include "data/competicao/consultas_competicao.hpp"
 #include "data/competicao/memorycard_load.hpp"
@@ -197,28 +198,37 @@ void rodar(const authoring::Argumentos& a) {
     if (!card->SetTemporada()) throw std::runtime_error("the save could not be written");
 
     Conferencia conf;
-    const int ultima = T::datas.empty() ? 0 : T::datas.back()->data_id;
-    while (T::temporada->data_atual <= ultima) {
-        const int data = T::temporada->data_atual;
-        const auto antes = ler_jogos();
-        const size_t chutes_antes = season::Total_Cobrancas();
-        const auto r = season::Simular_Data(engine::random());
-        if (T::temporada->data_atual != data + 1) conf.falha(data, "the date did not move on by one");
-        conf.data(data, antes, ler_jogos());
-        conf.vesperas(data);
-        const bool salvo = card->SetTemporada();
-        if (!salvo) conf.falha(data, "the save could not be written");
-        std::printf("season 1 date %2d  %-11s %3d games %5zu kicks  %s\n", data, nome_tipo(r.tipo), r.jogos,
-                    season::Total_Cobrancas() - chutes_antes, salvo ? "saved" : "NOT SAVED");
+    for (int k = 1; k <= temporadas; ++k) {
+        if (k > 1) {
+            // The next year from the finished one, as the end of a season makes it.
+            const int ano = T::temporada->ano_atual;
+            if (!builders::Virada_Temporada(engine::random()))
+                throw std::runtime_error("season " + std::to_string(k - 1) + " could not roll over: " + builders::Pendencia_Temporada());
+            if (T::temporada->ano_atual != ano + 1 || T::temporada->data_atual != 1)
+                conf.falha(0, "the roll-over did not start year " + std::to_string(ano + 1) + " on date 1");
+            if (!card->SetTemporada()) conf.falha(0, "the save could not be written after the roll-over");
+            std::printf("season %d starts: year %d\n", k, T::temporada->ano_atual);
+        }
+        const int ultima = T::datas.empty() ? 0 : T::datas.back()->data_id;
+        while (T::temporada->data_atual <= ultima) {
+            const int data = T::temporada->data_atual;
+            const auto antes = ler_jogos();
+            const size_t chutes_antes = season::Total_Cobrancas();
+            const auto r = season::Simular_Data(engine::random());
+            if (T::temporada->data_atual != data + 1) conf.falha(data, "the date did not move on by one");
+            conf.data(data, antes, ler_jogos());
+            conf.vesperas(data);
+            const bool salvo = card->SetTemporada();
+            if (!salvo) conf.falha(data, "the save could not be written");
+            std::printf("season %d date %2d  %-11s %3d games %5zu kicks  %s\n", k, data, nome_tipo(r.tipo), r.jogos,
+                        season::Total_Cobrancas() - chutes_antes, salvo ? "saved" : "NOT SAVED");
+        }
+        cada_jogo([&](const std::string& onde, const auto& j) {
+            if (j.vencedor == 0) conf.falha(ultima, onde + " game " + std::to_string(j.jogo_id) + " was never played");
+        });
+        std::printf("season %d over: %zu kick records; the save in %s holds it\n", k, season::Total_Cobrancas(), dir.c_str());
+        if (conf.falhas) throw std::runtime_error(std::to_string(conf.falhas) + " broken invariants");
     }
-    cada_jogo([&](const std::string& onde, const auto& j) {
-        if (j.vencedor == 0) conf.falha(ultima, onde + " game " + std::to_string(j.jogo_id) + " was never played");
-    });
-    std::printf("season 1 over: %zu kick records; the save in %s holds it\n", season::Total_Cobrancas(), dir.c_str());
-    if (conf.falhas) throw std::runtime_error(std::to_string(conf.falhas) + " broken invariants");
-    if (temporadas > 1)
-        throw std::runtime_error("the end of season and the roll-over into the next are not built yet; only season 1 "
-                                 "was played of the " + std::to_string(temporadas) + " asked for");
 }
 
 }  // namespace
