@@ -25,9 +25,8 @@ public:
     engine::ui::Pair<engine::UiImage*> imgAutoRotate;
     bool lockOrientation = false;
     std::string prefTutorial = "TutorialCheck";
-    // The first visit offers the tutorial once the tutorial is built; until then it
-    // would only open its coming-soon screen, so the offer waits.
-    bool ofereceTutorial = false;
+    // The first visit offers the tutorial (a setting answered once, "TutorialCheck").
+    bool ofereceTutorial = true;
 
     void start() override;
     void ChangeOrientation();

@@ -66,14 +66,10 @@ TEST(CenasShell, FirstRunChoosesLanguageAndClubThenTheNextRunGoesStraightToTheMe
         EXPECT_EQ(ajuste(d, "DefaultOrientation"), 0);
         d.frames(2);
         EXPECT_EQ(d.text("Canvas_P/Menu/Btn_Amistoso"), "Friendly");
-        EXPECT_FALSE(ativo(d, "Canvas_P/pTutorial")) << "no tutorial to offer yet";
-        EXPECT_FALSE(d.engine().settings().has_key("TutorialCheck"));
-        // Once the tutorial is there, the first visit offers it, and declining is remembered.
-        auto* menu = d.find("GameController")->get<shell::MainMenu_Manager>();
-        menu->ofereceTutorial = true;
-        menu->CheckTutorial();
+        // The first visit offers the tutorial, and declining is remembered.
         d.seconds(0.6);
         EXPECT_TRUE(ativo(d, "Canvas_P/pTutorial"));
+        EXPECT_FALSE(d.engine().settings().has_key("TutorialCheck"));
         EXPECT_TRUE(d.press("Canvas_P/pTutorial/Card/Conteudo/Btn_Declinar"));
         EXPECT_EQ(ajuste(d, "TutorialCheck"), 1);
         d.seconds(0.6);
