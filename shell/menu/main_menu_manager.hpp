@@ -93,8 +93,10 @@ private:
     bool galeria_ocupada_ = false;
 };
 
-// The addresses of the maker's pages, read from settings with these defaults.
+// The addresses of the maker's pages: the "Link.*" settings, empty when not set.
 std::string link_menu(const std::string& nome);
+// The address a link button of the menu opens ("" when none is set: the button is hidden).
+std::string endereco_link(const std::string& botao);
 
 void build_main_menu(engine::Scene& cena);
 
