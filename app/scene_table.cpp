@@ -11,6 +11,7 @@
 #include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
 #include "online/cenas_online.hpp"
+#include "online/treino/cena_treino.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
 
@@ -81,8 +82,8 @@ void register_scenes(engine::Engine& engine) {
     // reached by the host at +1 with the guest following.
     s.add(std::string(data::Modo_Online().carrega), online::build_multiplayer_lobby);
     for (const char* nome : online::cenas_apos_lobby) s.add(nome, online::cena_online_em_breve());
-    for (const data::Modo_Jogo* m : {&data::Modo_Treino(), &data::Modo_Tutorial()})
-        s.add(std::string(m->carrega), em_breve(*m));
+    s.add(std::string(data::Modo_Treino().carrega), online::build_treino);
+    s.add(std::string(data::Modo_Tutorial().carrega), em_breve(data::Modo_Tutorial()));
     s.add("Edit_Mode", editor::build_edit_mode);
     s.add("Edit_Formacao_Menu", editor::build_edit_formacao_menu);
     s.add("Demo_Engine", build_demo_engine);

@@ -94,6 +94,8 @@ void coluna(GameObject& q, const std::vector<std::pair<std::string, std::functio
     }
 }
 
+}  // namespace
+
 // The slider builder lays its bar across; a power bar rises from the bottom, so its
 // track and fill stand upright in the middle and its handle lies across.
 void em_pe(Slider& s) {
@@ -110,8 +112,6 @@ void em_pe(Slider& s) {
     }
     s.late_update();
 }
-
-}  // namespace
 
 void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem) {
     Tela& t = ui.tela.of(!paisagem);

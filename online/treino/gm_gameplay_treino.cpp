@@ -1,0 +1,323 @@
+#include "online/treino/gm_gameplay_treino.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/random.hpp"
+#include "engine/screen.hpp"
+#include "engine/view3d/camera.hpp"
+#include "match/bola_amistoso.hpp"
+#include "match/figuras_amistoso.hpp"
+#include "match/marcadores.hpp"
+#include "match/regras/regras_chute.hpp"
+#include "online/treino/ui_manager_treino.hpp"
+#include "shell/audio/audio_manager.hpp"
+#include "shell/cloth/interactive_cloth.hpp"
+#include "shell/controles/manager_testes_controles.hpp"
+#include "shell/tela/quadro_cena.hpp"
+
+namespace online {
+
+using engine::Vec3;
+using match::Regras_Treino;
+
+GM_Gameplay_Treino* gerente_treino() {
+    return shell::controle_da_cena<GM_Gameplay_Treino>(GM_Gameplay_Treino::tag);
+}
+
+namespace {
+// The practice figures: a right-footed forward and a keeper in the plain looks.
+std::shared_ptr<data::Jogador> figura_treino(bool goleiro) {
+    auto j = std::make_shared<data::Jogador>();
+    j->perna_dominante = "D";
+    j->p1 = goleiro ? "G" : "A";
+    j->num_camisa = goleiro ? 1 : 10;
+    j->body = goleiro ? 2 : 1;
+    j->hair = goleiro ? 12 : 30;
+    j->boot = 1;
+    j->gloves = 1;
+    return j;
+}
+}  // namespace
+
+void GM_Gameplay_Treino::awake() {
+    if (registro.fonte != match::Fonte_Registro::Treino) registro = match::Ler_Registro(match::Fonte_Registro::Treino);
+    jogC = figura_treino(false);
+    jogG = figura_treino(true);
+}
+
+void GM_Gameplay_Treino::start() {
+    portrait = engine::ui::portrait_shown();
+    if (!uiManager) uiManager = object().get<UI_Manager_Treino>();
+    if (!audioSource) audioSource = object().get<engine::AudioSource>();
+    for (bool p : {true, false})
+        if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
+
+    auto& s = engine::settings();
+    if (s.has_key("JoystickType")) {
+        // A stored speed that is missing, zero or not finite reads as 20.
+        const auto guardados = shell::Controles_Guardados::ler();
+        typeJoy = guardados.tipo;
+        speedJoy = guardados.velocidade;
+    } else {
+        s.set_int("JoystickType", 0);
+        s.set_float("JoystickSpeed", 20.f);
+        typeJoy = 0;
+        speedJoy = 20;
+    }
+    ModeChanged(typeJoy);
+    for (auto* o : joy)
+        if (o) o->set_active(false);
+    if (auto* a = shell::AudioManager::instance()) a->SetAudioFX(a->audioFX);
+    cameraGame = camera.of(portrait);
+    if (iluminaDia) iluminaDia->set_active(true);
+    if (iluminaNoite) iluminaNoite->set_active(false);
+    if (chuva) chuva->set_active(false);
+    NextTurn();
+}
+
+void GM_Gameplay_Treino::update() {
+    if (clicavel) Controla_Alvo();
+}
+
+// ---------------------------------------------------------------------------
+// The turn cycle
+
+void GM_Gameplay_Treino::NextTurn() {
+    auto& e = engine::app();
+    for (auto* o : btnNext)
+        if (o) o->set_active(false);
+    if (tipoTreino == Tipo_Treino::defesa) statusBatendo = false;
+    else if (tipoTreino == Tipo_Treino::ataque) statusBatendo = true;
+    else if (tipoTreino == Tipo_Treino::alternado) statusBatendo = !statusBatendo;
+    casaBatendo = statusBatendo;
+
+    if (!alvo) alvo.reset(e.instantiate(prefAlvo));
+    if (!luva) luva.reset(e.instantiate(prefLuva));
+    DesativaBotoes();
+
+    // A turn abandoned half-way (the pause's resume) leaves nothing running into this one.
+    if (autorizacao_) stop_coroutine(autorizacao_);
+    if (mergulho_) stop_coroutine(mergulho_);
+    autorizacao_ = mergulho_ = 0;
+    jogando = false;
+    mergulhou_ = false;
+
+    for (auto* r : {&bola, &gk, &player})
+        if (*r) e.destroy(*r->get());
+    bola.reset(e.instantiate(prefBola));
+    gk.reset(e.instantiate(prefGk));
+    player.reset(e.instantiate(prefPlayer));
+    auto* esfera = bola ? bola->get<engine::SphereCollider>() : nullptr;
+    for (auto* rede : redes)
+        if (rede) {
+            rede->spheres.clear();
+            if (esfera) rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
+        }
+
+    resultBatida = 0;
+    maxPower = Regras_Treino().Forca_Maxima(0);
+    for (auto* sl : sldForca)
+        if (sl) {
+            sl->max_value = float(maxPower - 1);
+            sl->set_value_without_notify(float(match::Forca_Inicial(maxPower)));
+        }
+    cantoGK = 0;
+    ++turnos_;
+    autorizacao_ = start_coroutine(WaitAutorizacao());
+}
+
+engine::Task GM_Gameplay_Treino::WaitAutorizacao() {
+    co_await engine::wait_seconds(1);
+    if (uiManager) uiManager->FadeIn();
+    co_await engine::wait_seconds(2);
+    if (audioSource && !audioClip.empty()) audioSource->play_one_shot(audioClip[0]);
+    clicavel = true;
+    autorizado = true;
+    for (auto* o : joystick)
+        if (o) o->center();
+    if (typeJoy != 3) MostraJoysticks(true);
+    if (statusBatendo) AtivaAtaque();
+    else AtivaDefesa();
+    autorizacao_ = 0;
+}
+
+void GM_Gameplay_Treino::MostraJoysticks(bool on) {
+    for (bool p : {true, false})
+        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
+}
+
+void GM_Gameplay_Treino::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
+    for (auto* b : par)
+        if (b) b->set_interactable(usable);
+}
+
+void GM_Gameplay_Treino::MostraEfeito() {
+    for (auto* i : iconEfeito)
+        if (i && efeito >= 0 && efeito < 4) i->sprite = imgEfeito[size_t(efeito)];
+}
+
+void GM_Gameplay_Treino::AtivaAtaque() {
+    if (uiManager) uiManager->AtivaAtaque(true);
+    SetaBotoes(btnChute, true);
+    if (alvo) {
+        alvo->set_active(true);
+        match::AtivaMarcador(*alvo.get(), false);
+        alvo->transform().set_position(base_alvo);
+    }
+    position = base_alvo;
+    GetCantoBatedor();
+    efeito = 0;
+    MostraEfeito();
+}
+
+void GM_Gameplay_Treino::AtivaDefesa() {
+    if (uiManager) uiManager->AtivaDefesa(true);
+    if (luva) {
+        luva->set_active(true);
+        match::AtivaMarcador(*luva.get(), false);
+        luva->transform().set_position(base_alvo);
+    }
+    efeito = 0;
+    automaticGk = true;
+    for (auto* o : iconAutoGK)
+        if (o) o->color = colorAutoGK[1];
+    SetaBotoes(btnDefesa, false);
+}
+
+void GM_Gameplay_Treino::DesativaBotoes() {
+    if (!statusBatendo) clicavel = false;
+    autorizado = false;
+    if (alvo) alvo->set_active(false);
+    if (luva) luva->set_active(false);
+    if (uiManager) uiManager->DesativaBtns();
+    for (auto* o : joystick)
+        if (o) o->release();
+    MostraJoysticks(false);
+}
+
+void GM_Gameplay_Treino::EndTurn(int result) {
+    jogando = false;
+    ConfereResultado(result);
+    for (auto* o : btnNext)
+        if (o) o->set_active(true);
+}
+
+void GM_Gameplay_Treino::AnimaResultado(int result) {
+    if (auto* p = Batedor()) p->AnimaResult(result);
+}
+
+match::Bola_Amistoso* GM_Gameplay_Treino::Bola() const { return bola ? bola->get<match::Bola_Amistoso>() : nullptr; }
+match::GK_Amistoso* GM_Gameplay_Treino::Goleiro() const { return gk ? gk->get<match::GK_Amistoso>() : nullptr; }
+match::Player_Amistoso* GM_Gameplay_Treino::Batedor() const {
+    return player ? player->get<match::Player_Amistoso>() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void GM_Gameplay_Treino::AnimaChute() {
+    if (!statusBatendo || !autorizado) return;
+    auto* p = Batedor();
+    if (!p || p->correu) return;  // one run-up per turn
+    SetaBotoes(btnChute, false);
+    p->AnimaChute();
+}
+
+void GM_Gameplay_Treino::Defender() {
+    if (mergulhou_) return;  // one dive per turn: a second press, tap or prepare does nothing
+    mergulhou_ = true;
+    float espera = 0;
+    if (statusBatendo) {
+        // The computer's keeper reads the user's aim (unscattered) in 81 of 101 draws.
+        cantoGK = match::Palpite_Goleiro(match::Goleiro_Treino(), match::Batedor_Treino(), cantoBatedor, 0);
+        espera = match::Espera_Mergulho(true);
+    } else {
+        clicavel = false;
+        if (uiManager) uiManager->AtivaDefesa(true);
+        SetaBotoes(btnDefesa, false);
+    }
+    mergulho_ = start_coroutine(WaitGK(espera));
+}
+
+engine::Task GM_Gameplay_Treino::WaitGK(float espera) {
+    if (espera > 0) co_await engine::wait_seconds(espera);
+    else co_await engine::next_frame();
+    mergulho_ = 0;
+    if (auto* g = Goleiro()) g->DefesaAnim(cantoGK);
+}
+
+void GM_Gameplay_Treino::PreparaDefesa() {
+    auto* g = Goleiro();
+    if (g && !g->pulou) {
+        g->provocacao_num = 0;
+        g->PlayAnim(12);
+    }
+}
+
+void GM_Gameplay_Treino::TrocaEfeito() {
+    efeito = (efeito + 1) % 4;
+    MostraEfeito();
+}
+
+void GM_Gameplay_Treino::AutomaticGK() {
+    automaticGk = !automaticGk;
+    SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
+    for (auto* o : iconAutoGK)
+        if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
+}
+
+void GM_Gameplay_Treino::ProvocaGK() {
+    if (auto* g = Goleiro()) g->Provoca(1);
+}
+
+// The practice kicker's favourite corner is zone 8: both hints light it.
+void GM_Gameplay_Treino::OlheiroGK() { DNA(); }
+void GM_Gameplay_Treino::DNA() {
+    if (auto* c = canto[8]) match::MostraDica(*c);
+}
+
+void GM_Gameplay_Treino::AtivaAlvo() {
+    if (alvo) match::AlternaMarcador(*alvo.get());
+}
+void GM_Gameplay_Treino::AtivaLuva() {
+    if (luva) match::AlternaMarcador(*luva.get());
+}
+
+// ---------------------------------------------------------------------------
+// The kick
+
+void GM_Gameplay_Treino::SetPrepare() {
+    if (statusBatendo || automaticGk) Defender();
+    else PreparaDefesa();
+    if (!statusBatendo) EscolheCantoCPU();
+}
+
+void GM_Gameplay_Treino::SetKick() { Batida(); }
+
+void GM_Gameplay_Treino::EscolheCantoCPU() {
+    position = match::Alvo_CPU(match::Batedor_Treino());
+    GetCantoBatedor();
+}
+
+void GM_Gameplay_Treino::Batida() {
+    auto* b = Bola();
+    if (!b || b->chutou) return;  // the ball of a turn is struck once
+    DesativaBotoes();
+    clicavel = false;
+    jogando = true;
+    const auto& r = Regras_Treino();
+    if (statusBatendo) {
+        auto* sl = sldForca.of(portrait);
+        velocity = sl ? sl->value() : float(match::Forca_Inicial(maxPower));
+    } else {
+        auto ef = match::Efeito_E_Forca_CPU(maxPower, engine::random(), r.teto_efeito3_cpu);
+        efeito = ef.efeito;
+        velocity = ef.velocity;
+    }
+    position = match::Dispersar_Chute(position, r.Dispersao(0), velocity, maxPower, efeito);
+    GetCantoBatedor();
+    Vec3 dir = position - b->transform().position();
+    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
+    b->AddForce(dir, velocity, efeito);
+}
+
+}  // namespace online

@@ -1,0 +1,118 @@
+#pragma once
+// The training match of the scene "Treino": one kick per turn against the computer, no
+// clubs, score or records. The training type decides who kicks: 0 alternates (the first
+// turn the user kicks), 1 the user always kicks, 2 the user always keeps goal. A turn:
+// prepared (1 s, fade in, 2 s) -> the whistle (input on) -> run-up -> kick -> decided ->
+// 3 s later the Next buttons -> fade out, 1 s -> the next turn. The pieces (ball, keeper,
+// kicker, nets, stadium) are the match's own, through the match interface; the kick
+// rules are the training column of match/regras (Regras_Treino).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/resources.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/orientation_pair.hpp"
+#include "engine/ui/slider.hpp"
+#include "match/interface_partida.hpp"
+
+namespace match {
+class Bola_Amistoso;
+class GK_Amistoso;
+class Player_Amistoso;
+}
+
+namespace online {
+
+class UI_Manager_Treino;
+
+// `Tipo_Treino`.
+struct Tipo_Treino {
+    static constexpr int alternado = 0, ataque = 1, defesa = 2;
+};
+
+class GM_Gameplay_Treino : public match::Interface_Partida {
+public:
+    // Templates and this turn's objects.
+    std::string prefBola = "Treino/Bola";
+    std::string prefGk = "Amistoso/GK";
+    std::string prefPlayer = "Amistoso/Player_Dir";
+    std::string prefAlvo = "Amistoso/Alvo";
+    std::string prefLuva = "Amistoso/Luva";
+    engine::Ref<> bola, gk, player;
+
+    std::vector<engine::ClipPtr> audioClip;  // 0 the referee's whistle
+    engine::AudioSource* audioSource = nullptr;
+    UI_Manager_Treino* uiManager = nullptr;
+
+    std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
+    engine::ui::Pair<engine::UiImage*> iconEfeito;
+    engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
+    engine::ui::Pair<engine::UiImage*> iconAutoGK;
+    engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
+    engine::ui::Pair<engine::Slider*> sldForca;
+    engine::ui::Pair<engine::GameObject*> btnNext;
+
+    float velocity = 0;
+    int maxPower = 24;
+    int resultBatida = 0;  // Resultado_Cobranca of the last kick (1 goal, 2 wide or over, 3 saved or short)
+    int tipoTreino = Tipo_Treino::alternado;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Turn cycle.
+    void IniciaJogo() { NextTurn(); }
+    void NextTurn();
+    void EndTurn(int result) override;
+    void ConfereResultado(int result) { resultBatida = result; }
+    void AnimaResultado(int result) override;
+
+    // Controls of the scene.
+    void AnimaChute();
+    void Defender() override;
+    void TrocaEfeito();
+    void AutomaticGK();
+    void ProvocaGK();
+    void OlheiroGK();
+    void DNA();
+    void AtivaAlvo();
+    void AtivaLuva();
+
+    // The kicker's events and the computer's choices.
+    void SetPrepare() override;
+    void SetKick() override;
+    void PreparaDefesa();
+    void EscolheCantoCPU();
+    void Batida();
+
+    match::Bola_Amistoso* Bola() const;
+    match::GK_Amistoso* Goleiro() const;
+    match::Player_Amistoso* Batedor() const;
+    int turnos_iniciados() const { return turnos_; }
+    bool mergulhou() const { return mergulhou_; }
+
+private:
+    void AtivaAtaque();
+    void AtivaDefesa();
+    void DesativaBotoes();
+    void MostraJoysticks(bool on);
+    void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
+    void MostraEfeito();
+    engine::Task WaitAutorizacao();
+    engine::Task WaitGK(float espera);
+
+    engine::TaskId autorizacao_ = 0;  // the running turn's authorisation (one chain at a time)
+    engine::TaskId mergulho_ = 0;     // the ordered dive, waiting for its moment
+    bool mergulhou_ = false;          // one dive per turn
+    int turnos_ = 0;
+};
+
+// The training manager of the running scene, or null.
+GM_Gameplay_Treino* gerente_treino();
+
+}  // namespace online
