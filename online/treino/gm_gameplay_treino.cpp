@@ -1,8 +1,6 @@
 #include "online/treino/gm_gameplay_treino.hpp"
 
-#include "engine/physics/collider.hpp"
 #include "engine/random.hpp"
-#include "engine/screen.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
@@ -10,8 +8,6 @@
 #include "match/regras/regras_chute.hpp"
 #include "online/treino/ui_manager_treino.hpp"
 #include "shell/audio/audio_manager.hpp"
-#include "shell/cloth/interactive_cloth.hpp"
-#include "shell/controles/manager_testes_controles.hpp"
 #include "shell/tela/quadro_cena.hpp"
 
 namespace online {
@@ -45,32 +41,11 @@ void GM_Gameplay_Treino::awake() {
 }
 
 void GM_Gameplay_Treino::start() {
-    portrait = engine::ui::portrait_shown();
     if (!uiManager) uiManager = object().get<UI_Manager_Treino>();
     if (!audioSource) audioSource = object().get<engine::AudioSource>();
-    for (bool p : {true, false})
-        if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
-
-    auto& s = engine::settings();
-    if (s.has_key("JoystickType")) {
-        // A stored speed that is missing, zero or not finite reads as 20.
-        const auto guardados = shell::Controles_Guardados::ler();
-        typeJoy = guardados.tipo;
-        speedJoy = guardados.velocidade;
-    } else {
-        s.set_int("JoystickType", 0);
-        s.set_float("JoystickSpeed", 20.f);
-        typeJoy = 0;
-        speedJoy = 20;
-    }
-    ModeChanged(typeJoy);
-    for (auto* o : joy)
-        if (o) o->set_active(false);
+    IniciaControles(match::Regras_Treino().controles_guardados);
     if (auto* a = shell::AudioManager::instance()) a->SetAudioFX(a->audioFX);
-    cameraGame = camera.of(portrait);
-    if (iluminaDia) iluminaDia->set_active(true);
-    if (iluminaNoite) iluminaNoite->set_active(false);
-    if (chuva) chuva->set_active(false);
+    AplicaClima();
     NextTurn();
 }
 
@@ -83,8 +58,7 @@ void GM_Gameplay_Treino::update() {
 
 void GM_Gameplay_Treino::NextTurn() {
     auto& e = engine::app();
-    for (auto* o : btnNext)
-        if (o) o->set_active(false);
+    MostraNext(false);
     if (tipoTreino == Tipo_Treino::defesa) statusBatendo = false;
     else if (tipoTreino == Tipo_Treino::ataque) statusBatendo = true;
     else if (tipoTreino == Tipo_Treino::alternado) statusBatendo = !statusBatendo;
@@ -96,22 +70,16 @@ void GM_Gameplay_Treino::NextTurn() {
 
     // A turn abandoned half-way (the pause's resume) leaves nothing running into this one.
     if (autorizacao_) stop_coroutine(autorizacao_);
-    if (mergulho_) stop_coroutine(mergulho_);
-    autorizacao_ = mergulho_ = 0;
+    autorizacao_ = 0;
+    NovoTurno();
     jogando = false;
-    mergulhou_ = false;
 
     for (auto* r : {&bola, &gk, &player})
         if (*r) e.destroy(*r->get());
     bola.reset(e.instantiate(prefBola));
     gk.reset(e.instantiate(prefGk));
     player.reset(e.instantiate(prefPlayer));
-    auto* esfera = bola ? bola->get<engine::SphereCollider>() : nullptr;
-    for (auto* rede : redes)
-        if (rede) {
-            rede->spheres.clear();
-            if (esfera) rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
-        }
+    LigarRedes();
 
     resultBatida = 0;
     maxPower = Regras_Treino().Forca_Maxima(0);
@@ -140,87 +108,33 @@ engine::Task GM_Gameplay_Treino::WaitAutorizacao() {
     autorizacao_ = 0;
 }
 
-void GM_Gameplay_Treino::MostraJoysticks(bool on) {
-    for (bool p : {true, false})
-        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
+void GM_Gameplay_Treino::AtivaGrupo(bool ataque) {
+    if (!uiManager) return;
+    if (ataque) uiManager->AtivaAtaque(true);
+    else uiManager->AtivaDefesa(true);
 }
 
-void GM_Gameplay_Treino::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
-    for (auto* b : par)
-        if (b) b->set_interactable(usable);
+void GM_Gameplay_Treino::DesativaGrupos() {
+    if (uiManager) uiManager->DesativaBtns();
 }
 
-void GM_Gameplay_Treino::MostraEfeito() {
+void GM_Gameplay_Treino::Zera_Efeito() {
     for (auto* i : iconEfeito)
         if (i && efeito >= 0 && efeito < 4) i->sprite = imgEfeito[size_t(efeito)];
-}
-
-void GM_Gameplay_Treino::AtivaAtaque() {
-    if (uiManager) uiManager->AtivaAtaque(true);
-    SetaBotoes(btnChute, true);
-    if (alvo) {
-        alvo->set_active(true);
-        match::AtivaMarcador(*alvo.get(), false);
-        alvo->transform().set_position(base_alvo);
-    }
-    position = base_alvo;
-    GetCantoBatedor();
-    efeito = 0;
-    MostraEfeito();
-}
-
-void GM_Gameplay_Treino::AtivaDefesa() {
-    if (uiManager) uiManager->AtivaDefesa(true);
-    if (luva) {
-        luva->set_active(true);
-        match::AtivaMarcador(*luva.get(), false);
-        luva->transform().set_position(base_alvo);
-    }
-    efeito = 0;
-    automaticGk = true;
-    for (auto* o : iconAutoGK)
-        if (o) o->color = colorAutoGK[1];
-    SetaBotoes(btnDefesa, false);
-}
-
-void GM_Gameplay_Treino::DesativaBotoes() {
-    if (!statusBatendo) clicavel = false;
-    autorizado = false;
-    if (alvo) alvo->set_active(false);
-    if (luva) luva->set_active(false);
-    if (uiManager) uiManager->DesativaBtns();
-    for (auto* o : joystick)
-        if (o) o->release();
-    MostraJoysticks(false);
 }
 
 void GM_Gameplay_Treino::EndTurn(int result) {
     jogando = false;
     ConfereResultado(result);
-    for (auto* o : btnNext)
-        if (o) o->set_active(true);
+    MostraNext(true);
 }
 
 void GM_Gameplay_Treino::AnimaResultado(int result) {
     if (auto* p = Batedor()) p->AnimaResult(result);
 }
 
-match::Bola_Amistoso* GM_Gameplay_Treino::Bola() const { return bola ? bola->get<match::Bola_Amistoso>() : nullptr; }
-match::GK_Amistoso* GM_Gameplay_Treino::Goleiro() const { return gk ? gk->get<match::GK_Amistoso>() : nullptr; }
-match::Player_Amistoso* GM_Gameplay_Treino::Batedor() const {
-    return player ? player->get<match::Player_Amistoso>() : nullptr;
-}
-
 // ---------------------------------------------------------------------------
 // Controls
-
-void GM_Gameplay_Treino::AnimaChute() {
-    if (!statusBatendo || !autorizado) return;
-    auto* p = Batedor();
-    if (!p || p->correu) return;  // one run-up per turn
-    SetaBotoes(btnChute, false);
-    p->AnimaChute();
-}
 
 void GM_Gameplay_Treino::Defender() {
     if (mergulhou_) return;  // one dive per turn: a second press, tap or prepare does nothing
@@ -232,54 +146,21 @@ void GM_Gameplay_Treino::Defender() {
         espera = match::Espera_Mergulho(true);
     } else {
         clicavel = false;
-        if (uiManager) uiManager->AtivaDefesa(true);
+        AtivaGrupo(false);
         SetaBotoes(btnDefesa, false);
     }
-    mergulho_ = start_coroutine(WaitGK(espera));
-}
-
-engine::Task GM_Gameplay_Treino::WaitGK(float espera) {
-    if (espera > 0) co_await engine::wait_seconds(espera);
-    else co_await engine::next_frame();
-    mergulho_ = 0;
-    if (auto* g = Goleiro()) g->DefesaAnim(cantoGK);
-}
-
-void GM_Gameplay_Treino::PreparaDefesa() {
-    auto* g = Goleiro();
-    if (g && !g->pulou) {
-        g->provocacao_num = 0;
-        g->PlayAnim(12);
-    }
+    Mergulhar(espera);
 }
 
 void GM_Gameplay_Treino::TrocaEfeito() {
     efeito = (efeito + 1) % 4;
-    MostraEfeito();
-}
-
-void GM_Gameplay_Treino::AutomaticGK() {
-    automaticGk = !automaticGk;
-    SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
-    for (auto* o : iconAutoGK)
-        if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
-}
-
-void GM_Gameplay_Treino::ProvocaGK() {
-    if (auto* g = Goleiro()) g->Provoca(1);
+    Zera_Efeito();  // the icons show the spin held now
 }
 
 // The practice kicker's favourite corner is zone 8: both hints light it.
 void GM_Gameplay_Treino::OlheiroGK() { DNA(); }
 void GM_Gameplay_Treino::DNA() {
     if (auto* c = canto[8]) match::MostraDica(*c);
-}
-
-void GM_Gameplay_Treino::AtivaAlvo() {
-    if (alvo) match::AlternaMarcador(*alvo.get());
-}
-void GM_Gameplay_Treino::AtivaLuva() {
-    if (luva) match::AlternaMarcador(*luva.get());
 }
 
 // ---------------------------------------------------------------------------

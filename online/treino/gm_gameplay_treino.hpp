@@ -19,12 +19,6 @@
 #include "engine/ui/slider.hpp"
 #include "match/interface_partida.hpp"
 
-namespace match {
-class Bola_Amistoso;
-class GK_Amistoso;
-class Player_Amistoso;
-}
-
 namespace online {
 
 class UI_Manager_Treino;
@@ -42,7 +36,6 @@ public:
     std::string prefPlayer = "Amistoso/Player_Dir";
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
-    engine::Ref<> bola, gk, player;
 
     std::vector<engine::ClipPtr> audioClip;  // 0 the referee's whistle
     engine::AudioSource* audioSource = nullptr;
@@ -50,11 +43,6 @@ public:
 
     std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
     engine::ui::Pair<engine::UiImage*> iconEfeito;
-    engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
-    engine::ui::Pair<engine::UiImage*> iconAutoGK;
-    engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
-    engine::ui::Pair<engine::Slider*> sldForca;
-    engine::ui::Pair<engine::GameObject*> btnNext;
 
     float velocity = 0;
     int maxPower = 24;
@@ -73,42 +61,27 @@ public:
     void AnimaResultado(int result) override;
 
     // Controls of the scene.
-    void AnimaChute();
     void Defender() override;
     void TrocaEfeito();
-    void AutomaticGK();
-    void ProvocaGK();
+    void AtivaGrupo(bool ataque) override;
+    void DesativaGrupos() override;
+    void Zera_Efeito() override;
     void OlheiroGK();
     void DNA();
-    void AtivaAlvo();
-    void AtivaLuva();
 
     // The kicker's events and the computer's choices.
     void SetPrepare() override;
     void SetKick() override;
-    void PreparaDefesa();
     void EscolheCantoCPU();
     void Batida();
 
-    match::Bola_Amistoso* Bola() const;
-    match::GK_Amistoso* Goleiro() const;
-    match::Player_Amistoso* Batedor() const;
     int turnos_iniciados() const { return turnos_; }
     bool mergulhou() const { return mergulhou_; }
 
 private:
-    void AtivaAtaque();
-    void AtivaDefesa();
-    void DesativaBotoes();
-    void MostraJoysticks(bool on);
-    void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
-    void MostraEfeito();
     engine::Task WaitAutorizacao();
-    engine::Task WaitGK(float espera);
 
     engine::TaskId autorizacao_ = 0;  // the running turn's authorisation (one chain at a time)
-    engine::TaskId mergulho_ = 0;     // the ordered dive, waiting for its moment
-    bool mergulhou_ = false;          // one dive per turn
     int turnos_ = 0;
 };
 

@@ -164,14 +164,6 @@ TEST(RegrasPorTipo, TrainingKeeperReadsTheAimIn81Of101Draws) {
         }
         EXPECT_NEAR(double(lidos) / n, 81.0 / 101, 0.02);
     }
-    // The dive against the user's kick waits 0..0.1 s; the user's own keeper dives on the next frame.
-    engine::Random rng(2);
-    for (int i = 0; i < 200; ++i) {
-        const float s = Espera_Mergulho(true, rng);
-        EXPECT_GE(s, 0.f);
-        EXPECT_LE(s, 0.1f);
-    }
-    EXPECT_EQ(Espera_Mergulho(false, rng), 0.f);
 }
 
 TEST(RegrasPorTipo, ControlsAndTapsByKind) {

@@ -101,10 +101,17 @@ TEST(SomBotoes, ThePlaceholderSceneAppliesTheEffectsSettingItselfAfterTheMenu) {
     d.press("Canvas_P/pOptions/Card/Conteudo/Btn_Audio");
     d.seconds(0.6);
     d.press("Canvas_P/pAudio/Card/Conteudo/Btn_Efeitos");
-    d.engine().scenes().load("Treino");
-    ASSERT_TRUE(d.run_until_scene("Treino", 1));
+    d.engine().scenes().load("Tutorial");
+    ASSERT_TRUE(d.run_until_scene("Tutorial", 1));
     d.frames(2);
     auto* voltar = som(d, "Canvas_P/Card/Btn_Voltar");
     ASSERT_TRUE(voltar);
     EXPECT_TRUE(voltar->mute());
+    // The training scene, built since, does the same with its own buttons.
+    d.engine().scenes().load("Treino");
+    ASSERT_TRUE(d.run_until_scene("Treino", 1));
+    d.frames(2);
+    auto* pausa = som(d, "Canvas_P/Botoes/Btn_Pause");
+    ASSERT_TRUE(pausa);
+    EXPECT_TRUE(pausa->mute());
 }
