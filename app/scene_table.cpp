@@ -1,6 +1,7 @@
 #include "app/demo_art_scenes.hpp"
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
+#include "builders/cenas/cena_fim_temporada.hpp"
 #include "builders/cenas/gm_carrega.hpp"
 #include "data/modo_jogo.hpp"
 #include "editor/cenas/cenas_editor.hpp"
@@ -38,7 +39,8 @@ const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
         {&data::Modo_FaseGrupos(), builders::cena_carrega(builders::Carrega_FG()), hubs::cena_hub(data::Modo_FaseGrupos()),
          hubs::build_simula_partidas_fg, {}},
         {&data::Modo_Temporada(), builders::cena_carrega(builders::Carrega_Temporada()),
-         hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada, {}},
+         hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada,
+         builders::build_temporada_fim},
     };
     static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
     for (const auto& c : cenas)
@@ -81,7 +83,10 @@ void register_scenes(engine::Engine& engine) {
     // Online: the lobby, then club choice, line-up, kicking order and match, each
     // reached by the host at +1 with the guest following.
     s.add(std::string(data::Modo_Online().carrega), online::build_multiplayer_lobby);
-    for (const char* nome : online::cenas_apos_lobby) s.add(nome, online::cena_online_em_breve());
+    s.add(online::cenas_apos_lobby[0], online::build_selecao_multiplayer);
+    s.add(online::cenas_apos_lobby[1], online::build_escalacao_multiplayer);
+    s.add(online::cenas_apos_lobby[2], online::build_ordem_multiplayer);
+    s.add(online::cenas_apos_lobby[3], online::cena_online_em_breve());
     s.add(std::string(data::Modo_Treino().carrega), online::build_treino);
     s.add(std::string(data::Modo_Tutorial().carrega), em_breve(data::Modo_Tutorial()));
     s.add("Edit_Mode", editor::build_edit_mode);

@@ -8,10 +8,6 @@
 #include "engine/engine.hpp"
 #include "engine/math.hpp"
 
-namespace engine {
-class Slider;
-}
-
 namespace match {
 class GM_Gameplay_Amistoso;
 class Interface_Partida;
@@ -69,9 +65,6 @@ class Guarda_Malha : public engine::Component {  // keeps a cloth net's mesh dat
 public:
     std::shared_ptr<void> malha;
 };
-
-// A power slider standing upright (the builder lays bars across).
-void em_pe(engine::Slider& s);
 
 void registrar_animacoes();
 void registrar_templates();

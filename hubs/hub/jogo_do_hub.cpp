@@ -132,11 +132,6 @@ std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo) {
     return std::nullopt;
 }
 
-bool Temporada_Encerrada() {
-    const auto& t = data::Temporada_Completa::temporada;
-    return t && t->data_atual > static_cast<int>(data::Temporada_Completa::datas.size());
-}
-
 bool Avanco_Ligado(const data::Modo_Jogo& modo) {
     if (&modo == &data::Modo_Temporada()) {
         const auto& t = data::Temporada_Completa::temporada;
@@ -185,6 +180,7 @@ std::string Titulo_Do_Hub(const data::Modo_Jogo& modo) {
     }
     using data::Temporada_Completa;
     if (!Temporada_Completa::temporada) return "";
+    if (Temporada_Encerrada()) return engine::tr("Fim.Titulo");  // no date to play: the season is over
     const auto tem = hoje_joga;
     if (auto l = Temporada_Completa::Campeonato(); l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
         return LocalizationManager::LocalizeNomeCamp(l->campeonato->campeonato_id);

@@ -11,15 +11,14 @@
 #include "engine/view3d/view3d_system.hpp"
 #include "match/cena_gameplay_partes.hpp"
 #include "match/cena_gameplay_sprites.hpp"
+#include "match/kit_partida.hpp"
+#include "match/menus_pausa.hpp"
 #include "match/constantes_partida.hpp"
-#include "match/ui_manager_amistoso.hpp"
 #include "online/treino/gm_gameplay_treino.hpp"
 #include "online/treino/ui_manager_treino.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/sound/sound_paths.hpp"
-#include "shell/tela/paineis.hpp"
 #include "shell/tela/quadro_cena.hpp"
-#include "shell/tela/widgets.hpp"
 #include "shell/ui/botao_voltar.hpp"
 
 namespace online {
@@ -29,34 +28,15 @@ using ui::Place;
 
 namespace {
 
-namespace paleta = shell::paleta;
+using namespace match::kit;
 
 Button& botao(GameObject& pai, const std::string& nome, Place pl, const char* chave, std::function<void()> f,
-              Color cor = paleta::azul_partida, float fonte = 44) {
-    auto& b = shell::botao(pai, nome, pl, chave, cor, fonte);
-    b.add_listener(std::move(f));
-    return b;
-}
-
-shell::Painel painel(GameObject& pai, const std::string& nome, Place quadro, const char* chave_titulo) {
-    return shell::painel(pai, nome, chave_titulo, quadro,
-                         {.card = paleta::cartao_partida, .titulo = paleta::amarelo_partida, .veu = Color(0, 0, 0, 0.45f),
-                          .fonte_titulo = 58});
-}
-
-// A column of buttons in a panel's content; the one at `voltar` is its back button.
-void coluna(GameObject& q, const std::vector<std::pair<const char*, std::function<void()>>>& itens, size_t voltar) {
-    const float topo = 0.95f, h = std::min(0.2f, (topo - 0.05f) / float(itens.size()));
-    for (size_t i = 0; i < itens.size(); ++i) {
-        float y1 = topo - h * float(i), y0 = y1 - h * 0.8f;
-        auto& b = botao(q, "Btn_" + std::to_string(i), Place::fractions(0.1f, y0, 0.9f, y1), itens[i].first, itens[i].second);
-        if (i == voltar) shell::marcar_voltar(b);
-    }
+              Color cor = kAzul, float fonte = 44) {
+    return match::kit::botao(pai, nome, pl, chave[0] ? engine::tr(chave) : std::string(), std::move(f), cor, fonte);
 }
 
 void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, bool paisagem) {
     Tela_Treino& t = ui.tela.of(!paisagem);
-    t.canv = &canv;
     const bool P = !paisagem;
     auto lugar = [P](Place retrato, Place deitado) { return P ? retrato : deitado; };
 
@@ -65,9 +45,8 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
     t.pButtons = &pb;
     shell::marcar_voltar(botao(pb, "Btn_Pause", lugar(Place::fractions(0.84f, 0.93f, 0.98f, 0.99f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)),
                                "Gameplay.Pausa", [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 36));
-    auto& caixa = shell::cartao_painel(pb, "Tipo", lugar(Place::fractions(0.02f, 0.92f, 0.66f, 0.995f), Place::fractions(0.01f, 0.86f, 0.36f, 0.99f)),
-                                       paleta::cartao_partida);
-    shell::rotulo(caixa.object(), "Rotulo", Place::fractions(0.03f, 0, 0.38f, 1), "Treino.Tipo", 34, paleta::amarelo_partida);
+    auto& caixa = cartao(pb, "Tipo", lugar(Place::fractions(0.02f, 0.92f, 0.66f, 0.995f), Place::fractions(0.01f, 0.86f, 0.36f, 0.99f)));
+    ui::text(caixa.object(), "Rotulo", Place::fractions(0.03f, 0, 0.38f, 1), engine::tr("Treino.Tipo"), 34, kAmarelo);
     auto& dd = ui::dropdown(caixa.object(), "Lista", Place::fractions(0.4f, 0.1f, 0.98f, 0.9f),
                             {"TreinoAlternado", "TreinoAtaque", "TreinoDefesa"}, 34);
     dd.on_value_changed.add([&ui](int) { ui.TrocaTipoTreino(); });
@@ -77,10 +56,9 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
     auto& atq = ui::node(canv, "Ataque", Place::fill());
     t.uiAtaque = &atq;
     gm.btnChute.of(P) = &botao(atq, "Btn_Chute", lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
-                               "Gameplay.Chutar", [&gm] { gm.AnimaChute(); }, paleta::verde_partida, 54);
-    auto& ef = shell::botao_fixo(atq, "Btn_Efeito", lugar(Place::fractions(0.62f, 0.15f, 0.78f, 0.24f), Place::fractions(0.8f, 0.31f, 0.89f, 0.47f)),
-                                 "", Color::rgb8(50, 50, 80), 30);
-    ef.add_listener([&gm] { gm.TrocaEfeito(); });
+                               "Gameplay.Chutar", [&gm] { gm.AnimaChute(); }, kVerde, 54);
+    auto& ef = botao(atq, "Btn_Efeito", lugar(Place::fractions(0.62f, 0.15f, 0.78f, 0.24f), Place::fractions(0.8f, 0.31f, 0.89f, 0.47f)), "",
+                     [&gm] { gm.TrocaEfeito(); }, Color::rgb8(50, 50, 80), 30);
     gm.iconEfeito.of(P) = &ui::image(ef.object(), "Icone", Place::fill(10), Color::white(), match::cena::sprite_efeito(0));
     gm.iconEfeito.of(P)->preserve_aspect = true;
     botao(atq, "Btn_AtivaAlvo", lugar(Place::fractions(0.62f, 0.25f, 0.84f, 0.31f), Place::fractions(0.8f, 0.5f, 0.98f, 0.6f)), "Treino.Alvo",
@@ -88,16 +66,16 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
     auto& forca = ui::slider(atq, "Forca", lugar(Place::fractions(0.86f, 0.27f, 0.94f, 0.47f), Place::fractions(0.72f, 0.06f, 0.77f, 0.5f)),
                              match::fisica::forca_minima, 23, 15);
     forca.direction = SliderDirection::BottomToTop;
-    match::cena::em_pe(forca);
+    em_pe(forca);
     gm.sldForca.of(P) = &forca;
-    shell::rotulo(atq, "Forca_Rotulo", lugar(Place::fractions(0.8f, 0.475f, 1.0f, 0.5f), Place::fractions(0.68f, 0.51f, 0.81f, 0.56f)),
-                  "Gameplay.Forca", 32);
+    ui::text(atq, "Forca_Rotulo", lugar(Place::fractions(0.8f, 0.475f, 1.0f, 0.5f), Place::fractions(0.68f, 0.51f, 0.81f, 0.56f)),
+             engine::tr("Gameplay.Forca"), 32);
 
     // --- Keeping ---------------------------------------------------------------------
     auto& def = ui::node(canv, "Defesa", Place::fill());
     t.uiDefesa = &def;
     gm.btnDefesa.of(P) = &botao(def, "Btn_Defesa", lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
-                                "Gameplay.Defender", [&gm] { gm.Defender(); }, paleta::azul_partida, 54);
+                                "Gameplay.Defender", [&gm] { gm.Defender(); }, kAzul, 54);
     auto& autoBtn = botao(def, "Btn_AutoGK", lugar(Place::fractions(0.62f, 0.15f, 0.96f, 0.23f), Place::fractions(0.8f, 0.31f, 0.98f, 0.45f)),
                           "Gameplay.Automatico", [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80), 36);
     auto& icon = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
@@ -125,64 +103,15 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
     auto& joy = ui::joystick(canv, "Joystick", lugar(Place::fractions(0.3f, 0.0f, 0.62f, 0.17f), Place::fractions(0.0f, 0.0f, 0.25f, 0.5f)), 300);
     gm.joy.of(P) = &joy.object();
     auto& next = botao(canv, "Btn_Next", lugar(Place::fractions(0.25f, 0.17f, 0.75f, 0.24f), Place::fractions(0.38f, 0.05f, 0.62f, 0.18f)),
-                       "Gameplay.Proxima", [&ui] { ui.Next(); }, paleta::verde_partida, 48);
+                       "Gameplay.Proxima", [&ui] { ui.Next(); }, kVerde, 48);
     gm.btnNext.of(P) = &next.object();
     next.object().set_active(false);
 
-    // --- Pause and its menus -------------------------------------------------------------
-    const Place pq = lugar(Place::fractions(0.1f, 0.28f, 0.9f, 0.72f), Place::fractions(0.3f, 0.04f, 0.7f, 0.8f));
-    auto pp = painel(canv, "Pause", pq, "Gameplay.Pausa");
-    t.pPause = pp.raiz;
-    coluna(*pp.conteudo, {{"Gameplay.Continuar", [&ui] { ui.Pause(); }},
-                          {"Gameplay.Controles", [&ui] { ui.Menu_Controles_In(); }},
-                          {"Gameplay.Sair", [&ui] { ui.MenuSair_In(); }}},
-           0);
-    auto pc = painel(canv, "Controles", pq, "Gameplay.Controles");
-    t.pCtrl = pc.raiz;
-    coluna(*pc.conteudo, {{"Gameplay.Ajuda", [&ui] { ui.MenuAjuda_In(); }},
-                          {"Gameplay.Ajustes", [&ui] { ui.Ajusta_Ctrl_In(); }},
-                          {"Gameplay.Voltar", [&ui] { ui.Menu_Controles_Out(); }}},
-           2);
-    auto pa = painel(canv, "Ajuda", pq, "Gameplay.Ajuda");
-    t.pCtrlAjuda = pa.raiz;
-    coluna(*pa.conteudo, {{"Gameplay.Ataque", [&ui] { ui.Ajuda_Ataque_In(); }},
-                          {"Gameplay.Defesa", [&ui] { ui.Ajuda_Defesa_In(); }},
-                          {"Gameplay.Voltar", [&ui] { ui.MenuAjuda_Out(); }}},
-           2);
-    auto& pimg = ui::node(canv, "Ajuda_Paginas", Place::fill());
-    pimg.add<UiImage>().color = Color(0, 0, 0, 0.45f);
-    t.pCtrlAjudaImg = &pimg;
-    ui::image(pimg, "Pagina", Place::fractions(0, 0.1f, 1, 0.92f)).preserve_aspect = true;
-    ui::text(pimg, "Titulo", Place::fractions(0, 0.92f, 1, 1), "", 56, paleta::amarelo_partida);
-    auto& ant = shell::seta(pimg, "Btn_Voltar_Pag", Place::fractions(0.02f, 0.01f, 0.3f, 0.09f), "<");
-    ant.add_listener([&ui] { ui.BackImg_Ajuda(); });
-    shell::marcar_voltar(botao(pimg, "Btn_Fechar_Pag", Place::fractions(0.35f, 0.01f, 0.65f, 0.09f), "Gameplay.Voltar",
-                               [&ui] { ui.Ajuda_Dicas_Out(); }));
-    auto& prox = shell::seta(pimg, "Btn_Proxima_Pag", Place::fractions(0.7f, 0.01f, 0.98f, 0.09f), ">");
-    prox.add_listener([&ui] { ui.NextImg_Ajuda(); });
-    pimg.set_active(false);
-
-    auto pj = painel(canv, "Ajustes", pq, "Gameplay.Ajustes");
-    t.pCtrlAjusta = pj.raiz;
-    auto& cj = *pj.conteudo;
-    shell::rotulo(cj, "Tipo_Rotulo", Place::fractions(0.1f, 0.82f, 0.9f, 0.95f), "Gameplay.TipoControle", 34);
-    auto& tipo = ui::dropdown(cj, "Tipo", Place::fractions(0.1f, 0.62f, 0.9f, 0.8f), {"Fixo", "Flutuante", "Dinamico", "Toque"}, 40);
-    tipo.on_value_changed.add([&ui](int) { ui.MudaControle(); });
-    t.ctrlTipo = &tipo;
-    shell::rotulo(cj, "Velocidade_Rotulo", Place::fractions(0.1f, 0.48f, 0.9f, 0.6f), "Gameplay.VelocidadeControle", 34);
-    t.ctrlVelocidade = &ui::slider(cj, "Velocidade", Place::fractions(0.1f, 0.34f, 0.9f, 0.46f), 5, 40, 20);
-    botao(cj, "Btn_Salvar", Place::fractions(0.1f, 0.05f, 0.45f, 0.26f), "Gameplay.Salvar", [&ui] { ui.Ajusta_Ctrl_Save(); },
-          paleta::verde_partida);
-    shell::marcar_voltar(botao(cj, "Btn_Cancelar", Place::fractions(0.55f, 0.05f, 0.9f, 0.26f), "Gameplay.Cancelar",
-                               [&ui] { ui.Ajusta_Ctrl_Cancel(); }, paleta::vermelho_partida));
-
-    auto ps = painel(canv, "Sair", pq, "Gameplay.Sair");
-    t.pSair = ps.raiz;
-    shell::rotulo(*ps.conteudo, "Pergunta", Place::fractions(0.05f, 0.4f, 0.95f, 0.9f), "Treino.SairPergunta", 40).wrap = true;
-    botao(*ps.conteudo, "Btn_Sim", Place::fractions(0.1f, 0.05f, 0.45f, 0.3f), "Gameplay.Sim", [&ui] { ui.FechaPartida(); },
-          paleta::vermelho_partida);
-    shell::marcar_voltar(botao(*ps.conteudo, "Btn_Nao", Place::fractions(0.55f, 0.05f, 0.9f, 0.3f), "Gameplay.Nao",
-                               [&ui] { ui.MenuSair_Out(); }, paleta::verde_partida));
+    // --- Pause and its menus: the match's shared ones, without the audio panel ----------
+    auto& menus = *ui.menus;
+    menus.paineis.of(P) = match::construir_menus_pausa(
+        canv, lugar(Place::fractions(0.1f, 0.28f, 0.9f, 0.72f), Place::fractions(0.3f, 0.04f, 0.7f, 0.8f)), menus.acoes(),
+        {.audio = false, .pergunta_sair = "Treino.SairPergunta"});
 }
 
 }  // namespace
@@ -200,6 +129,7 @@ void build_treino(Scene& s) {
     auto& gc = *q.objeto;
     auto& gm = *q.controle;
     auto& ui = gc.add<UI_Manager_Treino>();
+    ui.menus = &gc.add<match::Menus_Pausa>();
     gc.add<shell::Tecla_Voltar>();  // the back key presses the shown back button (pause in play)
     gm.uiManager = &ui;
     ui.gameManager = &gm;

@@ -10,6 +10,7 @@
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "online/treino/gm_gameplay_treino.hpp"
+#include "match/menus_pausa.hpp"
 #include "online/treino/ui_manager_treino.hpp"
 #include "tests/support/driver.hpp"
 
@@ -41,7 +42,7 @@ public:
     GM_Gameplay_Treino* gm() const { return online::gerente_treino(); }
     online::UI_Manager_Treino* ui() const { return gm() ? gm()->uiManager : nullptr; }
     std::string canvas() const { return gm() && !gm()->portrait ? "Canvas_L" : "Canvas_P"; }
-    std::string painel(const char* nome) const { return canvas() + "/" + nome + "/Card/Conteudo/"; }
+    std::string painel(const char* nome) const { return canvas() + "/" + nome + "/Card/"; }
 
     void tocar(engine::Vec3 p) {
         engine::Vec3 s = gm()->cameraGame->world_to_screen_point(p);
@@ -236,10 +237,10 @@ TEST(Treino, HelpPagesWrapAndSettingsShowTheStoredControls) {
     ASSERT_TRUE(t.d.press(t.painel("Ajuda") + "Btn_0"));  // attack pages
     t.d.seconds(2);
     ASSERT_TRUE(t.d.press(t.canvas() + "/Ajuda_Paginas/Btn_Voltar_Pag"));
-    EXPECT_EQ(t.ui()->indexAjuda, 6);
+    EXPECT_EQ(t.ui()->menus->indexAjuda, 6);
     ASSERT_TRUE(t.d.press(t.canvas() + "/Ajuda_Paginas/Btn_Proxima_Pag"));
-    EXPECT_EQ(t.ui()->indexAjuda, 0);
-    EXPECT_EQ(t.ui()->ajudaAtaqueDefesa, 1);
+    EXPECT_EQ(t.ui()->menus->indexAjuda, 0);
+    EXPECT_EQ(t.ui()->menus->ajudaAtaqueDefesa, 1);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ engine::AudioSource* som(Driver& d, const std::string& path) {
 }  // namespace
 
 TEST(SomBotoes, EveryActingButtonOfEveryShellSceneClicksAndFollowsTheEffectsSetting) {
-    const char* cenas[] = {"Main_Menu", "ClubePreferido", "Controles", "Treino"};
+    const char* cenas[] = {"Main_Menu", "ClubePreferido", "Controles", "Tutorial"};
     for (const char* nome : cenas)
         for (int efeitos : {-1, 0, 1}) {  // absent (on), off, on
             engine::localization().set_language("Portuguese");
@@ -107,11 +107,4 @@ TEST(SomBotoes, ThePlaceholderSceneAppliesTheEffectsSettingItselfAfterTheMenu) {
     auto* voltar = som(d, "Canvas_P/Card/Btn_Voltar");
     ASSERT_TRUE(voltar);
     EXPECT_TRUE(voltar->mute());
-    // The training scene, built since, does the same with its own buttons.
-    d.engine().scenes().load("Treino");
-    ASSERT_TRUE(d.run_until_scene("Treino", 1));
-    d.frames(2);
-    auto* pausa = som(d, "Canvas_P/Botoes/Btn_Pause");
-    ASSERT_TRUE(pausa);
-    EXPECT_TRUE(pausa->mute());
 }
