@@ -13,6 +13,7 @@
 #include "match/cena_gameplay.hpp"
 #include "online/cenas_online.hpp"
 #include "online/treino/cena_treino.hpp"
+#include "online/tutorial/cena_tutorial.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
 
@@ -88,7 +89,7 @@ void register_scenes(engine::Engine& engine) {
     s.add(online::cenas_apos_lobby[2], online::build_ordem_multiplayer);
     s.add(online::cenas_apos_lobby[3], online::cena_online_em_breve());
     s.add(std::string(data::Modo_Treino().carrega), online::build_treino);
-    s.add(std::string(data::Modo_Tutorial().carrega), em_breve(data::Modo_Tutorial()));
+    s.add(std::string(data::Modo_Tutorial().carrega), online::tutorial::build_tutorial);
     s.add("Edit_Mode", editor::build_edit_mode);
     s.add("Edit_Formacao_Menu", editor::build_edit_formacao_menu);
     s.add("Demo_Engine", build_demo_engine);
