@@ -232,14 +232,6 @@ void GM_Gameplay_Amistoso::AnimaResultado(int result) {
 // ---------------------------------------------------------------------------
 // Aiming and the kick
 
-void GM_Gameplay_Amistoso::SetPrepare() {
-    if (statusBatendo || automaticGk) Defender();
-    else PreparaDefesa();
-    if (!statusBatendo) EscolheCantoCPU();
-}
-
-void GM_Gameplay_Amistoso::SetKick() { Batida(); }
-
 void GM_Gameplay_Amistoso::Batida() {
     auto* b = Bola();
     if (!b || b->chutou) return;  // the ball of a turn is struck once

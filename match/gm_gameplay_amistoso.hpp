@@ -85,15 +85,13 @@ public:
     void Zera_Efeito() override;
 
     // Aiming and the kick.
-    void SetPrepare() override;
-    void SetKick() override;
-    void Batida();
+    void Batida() override;
     void GetPosition_ByPlayer();
 
     // The keeper and the computer's kicker.
     void SetCantoPosition(int canto);
     void Defender() override;
-    void EscolheCantoCPU();
+    void EscolheCantoCPU() override;
     void OlheiroGK();
     void DNA();
 

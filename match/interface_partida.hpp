@@ -83,8 +83,13 @@ public:
     Interface_Partida();
 
     // --- Calls of the pieces --------------------------------------------------------
-    virtual void SetPrepare() = 0;          // kicker's run-up event: the keeper commits
-    virtual void SetKick() = 0;             // kicker's run-up event: the foot meets the ball
+    // The kicker's run-up events. SetPrepare: against the user's kick, and for the user's
+    // automatic keeper, the keeper commits (Defender), else he stops taunting
+    // (PreparaDefesa); then the computer's aim when the computer kicks. SetKick: Batida.
+    virtual void SetPrepare();
+    virtual void SetKick() { Batida(); }
+    virtual void EscolheCantoCPU() {}       // the computer kicker's aim
+    virtual void Batida() {}                // the strike: scatter and impulse
     virtual void AnimaResultado(int result) = 0;  // the ball decided (or re-decided) the kick
     virtual void EndTurn(int result) = 0;   // the ball's end timer: the turn is over
     virtual void Defender() = 0;            // the user's keeper dives (also a tap with the manual keeper)

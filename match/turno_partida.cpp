@@ -91,6 +91,12 @@ void Interface_Partida::AutomaticGK() {
         if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
 }
 
+void Interface_Partida::SetPrepare() {
+    if (statusBatendo || automaticGk) Defender();
+    else PreparaDefesa();
+    if (!statusBatendo) EscolheCantoCPU();
+}
+
 void Interface_Partida::PreparaDefesa() {
     auto* g = Goleiro();
     if (g && !g->pulou) {

@@ -5,10 +5,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/localization.hpp"
-#include "engine/physics/physics_system.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/view3d/camera.hpp"
-#include "engine/view3d/view3d_system.hpp"
 #include "match/cena_gameplay_partes.hpp"
 #include "match/cena_gameplay_sprites.hpp"
 #include "match/kit_partida.hpp"
@@ -117,12 +115,7 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
 }  // namespace
 
 void build_treino(Scene& s) {
-    auto& e = s.engine();
-    if (!e.system<PhysicsSystem>()) e.add_system<PhysicsSystem>();
-    if (!e.system<View3DSystem>()) e.add_system<View3DSystem>();
-    match::cena::registrar_animacoes();
-    match::cena::registrar_templates();
-    if (!shell::AudioManager::instance()) shell::criar_audio_manager(s.object("AudioManager"));
+    match::cena::preparar_cena(s);
 
     auto q = shell::quadro_cena<GM_Gameplay_Treino>(
         s, {.tag = GM_Gameplay_Treino::tag, .seguir_rotacao = false, .fade = false, .servicos = false});

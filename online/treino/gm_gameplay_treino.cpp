@@ -166,14 +166,6 @@ void GM_Gameplay_Treino::DNA() {
 // ---------------------------------------------------------------------------
 // The kick
 
-void GM_Gameplay_Treino::SetPrepare() {
-    if (statusBatendo || automaticGk) Defender();
-    else PreparaDefesa();
-    if (!statusBatendo) EscolheCantoCPU();
-}
-
-void GM_Gameplay_Treino::SetKick() { Batida(); }
-
 void GM_Gameplay_Treino::EscolheCantoCPU() {
     position = match::Alvo_CPU(match::Batedor_Treino());
     GetCantoBatedor();

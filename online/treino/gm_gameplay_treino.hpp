@@ -69,11 +69,9 @@ public:
     void OlheiroGK();
     void DNA();
 
-    // The kicker's events and the computer's choices.
-    void SetPrepare() override;
-    void SetKick() override;
-    void EscolheCantoCPU();
-    void Batida();
+    // The computer's choices and the strike (the kicker's events are the interface's).
+    void EscolheCantoCPU() override;
+    void Batida() override;
 
     int turnos_iniciados() const { return turnos_; }
     bool mergulhou() const { return mergulhou_; }
