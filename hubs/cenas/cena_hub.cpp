@@ -3,7 +3,13 @@
 // (next game, options, tips, saving, leaving, and the season's calendar and trophy room).
 #include "hubs/cenas/cena_hub.hpp"
 
+#include <functional>
+
 #include "hubs/cenas/hub_componentes.hpp"
+#include "hubs/cenas/painel_noticias.hpp"
+#include "hubs/cenas/painel_resultados.hpp"
+#include "hubs/cenas/painel_rodadas.hpp"
+#include "hubs/cenas/painel_stats.hpp"
 #include "hubs/cenas/painel_tabela.hpp"
 #include "shell/dicas/menu_copa_dicas.hpp"
 #include "shell/load_resources.hpp"
@@ -58,6 +64,30 @@ struct Controles {
     Panel_TrophyRoom_Temporada* trofeus = nullptr;
     Familia_Tabela* tabela = nullptr;
     Familia_Ranking* ranking = nullptr;
+    Familia_News* news = nullptr;
+    Familia_NewsCampeao* campeao = nullptr;
+    Familia_StatsNext* stats = nullptr;
+    StatsMenuCopa* stats_copa = nullptr;
+    Familia_Resultados* resultados = nullptr;
+    Familia_Rodada* rodadas = nullptr;
+};
+
+// The hub's panel buttons stand in a grid of four columns and two rows, in the order they
+// are added.
+struct Grade_Botoes {
+    engine::GameObject& corpo;
+    bool r;
+    Place area;
+    int n = 0;
+    void operator()(const char* nome, const char* chave, std::function<void()> ao_clicar) {
+        const int col = n % 4, lin = n / 4;
+        ++n;
+        const float x0 = area.anchor_min.x, x1 = area.anchor_max.x, y0 = area.anchor_min.y, y1 = area.anchor_max.y;
+        const float w = (x1 - x0) / 4, h = (y1 - y0) / 2;
+        auto& b = shell::botao(corpo, nome, Place::fractions(x0 + col * w + 0.005f, y1 - (lin + 1) * h + 0.008f, x0 + (col + 1) * w - 0.005f, y1 - lin * h - 0.008f),
+                               chave, paleta::botao_escuro, 30);
+        b.add_listener(std::move(ao_clicar));
+    }
 };
 
 void painel_proximo_jogo(engine::GameObject& canv, Controles& c, bool r) {
@@ -228,40 +258,38 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     engine::ui::image(canv, "Veu", Place::fill(), Color::rgb8(0, 20, 10, 110)).raycast_target = false;
     cabecalho(canv, c, r);
 
-    auto& corpo = engine::ui::node(canv, "Corpo", L(r, Place::fractions(0.04f, 0.2f, 0.96f, 0.9f), Place::fractions(0.03f, 0.14f, 0.97f, 0.84f)));
+    auto& corpo = engine::ui::node(canv, "Corpo", L(r, Place::fractions(0.04f, 0.19f, 0.96f, 0.9f), Place::fractions(0.03f, 0.14f, 0.97f, 0.84f)));
     const bool temporada = &modo == &data::Modo_Temporada();
     // The club card's button shows the crest; the line-up's the home kit.
-    auto& of = shell::botao_icone(corpo, "btnOffice", L(r, Place::fractions(0, 0.62f, 0.48f, 1), Place::fractions(0, 0.45f, 0.24f, 1)), nullptr);
-    c.office->vistas.of(r).imgBtnOffice = &figura(of.object(), "Escudo", Place::fractions(0.08f, 0.2f, 0.92f, 0.95f));
+    auto& of = shell::botao_icone(corpo, "btnOffice", L(r, Place::fractions(0, 0.78f, 0.24f, 1), Place::fractions(0, 0.6f, 0.14f, 1)), nullptr);
+    c.office->vistas.of(r).imgBtnOffice = &figura(of.object(), "Escudo", Place::fractions(0.08f, 0.22f, 0.92f, 0.95f));
     of.add_listener([o = c.office] { o->Office_In(); });
-    auto& esc = shell::botao_icone(corpo, "btnFormacao", L(r, Place::fractions(0.52f, 0.62f, 1, 1), Place::fractions(0.26f, 0.45f, 0.5f, 1)), nullptr);
-    figura(esc.object(), "Kit", Place::fractions(0.08f, 0.2f, 0.92f, 0.95f)).sprite = clube ? shell::LoadResources::KitCasa(clube->clube_ID) : nullptr;
+    auto& esc = shell::botao_icone(corpo, "btnFormacao", L(r, Place::fractions(0.26f, 0.78f, 0.5f, 1), Place::fractions(0.15f, 0.6f, 0.29f, 1)), nullptr);
+    figura(esc.object(), "Kit", Place::fractions(0.08f, 0.22f, 0.92f, 0.95f)).sprite = clube ? shell::LoadResources::KitCasa(clube->clube_ID) : nullptr;
     esc.add_listener([m = c.raiz] { m->Formacao_In(); });
-    shell::rotulo(of.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.18f), "Modo.Clube", 40, paleta::dourado);
-    shell::rotulo(esc.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.18f), "Formacao.Formacao", 40, paleta::dourado);
+    shell::rotulo(of.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.2f), "Modo.Clube", 30, paleta::dourado);
+    shell::rotulo(esc.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.2f), "Formacao.Formacao", 30, paleta::dourado);
     c.raiz->saida->travar_com(&esc);
+    Familia_StatsNext::Montar(corpo, L(r, Place::fractions(0.52f, 0.78f, 1, 1), Place::fractions(0.3f, 0.6f, 0.5f, 1)), *c.stats, r);
 
-    auto& av = shell::botao(corpo, "btnAvancar", L(r, Place::fractions(0, 0.42f, 1, 0.58f), Place::fractions(0.52f, 0.72f, 1, 1)),
-                            temporada ? "Modo.AvancarData" : "Modo.ProximoJogo", paleta::botao, 56);
+    auto& av = shell::botao(corpo, "btnAvancar", L(r, Place::fractions(0, 0.68f, 1, 0.765f), Place::fractions(0.52f, 0.86f, 1, 1)),
+                            temporada ? "Modo.AvancarData" : "Modo.ProximoJogo", paleta::botao, 52);
     av.add_listener([n = c.next] { n->Avancar(); });
     c.next->vistas.of(r).btnAvancar = &av;
     c.raiz->saida->travar_com(&av);
+    Familia_News::Montar(corpo, L(r, Place::fractions(0, 0.355f, 1, 0.665f), Place::fractions(0.52f, 0.13f, 1, 0.84f)), *c.news, *c.campeao, r);
+    Familia_Resultados::Montar(corpo, L(r, Place::fractions(0, 0.275f, 1, 0.345f), Place::fractions(0.52f, 0, 1, 0.11f)), *c.resultados, r);
+
+    // The panels' buttons.
+    Grade_Botoes botao{corpo, r, L(r, Place::fractions(0, 0, 1, 0.265f), Place::fractions(0, 0, 0.5f, 0.58f))};
+    if (c.tabela) botao("btnTabela", "Modo.Tabela", [k = c.tabela] { k->Ranking_In(); });
+    botao("btnRanking", "Modo.Ranking", [k = c.ranking] { k->Ranking_In(); });
+    if (c.rodadas) botao("btnRodadas", "Modo.Rodadas", [k = c.rodadas] { k->Partidas_In(); });
+    if (c.stats_copa) botao("btnStats", "Modo.Estatisticas", [k = c.stats_copa] { k->Stats_In(); });
     if (temporada) {
-        shell::botao(corpo, "btnCalendario", L(r, Place::fractions(0, 0.26f, 0.48f, 0.38f), Place::fractions(0.52f, 0.45f, 0.75f, 0.68f)),
-                     "Modo.Calendario", paleta::botao_escuro, 40)
-            .add_listener([k = c.calendario] { k->Partidas_In(); });
-        shell::botao(corpo, "btnTrofeus", L(r, Place::fractions(0.52f, 0.26f, 1, 0.38f), Place::fractions(0.77f, 0.45f, 1, 0.68f)),
-                     "Modo.SalaTrofeus", paleta::botao_escuro, 40)
-            .add_listener([k = c.trofeus] { k->TrophyRoom_IN(); });
+        botao("btnCalendario", "Modo.Calendario", [k = c.calendario] { k->Partidas_In(); });
+        botao("btnTrofeus", "Modo.SalaTrofeus", [k = c.trofeus] { k->TrophyRoom_IN(); });
     }
-    // The standings (not in the cup) and the rankings.
-    if (c.tabela)
-        shell::botao(corpo, "btnTabela", L(r, Place::fractions(0, 0.08f, 0.48f, 0.22f), Place::fractions(0, 0.12f, 0.24f, 0.38f)), "Modo.Tabela",
-                     paleta::botao_escuro, 40)
-            .add_listener([k = c.tabela] { k->Ranking_In(); });
-    shell::botao(corpo, "btnRanking", L(r, Place::fractions(0.52f, 0.08f, 1, 0.22f), Place::fractions(0.26f, 0.12f, 0.5f, 0.38f)), "Modo.Ranking",
-                 paleta::botao_escuro, 40)
-        .add_listener([k = c.ranking] { k->Ranking_In(); });
     // The tips, always under way at the foot of the hub.
     auto& pe = shell::cartao_painel(canv, "Dicas", L(r, Place::fractions(0.04f, 0.03f, 0.96f, 0.17f), Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)));
     auto& dicas = pe.object().add<shell::MenuCopa_Dicas>();
@@ -276,6 +304,8 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     cartao_clube(canv, c, r);
     if (c.tabela) Familia_Tabela::Montar(canv, *c.tabela, r);
     Familia_Ranking::Montar(canv, *c.ranking, r);
+    if (c.rodadas) Familia_Rodada::Montar(canv, *c.rodadas, r);
+    if (c.stats_copa) StatsMenuCopa::Montar(canv, *c.stats_copa, r);
     if (temporada) {
         calendario(canv, c, r);
         sala_trofeus(canv, c, r);
@@ -304,6 +334,21 @@ engine::SceneBuilder cena_hub(const data::Modo_Jogo& modo) {
         }
         c.ranking = &q.objeto->add<Familia_Ranking>();
         c.ranking->modo = m;
+        c.news = &q.objeto->add<Familia_News>();
+        c.campeao = &q.objeto->add<Familia_NewsCampeao>();
+        c.news->modo = c.campeao->modo = m;
+        c.news->campeao = c.campeao;
+        c.stats = &q.objeto->add<Familia_StatsNext>();
+        c.stats->modo = m;
+        c.resultados = &q.objeto->add<Familia_Resultados>();
+        c.resultados->modo = m;
+        if (m == &data::Modo_Copa()) {
+            c.stats_copa = &q.objeto->add<StatsMenuCopa>();
+            c.stats_copa->modo = m;
+        } else {
+            c.rodadas = &q.objeto->add<Familia_Rodada>();
+            c.rodadas->modo = m;
+        }
         q.ao_voltar([h = c.header] { h->Sair(); });
         q.em_cada([&](engine::GameObject& canv, bool r) { copia(canv, c, *m, r); });
     };
