@@ -3,6 +3,7 @@
 // (next game, options, tips, saving, leaving, and the season's calendar and trophy room).
 #include "hubs/cenas/cena_hub.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "hubs/cenas/hub_componentes.hpp"
@@ -10,6 +11,8 @@
 #include "hubs/cenas/painel_resultados.hpp"
 #include "hubs/cenas/painel_rodadas.hpp"
 #include "hubs/cenas/painel_stats.hpp"
+#include "hubs/cenas/painel_chaveamento.hpp"
+#include "hubs/cenas/painel_continental.hpp"
 #include "hubs/cenas/painel_tabela.hpp"
 #include "shell/dicas/menu_copa_dicas.hpp"
 #include "shell/load_resources.hpp"
@@ -70,25 +73,33 @@ struct Controles {
     StatsMenuCopa* stats_copa = nullptr;
     Familia_Resultados* resultados = nullptr;
     Familia_Rodada* rodadas = nullptr;
+    Familia_Chaveamento* chaveamento = nullptr;
+    FaseGrupos_Temporada* continental = nullptr;
+    Familia_Tabela* tabela_fg = nullptr;      // the continental panel's group tables
+    Familia_Ranking* ranking_fg = nullptr;    // and rankings
+    Familia_Ranking* ranking_copa = nullptr;  // the season's national-cup rankings
 };
 
-// The hub's panel buttons stand in a grid of four columns and two rows, in the order they
-// are added.
-struct Grade_Botoes {
-    engine::GameObject& corpo;
-    bool r;
-    Place area;
-    int n = 0;
-    void operator()(const char* nome, const char* chave, std::function<void()> ao_clicar) {
-        const int col = n % 4, lin = n / 4;
-        ++n;
-        const float x0 = area.anchor_min.x, x1 = area.anchor_max.x, y0 = area.anchor_min.y, y1 = area.anchor_max.y;
-        const float w = (x1 - x0) / 4, h = (y1 - y0) / 2;
-        auto& b = shell::botao(corpo, nome, Place::fractions(x0 + col * w + 0.005f, y1 - (lin + 1) * h + 0.008f, x0 + (col + 1) * w - 0.005f, y1 - lin * h - 0.008f),
-                               chave, paleta::botao_escuro, 30);
-        b.add_listener(std::move(ao_clicar));
-    }
+// The hub's screen buttons, in a grid of four columns over `area` (two rows, more when
+// needed), in the order given.
+struct Botao_Hub {
+    const char* nome;
+    const char* chave;
+    std::function<void()> ao_tocar;
 };
+void grade_botoes(engine::GameObject& corpo, const std::vector<Botao_Hub>& botoes, bool r, const Place& area) {
+    constexpr int colunas = 4;
+    const int linhas = std::max(2, (int(botoes.size()) + colunas - 1) / colunas);
+    const float x0 = area.anchor_min.x, x1 = area.anchor_max.x, y0 = area.anchor_min.y, y1 = area.anchor_max.y;
+    const float w = (x1 - x0) / colunas, h = (y1 - y0) / float(linhas), folga = 0.006f;
+    for (int i = 0; i < int(botoes.size()); ++i) {
+        const int col = i % colunas, lin = i / colunas;
+        shell::botao(corpo, botoes[i].nome,
+                     Place::fractions(x0 + col * w + folga, y1 - (lin + 1) * h + folga, x0 + (col + 1) * w - folga, y1 - lin * h - folga),
+                     botoes[i].chave, paleta::botao_escuro, r ? 30 : 28)
+            .add_listener(botoes[i].ao_tocar);
+    }
+}
 
 void painel_proximo_jogo(engine::GameObject& canv, Controles& c, bool r) {
     auto* n = c.next;
@@ -280,16 +291,23 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     Familia_News::Montar(corpo, L(r, Place::fractions(0, 0.355f, 1, 0.665f), Place::fractions(0.52f, 0.13f, 1, 0.84f)), *c.news, *c.campeao, r);
     Familia_Resultados::Montar(corpo, L(r, Place::fractions(0, 0.275f, 1, 0.345f), Place::fractions(0.52f, 0, 1, 0.11f)), *c.resultados, r);
 
-    // The panels' buttons.
-    Grade_Botoes botao{corpo, r, L(r, Place::fractions(0, 0, 1, 0.265f), Place::fractions(0, 0, 0.5f, 0.58f))};
-    if (c.tabela) botao("btnTabela", "Modo.Tabela", [k = c.tabela] { k->Ranking_In(); });
-    botao("btnRanking", "Modo.Ranking", [k = c.ranking] { k->Ranking_In(); });
-    if (c.rodadas) botao("btnRodadas", "Modo.Rodadas", [k = c.rodadas] { k->Partidas_In(); });
-    if (c.stats_copa) botao("btnStats", "Modo.Estatisticas", [k = c.stats_copa] { k->Stats_In(); });
-    if (temporada) {
-        botao("btnCalendario", "Modo.Calendario", [k = c.calendario] { k->Partidas_In(); });
-        botao("btnTrofeus", "Modo.SalaTrofeus", [k = c.trofeus] { k->TrophyRoom_IN(); });
+    std::vector<Botao_Hub> botoes;
+    if (c.tabela) botoes.push_back({"btnTabela", "Modo.Tabela", [k = c.tabela] { k->Ranking_In(); }});
+    botoes.push_back({"btnRanking", "Modo.Ranking", [k = c.ranking] { k->Ranking_In(); }});
+    if (c.chaveamento) {
+        if (temporada)
+            botoes.push_back({"btnCopa", "Modo.CopaNacional", [k = c.chaveamento] { k->Copas_In(); }});
+        else
+            botoes.push_back({"btnChaveamento", "Modo.Chaveamento", [k = c.chaveamento] { k->Chaveamento_In(); }});
     }
+    if (c.continental) botoes.push_back({"btnContinental", "Modo.Continental", [k = c.continental] { k->Continental_In(); }});
+    if (c.rodadas) botoes.push_back({"btnRodadas", "Modo.Rodadas", [k = c.rodadas] { k->Partidas_In(); }});
+    if (c.stats_copa) botoes.push_back({"btnStats", "Modo.Estatisticas", [k = c.stats_copa] { k->Stats_In(); }});
+    if (temporada) {
+        botoes.push_back({"btnCalendario", "Modo.Calendario", [k = c.calendario] { k->Partidas_In(); }});
+        botoes.push_back({"btnTrofeus", "Modo.SalaTrofeus", [k = c.trofeus] { k->TrophyRoom_IN(); }});
+    }
+    grade_botoes(corpo, botoes, r, L(r, Place::fractions(0, 0, 1, 0.265f), Place::fractions(0, 0, 0.5f, 0.58f)));
     // The tips, always under way at the foot of the hub.
     auto& pe = shell::cartao_painel(canv, "Dicas", L(r, Place::fractions(0.04f, 0.03f, 0.96f, 0.17f), Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)));
     auto& dicas = pe.object().add<shell::MenuCopa_Dicas>();
@@ -306,6 +324,16 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     Familia_Ranking::Montar(canv, *c.ranking, r);
     if (c.rodadas) Familia_Rodada::Montar(canv, *c.rodadas, r);
     if (c.stats_copa) StatsMenuCopa::Montar(canv, *c.stats_copa, r);
+    if (c.chaveamento)
+        Familia_Chaveamento::Montar(canv, *c.chaveamento, r, [k = c.ranking_copa] {
+            if (k) k->Ranking_In();
+        });
+    if (c.ranking_copa) Familia_Ranking::Montar(canv, *c.ranking_copa, r);
+    if (c.continental) {
+        FaseGrupos_Temporada::Montar(canv, *c.continental, r);
+        Familia_Tabela::Montar(canv, *c.tabela_fg, r);
+        Familia_Ranking::Montar(canv, *c.ranking_fg, r);
+    }
     if (temporada) {
         calendario(canv, c, r);
         sala_trofeus(canv, c, r);
@@ -348,6 +376,26 @@ engine::SceneBuilder cena_hub(const data::Modo_Jogo& modo) {
         } else {
             c.rodadas = &q.objeto->add<Familia_Rodada>();
             c.rodadas->modo = m;
+        }
+        if (m != &data::Modo_Campeonato()) {
+            c.chaveamento = &q.objeto->add<Familia_Chaveamento>();
+            c.chaveamento->modo = m;
+        }
+        if (m == &data::Modo_Temporada()) {
+            // The national cup's rankings; the continental panel with its groups and rankings.
+            c.ranking_copa = &q.objeto->add<Familia_Ranking>();
+            c.ranking_copa->modo = m;
+            c.ranking_copa->fonte = {data::Competicao::Temp_Copa, 0};
+            c.ranking_copa->nome = "panelRankingCopa";
+            c.tabela_fg = &q.objeto->add<Familia_Tabela>();
+            c.ranking_fg = &q.objeto->add<Familia_Ranking>();
+            c.tabela_fg->modo = c.ranking_fg->modo = m;
+            c.tabela_fg->fonte = c.ranking_fg->fonte = {data::Competicao::Temp_FaseGrupos, 0};
+            c.tabela_fg->nome = "panelTabelaFG";
+            c.ranking_fg->nome = "panelRankingFG";
+            c.continental = &q.objeto->add<FaseGrupos_Temporada>();
+            c.continental->tabela = c.tabela_fg;
+            c.continental->ranking = c.ranking_fg;
         }
         q.ao_voltar([h = c.header] { h->Sair(); });
         q.em_cada([&](engine::GameObject& canv, bool r) { copia(canv, c, *m, r); });

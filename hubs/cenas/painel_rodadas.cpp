@@ -35,7 +35,7 @@ bool Familia_Rodada::Montar(engine::GameObject& canv, Familia_Rodada& k, bool r)
     if (k.modo == &data::Modo_Copa()) return false;  // a cup has no rounds
     registrar_linha();
     auto& v = k.vistas.of(r);
-    auto p = shell::painel(canv, "panelRodada", "Modo.Rodadas", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
+    auto p = shell::painel(canv, "panelRodadas", "Modo.Rodadas", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
     v.panelRodada = p.raiz;
     auto& c = *p.conteudo;
     v.txtCamp = &engine::ui::text(c, "txtCamp", Place::fractions(0.16f, 0.93f, 0.84f, 1), "", 40, paleta::dourado);

@@ -149,7 +149,7 @@ TEST_P(Informativos, RoundsScreenOpensOnTheCurrentRoundAndWraps) {
     const int lista = hubs::Lista_Inicial_Rodada(m()), ultima = hubs::Ultima_Rodada(m(), lista);
     EXPECT_EQ(k.iCamp, lista);
     EXPECT_EQ(k.iRodada, hubs::Rodada_Inicial(m(), lista));
-    const std::string p = "panelRodada/Card/Conteudo/";
+    const std::string p = "panelRodadas/Card/Conteudo/";
     EXPECT_EQ(d->text(c(p + "txtRodada")), engine::tr("Modo.Rodada") + " 1");
     const auto esperado = hubs::Rodada_Do_Painel(m(), lista, 1);
     ASSERT_FALSE(esperado.linhas.empty());
