@@ -49,6 +49,17 @@ void ViewportCamera::set_viewport(engine::Rect r) {
     if (engine::Camera* c = cam_.get()) c->viewport = {r.x, 1 - r.y - r.h, r.w, r.h};
 }
 
+engine::Rect ViewportCanvas::viewport() const {
+    const engine::Canvas* c = canvas_.get();
+    if (!c) return {0, 0, 1, 1};
+    const engine::Rect& v = c->viewport;
+    return {v.x, 1 - v.y - v.h, v.w, v.h};
+}
+
+void ViewportCanvas::set_viewport(engine::Rect r) {
+    if (engine::Canvas* c = canvas_.get()) c->viewport = {r.x, 1 - r.y - r.h, r.w, r.h};
+}
+
 engine::Rect SafeAreaCam::RectSize() const { return myCam ? myCam->viewport() : defaultRect; }
 
 engine::Rect SafeAreaCam::SafeSize() const {
@@ -69,11 +80,11 @@ void SafeAreaCam::ChangeOrientation() {
 }
 
 void SafeAreaCam::awake() {
-    if (!myCam)
-        if (auto* c = object().get<engine::Camera>()) {
-            propria_ = std::make_unique<ViewportCamera>(*c);
-            myCam = propria_.get();
-        }
+    if (!myCam) {
+        if (auto* c = object().get<engine::Camera>()) propria_ = std::make_unique<ViewportCamera>(*c);
+        else if (auto* k = object().get<engine::Canvas>()) propria_ = std::make_unique<ViewportCanvas>(*k);
+        myCam = propria_.get();
+    }
     deviceOrientation = engine::screen().orientation();
     if (myCam) defaultRect = myCam->viewport();
     RefreshCam({});

@@ -1,6 +1,6 @@
 #pragma once
 // The safe area (the screen that notches and rounded corners leave free): a watcher
-// that announces changes, a camera viewport kept inside it, and a pointer-hit filter
+// that announces changes, a camera's or canvas's viewport kept inside it, and a pointer-hit filter
 // that lets an element take hits only while its object is active in the hierarchy.
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/view3d/camera.hpp"
 
@@ -58,9 +59,21 @@ private:
     engine::Ref<engine::Camera> cam_;
 };
 
+// The part of the screen a canvas lays out in, as a ViewportAlvo: a canvas fitted to the
+// safe area keeps its widgets clear of a notch.
+class ViewportCanvas : public ViewportAlvo {
+public:
+    explicit ViewportCanvas(engine::Canvas& c) : canvas_(&c) {}
+    engine::Rect viewport() const override;
+    void set_viewport(engine::Rect r) override;
+
+private:
+    engine::Ref<engine::Canvas> canvas_;
+};
+
 class SafeAreaCam : public engine::Component {
 public:
-    // The camera on its own object when not set before it wakes.
+    // The camera (or else the canvas) on its own object when not set before it wakes.
     ViewportAlvo* myCam = nullptr;
     engine::Rect defaultRect{0, 0, 1, 1};
     engine::Orientation deviceOrientation = engine::Orientation::Unknown;
@@ -77,7 +90,7 @@ public:
 
 private:
     int assinatura_ = 0;
-    std::unique_ptr<ViewportCamera> propria_;
+    std::unique_ptr<ViewportAlvo> propria_;
 };
 
 class IgnoreUiRaycastWhenInactive : public engine::HitFilter {
