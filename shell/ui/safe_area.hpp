@@ -48,28 +48,27 @@ public:
 // screen: the safe area scaled by the viewport.
 engine::Rect SafeSize(engine::Rect safe, int W, int H, engine::Rect rect);
 
-// The viewport of an engine camera (which keeps it with y from the top) as a ViewportAlvo.
-class ViewportCamera : public ViewportAlvo {
+// The viewport of an engine camera or canvas (each keeps it with y from the top) as a
+// ViewportAlvo: a canvas fitted to the safe area keeps its widgets clear of a notch.
+template <class T>
+class ViewportDe : public ViewportAlvo {
 public:
-    explicit ViewportCamera(engine::Camera& c) : cam_(&c) {}
-    engine::Rect viewport() const override;
-    void set_viewport(engine::Rect r) override;
+    explicit ViewportDe(T& alvo) : alvo_(&alvo) {}
+    engine::Rect viewport() const override {
+        const T* a = alvo_.get();
+        if (!a) return {0, 0, 1, 1};
+        const engine::Rect& v = a->viewport;
+        return {v.x, 1 - v.y - v.h, v.w, v.h};
+    }
+    void set_viewport(engine::Rect r) override {
+        if (T* a = alvo_.get()) a->viewport = {r.x, 1 - r.y - r.h, r.w, r.h};
+    }
 
 private:
-    engine::Ref<engine::Camera> cam_;
+    engine::Ref<T> alvo_;
 };
-
-// The part of the screen a canvas lays out in, as a ViewportAlvo: a canvas fitted to the
-// safe area keeps its widgets clear of a notch.
-class ViewportCanvas : public ViewportAlvo {
-public:
-    explicit ViewportCanvas(engine::Canvas& c) : canvas_(&c) {}
-    engine::Rect viewport() const override;
-    void set_viewport(engine::Rect r) override;
-
-private:
-    engine::Ref<engine::Canvas> canvas_;
-};
+using ViewportCamera = ViewportDe<engine::Camera>;
+using ViewportCanvas = ViewportDe<engine::Canvas>;
 
 class SafeAreaCam : public engine::Component {
 public:
