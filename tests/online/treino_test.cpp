@@ -3,6 +3,7 @@
 // and the way out to the main menu.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/dropdown.hpp"
@@ -214,6 +215,33 @@ TEST(Treino, ExitReachesTheMainMenu) {
     ASSERT_TRUE(t.d.press(t.painel("Sair") + "Btn_Sim"));
     ASSERT_TRUE(t.d.run_until_scene("Main_Menu", 5));
     EXPECT_EQ(engine::time().time_scale, 1.f);
+}
+
+TEST(Treino, AStoredSpeedThatIsMissingZeroOrNotFiniteMeans20) {
+    struct Caso {
+        bool tem_velocidade;
+        float velocidade, esperada;
+    } casos[] = {{false, 0, 20}, {true, 0, 20}, {true, std::nanf(""), 20}, {true, -4, 20}, {true, 33, 33}};
+    for (const auto& c : casos) {
+        DriverOptions o = opcoes_treino(2);
+        o.setup = [c](engine::Engine& e) {
+            e.settings().set_int("JoystickType", 1);
+            if (c.tem_velocidade) e.settings().set_float("JoystickSpeed", c.velocidade);
+        };
+        Driver d(o);
+        d.frames(2);
+        auto* gm = online::gerente_treino();
+        ASSERT_NE(gm, nullptr);
+        EXPECT_EQ(gm->typeJoy, 1);
+        EXPECT_EQ(gm->speedJoy, c.esperada) << c.velocidade;
+    }
+    // Nothing stored: type 0 and speed 20 are written for the next time.
+    DriverOptions o = opcoes_treino(2);
+    o.setup = {};
+    Driver d(o);
+    d.frames(2);
+    EXPECT_EQ(d.engine().settings().get_int("JoystickType", -1), 0);
+    EXPECT_EQ(online::gerente_treino()->speedJoy, 20.f);
 }
 
 TEST(Treino, HelpPagesWrapAndSettingsShowTheStoredControls) {
