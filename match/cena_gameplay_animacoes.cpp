@@ -150,17 +150,19 @@ void registrar_marcadores() {
 }
 
 void registrar_paineis() {
-    // The intro's line-up panel slides in from one side and out to the other.
+    // The intro's line-up panel slides in from one side and out to the other. Off screen
+    // it sits a whole canvas width away, so no edge of it shows on the widest window.
     AnimatorController e;
+    constexpr float fora = 3000;
     auto lado = [&](const char* nome, float de, float ate) {
         auto& s = e.add_state(nome, 0.6f);
         s.track("", TrackProperty::Position, {{0, Vec2{de, 0}}, {0.6f, Vec2{ate, 0}}});
     };
-    e.add_state("Fora", 1.f, true).track("", TrackProperty::Position, {{0, Vec2{-3000, 0}}});
-    lado("Escalacao_In_Left", -1500, 0);
-    lado("Escalacao_Out_Left", 0, 1500);
-    lado("Escalacao_In_Right", 1500, 0);
-    lado("Escalacao_Out_Right", 0, -1500);
+    e.add_state("Fora", 1.f, true).track("", TrackProperty::Position, {{0, Vec2{-fora, 0}}});
+    lado("Escalacao_In_Left", -fora, 0);
+    lado("Escalacao_Out_Left", 0, fora);
+    lado("Escalacao_In_Right", fora, 0);
+    lado("Escalacao_Out_Right", 0, -fora);
     register_controller("Amistoso/Escalacao", std::move(e));
 
     // The coin.

@@ -182,6 +182,8 @@ void tpl_marcador(GameObject& m, const char* nome, SpritePtr sp) {
     m.set_name(nome);
     auto& an = m.add<Animator>();
     an.controller = find_controller("Amistoso/Marcador");
+    // The ring is always drawn, so the aim point shows from the whistle; the picture lights up when moved.
+    figura(m.create_child("Contorno"), sprite_contorno_mira(), {1.3f, 1.3f}, 89);
     auto& img = m.create_child("Imagem");
     figura(img, std::move(sp), {1.3f, 1.3f}, 90);
     m.set_active(false);

@@ -67,6 +67,18 @@ engine::SpritePtr sprite_luva() {
     return s;
 }
 
+engine::SpritePtr sprite_contorno_mira() {
+    // A dashed white ring with a dot: where the marker is before it has been moved.
+    static auto s = pintar("Contorno_Mira", 96, [](float u, float v) {
+        float r = raio(u, v);
+        float ang = std::atan2(v, u);
+        bool traco = std::fmod(ang + 3.14159265f + 0.2f, 3.14159265f / 4) < 3.14159265f / 6;
+        float a = std::max(traco ? banda(r, 0.72f, 0.86f) : 0.f, r < 0.12f ? 1.f : 0.f);
+        return Color(1, 1, 1, 0.75f * a);
+    });
+    return s;
+}
+
 engine::SpritePtr sprite_canto() {
     static auto s = pintar("Canto", 64, [](float u, float v) {
         float r = raio(u, v);

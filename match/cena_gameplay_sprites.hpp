@@ -7,6 +7,8 @@ namespace match::cena {
 
 engine::SpritePtr sprite_alvo();
 engine::SpritePtr sprite_luva();
+// The faint ring each marker shows while its own picture is hidden.
+engine::SpritePtr sprite_contorno_mira();
 engine::SpritePtr sprite_canto();
 // Kick icons: 0 goal, 1 missed, 2 not yet taken.
 engine::SpritePtr sprite_icone_chute(int tipo);
