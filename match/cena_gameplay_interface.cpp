@@ -212,6 +212,11 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
                       tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
     gm.btnOlheiro.of(!paisagem) = &olh;
+    // Why the scout cannot help this turn, under the label (shown only then).
+    auto& motivo = ui::text(olh.object(), "Motivo", {{0, 0}, {1, 0.4f}, {8, 4}, {-8, 0}}, "", 24);
+    motivo.raycast_target = false;
+    motivo.best_fit = true;
+    motivo.object().set_active(false);
 
     // --- Joystick ----------------------------------------------------------------------
     // The kicker waits at the bottom left for his run-up: the joystick keeps clear of him,

@@ -151,6 +151,7 @@ private:
     engine::Task WaitGK(float espera);
     void MostraJoysticks(bool on);
     void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
+    void MostraOlheiro();
     engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
 
     bool mergulhou_ = false;  // one dive per turn
