@@ -1,6 +1,7 @@
 #include "app/demo_art_scenes.hpp"
 #include "app/demo_scenes.hpp"
 #include "app/game_setup.hpp"
+#include "builders/cenas/cena_fim_temporada.hpp"
 #include "builders/cenas/gm_carrega.hpp"
 #include "data/modo_jogo.hpp"
 #include "editor/cenas/cenas_editor.hpp"
@@ -37,7 +38,8 @@ const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
         {&data::Modo_FaseGrupos(), builders::cena_carrega(builders::Carrega_FG()), hubs::cena_hub(data::Modo_FaseGrupos()),
          hubs::build_simula_partidas_fg, {}},
         {&data::Modo_Temporada(), builders::cena_carrega(builders::Carrega_Temporada()),
-         hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada, {}},
+         hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada,
+         builders::build_temporada_fim},
     };
     static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
     for (const auto& c : cenas)

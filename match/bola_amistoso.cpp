@@ -1,9 +1,8 @@
 #include "match/bola_amistoso.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "match/gm_gameplay_amistoso.hpp"
+#include "match/interface_partida.hpp"
 #include "match/regras/zona_gol.hpp"
-#include "match/ui_manager_amistoso.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
 #include "shell/audio/audio_manager.hpp"
 
@@ -15,11 +14,10 @@ void Bola_Amistoso::start() {
     if (!audioS) audioS = object().get<engine::AudioSource>();
     if (!anim) anim = object().get<engine::Animator>();
     if (!rb) rb = object().get<engine::RigidBody>();
-    if (!gameManager) gameManager = gerente_partida();
-    if (!narracao && gameManager) narracao = gameManager->uiManager;
+    if (!gameManager) gameManager = partida_da_cena();
     if (audioS && !shell::AudioManager::EfeitosLigados()) audioS->set_mute(true);
     if (gameManager) {
-        int estilo = Estilo_Bola(gameManager->competicao);
+        int estilo = gameManager->EstiloBola();
         if (estilo >= 0)
             if (auto* look = object().get_in_children<shell::SpriteSwap_Bola>(true)) look->SetStyle(estilo);
     }
@@ -32,7 +30,7 @@ void Bola_Amistoso::AnimaResultado(int r) {
 }
 
 void Bola_Amistoso::Narrar(int codigo) {
-    if (narracao) narracao->Narrar(codigo);
+    if (regras.narra && gameManager) gameManager->Narrar(codigo);
 }
 
 void Bola_Amistoso::AddForce(Vec3 dir, float velocity, int efeito) {
@@ -50,7 +48,7 @@ void Bola_Amistoso::fixed_update() {
 
     if (p.x > alem_do_gol_x && resultParc != 1 && jogando() && podeNarrar) {
         podeNarrar = false;
-        resultParc = contactGK ? 3 : 2;
+        resultParc = contactGK && regras.fora_apos_goleiro_e_defesa ? 3 : 2;
         if (!contactGK && !contactTrave) Narrar(8);
         AnimaResultado(resultParc);
     }
@@ -87,7 +85,7 @@ void Bola_Amistoso::fixed_update() {
 engine::Task Bola_Amistoso::WaitResult(float time) {
     co_await engine::wait_seconds(time);
     if (resultParc == 0 && jogando()) {
-        resultParc = contactGK ? 3 : 4;
+        resultParc = contactGK ? 3 : regras.parada_sem_goleiro;
         // "Stopped short" is told only of a ball that nobody touched.
         if (time == 4 && !contactGK && !contactTrave) Narrar(12);
     }
@@ -109,16 +107,13 @@ void Sensor_Bola::start() {
     if (!bola && pai) bola = pai->get<Bola_Amistoso>();
     if (!audioS && pai) audioS = pai->get<engine::AudioSource>();
     if (!rb && pai) rb = pai->get<engine::RigidBody>();
-    if (!gameManager) gameManager = gerente_partida();
-    if (!narracao && gameManager) narracao = gameManager->uiManager;
+    if (!gameManager) gameManager = partida_da_cena();
 }
 
 void Sensor_Bola::on_trigger_enter(engine::GameObject& other) {
     if (!bola) return;
     bool jogando = gameManager && gameManager->jogando;
-    auto narrar = [&](int c) {
-        if (narracao) narracao->Narrar(c);
-    };
+    auto narrar = [&](int c) { bola->Narrar(c); };
     if (other.compare_tag("GolCheck")) {
         if (jogando && bola->podeNarrar) {
             bola->podeNarrar = false;

@@ -16,17 +16,28 @@ class Animator;
 
 namespace match {
 
-class GM_Gameplay_Amistoso;
-class UI_Manager_Amistoso;
+class Interface_Partida;
+
+// What a ball makes of the moments the kinds of match tell apart.
+struct Regras_Bola {
+    // A ball beyond the goal after touching the keeper counts as saved (3); otherwise it
+    // is wide or over (2) whatever it touched.
+    bool fora_apos_goleiro_e_defesa = true;
+    // The code of a ball left undecided by its deadline without a keeper's touch: 4
+    // (stopped short) where the kind records it apart, else 3.
+    int parada_sem_goleiro = 4;
+    // "Stopped short", "post" and the other lines of the narrator.
+    bool narra = true;
+};
 
 class Bola_Amistoso : public engine::Component {
 public:
     static constexpr const char* tag = "Bola";
 
-    GM_Gameplay_Amistoso* gameManager = nullptr;
+    Interface_Partida* gameManager = nullptr;
     engine::RigidBody* rb = nullptr;
     engine::Animator* anim = nullptr;
-    UI_Manager_Amistoso* narracao = nullptr;
+    Regras_Bola regras;
     bool chutou = false;
     bool contactGK = false;
     bool contactTrave = false;
@@ -48,6 +59,7 @@ public:
     bool prazo_com_contato() const { return prazo3_; }
 
 private:
+    friend class Sensor_Bola;
     void AnimaResultado(int r);
     void Narrar(int codigo);
     bool jogando() const;
@@ -58,13 +70,19 @@ private:
 class Sensor_Bola : public engine::Component {
 public:
     Bola_Amistoso* bola = nullptr;
-    GM_Gameplay_Amistoso* gameManager = nullptr;
-    UI_Manager_Amistoso* narracao = nullptr;
+    Interface_Partida* gameManager = nullptr;
     engine::AudioSource* audioS = nullptr;
     engine::RigidBody* rb = nullptr;
 
     void start() override;
     void on_trigger_enter(engine::GameObject& other) override;
+};
+
+// The ball of training and the tutorial: no narrator, and no "stopped short" of its own
+// (a ball that dies in front of the line is a save); beyond the goal is always wide.
+class Bola_Treino : public Bola_Amistoso {
+public:
+    Bola_Treino() { regras = {.fora_apos_goleiro_e_defesa = false, .parada_sem_goleiro = 3, .narra = false}; }
 };
 
 }  // namespace match

@@ -52,6 +52,7 @@ void build_amistoso_gameplay(Scene& s) {
     ui.sBackSom = resources().frame("Sprites/UI/Icones", "Musica_On");
     ui.sBackMudo = resources().frame("Sprites/UI/Icones", "Musica_Off");
 
+    gm.registro = Ler_Registro(Fonte_Registro::Amistoso);
     cena::construir_mundo(s, gm);
     q.em_cada([&](GameObject& canv, bool retrato) {
         cena::construir_interface(canv, gm, ui, !retrato);

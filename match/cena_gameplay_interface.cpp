@@ -12,6 +12,8 @@
 #include "match/cena_gameplay_partes.hpp"
 #include "match/cena_gameplay_sprites.hpp"
 #include "match/constantes_partida.hpp"
+#include "match/kit_partida.hpp"
+#include "match/menus_pausa.hpp"
 #include "match/gm_gameplay_amistoso.hpp"
 #include "match/panel_titulo.hpp"
 #include "match/ui_manager_amistoso.hpp"
@@ -27,91 +29,7 @@ namespace match::cena {
 using namespace engine;
 using ui::Place;
 
-namespace {
-
-namespace paleta = shell::paleta;
-constexpr Color kCartao = paleta::cartao_partida;
-constexpr Color kAzul = paleta::azul_partida;
-constexpr Color kVerde = paleta::verde_partida;
-constexpr Color kAmarelo = paleta::amarelo_partida;
-constexpr Color kVermelho = paleta::vermelho_partida;
-
-// The backing of a match card: the shell's rounded, shaded card with its gold
-// outline, in the match's night blue.
-shell::Placa& cartao(GameObject& pai, const std::string& nome, const Place& pl, Color cor = kCartao) {
-    auto& c = shell::cartao_painel(pai, nome, pl);
-    c.color = cor;
-    return c;
-}
-
-// A rounded backing without outline (the narrator's bar).
-shell::Placa& placa_lisa(GameObject& pai, const std::string& nome, const Place& pl, Color cor) {
-    auto& p = shell::placa(pai, nome, pl, cor, 18);
-    p.brilho = 0.08f;
-    return p;
-}
-
-Animator& animador(GameObject& o, const char* controlador, bool sem_escala = false) {
-    auto& a = o.add<Animator>();
-    a.controller = find_controller(controlador);
-    if (sem_escala) a.update_mode = AnimatorUpdate::Unscaled;
-    return a;
-}
-
-// The match's panels are the kit's, in its night blue under a lighter veil (`veu` clear:
-// no veil, and presses go through around the card).
-shell::Painel painel(GameObject& pai, const std::string& nome, Place quadro, const char* chave_titulo,
-                     Color veu = Color(0, 0, 0, 0.45f)) {
-    return shell::painel(pai, nome, chave_titulo, quadro,
-                         {.card = kCartao, .titulo = kAmarelo, .veu = veu, .fonte_titulo = 58});
-}
-
-GameObject& quadro(GameObject& p) { return *p.child(0); }
-
-Button& botao(GameObject& pai, const std::string& nome, Place pl, const std::string& texto, std::function<void()> f,
-              Color cor = kAzul, float fonte = 44) {
-    // The shell's button face: a rounded, shaded plate over a darker lip, the label on
-    // the face. Built here rather than with shell::botao, which localizes its key and
-    // adds a click the match does not play.
-    auto& face = shell::placa(pai, nome, pl, cor, 22, 10);
-    auto& b = face.object().add<Button>();
-    auto& t = ui::text(face.object(), "Text", {{0, 0}, {1, 1}, {10, 16}, {-10, -6}}, texto, fonte);
-    t.raycast_target = false;
-    t.best_fit = true;
-    t.bold = true;
-    b.add_listener(std::move(f));
-    return b;
-}
-
-// A column of buttons in a menu frame; the one at `voltar` is the menu's back button.
-void coluna(GameObject& q, const std::vector<std::pair<std::string, std::function<void()>>>& itens, size_t voltar,
-            float topo = 0.78f) {
-    float h = std::min(0.16f, (topo - 0.06f) / float(itens.size()));
-    for (size_t i = 0; i < itens.size(); ++i) {
-        float y1 = topo - h * float(i), y0 = y1 - h * 0.8f;
-        auto& b = botao(q, "Btn_" + std::to_string(i), Place::fractions(0.1f, y0, 0.9f, y1), itens[i].first, itens[i].second);
-        if (i == voltar) shell::marcar_voltar(b);
-    }
-}
-
-// The slider builder lays its bar across; a power bar rises from the bottom, so its
-// track and fill stand upright in the middle and its handle lies across.
-void em_pe(Slider& s) {
-    for (const char* nome : {"Background", "Fill Area"})
-        if (auto* c = s.object().child(nome)) Place::fractions(0.25f, 0, 0.75f, 1).apply(rect_of(*c));
-    if (auto* f = s.object().find("Fill Area/Fill")) {  // built across, it was cut across too
-        auto& rt = rect_of(*f);
-        rt.anchor_min.x = 0, rt.anchor_max.x = 1;
-    }
-    if (auto* h = s.object().find("Handle Slide Area/Handle")) {
-        auto& rt = rect_of(*h);
-        rt.anchor_min.x = 0, rt.anchor_max.x = 1;
-        rt.offset_min = {-8, -10}, rt.offset_max = {8, 10};
-    }
-    s.late_update();
-}
-
-}  // namespace
+using namespace kit;
 
 void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem) {
     Tela& t = ui.tela.of(!paisagem);
@@ -327,67 +245,34 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     // --- Pause and its menus -----------------------------------------------------------------
     // In landscape the menus stay below the scoreboard and its kick icons.
     Place pq = paisagem ? Place::fractions(0.3f, 0.04f, 0.7f, 0.76f) : Place::fractions(0.1f, 0.28f, 0.9f, 0.72f);
-    auto& pp = *painel(canv, "Pause", pq, "Gameplay.Pausa").raiz;
-    t.pPause = &pp;
-    coluna(quadro(pp), {{tr("Gameplay.Continuar"), [&ui] { ui.Pause(); }},
-                        {tr("Gameplay.Controles"), [&ui] { ui.Menu_Controles_In(); }},
-                        {tr("Gameplay.Audio"), [&ui] { ui.AudioIn(); }},
-                        {tr("Gameplay.Sair"), [&ui] { ui.MenuSair_In(); }}},
-           0);
-    auto& pc = *painel(canv, "Controles", pq, "Gameplay.Controles").raiz;
-    t.pCtrl = &pc;
-    coluna(quadro(pc), {{tr("Gameplay.Ajuda"), [&ui] { ui.MenuAjuda_In(); }},
-                        {tr("Gameplay.Ajustes"), [&ui] { ui.Ajusta_Ctrl_In(); }},
-                        {tr("Gameplay.Voltar"), [&ui] { ui.Menu_Controles_Out(); }}},
-           2);
-    auto& pa = *painel(canv, "Ajuda", pq, "Gameplay.Ajuda").raiz;
-    t.pCtrlAjuda = &pa;
-    coluna(quadro(pa), {{tr("Gameplay.Ataque"), [&ui] { ui.Ajuda_Ataque_In(); }},
-                        {tr("Gameplay.Defesa"), [&ui] { ui.Ajuda_Defesa_In(); }},
-                        {tr("Gameplay.Voltar"), [&ui] { ui.MenuAjuda_Out(); }}},
-           2);
-    auto& pimg = ui::node(canv, "Ajuda_Paginas", Place::fill());
-    pimg.add<UiImage>().color = Color(0, 0, 0, 0.45f);  // the page and its title over a darker field
-    t.pCtrlAjudaImg = &pimg;
-    ui::image(pimg, "Pagina", Place::fractions(0, 0.1f, 1, 0.92f)).preserve_aspect = true;
-    ui::text(pimg, "Titulo", Place::fractions(0, 0.92f, 1, 1), "", 56, kAmarelo);
-    botao(pimg, "Btn_Voltar_Pag", Place::fractions(0.02f, 0.01f, 0.3f, 0.09f), "<", [&ui] { ui.BackImg_Ajuda(); });
-    shell::marcar_voltar(botao(pimg, "Btn_Fechar_Pag", Place::fractions(0.35f, 0.01f, 0.65f, 0.09f), tr("Gameplay.Voltar"),
-                               [&ui] { ui.Ajuda_Dicas_Out(); }));
-    botao(pimg, "Btn_Proxima_Pag", Place::fractions(0.7f, 0.01f, 0.98f, 0.09f), ">", [&ui] { ui.NextImg_Ajuda(); });
-    pimg.set_active(false);
-
-    auto& pj = *painel(canv, "Ajustes", pq, "Gameplay.Ajustes").raiz;
-    t.pCtrlAjusta = &pj;
-    ui::text(quadro(pj), "Tipo_Rotulo", Place::fractions(0.1f, 0.76f, 0.9f, 0.84f), tr("Gameplay.TipoControle"), 34);
-    ui::text(quadro(pj), "Velocidade_Rotulo", Place::fractions(0.1f, 0.51f, 0.9f, 0.59f), tr("Gameplay.VelocidadeControle"), 34);
-    auto& dd = ui::dropdown(quadro(pj), "Tipo", Place::fractions(0.1f, 0.6f, 0.9f, 0.75f),
-                            {"Fixo", "Flutuante", "Dinamico", "Toque"}, 40);
-    dd.on_value_changed.add([&ui](int) { ui.MudaControle(); });
-    t.ctrlTipo = &dd;
-    auto& vel = ui::slider(quadro(pj), "Velocidade", Place::fractions(0.1f, 0.4f, 0.9f, 0.5f), 5, 40, 20);
-    t.ctrlVelocidade = &vel;
-    botao(quadro(pj), "Btn_Salvar", Place::fractions(0.1f, 0.08f, 0.45f, 0.25f), tr("Gameplay.Salvar"), [&ui] { ui.Ajusta_Ctrl_Save(); }, kVerde);
-    shell::marcar_voltar(botao(quadro(pj), "Btn_Cancelar", Place::fractions(0.55f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Cancelar"),
-                               [&ui] { ui.Ajusta_Ctrl_Cancel(); }, kVermelho));
-
-    auto& pau = *painel(canv, "Audio", pq, "Gameplay.Audio").raiz;
-    t.pAudio = &pau;
-    auto& bfx = botao(quadro(pau), "Btn_FX", Place::fractions(0.1f, 0.55f, 0.9f, 0.72f), tr("Gameplay.Efeitos"), [&ui] { ui.MuteFX(); });
-    t.imgSomGame = &ui::image(bfx.object(), "Icone", Place::fractions(0.02f, 0.1f, 0.2f, 0.9f));
-    t.imgSomGame->preserve_aspect = true;
-    auto& bmu = botao(quadro(pau), "Btn_Musica", Place::fractions(0.1f, 0.33f, 0.9f, 0.5f), tr("Gameplay.Musica"), [&ui] { ui.MuteMenus(); });
-    t.imgSomBack = &ui::image(bmu.object(), "Icone", Place::fractions(0.02f, 0.1f, 0.2f, 0.9f));
-    t.imgSomBack->preserve_aspect = true;
-    shell::marcar_voltar(
-        botao(quadro(pau), "Btn_Voltar", Place::fractions(0.1f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Voltar"), [&ui] { ui.AudioOut(); }));
-
-    auto& ps = *painel(canv, "Sair", pq, "Gameplay.Sair").raiz;
-    t.pSair = &ps;
-    ui::text(quadro(ps), "Pergunta", Place::fractions(0.05f, 0.45f, 0.95f, 0.8f), tr("Gameplay.SairPergunta"), 40).wrap = true;
-    botao(quadro(ps), "Btn_Sim", Place::fractions(0.1f, 0.1f, 0.45f, 0.3f), tr("Gameplay.Sim"), [&ui] { ui.FechaPartida(); }, kVermelho);
-    shell::marcar_voltar(
-        botao(quadro(ps), "Btn_Nao", Place::fractions(0.55f, 0.1f, 0.9f, 0.3f), tr("Gameplay.Nao"), [&ui] { ui.MenuSair_Out(); }, kVerde));
+    Acoes_Pausa a;
+    a.Pause = [&ui] { ui.Pause(); };
+    a.Menu_Controles_In = [&ui] { ui.Menu_Controles_In(); };
+    a.Menu_Controles_Out = [&ui] { ui.Menu_Controles_Out(); };
+    a.MenuAjuda_In = [&ui] { ui.MenuAjuda_In(); };
+    a.MenuAjuda_Out = [&ui] { ui.MenuAjuda_Out(); };
+    a.Ajuda_Ataque_In = [&ui] { ui.Ajuda_Ataque_In(); };
+    a.Ajuda_Defesa_In = [&ui] { ui.Ajuda_Defesa_In(); };
+    a.BackImg_Ajuda = [&ui] { ui.BackImg_Ajuda(); };
+    a.NextImg_Ajuda = [&ui] { ui.NextImg_Ajuda(); };
+    a.Ajuda_Dicas_Out = [&ui] { ui.Ajuda_Dicas_Out(); };
+    a.Ajusta_Ctrl_In = [&ui] { ui.Ajusta_Ctrl_In(); };
+    a.Ajusta_Ctrl_Save = [&ui] { ui.Ajusta_Ctrl_Save(); };
+    a.Ajusta_Ctrl_Cancel = [&ui] { ui.Ajusta_Ctrl_Cancel(); };
+    a.MudaControle = [&ui] { ui.MudaControle(); };
+    a.AudioIn = [&ui] { ui.AudioIn(); };
+    a.AudioOut = [&ui] { ui.AudioOut(); };
+    a.MuteFX = [&ui] { ui.MuteFX(); };
+    a.MuteMenus = [&ui] { ui.MuteMenus(); };
+    a.MenuSair_In = [&ui] { ui.MenuSair_In(); };
+    a.MenuSair_Out = [&ui] { ui.MenuSair_Out(); };
+    a.FechaPartida = [&ui] { ui.FechaPartida(); };
+    const Paineis_Pausa m = construir_menus_pausa(canv, pq, a);
+    ui.Menus().paineis.of(!paisagem) = m;
+    t.pPause = m.pPause, t.pCtrl = m.pCtrl, t.pCtrlAjuda = m.pCtrlAjuda, t.pCtrlAjudaImg = m.pCtrlAjudaImg;
+    t.pCtrlAjusta = m.pCtrlAjusta, t.pSair = m.pSair, t.pAudio = m.pAudio;
+    t.imgSomGame = m.imgSomGame, t.imgSomBack = m.imgSomBack;
+    t.ctrlTipo = m.ctrlTipo, t.ctrlVelocidade = m.ctrlVelocidade;
 
     // --- Title picture (behind the end panel) ----------------------------------------------------
     auto& tit = ui::node(canv, "Titulo", Place::fill());

@@ -4,7 +4,6 @@
 // markers, line-up row).
 #include <cmath>
 
-#include "data/dados_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/ui/build.hpp"
@@ -16,7 +15,7 @@
 #include "match/cena_gameplay_sprites.hpp"
 #include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
-#include "match/gm_gameplay_amistoso.hpp"
+#include "match/interface_partida.hpp"
 #include "match/gol_amistoso.hpp"
 #include "match/regras/zona_gol.hpp"
 #include "match/sprite_figura.hpp"
@@ -73,6 +72,7 @@ ClipPtr som(const char* path) { return resources().clip(path); }
 
 // --- Templates ---------------------------------------------------------------
 
+template <class Bola>
 void tpl_bola(GameObject& b) {
     b.set_name("Bola");
     b.set_tag("Bola");
@@ -88,7 +88,7 @@ void tpl_bola(GameObject& b) {
     b.add<AudioSource>();
     auto& an = b.add<Animator>();
     an.controller = find_controller("Amistoso/Bola");
-    auto& bola = b.add<Bola_Amistoso>();
+    auto& bola = b.add<Bola>();
     bola.audioC = {som(penalti::sound_paths::kChute)};
     auto& img = b.create_child("Imagem");
     auto& f = figura(img, resources().frame(folha_bola(), "000"), {2 * fz::bola_raio, 2 * fz::bola_raio}, 30);
@@ -203,7 +203,8 @@ void tpl_linha_escalacao(GameObject& row) {
 void registrar_templates() {
     auto& e = app();
     if (e.has_template("Amistoso/Bola")) return;
-    e.register_template("Amistoso/Bola", tpl_bola);
+    e.register_template("Amistoso/Bola", tpl_bola<Bola_Amistoso>);
+    e.register_template("Treino/Bola", tpl_bola<Bola_Treino>);
     e.register_template("Amistoso/GK", tpl_goleiro);
     e.register_template("Amistoso/Player_Dir", [](GameObject& o) { tpl_batedor(o, false); });
     e.register_template("Amistoso/Player_Esq", [](GameObject& o) { tpl_batedor(o, true); });
@@ -315,7 +316,7 @@ shell::InteractiveCloth* rede(Scene& s, const char* nome, Vec3 pos, Vec3 euler, 
     return &cloth;
 }
 
-void gol(Scene& s, GM_Gameplay_Amistoso& gm) {
+void gol(Scene& s, Interface_Partida& gm) {
     const float X = linha_gol_x, pz = fz::trave_z, topo = fz::travessao_y + fz::trave_raio;
     auto clip_trave = som(penalti::sound_paths::kTrave);
     auto clip_rede = som(penalti::sound_paths::kRede);
@@ -397,7 +398,7 @@ void estadio(Scene& s) {
     org.add<Organizadas>().audioS = &org.add<AudioSource>();
 }
 
-void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
+void cameras(Scene& s, Interface_Partida& gm) {
     auto camera = [&](const char* nome, Vec3 pos, Vec3 alvo, float fov) {
         auto& o = s.object(nome);
         o.set_tag("MainCamera");
@@ -407,7 +408,7 @@ void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
         c.field_of_view = fov;
         c.near_clip = 0.3f;
         c.far_clip = 400;
-        bool noite = data::Dados_Jogo::horario == 1;
+        bool noite = gm.registro.horario == 1;
         c.sky_top = noite ? Color::rgb8(8, 12, 32) : Color::rgb8(58, 120, 205);
         c.sky_horizon = noite ? Color::rgb8(40, 52, 90) : Color::rgb8(185, 215, 245);
         return &c;
@@ -419,7 +420,7 @@ void cameras(Scene& s, GM_Gameplay_Amistoso& gm) {
     gm.camera.landscape = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
 }
 
-void zonas(Scene& s, GM_Gameplay_Amistoso& gm) {
+void zonas(Scene& s, Interface_Partida& gm) {
     static const Vec3 centros[9] = {{0, 2.4f, 0},     {0, 3.7f, 5.7f},  {0, 3.7f, 2.6f},  {0, 3.7f, -2.6f},
                                     {0, 3.7f, -5.7f}, {0, 1.25f, 5.7f}, {0, 1.25f, 2.6f}, {0, 1.25f, -2.6f},
                                     {0, 1.25f, -5.7f}};
@@ -436,7 +437,7 @@ void zonas(Scene& s, GM_Gameplay_Amistoso& gm) {
     }
 }
 
-void clima(Scene& s, GM_Gameplay_Amistoso& gm) {
+void clima(Scene& s, Interface_Partida& gm) {
     gm.iluminaDia = &s.object("Ilumina_Dia");
     gm.iluminaNoite = &s.object("Ilumina_Noite");
     gm.iluminaNoite->add<Luz_Noite>();
@@ -513,7 +514,7 @@ void Chuva_Gotas::update() {
     }
 }
 
-void construir_mundo(Scene& s, GM_Gameplay_Amistoso& gm) {
+void construir_mundo(Scene& s, Interface_Partida& gm) {
     campo(s);
     gol(s, gm);
     estadio(s);

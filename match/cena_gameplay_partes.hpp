@@ -10,6 +10,7 @@
 
 namespace match {
 class GM_Gameplay_Amistoso;
+class Interface_Partida;
 class UI_Manager_Amistoso;
 struct Tela;
 }
@@ -69,8 +70,9 @@ void registrar_animacoes();
 void registrar_templates();
 
 // The pitch, the goal with its nets and triggers, the stadium, the crowd, the cameras,
-// the zone markers; wires what the match manager reads of them.
-void construir_mundo(engine::Scene& s, GM_Gameplay_Amistoso& gm);
+// the zone markers; wires what the match reads of them. Every kind of match builds its
+// world with this, on its own manager (`gm.registro` filled first: the sky reads it).
+void construir_mundo(engine::Scene& s, Interface_Partida& gm);
 // One orientation's canvas with every widget of the match, wired to both managers.
 void construir_interface(engine::GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_Amistoso& ui, bool paisagem);
 

@@ -1,17 +1,13 @@
 #include "match/figuras_amistoso.hpp"
 
-#include "data/dados_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/random.hpp"
 #include "match/cena_gameplay_partes.hpp"
-#include "match/gm_gameplay_amistoso.hpp"
-#include "match/ui_manager_amistoso.hpp"
+#include "match/interface_partida.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 
 namespace match {
-
-using data::Dados_Jogo;
 
 namespace {
 
@@ -46,11 +42,8 @@ void GK_Amistoso::awake() {
 
 void GK_Amistoso::start() {
     if (!anim) anim = object().get_in_children<engine::Animator>(true);
-    if (!gameManager) gameManager = gerente_partida();
-    if (gameManager) {
-        jogG = gameManager->jogG;
-        narracao = gameManager->uiManager;
-    }
+    if (!gameManager) gameManager = partida_da_cena();
+    if (gameManager) jogG = gameManager->jogG;
     if (!jogG) jogG = std::make_shared<data::Jogador>();
     ChangeStyle();
     if (tName) tName->text = jogG->nome;
@@ -64,7 +57,9 @@ void GK_Amistoso::ChangeStyle() {
     vestir<shell::SpriteSwap_GK_Hair>(hair, jogG->hair);
     vestir<shell::SpriteSwap_GK_Border>(border, shell::Tabela_Border(jogG->hair));
     bool casa_chuta = gameManager && gameManager->casaBatendo;
-    vestir<shell::SpriteSwap_GK_Kit>(kit, casa_chuta ? Dados_Jogo::kitFora : Dados_Jogo::kitCasa, jogG->clube_id);
+    const Registro_Partida padrao;
+    const Registro_Partida& r = gameManager ? gameManager->registro : padrao;
+    vestir<shell::SpriteSwap_GK_Kit>(kit, casa_chuta ? r.kitFora : r.kitCasa, jogG->clube_id);
     vestir<shell::SpriteSwap_GK_Body>(body, jogG->body);
     vestir<shell::SpriteSwap_GK_Eyebrown>(eyebrown, jogG->eyebrown);
     vestir<shell::SpriteSwap_GK_Beard>(beard, jogG->beard);
@@ -82,7 +77,7 @@ void GK_Amistoso::Provoca(int provocacao) {
     int n = provocacao_num;
     PlayAnim(n < 3 ? 9 + n : 12);
     provocacao_num = n < 3 ? n + 1 : 0;
-    if (provocacao_num != 0 && narracao) narracao->Narrar(9);
+    if (provocacao_num != 0 && gameManager) gameManager->Narrar(9);
 }
 
 void GK_Amistoso::PlayAnim(int animacao) {
@@ -135,11 +130,8 @@ void Player_Amistoso::awake() {
 
 void Player_Amistoso::start() {
     if (!animBody) animBody = object().get_in_children<engine::Animator>(true);
-    if (!gameManager) gameManager = gerente_partida();
-    if (gameManager) {
-        jogC = gameManager->jogC;
-        narracao = gameManager->uiManager;
-    }
+    if (!gameManager) gameManager = partida_da_cena();
+    if (gameManager) jogC = gameManager->jogC;
     if (!jogC) jogC = std::make_shared<data::Jogador>();
     ChangeStyle();
     if (tName) tName->text = jogC->nome;
@@ -148,12 +140,14 @@ void Player_Amistoso::start() {
 void Player_Amistoso::ChangeStyle() {
     const std::string& perna = jogC->perna_dominante;
     bool casa = gameManager && gameManager->casaBatendo;
-    const std::string& kit_lado = casa ? Dados_Jogo::kitCasa : Dados_Jogo::kitFora;
+    const Registro_Partida padrao;
+    const Registro_Partida& r = gameManager ? gameManager->registro : padrao;
+    const std::string& kit_lado = casa ? r.kitCasa : r.kitFora;
     vestir<shell::SpriteSwap_Body>(body, perna, jogC->body);
     vestir<shell::SpriteSwap_Eyebrown>(eyebrown, perna, jogC->eyebrown);
     vestir<shell::SpriteSwap_Beard>(beard, perna, jogC->beard);
     vestir<shell::SpriteSwap_Kit>(kit, jogC->p1, kit_lado, perna, jogC->clube_id);
-    auto& clube = casa ? Dados_Jogo::mandante : Dados_Jogo::visitante;
+    auto& clube = casa ? r.mandante : r.visitante;
     int codigo = clube ? (kit_lado == "Casa" ? clube->unif_num1 : clube->unif_num2) : 0;
     engine::Color cor = shell::Tabela_Cores(codigo);
     cor.a = 1;
@@ -181,7 +175,7 @@ engine::Task Player_Amistoso::WaitPlayer() {
 
 void Player_Amistoso::AnimaChute() {
     correu = true;
-    if (narracao) narracao->Narrar(3);
+    if (gameManager) gameManager->Narrar(3);
     PlayAnimation(1);
 }
 

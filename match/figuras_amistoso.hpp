@@ -15,8 +15,7 @@ class Animator;
 
 namespace match {
 
-class GM_Gameplay_Amistoso;
-class UI_Manager_Amistoso;
+class Interface_Partida;
 
 // State name of a keeper animation code: 1..8 the dives, 9..11 the taunts, 12 "Idle",
 // 13 "Comemora", 14 "Triste", anything else "Defesa_0".
@@ -27,8 +26,7 @@ public:
     static constexpr const char* tag = "GK";
 
     engine::Animator* anim = nullptr;
-    GM_Gameplay_Amistoso* gameManager = nullptr;
-    UI_Manager_Amistoso* narracao = nullptr;
+    Interface_Partida* gameManager = nullptr;
     int provocacao_num = 0;
     bool pulou = false;
     std::shared_ptr<data::Jogador> jogG;
@@ -57,10 +55,9 @@ private:
 
 class Player_Amistoso : public engine::Component {
 public:
-    GM_Gameplay_Amistoso* gameManager = nullptr;
+    Interface_Partida* gameManager = nullptr;
     bool correu = false;
     engine::Animator* animBody = nullptr;
-    UI_Manager_Amistoso* narracao = nullptr;
     std::shared_ptr<data::Jogador> jogC;
     engine::GameObject *body = nullptr, *beard = nullptr, *eyebrown = nullptr, *kit = nullptr, *number = nullptr,
                        *boot = nullptr, *accessory = nullptr, *gloves = nullptr, *hair = nullptr, *border = nullptr;
@@ -75,5 +72,10 @@ public:
     void AnimaResult(int result);
     engine::Task WaitPlayer();
 };
+
+// Training and the tutorial dress the same figures; without a player they wear the
+// plain looks (every look index 0) and the home kit of no club.
+using GK_Treino = GK_Amistoso;
+using Player_Treino = Player_Amistoso;
 
 }  // namespace match

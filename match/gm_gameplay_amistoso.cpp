@@ -37,12 +37,13 @@ GM_Gameplay_Amistoso* gerente_partida() {
     return shell::controle_da_cena<GM_Gameplay_Amistoso>(GM_Gameplay_Amistoso::tag);
 }
 
-GM_Gameplay_Amistoso::GM_Gameplay_Amistoso() : base_alvo(match::base_alvo) {}
+GM_Gameplay_Amistoso::GM_Gameplay_Amistoso() = default;
 
 void GM_Gameplay_Amistoso::awake() {
     // Fixed once, before any other component of the scene asks: the kick records, the
     // end rule, the ball, the trophy and the hand-back all read this one answer.
     competicao = Determinar_Competicao();
+    registro = Ler_Registro(Fonte_Registro::Amistoso);
     // A kicking order naming a shirt that no starter wears is rejected here, with a log line.
     Validar_Ordens_Dados_Jogo();
 }
@@ -72,18 +73,20 @@ void GM_Gameplay_Amistoso::start() {
         if (o) o->set_active(false);
 
     cameraGame = camera.of(portrait);
-    if (iluminaDia) iluminaDia->set_active(Dados_Jogo::horario == 0);
-    if (iluminaNoite) iluminaNoite->set_active(Dados_Jogo::horario == 1);
-    if (chuva) chuva->set_active(Dados_Jogo::clima == 1);
+    if (iluminaDia) iluminaDia->set_active(registro.horario == 0);
+    if (iluminaNoite) iluminaNoite->set_active(registro.horario == 1);
+    if (chuva) chuva->set_active(registro.clima == 1);
 }
 
 void GM_Gameplay_Amistoso::update() {
     if (clicavel) Controla_Alvo();
 }
 
-void GM_Gameplay_Amistoso::ModeChanged(int index) {
-    shell::Aplicar_Tipo_Controle(joystick, joy, index);
+void GM_Gameplay_Amistoso::Narrar(int codigo) {
+    if (uiManager) uiManager->Narrar(codigo);
 }
+
+int GM_Gameplay_Amistoso::EstiloBola() const { return Estilo_Bola(competicao); }
 
 // ---------------------------------------------------------------------------
 // The turn cycle
@@ -318,74 +321,6 @@ Player_Amistoso* GM_Gameplay_Amistoso::Batedor() const {
 
 // ---------------------------------------------------------------------------
 // Aiming and the kick
-
-void GM_Gameplay_Amistoso::GetCantoBatedor() { cantoBatedor = Zona_Gol(position.y, position.z); }
-
-void GM_Gameplay_Amistoso::Controla_Alvo() {
-    auto& in = engine::input();
-    if (typeJoy == 3) {
-        if (!in.pointer_pressed || !cameraGame) return;
-        auto* fis = engine::app().system<engine::PhysicsSystem>();
-        if (!fis) return;
-        engine::RaycastHit hit;
-        auto raio = cameraGame->screen_point_to_ray(in.pointer);
-        // Only the aiming surface answers, so the keeper standing in front never hides the goal.
-        bool acertou = fis->raycast(raio, hit, engine::kRayInfinity, engine::Layers::mask(engine::Layers::RaysOnly)) &&
-                       hit.object && hit.object->compare_tag("Gol_Destino");
-        if (!acertou) return;
-        Vec3 p{plano_marcadores_x, hit.point.y, hit.point.z};
-        if (statusBatendo) {
-            if (alvo) {
-                alvo->set_active(true);
-                AnimaClique(*alvo.get());
-                alvo->transform().set_position(p);
-            }
-            position = hit.point;
-            GetCantoBatedor();
-        } else {
-            if (luva) {
-                luva->set_active(true);
-                AnimaClique(*luva.get());
-                luva->transform().set_position(hit.point);
-            }
-            cantoGK = Zona_Gol(hit.point.y, hit.point.z);
-            if (!automaticGk && autorizado) {
-                clicavel = false;
-                Defender();
-            }
-        }
-        return;
-    }
-    if ((joystick.portrait && joystick.portrait->is_dragging()) || (joystick.landscape && joystick.landscape->is_dragging())) MovePosition();
-}
-
-void GM_Gameplay_Amistoso::MovePosition() {
-    auto* j = joystick.of(portrait);
-    if (!j) return;
-    engine::Vec2 d = j->steering();
-    float dt = engine::time().delta;
-    // The markers face the kicker: across the goal (z) runs to the screen's right as -z.
-    Vec3 mov{0, d.y * speedJoy * dt, -d.x * speedJoy * dt};
-    if (statusBatendo) {
-        if (!alvo) return;
-        Vec3 p = alvo->transform().position() + mov;
-        p.y = p.y > 6 ? 6 : p.y;
-        p.y = p.y <= 0 ? 0 : p.y;
-        p.z = engine::clamp(p.z, -8, 8);
-        alvo->transform().set_position(p);
-        AtivaMarcador(*alvo.get(), true);
-        position = p;
-        GetCantoBatedor();
-    } else {
-        if (!luva) return;
-        Vec3 p = luva->transform().position() + mov;
-        p.y = engine::clamp(p.y, 0.2f, 5.5f);
-        p.z = engine::clamp(p.z, -7.5f, 7.5f);
-        luva->transform().set_position(p);
-        AtivaMarcador(*luva.get(), true);
-        cantoGK = Zona_Gol(p.y, p.z);
-    }
-}
 
 void GM_Gameplay_Amistoso::AtivaAlvo() {
     if (alvo) AlternaMarcador(*alvo.get());

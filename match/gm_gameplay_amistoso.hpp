@@ -17,6 +17,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/slider.hpp"
+#include "match/interface_partida.hpp"
 #include "match/regras/competicao_partida.hpp"
 #include "match/regras/regras_disputa.hpp"
 
@@ -35,10 +36,8 @@ class Bola_Amistoso;
 class GK_Amistoso;
 class Player_Amistoso;
 
-class GM_Gameplay_Amistoso : public engine::Component {
+class GM_Gameplay_Amistoso : public Interface_Partida {
 public:
-    static constexpr const char* tag = shell::tags::GameController;
-
     // Templates (engine template names) and the objects of this turn.
     std::string prefBola = "Amistoso/Bola";
     std::string prefGk = "Amistoso/GK";
@@ -46,8 +45,7 @@ public:
     std::string prefPlayerDir = "Amistoso/Player_Dir";
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
-    engine::Ref<> bola, gk, player, alvo, luva;
-    std::array<engine::GameObject*, 9> canto{};  // zone markers, index = zone
+    engine::Ref<> bola, gk, player;
 
     std::vector<engine::ClipPtr> audioClip;  // 0 kick whistle, 1 final whistle
     engine::AudioSource* audioSource = nullptr;
@@ -60,35 +58,14 @@ public:
     engine::ui::Pair<engine::GameObject*> btnNext;
 
     float velocity = 0;
-    engine::Vec3 position;
-    bool clicavel = false;
-    bool autorizado = false;
-    int cantoGK = 0;
-    int cantoBatedor = 0;
-    bool statusBatendo = false;
-    bool casaBatendo = false;
-    int efeito = 0;
-    bool jogando = false;
-    bool automaticGk = true;
     int maxPower = 16;  // before the first turn: the ceiling of an average kicker
     int olheiro = 0;
     int turno = 0;
     Placar_Disputa placar;  // scores, kick counts, sudden death, end
     int contaBatedorCasa = 0, contaBatedorFora = 0;
-    engine::Vec3 base_alvo;
     std::vector<int> indexCasa, indexFora;
     data::Lista<data::Jogador> jogCasa, jogFora;
-    std::shared_ptr<data::Jogador> jogC, jogG;
     Torcida* torcida = nullptr;
-    engine::ui::Pair<engine::GameObject*> joy;
-    engine::ui::Pair<engine::Joystick*> joystick;
-    float speedJoy = 20;
-    int typeJoy = 0;
-    bool portrait = true;  // the orientation read once at scene start
-    engine::Camera* cameraGame = nullptr;
-    engine::ui::Pair<engine::Camera*> camera;
-    engine::GameObject *iluminaDia = nullptr, *iluminaNoite = nullptr, *chuva = nullptr;
-    std::array<shell::InteractiveCloth*, 4> redes{};  // top, back, left, right
 
     // The competition of this match, fixed once at the start.
     Competicao_Partida competicao;
@@ -101,25 +78,27 @@ public:
     // Turn cycle.
     void IniciaJogo();
     void NextTurn();
-    void ModeChanged(int index);
-    void EndTurn(int result);
-    void AnimaResultado(int result);
+    void EndTurn(int result) override;
+    void AnimaResultado(int result) override;
+
+    // The pieces' calls.
+    void Narrar(int codigo) override;
+    int EstiloBola() const override;
+    bool FimJogo() const override { return placar.fimJogo; }
+    bool CasaPerdeu() const override { return placar.placarCasa < placar.placarFora; }
 
     // Aiming and the kick.
-    void Controla_Alvo();
-    void MovePosition();
-    void GetCantoBatedor();
     void AnimaChute();
     void AtivaAlvo();
     void AtivaLuva();
-    void SetPrepare();
-    void SetKick();
+    void SetPrepare() override;
+    void SetKick() override;
     void Batida();
     void GetPosition_ByPlayer();
 
     // The keeper and the computer's kicker.
     void SetCantoPosition(int canto);
-    void Defender();
+    void Defender() override;
     void PreparaDefesa();
     void EscolheCantoCPU();
     void AutomaticGK();

@@ -1,7 +1,6 @@
 #include "match/gol_amistoso.hpp"
 
-#include "data/dados_jogo.hpp"
-#include "data/modo_jogo.hpp"
+#include "match/interface_partida.hpp"
 #include "engine/view3d/mesh.hpp"
 #include "shell/load_resources.hpp"
 
@@ -19,17 +18,12 @@ void Som_Contato::Tocar(engine::GameObject& other) {
 
 void Som_Contato::on_trigger_enter(engine::GameObject& other) { Tocar(other); }
 
-int Material_Rede(bool multiplayer) {
-    auto& casa = multiplayer ? data::Dados_Jogo_Multiplayer::mandante : data::Dados_Jogo::mandante;
-    int estadio = multiplayer ? data::Dados_Jogo_Multiplayer::estadio : data::Dados_Jogo::estadio;
-    return casa && estadio == casa->estadio_ID ? casa->clube_ID : 0;
-}
-
 namespace {
-void vestir_rede(engine::GameObject& o, bool multiplayer) {
-    auto cena = engine::scenes().active_name();
-    if (cena == data::Modo_Tutorial().partida || cena == "Controles" || cena == data::Modo_Treino().partida) return;
-    auto mat = shell::LoadResources::GetMaterial(Material_Rede(multiplayer));
+// Before the match's record is known (a net outside a match scene) the net stays plain.
+void vestir_rede(engine::GameObject& o) {
+    auto* partida = partida_da_cena();
+    if (!partida || !partida->registro.veste_redes) return;
+    auto mat = shell::LoadResources::GetMaterial(Material_Rede(partida->registro));
     if (!mat) return;
     if (auto* m = o.get<engine::Mesh>()) {
         m->color = mat->color;
@@ -39,12 +33,12 @@ void vestir_rede(engine::GameObject& o, bool multiplayer) {
 }  // namespace
 
 void Rede::start() {
-    vestir_rede(object(), false);
+    vestir_rede(object());
     Som_Contato::start();
 }
 
 void Rede_Cloth::start() {
-    vestir_rede(object(), engine::scenes().active_name() == data::Modo_Online().partida);
+    vestir_rede(object());
     Som_Contato::start();
 }
 

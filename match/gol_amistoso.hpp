@@ -1,7 +1,8 @@
 #pragma once
 // The goal's sounds and net looks: posts and bar (`Trave`), a plain net (`Rede`) and
 // the cloth nets (`Rede_Cloth`) each play their contact sound when the ball comes in;
-// the nets wear the home club's net material at its own stadium, the generic one elsewhere.
+// the nets wear the home club's net material at its own stadium, the generic one elsewhere
+// (Material_Rede of the match's record; the practice ground leaves the nets plain).
 #include <vector>
 
 #include "engine/audio/audio_source.hpp"
@@ -23,9 +24,6 @@ protected:
 };
 
 class Trave : public Som_Contato {};
-
-// The net id of the match: the home club's when the match is at its stadium, else 0 (generic).
-int Material_Rede(bool multiplayer);
 
 class Rede : public Som_Contato {
 public:

@@ -3,24 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/dados_jogo.hpp"
-#include "data/modo_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/presentation.hpp"
 #include "engine/random.hpp"
 #include "engine/view3d/camera.hpp"
 #include "engine/view3d/world_sprite.hpp"
-#include "match/gm_gameplay_amistoso.hpp"
+#include "match/interface_partida.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/load_resources.hpp"
 
 namespace match {
 
-using data::Dados_Jogo;
-
 void Torcida::start() {
     if (!audioS) audioS = object().get<engine::AudioSource>();
-    if (!gameManager) gameManager = gerente_partida();
+    if (!gameManager) gameManager = partida_da_cena();
 }
 
 void Torcida::Tocar(int i) {
@@ -40,9 +36,9 @@ void Torcida::AnimaResult(int result) {
 }
 
 void Organizadas::start() {
-    if (!gameManager) gameManager = gerente_partida();
+    if (!gameManager) gameManager = partida_da_cena();
     if (!audioS) audioS = object().get<engine::AudioSource>();
-    auto& casa = Dados_Jogo::mandante;
+    std::shared_ptr<data::Clube_Copa> casa = gameManager ? gameManager->registro.mandante : nullptr;
     audioClips = shell::LoadResources::TorcidasSFX(casa ? casa->clube_ID : 0);
     if (audioClips.empty()) {
         audioClips = shell::LoadResources::TorcidasSFX_Generico(casa && casa->pais_id == 27 ? 1 : 0);
@@ -58,9 +54,9 @@ engine::ClipPtr Organizadas::GetRandom() const {
 void Organizadas::update() {
     if (audioClips.empty() || !audioS || !gameManager) return;
     if (!fading_) audioS->set_volume(gameManager->jogando ? 0.5f : 1.0f);
-    if (gameManager->placar.fimJogo && !fim) {
+    if (gameManager->FimJogo() && !fim) {
         fim = true;
-        if (gameManager->placar.placarCasa < gameManager->placar.placarFora) audioS->stop();
+        if (gameManager->CasaPerdeu()) audioS->stop();
     }
     if (!audioS->is_playing() && !fim) {
         audioS->clip = GetRandom();
@@ -90,9 +86,8 @@ void Adboard::start() {
 }
 
 void Estadio_Gameplay::start() {
-    int id = engine::scenes().active_name() == data::Modo_Amistoso().partida ? Dados_Jogo::estadio
-                                                                             : data::Dados_Jogo_Multiplayer::estadio;
-    foto_ = shell::LoadResources::BackgroundEstadio(id);
+    auto* partida = partida_da_cena();
+    foto_ = shell::LoadResources::BackgroundEstadio(partida ? partida->registro.estadio : estadio_treino);
 }
 
 void Estadio_Gameplay::late_update() {

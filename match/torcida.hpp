@@ -16,14 +16,14 @@ class WorldSprite;
 
 namespace match {
 
-class GM_Gameplay_Amistoso;
+class Interface_Partida;
 
 class Torcida : public engine::Component {
 public:
     static constexpr const char* tag = "Torcida";
     engine::AudioSource* audioS = nullptr;
     std::vector<engine::ClipPtr> audioClips;  // 0 cheer, 1 complaint, 2 boo
-    GM_Gameplay_Amistoso* gameManager = nullptr;
+    Interface_Partida* gameManager = nullptr;
 
     void start() override;
     void Comemora() { Tocar(0); }
@@ -41,7 +41,7 @@ class Organizadas : public engine::Component {
 public:
     engine::AudioSource* audioS = nullptr;
     std::vector<engine::ClipPtr> audioClips;
-    GM_Gameplay_Amistoso* gameManager = nullptr;
+    Interface_Partida* gameManager = nullptr;
     bool fim = false;
 
     void start() override;

@@ -102,19 +102,27 @@ void UI_Manager_Amistoso::start() {
                        &Tela::pMenu, &Tela::moeda, &Tela::escolhaCC, &Tela::escolhaBatida, &Tela::perdeuEscolha,
                        &Tela::escolhaCPU, &Tela::pButtons, &Tela::uiAtaque, &Tela::uiDefesa, &Tela::panelTitulo})
         Mostra(campo, false);
-    isPaused = false;
-
     ChangeOrientation();
     for (bool p : {true, false})
         if (auto* intro = tela.of(p).panelIntro) intro->set_active(p == portrait);
 
-    // Control types: the option texts are the keys' last parts.
-    if (auto* d = tela.portrait.ctrlTipo) {
-        std::vector<std::string> textos;
-        for (auto& o : d->options()) textos.push_back(engine::tr("Gameplay." + o.text));
-        d->set_options(textos);
-        if (auto* dl = tela.landscape.ctrlTipo) dl->set_options(textos);
+    // The pause menus: the sound icons, the aiming settings, the fade, and the pause
+    // muting the effects. They leave with the match: one lock for every exit.
+    auto& m = Menus();
+    m.portrait = portrait;
+    m.audioManager = audioManager;
+    m.sFXMudo = sFXMudo, m.sFXSom = sFXSom, m.sBackMudo = sBackMudo, m.sBackSom = sBackSom;
+    if (gameManager) {
+        m.typeJoy = &gameManager->typeJoy;
+        m.speedJoy = &gameManager->speedJoy;
+        m.ModeChanged = [gm = gameManager](int i) { gm->ModeChanged(i); };
     }
+    m.FadeIn = [this] { FadeIn(); };
+    m.FadeOut = [this] { FadeOut(); };
+    m.ao_pausar = [this](bool p) {
+        if (audioManager) audioManager->SetAudioPause(p);
+    };
+    m.usar_trava(saida_);
     pronto_ = true;
     intro_.push_back(start_coroutine(WaitFormacaoMdt()));
 }
@@ -396,191 +404,22 @@ void UI_Manager_Amistoso::FadeOut() {
     if (auto* f = shell::Fade_Canvas::instance()) f->FadeOut();
 }
 
-void UI_Manager_Amistoso::Pause() {
-    // A press while the menu is still sliding is ignored: the time scale and the menu
-    // can never disagree (no frozen game behind a closed menu).
-    if (menuAnimando_ || saida_.tomada()) return;
-    isPaused = !isPaused;
-    if (isPaused) start_coroutine(WaitPauseIn());
-    else start_coroutine(WaitPauseOut());
-    if (audioManager) audioManager->SetAudioPause(isPaused);
-}
-
-engine::Task UI_Manager_Amistoso::WaitPauseIn() {
-    menuAnimando_ = true;
-    Mostra(&Tela::pPause, true);
-    AnimaPrimeiroFilho(Atual().pPause, "Pause_In");
-    co_await engine::wait_seconds(pauseAnimationTime);
-    engine::time().time_scale = 0;
-    menuAnimando_ = false;
-}
-
-engine::Task UI_Manager_Amistoso::WaitPauseOut() {
-    menuAnimando_ = true;
-    engine::time().time_scale = 1;
-    AnimaPrimeiroFilho(Atual().pPause, "Pause_Out");
-    co_await engine::wait_seconds(pauseAnimationTime);
-    Mostra(&Tela::pPause, false);
-    menuAnimando_ = false;
-}
-
-engine::Task UI_Manager_Amistoso::Troca(GameObject* Tela::*filho, GameObject* Tela::*pai, bool abrir,
-                                        bool carregar_ajustes) {
-    menuAnimando_ = true;
-    Tela& t = Atual();
-    if (abrir) {
-        if (carregar_ajustes && gameManager) {
-            for (auto& x : tela) {
-                if (x.ctrlTipo) x.ctrlTipo->set_value_without_notify(gameManager->typeJoy);
-                if (x.ctrlVelocidade) x.ctrlVelocidade->set_value_without_notify(gameManager->speedJoy);
-            }
-            MudaControle();
-        }
-        Mostra(filho, true);
-        AnimaPrimeiroFilho(t.*pai, "Pause_Out");
-        co_await engine::wait_realtime(pauseAnimationTime);
-        AnimaPrimeiroFilho(t.*filho, "Pause_In");
-    } else {
-        AnimaPrimeiroFilho(t.*filho, "Pause_Out");
-        co_await engine::wait_realtime(pauseAnimationTime);
-        Mostra(filho, false);
-        AnimaPrimeiroFilho(t.*pai, "Pause_In");
-    }
-    menuAnimando_ = false;
-}
-
-#define PENALTI_MENU(Nome, filho, pai, abrir, ajustes)                             \
-    void UI_Manager_Amistoso::Nome() {                                             \
-        if (!menuAnimando_ && !saida_.tomada()) start_coroutine(Troca(filho, pai, abrir, ajustes)); \
-    }
-PENALTI_MENU(Menu_Controles_In, &Tela::pCtrl, &Tela::pPause, true, false)
-PENALTI_MENU(Menu_Controles_Out, &Tela::pCtrl, &Tela::pPause, false, false)
-PENALTI_MENU(MenuSair_In, &Tela::pSair, &Tela::pPause, true, false)
-PENALTI_MENU(MenuSair_Out, &Tela::pSair, &Tela::pPause, false, false)
-PENALTI_MENU(AudioOut, &Tela::pAudio, &Tela::pPause, false, false)
-PENALTI_MENU(MenuAjuda_In, &Tela::pCtrlAjuda, &Tela::pCtrl, true, false)
-PENALTI_MENU(MenuAjuda_Out, &Tela::pCtrlAjuda, &Tela::pCtrl, false, false)
-PENALTI_MENU(Ajusta_Ctrl_In, &Tela::pCtrlAjusta, &Tela::pCtrl, true, true)
-PENALTI_MENU(Ajusta_Ctrl_Cancel, &Tela::pCtrlAjusta, &Tela::pCtrl, false, false)
-#undef PENALTI_MENU
-
-void UI_Manager_Amistoso::AudioIn() {
-    if (menuAnimando_ || saida_.tomada()) return;
-    bool fx = audioManager ? audioManager->audioFX : shell::AudioManager::EfeitosLigados();
-    bool back = audioManager ? audioManager->audioBack : true;
-    for (auto& t : tela) {
-        if (t.imgSomGame) t.imgSomGame->sprite = fx ? sFXSom : sFXMudo;
-        if (t.imgSomBack) t.imgSomBack->sprite = back ? sBackSom : sBackMudo;
-    }
-    start_coroutine(Troca(&Tela::pAudio, &Tela::pPause, true));
-}
-
-void UI_Manager_Amistoso::MuteFX() {
-    if (audioManager) audioManager->Gameplay_FX_Pause();
-    bool estava_mudo = tela.portrait.imgSomGame && tela.portrait.imgSomGame->sprite == sFXMudo;
-    for (auto& t : tela)
-        if (t.imgSomGame) t.imgSomGame->sprite = estava_mudo ? sFXSom : sFXMudo;
-}
-
-void UI_Manager_Amistoso::MuteMenus() {
-    if (audioManager) audioManager->MuteBackground();
-    bool estava_mudo = tela.portrait.imgSomBack && tela.portrait.imgSomBack->sprite == sBackMudo;
-    for (auto& t : tela)
-        if (t.imgSomBack) t.imgSomBack->sprite = estava_mudo ? sBackSom : sBackMudo;
-}
-
-// Help pages.
-void UI_Manager_Amistoso::Ajuda_Ataque_In() {
-    if (menuAnimando_) return;
-    ajudaAtaqueDefesa = 1;
-    start_coroutine(WaitAjudaDicas_In());
-}
-
-void UI_Manager_Amistoso::Ajuda_Defesa_In() {
-    if (menuAnimando_) return;
-    ajudaAtaqueDefesa = 2;
-    start_coroutine(WaitAjudaDicas_In());
-}
-
-engine::Task UI_Manager_Amistoso::WaitAjudaDicas_In() {
-    menuAnimando_ = true;
-    indexAjuda = 0;
-    FadeOut();
-    co_await engine::wait_realtime(1);
-    for (auto& t : tela)
-        texto_filho(t.pCtrlAjudaImg, 1, engine::tr(ajudaAtaqueDefesa == 1 ? "Gameplay.Ataque" : "Gameplay.Defesa"));
-    SetAjudaDica();
-    Mostra(&Tela::pCtrlAjudaImg, true);
-    FadeIn();
-    menuAnimando_ = false;
-}
-
 int Idioma_Exibido() {
     const std::string& l = engine::localization().language();
     return l == "English" ? 3 : l == "Spanish" ? 2 : 1;
 }
 
-void UI_Manager_Amistoso::SetAjudaDica() {
-    if (ajudaAtaqueDefesa == 0) return;
-    int idioma = Idioma_Exibido();
-    engine::SpritePtr s;
-    if (ajudaAtaqueDefesa == 1)
-        s = portrait ? shell::LoadResources::HelpAtaque_P(indexAjuda, idioma) : shell::LoadResources::HelpAtaque_L(indexAjuda, idioma);
-    else
-        s = portrait ? shell::LoadResources::HelpDefesa_P(indexAjuda, idioma) : shell::LoadResources::HelpDefesa_L(indexAjuda, idioma);
-    if (auto* p = Atual().pCtrlAjudaImg; p && p->child_count() > 0)
-        if (auto* img = p->child(0)->get<engine::UiImage>()) img->sprite = s;
-}
-
-void UI_Manager_Amistoso::NextImg_Ajuda() {
-    indexAjuda = indexAjuda + 1 > 6 ? 0 : indexAjuda + 1;
-    SetAjudaDica();
-}
-
-void UI_Manager_Amistoso::BackImg_Ajuda() {
-    indexAjuda = indexAjuda - 1 < 0 ? 6 : indexAjuda - 1;
-    SetAjudaDica();
-}
-
-void UI_Manager_Amistoso::Ajuda_Dicas_Out() {
-    if (menuAnimando_) return;
-    start_coroutine(WaitAjudaDicas_Out());
-}
-
-engine::Task UI_Manager_Amistoso::WaitAjudaDicas_Out() {
-    menuAnimando_ = true;
-    indexAjuda = 0;
-    ajudaAtaqueDefesa = 0;
-    FadeOut();
-    co_await engine::wait_realtime(1);
-    Mostra(&Tela::pCtrlAjudaImg, false);
-    FadeIn();
-    menuAnimando_ = false;
-}
-
-// Control settings.
-void UI_Manager_Amistoso::MudaControle() {
-    auto& t = Atual();
-    if (!t.ctrlTipo || !t.ctrlVelocidade) return;
-    t.ctrlVelocidade->object().set_active(t.ctrlTipo->value() != 3);
-}
-
-void UI_Manager_Amistoso::Ajusta_Ctrl_Save() {
-    if (menuAnimando_ || !gameManager) return;
-    auto& t = Atual();
-    if (t.ctrlTipo) gameManager->typeJoy = t.ctrlTipo->value();
-    if (t.ctrlVelocidade) gameManager->speedJoy = t.ctrlVelocidade->value();
-    engine::settings().set_int("JoystickType", gameManager->typeJoy);
-    engine::settings().set_float("JoystickSpeed", gameManager->speedJoy);
-    gameManager->ModeChanged(gameManager->typeJoy);
-    Ajusta_Ctrl_Cancel();
+Menus_Pausa& UI_Manager_Amistoso::Menus() {
+    if (!menus_) menus_ = object().get<Menus_Pausa>();
+    if (!menus_) menus_ = &object().add<Menus_Pausa>();
+    return *menus_;
 }
 
 // ---------------------------------------------------------------------------
 // Between kicks and the end
 
 void UI_Manager_Amistoso::Next() {
-    if (proximo_ || saida_.tomada() || isPaused) return;  // one press, one next turn
+    if (proximo_ || saida_.tomada() || isPaused()) return;  // one press, one next turn
     proximo_ = true;
     start_coroutine(WaitNext());
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "match/menus_pausa.hpp"
 #include "shell/tela/trava_cena.hpp"
 
 namespace engine {
@@ -87,10 +88,6 @@ public:
     engine::TaskId corNarracao = 0;
     std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
     std::string prefPanelJogador = "Amistoso/PanelJogador";
-    bool isPaused = false;
-    int indexAjuda = 0;
-    int ajudaAtaqueDefesa = 0;
-    float pauseAnimationTime = 0.5f;
     engine::SpritePtr sFXMudo, sFXSom, sBackMudo, sBackSom;
     shell::AudioManager* audioManager = nullptr;
     int caracoroaEscolha = 0;
@@ -127,29 +124,31 @@ public:
     void DesativaBtns();
     const std::string& linha_narrada() const { return linha_; }
 
-    // Menus, end panel, replay.
+    // The pause menus run on the shared menus component of this object.
+    Menus_Pausa& Menus();
+    bool isPaused() { return Menus().isPaused; }
     void FadeIn();
     void FadeOut();
-    void Pause();
-    void Menu_Controles_In();
-    void Menu_Controles_Out();
-    void MenuSair_In();
-    void MenuSair_Out();
-    void AudioIn();
-    void AudioOut();
-    void MenuAjuda_In();
-    void MenuAjuda_Out();
-    void Ajuda_Ataque_In();
-    void Ajuda_Defesa_In();
-    void NextImg_Ajuda();
-    void BackImg_Ajuda();
-    void Ajuda_Dicas_Out();
-    void Ajusta_Ctrl_In();
-    void Ajusta_Ctrl_Save();
-    void Ajusta_Ctrl_Cancel();
-    void MudaControle();
-    void MuteFX();
-    void MuteMenus();
+    void Pause() { Menus().Pause(); }
+    void Menu_Controles_In() { Menus().Menu_Controles_In(); }
+    void Menu_Controles_Out() { Menus().Menu_Controles_Out(); }
+    void MenuSair_In() { Menus().MenuSair_In(); }
+    void MenuSair_Out() { Menus().MenuSair_Out(); }
+    void AudioIn() { Menus().AudioIn(); }
+    void AudioOut() { Menus().AudioOut(); }
+    void MenuAjuda_In() { Menus().MenuAjuda_In(); }
+    void MenuAjuda_Out() { Menus().MenuAjuda_Out(); }
+    void Ajuda_Ataque_In() { Menus().Ajuda_Ataque_In(); }
+    void Ajuda_Defesa_In() { Menus().Ajuda_Defesa_In(); }
+    void NextImg_Ajuda() { Menus().NextImg_Ajuda(); }
+    void BackImg_Ajuda() { Menus().BackImg_Ajuda(); }
+    void Ajuda_Dicas_Out() { Menus().Ajuda_Dicas_Out(); }
+    void Ajusta_Ctrl_In() { Menus().Ajusta_Ctrl_In(); }
+    void Ajusta_Ctrl_Save() { Menus().Ajusta_Ctrl_Save(); }
+    void Ajusta_Ctrl_Cancel() { Menus().Ajusta_Ctrl_Cancel(); }
+    void MudaControle() { Menus().MudaControle(); }
+    void MuteFX() { Menus().MuteFX(); }
+    void MuteMenus() { Menus().MuteMenus(); }
     void Next();
     void TrocaEfeito();
     void Zera_Efeito();
@@ -161,7 +160,7 @@ public:
     void FechaPartidaFim();
     void LimpaCobrancasRematch();
 
-    bool menu_animando() const { return menuAnimando_; }
+    bool menu_animando() { return Menus().animando(); }
     bool saindo() const { return saida_.tomada(); }
 
 private:
@@ -170,7 +169,6 @@ private:
     void Anima(engine::GameObject* o, const char* estado);
     void AnimaPrimeiroFilho(engine::GameObject* o, const char* estado);
     void PreencheEscalacao(const data::Lista<data::Jogador>& jogadores, bool criar);
-    void SetAjudaDica();
     void PreencheBadges();
 
     engine::Task Narracao(std::string linha);
@@ -180,12 +178,6 @@ private:
     engine::Task WaitResultado();
     engine::Task WaitPerdeuEscolha();
     engine::Task WaitInicio();
-    engine::Task WaitPauseIn();
-    engine::Task WaitPauseOut();
-    engine::Task Troca(engine::GameObject* Tela::*filho, engine::GameObject* Tela::*pai, bool abrir,
-                       bool carregar_ajustes = false);
-    engine::Task WaitAjudaDicas_In();
-    engine::Task WaitAjudaDicas_Out();
     engine::Task WaitNext();
     engine::Task WaitFimPartida();
     engine::Task WaitPlayAgain();
@@ -196,9 +188,9 @@ private:
     bool pronto_ = false;                // the set-up has run
     bool introIniciada_ = false;         // the coin toss has begun (skip and toss once)
     bool escolheu_ = false;              // a colour or a kick-or-keep button was taken
-    bool menuAnimando_ = false;          // a menu or fade is moving: its buttons wait
     bool proximo_ = false;               // the next-kick sequence is running
     shell::Trava_Cena saida_;                // leaving or replaying: every button is done
+    Menus_Pausa* menus_ = nullptr;
 };
 
 }  // namespace match

@@ -1,6 +1,7 @@
 #include "builders/cenas/connection_db_modos.hpp"
 #include "builders/cenas/connection_db_temporada.hpp"
 #include "builders/cenas/gm_carrega.hpp"
+#include "builders/cenas/pecas_cena.hpp"
 #include "builders/tabelas_fixas.hpp"
 #include "data/modo_jogo.hpp"
 #include "engine/clock.hpp"
@@ -84,20 +85,6 @@ void titulo_cartao(engine::GameObject& card, const std::string& chave) {
     shell::rotulo(card, "Titulo", Place::fractions(0.04f, 0.85f, 0.96f, 0.97f), chave, 56, paleta::dourado);
 }
 
-engine::Text& texto(engine::GameObject& pai, std::string nome, const Place& lugar, float tamanho, Color cor = paleta::branco) {
-    auto& t = engine::ui::text(pai, std::move(nome), lugar, "", tamanho, cor);
-    t.best_fit = true;
-    t.raycast_target = false;
-    return t;
-}
-
-engine::UiImage& emblema(engine::GameObject& pai, std::string nome, const Place& lugar) {
-    auto& e = engine::ui::image(pai, std::move(nome), lugar);
-    e.preserve_aspect = true;
-    e.raycast_target = false;
-    return e;
-}
-
 void inicio(engine::GameObject& canv, GM_Carrega& gm, Vista_Carrega& v, const Place& lugar, const Politica_Carrega& p) {
     auto* g = &gm;
     auto& conf = shell::cartao_animado(canv, "panel_configs", lugar);
@@ -138,9 +125,9 @@ void confirmacao(engine::GameObject& canv, GM_Carrega& gm, Vista_Carrega& v, con
     auto& card = shell::cartao_animado(canv, "panelConfirma", lugar);
     v.panelConfirma = &card;
     titulo_cartao(card, "Carrega.Confirma");
-    v.txtCompeticao = &texto(card, "txtCompeticao", Place::fractions(0.06f, 0.72f, 0.94f, 0.83f), 46, paleta::cinza);
-    v.emblemaConfirma = &emblema(card, "Emblema", Place::fractions(0.3f, 0.33f, 0.7f, 0.7f));
-    v.txtClube = &texto(card, "txtClube", Place::fractions(0.06f, 0.21f, 0.94f, 0.31f), 58);
+    v.txtCompeticao = &texto_ajustado(card, "txtCompeticao", Place::fractions(0.06f, 0.72f, 0.94f, 0.83f), 46, paleta::cinza);
+    v.emblemaConfirma = &figura(card, "Emblema", Place::fractions(0.3f, 0.33f, 0.7f, 0.7f));
+    v.txtClube = &texto_ajustado(card, "txtClube", Place::fractions(0.06f, 0.21f, 0.94f, 0.31f), 58);
     v.txtClube->bold = true;
     shell::botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), "Menu.Voltar", paleta::botao_escuro, 40)
         .add_listener([g] { g->VoltarSeletor(); });
@@ -182,7 +169,7 @@ void copia(engine::GameObject& canv, GM_Carrega& gm, Vista_Carrega& v, bool retr
     inicio(canv, gm, v, l.configs, p);
     seletor(canv, gm, v, l.picker);
     confirmacao(canv, gm, v, l.confirma);
-    v.txtAviso = &texto(canv, "txtAviso", l.aviso, 42, paleta::dourado);
+    v.txtAviso = &texto_ajustado(canv, "txtAviso", l.aviso, 42, paleta::dourado);
     carregando(canv, v, l.load);
     // Every button goes inert once a build, a restore or the way out has begun.
     std::vector<engine::Button*> botoes;

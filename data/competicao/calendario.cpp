@@ -3,6 +3,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "data/competicao/temporada.hpp"
+
 namespace data {
 
 namespace {
@@ -135,6 +137,11 @@ Passo_Calendario Rodada_Por_Data(const Lista<Calendario_Temporada>& calendario, 
         p.rodada = p.passo;
     }
     return p;
+}
+
+bool Temporada_Encerrada() {
+    const auto& t = Temporada_Completa::temporada;
+    return t && Data_Encerrada(t->data_atual);
 }
 
 }  // namespace data

@@ -26,6 +26,15 @@ inline constexpr Campo_Calendario Campos_Calendario[] = {
 };
 
 inline constexpr int kDatasTemporada = 64;
+// Past its last date the season's date is a mark kept in the season itself (and so in its
+// save): 65 once the last date is played, 66 once the end of the season has counted the
+// user's titles, so a title is counted once however often that scene opens. Every reader
+// takes any date above 64 as the season over, until the roll-over starts the next at 1.
+inline constexpr int kDataUltimaJogada = kDatasTemporada + 1;
+inline constexpr int kDataTitulosContados = kDatasTemporada + 2;
+inline constexpr bool Data_Encerrada(int data_atual) { return data_atual > kDatasTemporada; }
+// The running season (Temporada_Completa) is past its last date; false without a season.
+bool Temporada_Encerrada();
 // A continental competition's first rows are its group rounds, all of its phase 1.
 inline constexpr int kRodadasDeGrupo = 6;
 

@@ -9,7 +9,7 @@ struct Temporada {
     int temporada_id = 0;  // 0: no season
     int ano_inicio = 0;
     int clube_id = 0;    // the user's club
-    int data_atual = 0;  // 1..64; 65 once the last date is done, until the roll-over
+    int data_atual = 0;  // 1..64; then 65 last date done, 66 titles counted (calendario.hpp)
     int ano_atual = 0;
 };
 

@@ -132,11 +132,6 @@ std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo) {
     return std::nullopt;
 }
 
-bool Temporada_Encerrada() {
-    const auto& t = data::Temporada_Completa::temporada;
-    return t && t->data_atual > static_cast<int>(data::Temporada_Completa::datas.size());
-}
-
 bool Avanco_Ligado(const data::Modo_Jogo& modo) {
     if (&modo == &data::Modo_Temporada()) {
         const auto& t = data::Temporada_Completa::temporada;

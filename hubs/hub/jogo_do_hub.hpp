@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "data/competicao/calendario.hpp"
 #include "data/competicao/vista_competicao.hpp"
 #include "data/modo_jogo.hpp"
 #include "preparation/regra_kits.hpp"
@@ -29,8 +30,8 @@ std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo);
 // The advance button has something to do: the mode's competition is not decided yet (the
 // season: always, its last step leads to the end of the season). Off for an empty container.
 bool Avanco_Ligado(const data::Modo_Jogo& modo);
-// The season is past its last date.
-bool Temporada_Encerrada();
+// The season is past its last date (the one reading every screen shares).
+using data::Temporada_Encerrada;
 
 // The match copy of a club: every field but pais_id and nivel, sharing its line-up and squad.
 std::shared_ptr<data::Clube_Copa> Copia_Para_Partida(const data::Clube_Copa& c);

@@ -29,4 +29,12 @@ engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng) {
     return {linha_gol_x, y, z};
 }
 
+engine::Vec3 Limitar_Alvo(engine::Vec3 p) {
+    return {p.x, engine::clamp(p.y, 0.f, 6.f), engine::clamp(p.z, -8.f, 8.f)};
+}
+
+engine::Vec3 Limitar_Luva(engine::Vec3 p) {
+    return {p.x, engine::clamp(p.y, 0.2f, 5.5f), engine::clamp(p.z, -7.5f, 7.5f)};
+}
+
 }  // namespace match

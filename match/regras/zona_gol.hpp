@@ -31,4 +31,9 @@ inline int Zona_Gol(engine::Vec3 p) { return Zona_Gol(p.y, p.z); }
 // centre band, full height.
 engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng = engine::random());
 
+// How far the markers can be pushed on the goal plane: the target y 0..6, z -8..8; the
+// glove y 0.2..5.5, z -7.5..7.5 (x is left as it is).
+engine::Vec3 Limitar_Alvo(engine::Vec3 p);
+engine::Vec3 Limitar_Luva(engine::Vec3 p);
+
 }  // namespace match

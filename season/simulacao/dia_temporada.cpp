@@ -141,12 +141,8 @@ hubs::Visita_Simulacao Visita_Temporada(engine::Random& rng) {
 }
 
 void Avancar_Data() {
-    if (T::temporada) ++T::temporada->data_atual;
-}
-
-bool Temporada_Encerrada() {
-    if (!T::temporada || T::datas.empty() || !T::datas.back()) return false;
-    return T::datas.back()->data_id < T::temporada->data_atual;
+    // Past the last date the date is the season's end mark: it never moves on from there.
+    if (T::temporada && !Data_Encerrada(T::temporada->data_atual)) ++T::temporada->data_atual;
 }
 
 size_t Total_Cobrancas() {

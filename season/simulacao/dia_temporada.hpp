@@ -20,11 +20,11 @@ namespace season {
 // `depois` seeds and draws and gives a draw's title.
 hubs::Visita_Simulacao Visita_Temporada(engine::Random& rng = engine::random());
 
-// The date moves on by one.
+// The date moves on by one, up to the mark of the last date played (65), never beyond.
 void Avancar_Data();
 // The scene after the date: true when the season's last date is past (the end of the
 // season follows), false for the hub.
-bool Temporada_Encerrada();
+using data::Temporada_Encerrada;
 
 // Every kick record the season holds (leagues, cups, continental, supercups, recopa).
 size_t Total_Cobrancas();

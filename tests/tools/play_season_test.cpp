@@ -28,6 +28,7 @@ TEST(PlaySeason, PlaysTwoSeasonsWithoutABrokenInvariantAndSavesTheSecond) {
                       std::string::npos)
                 << "season " << k << " date " << data;
     EXPECT_NE(out.find("season 1 over"), std::string::npos);
+    EXPECT_NE(out.find("for club 1\nseason 2 starts"), std::string::npos) << "the titles are counted before the roll-over";
     EXPECT_NE(out.find("season 2 starts: year 2032"), std::string::npos) << out.substr(out.size() > 400 ? out.size() - 400 : 0);
     EXPECT_NE(out.find("season 2 over"), std::string::npos);
 

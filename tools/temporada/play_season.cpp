@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "builders/fim_temporada.hpp"
 #include "builders/listas_carga.hpp"
 #include "builders/nova_temporada.hpp"
 #include "builders/virada_temporada.hpp"
@@ -202,6 +203,9 @@ void rodar(const authoring::Argumentos& a) {
         if (k > 1) {
             // The next year from the finished one, as the end of a season makes it.
             const int ano = T::temporada->ano_atual;
+            const int titulos = builders::Contar_Titulos();
+            if (builders::Contar_Titulos() != 0) conf.falha(0, "the season's titles were counted twice");
+            std::printf("season %d: %d title%s for club %d\n", k - 1, titulos, titulos == 1 ? "" : "s", *clube);
             if (!builders::Virada_Temporada(engine::random()))
                 throw std::runtime_error("season " + std::to_string(k - 1) + " could not roll over: " + builders::Pendencia_Temporada());
             if (T::temporada->ano_atual != ano + 1 || T::temporada->data_atual != 1)
@@ -210,7 +214,7 @@ void rodar(const authoring::Argumentos& a) {
             std::printf("season %d starts: year %d\n", k, T::temporada->ano_atual);
         }
         const int ultima = T::datas.empty() ? 0 : T::datas.back()->data_id;
-        while (T::temporada->data_atual <= ultima) {
+        while (!data::Temporada_Encerrada()) {
             const int data = T::temporada->data_atual;
             const auto antes = ler_jogos();
             const size_t chutes_antes = season::Total_Cobrancas();
