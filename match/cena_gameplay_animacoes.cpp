@@ -147,6 +147,17 @@ void registrar_marcadores() {
     spy.next = "Oculto";
     z.add_transition("", "Spy", "Spy");
     register_controller("Amistoso/Canto", std::move(z));
+
+    // The strike: a burst that swells and fades in a third of a second.
+    AnimatorController im;
+    im.add_state("Oculto", 1.f, true).track("Imagem", TrackProperty::Active, {{0, 0.f}});
+    auto& burst = im.add_state("Impacto", 0.35f);
+    burst.track("Imagem", TrackProperty::Active, {{0, 1.f}, {0.34f, 0.f}});
+    burst.track("Imagem", TrackProperty::Scale, {{0, Vec3{0.5f, 0.5f, 1}}, {0.12f, Vec3{1.3f, 1.3f, 1}}, {0.35f, Vec3{1.8f, 1.8f, 1}}});
+    burst.track("Imagem", TrackProperty::Alpha, {{0, 1.f}, {0.12f, 1.f}, {0.35f, 0.f}});
+    burst.next = "Oculto";
+    im.add_transition("", "Impacto", "Impacto");
+    register_controller("Amistoso/Impacto", std::move(im));
 }
 
 void registrar_paineis() {

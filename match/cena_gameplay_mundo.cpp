@@ -189,6 +189,15 @@ void tpl_marcador(GameObject& m, const char* nome, SpritePtr sp) {
     m.set_active(false);
 }
 
+void tpl_impacto(GameObject& m) {
+    m.set_name("Impacto");
+    auto& an = m.add<Animator>();
+    an.controller = find_controller("Amistoso/Impacto");
+    auto& img = m.create_child("Imagem");
+    figura(img, sprite_impacto(), {1.6f, 1.6f}, 95);
+    img.set_active(false);
+}
+
 void tpl_linha_escalacao(GameObject& row) {
     row.set_name("Linha");
     auto& rt = rect_of(row);
@@ -210,6 +219,7 @@ void registrar_templates() {
     e.register_template("Amistoso/Player_Esq", [](GameObject& o) { tpl_batedor(o, true); });
     e.register_template("Amistoso/Alvo", [](GameObject& o) { tpl_marcador(o, "Alvo", sprite_alvo()); });
     e.register_template("Amistoso/Luva", [](GameObject& o) { tpl_marcador(o, "Luva", sprite_luva()); });
+    e.register_template("Amistoso/Impacto", tpl_impacto);
     e.register_template("Amistoso/PanelJogador", tpl_linha_escalacao);
 }
 
