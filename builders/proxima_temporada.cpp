@@ -80,7 +80,10 @@ bool Virada_Temporada(engine::Random& rng) {
     l.listClubes = T::clubes;
     l.listLigaClube = Acesso_Rebaixamento(T::campeonatos);
     l.listLigas = GetLigas(T::ligas, l.listLigaClube, T::clubes);
-    if (liberta.size() != 32 || suda.size() != 32) return false;
+    if (liberta.size() != 32 || suda.size() != 32) {
+        engine::log::warning("Season: the continental draws found no 32 clubs; the finished season stays");
+        return false;
+    }
 
     data::Lista<data::FaseGrupos_Completo_Temporada> faseGrupos;
     for (auto [torneio, ids] : {std::pair{Libertadores(), &liberta}, std::pair{Sudamericana(), &suda}}) {

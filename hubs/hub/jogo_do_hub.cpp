@@ -180,6 +180,7 @@ std::string Titulo_Do_Hub(const data::Modo_Jogo& modo) {
     }
     using data::Temporada_Completa;
     if (!Temporada_Completa::temporada) return "";
+    if (Temporada_Encerrada()) return engine::tr("Fim.Titulo");  // no date to play: the season is over
     const auto tem = hoje_joga;
     if (auto l = Temporada_Completa::Campeonato(); l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
         return LocalizationManager::LocalizeNomeCamp(l->campeonato->campeonato_id);

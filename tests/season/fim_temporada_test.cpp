@@ -183,6 +183,9 @@ TEST_F(Cena_Fim, ChampionsTitlesOnceNextSeasonOnceBackToTheHubSaved) {
     ASSERT_TRUE(press("Btn_Avanca"));
     EXPECT_FALSE(press("Btn_Avanca"));
     EXPECT_FALSE(press("Btn_Menu"));
+    const auto linhas = T::ligaClubes;
+    gm->AvancaTemporada();  // as a press that got past the inert button would
+    EXPECT_EQ(T::ligaClubes, linhas) << "no promotion or relegation of the unplayed new season";
     EXPECT_EQ(T::temporada->ano_atual, ano + 1);
     EXPECT_EQ(T::temporada->data_atual, 1);
     EXPECT_EQ(texto("Card/nomeClube"), clube->nome_abrev + "\n" + engine::tr("Modo.Campeao") + "\n" + std::to_string(ano))
@@ -291,6 +294,7 @@ TEST_F(Fim, EveryReaderTakesADateAbove64AsTheSeasonOver) {
         season::Avancar_Data();
         EXPECT_EQ(T::temporada->data_atual, data) << "the mark never moves on";
         EXPECT_FALSE(hubs::Proximo_Jogo_Do_Hub(data::Modo_Temporada()));
+        EXPECT_EQ(hubs::Titulo_Do_Hub(data::Modo_Temporada()), engine::tr("Fim.Titulo")) << "not a day off";
         EXPECT_TRUE(Ids_Na_Data(T::calendario, data, &Calendario_Temporada::campeonato_id).empty());
     }
     T::temporada->data_atual = kDatasTemporada;
