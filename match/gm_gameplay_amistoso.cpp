@@ -7,6 +7,7 @@
 #include "engine/physics/physics_system.hpp"
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/text.hpp"
