@@ -4,6 +4,8 @@
 #include "hubs/cenas/cena_hub.hpp"
 
 #include "hubs/cenas/hub_componentes.hpp"
+#include "hubs/cenas/painel_chaveamento.hpp"
+#include "hubs/cenas/painel_continental.hpp"
 #include "hubs/cenas/painel_tabela.hpp"
 #include "shell/dicas/menu_copa_dicas.hpp"
 #include "shell/load_resources.hpp"
@@ -58,7 +60,30 @@ struct Controles {
     Panel_TrophyRoom_Temporada* trofeus = nullptr;
     Familia_Tabela* tabela = nullptr;
     Familia_Ranking* ranking = nullptr;
+    Familia_Chaveamento* chaveamento = nullptr;
+    FaseGrupos_Temporada* continental = nullptr;
+    Familia_Tabela* tabela_fg = nullptr;      // the continental panel's group tables
+    Familia_Ranking* ranking_fg = nullptr;    // and rankings
+    Familia_Ranking* ranking_copa = nullptr;  // the season's national-cup rankings
 };
+
+// The hub's screen buttons, in a grid under the advance button, in the order given.
+struct Botao_Hub {
+    const char* nome;
+    const char* chave;
+    std::function<void()> ao_tocar;
+};
+void grade_botoes(engine::GameObject& corpo, const std::vector<Botao_Hub>& botoes, bool r) {
+    const int colunas = r ? 3 : 4;
+    const float topo = r ? 0.39f : 0.42f, altura = r ? 0.13f : 0.2f, folga = 0.015f;
+    for (int i = 0; i < int(botoes.size()); ++i) {
+        const int col = i % colunas, lin = i / colunas;
+        const float x0 = col / float(colunas), y1 = topo - lin * (altura + folga);
+        shell::botao(corpo, botoes[i].nome, Place::fractions(x0 + folga / 2, y1 - altura, x0 + 1.f / colunas - folga / 2, y1), botoes[i].chave,
+                     paleta::botao_escuro, 34)
+            .add_listener(botoes[i].ao_tocar);
+    }
+}
 
 void painel_proximo_jogo(engine::GameObject& canv, Controles& c, bool r) {
     auto* n = c.next;
@@ -246,22 +271,21 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     av.add_listener([n = c.next] { n->Avancar(); });
     c.next->vistas.of(r).btnAvancar = &av;
     c.raiz->saida->travar_com(&av);
-    if (temporada) {
-        shell::botao(corpo, "btnCalendario", L(r, Place::fractions(0, 0.26f, 0.48f, 0.38f), Place::fractions(0.52f, 0.45f, 0.75f, 0.68f)),
-                     "Modo.Calendario", paleta::botao_escuro, 40)
-            .add_listener([k = c.calendario] { k->Partidas_In(); });
-        shell::botao(corpo, "btnTrofeus", L(r, Place::fractions(0.52f, 0.26f, 1, 0.38f), Place::fractions(0.77f, 0.45f, 1, 0.68f)),
-                     "Modo.SalaTrofeus", paleta::botao_escuro, 40)
-            .add_listener([k = c.trofeus] { k->TrophyRoom_IN(); });
+    std::vector<Botao_Hub> botoes;
+    if (c.tabela) botoes.push_back({"btnTabela", "Modo.Tabela", [k = c.tabela] { k->Ranking_In(); }});
+    botoes.push_back({"btnRanking", "Modo.Ranking", [k = c.ranking] { k->Ranking_In(); }});
+    if (c.chaveamento) {
+        if (temporada)
+            botoes.push_back({"btnCopa", "Modo.CopaNacional", [k = c.chaveamento] { k->Copas_In(); }});
+        else
+            botoes.push_back({"btnChaveamento", "Modo.Chaveamento", [k = c.chaveamento] { k->Chaveamento_In(); }});
     }
-    // The standings (not in the cup) and the rankings.
-    if (c.tabela)
-        shell::botao(corpo, "btnTabela", L(r, Place::fractions(0, 0.08f, 0.48f, 0.22f), Place::fractions(0, 0.12f, 0.24f, 0.38f)), "Modo.Tabela",
-                     paleta::botao_escuro, 40)
-            .add_listener([k = c.tabela] { k->Ranking_In(); });
-    shell::botao(corpo, "btnRanking", L(r, Place::fractions(0.52f, 0.08f, 1, 0.22f), Place::fractions(0.26f, 0.12f, 0.5f, 0.38f)), "Modo.Ranking",
-                 paleta::botao_escuro, 40)
-        .add_listener([k = c.ranking] { k->Ranking_In(); });
+    if (c.continental) botoes.push_back({"btnContinental", "Modo.Continental", [k = c.continental] { k->Continental_In(); }});
+    if (temporada) {
+        botoes.push_back({"btnCalendario", "Modo.Calendario", [k = c.calendario] { k->Partidas_In(); }});
+        botoes.push_back({"btnTrofeus", "Modo.SalaTrofeus", [k = c.trofeus] { k->TrophyRoom_IN(); }});
+    }
+    grade_botoes(corpo, botoes, r);
     // The tips, always under way at the foot of the hub.
     auto& pe = shell::cartao_painel(canv, "Dicas", L(r, Place::fractions(0.04f, 0.03f, 0.96f, 0.17f), Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)));
     auto& dicas = pe.object().add<shell::MenuCopa_Dicas>();
@@ -276,6 +300,16 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     cartao_clube(canv, c, r);
     if (c.tabela) Familia_Tabela::Montar(canv, *c.tabela, r);
     Familia_Ranking::Montar(canv, *c.ranking, r);
+    if (c.chaveamento)
+        Familia_Chaveamento::Montar(canv, *c.chaveamento, r, [k = c.ranking_copa] {
+            if (k) k->Ranking_In();
+        });
+    if (c.ranking_copa) Familia_Ranking::Montar(canv, *c.ranking_copa, r);
+    if (c.continental) {
+        FaseGrupos_Temporada::Montar(canv, *c.continental, r);
+        Familia_Tabela::Montar(canv, *c.tabela_fg, r);
+        Familia_Ranking::Montar(canv, *c.ranking_fg, r);
+    }
     if (temporada) {
         calendario(canv, c, r);
         sala_trofeus(canv, c, r);
@@ -304,6 +338,26 @@ engine::SceneBuilder cena_hub(const data::Modo_Jogo& modo) {
         }
         c.ranking = &q.objeto->add<Familia_Ranking>();
         c.ranking->modo = m;
+        if (m != &data::Modo_Campeonato()) {
+            c.chaveamento = &q.objeto->add<Familia_Chaveamento>();
+            c.chaveamento->modo = m;
+        }
+        if (m == &data::Modo_Temporada()) {
+            // The national cup's rankings; the continental panel with its groups and rankings.
+            c.ranking_copa = &q.objeto->add<Familia_Ranking>();
+            c.ranking_copa->modo = m;
+            c.ranking_copa->fonte = {data::Competicao::Temp_Copa, 0};
+            c.ranking_copa->nome = "panelRankingCopa";
+            c.tabela_fg = &q.objeto->add<Familia_Tabela>();
+            c.ranking_fg = &q.objeto->add<Familia_Ranking>();
+            c.tabela_fg->modo = c.ranking_fg->modo = m;
+            c.tabela_fg->fonte = c.ranking_fg->fonte = {data::Competicao::Temp_FaseGrupos, 0};
+            c.tabela_fg->nome = "panelTabelaFG";
+            c.ranking_fg->nome = "panelRankingFG";
+            c.continental = &q.objeto->add<FaseGrupos_Temporada>();
+            c.continental->tabela = c.tabela_fg;
+            c.continental->ranking = c.ranking_fg;
+        }
         q.ao_voltar([h = c.header] { h->Sair(); });
         q.em_cada([&](engine::GameObject& canv, bool r) { copia(canv, c, *m, r); });
     };

@@ -51,6 +51,19 @@ void colorir(engine::GameObject& linha, Color cor) {
     }
 }
 
+}  // namespace
+
+Color Cor_Da_Linha(Cor_Linha c) {
+    switch (c) {
+        case Cor_Linha::Classificado: return paleta::linha_classificado;
+        case Cor_Linha::Zona2: return paleta::linha_zona2;
+        case Cor_Linha::Rebaixado: return paleta::linha_rebaixado;
+        default: return paleta::linha_comum;
+    }
+}
+
+namespace {
+
 engine::ScrollView& lista(engine::GameObject& pai, const char* nome, const Place& lugar) {
     return engine::ui::scroll_view(pai, nome, lugar, 4, Color::rgb8(0, 0, 0, 50));
 }
@@ -60,15 +73,15 @@ engine::ScrollView& lista(engine::GameObject& pai, const char* nome, const Place
 // --- standings ---------------------------------------------------------------------------
 
 bool Familia_Tabela::Montar(engine::GameObject& canv, Familia_Tabela& t, bool r) {
-    if (t.modo == &data::Modo_Copa()) return false;  // a cup has no table
+    if (t.modo == &data::Modo_Copa() && !t.fonte.fixa()) return false;  // a cup has no table
     registrar_linha(modelo_tabela, xs_tabela, 8);
     auto& v = t.vistas.of(r);
-    auto p = shell::painel(canv, "panelTabela", "Modo.Tabela", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
+    auto p = shell::painel(canv, t.nome, "Modo.Tabela", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
     v.panelRanking = p.raiz;
     auto& k = *p.conteudo;
     v.txtCamp = &engine::ui::text(k, "txtCamp", Place::fractions(0.16f, 0.92f, 0.84f, 1), "", 40, paleta::dourado);
     v.txtCamp->best_fit = true;
-    if (t.modo != &data::Modo_Campeonato()) {
+    if (t.modo != &data::Modo_Campeonato() || t.fonte.fixa()) {
         shell::seta(k, "btnBack", Place::fractions(0, 0.92f, 0.14f, 1), "◀").add_listener([&t] { t.BackCamp(); });
         shell::seta(k, "btnNext", Place::fractions(0.86f, 0.92f, 1, 1), "▶").add_listener([&t] { t.NextCamp(); });
     }
@@ -88,7 +101,7 @@ void Familia_Tabela::start() {
 }
 
 void Familia_Tabela::SetTabela() {
-    const auto tabela = Tabela_Do_Painel(*modo, indice);
+    const auto tabela = Tabela_Do_Painel(*modo, indice, fonte);
     vistas.both([&](Vista& v) {
         if (!v.lista) return;
         v.lista->clear_rows();
@@ -98,7 +111,7 @@ void Familia_Tabela::SetTabela() {
             auto* l = v.lista->add_row(modelo_tabela);
             if (!l) break;
             shell::textos_linha(*l, tabela.linhas[i]);
-            colorir(*l, tabela.cores[i] == Cor_Linha::Classificado ? paleta::linha_classificado : paleta::linha_comum);
+            colorir(*l, Cor_Da_Linha(tabela.cores[i]));
             v.linhas.push_back(l);
         }
         v.lista->set_vertical_position(1);
@@ -107,7 +120,7 @@ void Familia_Tabela::SetTabela() {
 }
 
 void Familia_Tabela::Ranking_In() {
-    indice = Lista_Inicial_Tabela(*modo);
+    indice = Lista_Inicial_Tabela(*modo, fonte);
     SetTabela();
     vistas.both([](Vista& v) { shell::abrir_painel(v.panelRanking, shell::estados::Office_In); });
 }
@@ -116,13 +129,19 @@ void Familia_Tabela::Ranking_Out() {
     vistas.both([this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelRanking, shell::estados::Office_Out)); });
 }
 
+void Familia_Tabela::Fechar() {
+    vistas.both([](Vista& v) {
+        if (v.panelRanking) v.panelRanking->set_active(false);
+    });
+}
+
 void Familia_Tabela::BackCamp() {
-    indice = Anterior(indice, Listas_Tabela(*modo));
+    indice = Anterior(indice, Listas_Tabela(*modo, fonte));
     SetTabela();
 }
 
 void Familia_Tabela::NextCamp() {
-    indice = Seguinte(indice, Listas_Tabela(*modo));
+    indice = Seguinte(indice, Listas_Tabela(*modo, fonte));
     SetTabela();
 }
 
@@ -131,10 +150,10 @@ void Familia_Tabela::NextCamp() {
 void Familia_Ranking::Montar(engine::GameObject& canv, Familia_Ranking& k, bool r) {
     registrar_linha(modelo_ranking, xs_ranking, 6);
     auto& v = k.vistas.of(r);
-    auto p = shell::painel(canv, "panelRanking", "Modo.Ranking", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
+    auto p = shell::painel(canv, k.nome, "Modo.Ranking", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
     v.panelRanking = p.raiz;
     auto& c = *p.conteudo;
-    const bool temporada = k.modo == &data::Modo_Temporada();
+    const bool temporada = k.modo == &data::Modo_Temporada() && !k.fonte.fixa();
     if (temporada) {
         v.txtCamp = &engine::ui::text(c, "txtCamp", Place::fractions(0.16f, 0.92f, 0.84f, 1), "", 40, paleta::dourado);
         v.txtCamp->best_fit = true;
@@ -165,12 +184,12 @@ void Familia_Ranking::start() {
     vistas.both([](Vista& v) {
         if (v.panelRanking) v.panelRanking->set_active(false);
     });
-    indice = Lista_Inicial_Ranking(*modo);
+    indice = Lista_Inicial_Ranking(*modo, fonte);
     SetDados();
 }
 
 void Familia_Ranking::SetDados() {
-    const auto dados = Ranking_Do_Painel(*modo, indice);
+    const auto dados = Ranking_Do_Painel(*modo, indice, fonte);
     vistas.both([&](Vista& v) {
         if (!v.listaAT) return;
         if (v.txtCamp) v.txtCamp->text = dados.titulo;
@@ -187,6 +206,12 @@ void Familia_Ranking::SetDados() {
         v.btnAT->set_interactable(dados.abas.botao_artilheiros);
         v.btnGK->set_interactable(dados.abas.botao_goleiros);
         v.txtDados->set_active(dados.abas.sem_dados);
+    });
+}
+
+void Familia_Ranking::Fechar() {
+    vistas.both([](Vista& v) {
+        if (v.panelRanking) v.panelRanking->set_active(false);
     });
 }
 
@@ -213,12 +238,12 @@ void Familia_Ranking::SetGK() {
 }
 
 void Familia_Ranking::BackCamp() {
-    indice = Anterior(indice, Listas_Ranking(*modo));
+    indice = Anterior(indice, Listas_Ranking(*modo, fonte));
     SetDados();
 }
 
 void Familia_Ranking::NextCamp() {
-    indice = Seguinte(indice, Listas_Ranking(*modo));
+    indice = Seguinte(indice, Listas_Ranking(*modo, fonte));
     SetDados();
 }
 

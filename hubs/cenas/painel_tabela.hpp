@@ -2,17 +2,25 @@
 // The hubs' standings and ranking screens, one component per family configured by the
 // mode: the league's table, the group stage's groups and the season's leagues (stepping
 // with wrap), and the scorers' and keepers' rankings with their two tabs. Each also builds
-// its panel into a hub copy and the button that opens it.
+// its panel into a hub copy and the button that opens it. Set on a fixed competition
+// (`fonte`), the same screens show the season's national cup or a continental
+// competition's groups; `nome` tells their panels apart in the scene.
 #include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
+#include "hubs/hub/paineis_hub.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/scroll_view.hpp"
 
 namespace hubs {
 
+// The colour of a standings row's zone.
+engine::Color Cor_Da_Linha(Cor_Linha c);
+
 class Familia_Tabela : public engine::Component {
 public:
     const data::Modo_Jogo* modo = nullptr;
+    Fonte_Painel fonte;
+    std::string nome = "panelTabela";
     struct Vista {
         engine::GameObject* panelRanking = nullptr;  // the whole panel
         engine::GameObject* panelTabela = nullptr;   // the table area, shown only with rows
@@ -31,6 +39,8 @@ public:
 
     // Builds the panel into a hub copy; false (nothing built) when the mode has no table.
     static bool Montar(engine::GameObject& canv, Familia_Tabela& t, bool retrato);
+    // Closes the panel at once (the continental panel's switch).
+    void Fechar();
 
 private:
     void SetTabela();
@@ -39,6 +49,8 @@ private:
 class Familia_Ranking : public engine::Component {
 public:
     const data::Modo_Jogo* modo = nullptr;
+    Fonte_Painel fonte;
+    std::string nome = "panelRanking";
     struct Vista {
         engine::GameObject* panelRanking = nullptr;
         engine::GameObject *panelAT = nullptr, *panelGK = nullptr, *txtDados = nullptr;
@@ -56,11 +68,12 @@ public:
     void SetGK();
     void BackCamp();
     void NextCamp();
+    // Both lists again from the competition, and the panel closed at once (the continental
+    // panel's switch).
+    void SetDados();
+    void Fechar();
 
     static void Montar(engine::GameObject& canv, Familia_Ranking& k, bool retrato);
-
-private:
-    void SetDados();
 };
 
 }  // namespace hubs

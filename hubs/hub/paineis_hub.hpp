@@ -17,12 +17,29 @@ namespace hubs {
 int Anterior(int i, int n);
 int Seguinte(int i, int n);
 
-enum class Cor_Linha { Classificado, Comum };
+// Green (a qualifying row, a continental place or promotion), blue (the second continental
+// competition), red (relegation), grey.
+enum class Cor_Linha { Classificado, Zona2, Rebaixado, Comum };
 
 // The row colours of a standings list of that kind: a league's leader, a group's first two.
-// A season league shows only its leader: its promotion, relegation and continental places
-// are not coloured.
 std::vector<Cor_Linha> Cores_Tabela(data::Competicao tipo, int linhas);
+
+// The zones of a season league's table (club ids in table order) as next season will give
+// them, from the roll-over's own rules: a league with promotion (2 and 3) shows who goes up
+// and down; every other league its country's continental places (the cup winner and the two
+// continental champions green wherever they stand, then the counted places), and the clubs
+// going down from it red unless they are one of those champions. 0 for an undecided final.
+std::vector<Cor_Linha> Zonas_Temporada(int liga, int pais_id, const std::vector<int>& tabela, int campeao_copa,
+                                       int campeao_lib, int campeao_sula);
+
+// A screen over one fixed competition instead of the mode's own lists: the season's
+// national cup (its rankings) or one of its continental competitions (its groups and
+// rankings). The default reads the mode's lists.
+struct Fonte_Painel {
+    data::Competicao tipo = data::Competicao::Nenhuma;
+    int id = 0;  // the header's id; 0 the user's own
+    bool fixa() const { return tipo != data::Competicao::Nenhuma; }
+};
 
 struct Tabela_Painel {
     std::string titulo;  // the league's or group's name
@@ -32,9 +49,9 @@ struct Tabela_Painel {
 
 // How many lists the mode's standings screen steps through (0: none, e.g. the cup mode or
 // an empty container), the one it opens on (the user's league or group), and list i.
-int Listas_Tabela(const data::Modo_Jogo& modo);
-int Lista_Inicial_Tabela(const data::Modo_Jogo& modo);
-Tabela_Painel Tabela_Do_Painel(const data::Modo_Jogo& modo, int indice);
+int Listas_Tabela(const data::Modo_Jogo& modo, const Fonte_Painel& f = {});
+int Lista_Inicial_Tabela(const data::Modo_Jogo& modo, const Fonte_Painel& f = {});
+Tabela_Painel Tabela_Do_Painel(const data::Modo_Jogo& modo, int indice, const Fonte_Painel& f = {});
 
 // --- rankings ---------------------------------------------------------------------------
 
@@ -63,8 +80,8 @@ struct Ranking_Painel {
 
 // The lists the mode's ranking screen steps through (the season's leagues; one elsewhere,
 // 0 for an empty container), the one it opens on, and list i.
-int Listas_Ranking(const data::Modo_Jogo& modo);
-int Lista_Inicial_Ranking(const data::Modo_Jogo& modo);
-Ranking_Painel Ranking_Do_Painel(const data::Modo_Jogo& modo, int indice);
+int Listas_Ranking(const data::Modo_Jogo& modo, const Fonte_Painel& f = {});
+int Lista_Inicial_Ranking(const data::Modo_Jogo& modo, const Fonte_Painel& f = {});
+Ranking_Painel Ranking_Do_Painel(const data::Modo_Jogo& modo, int indice, const Fonte_Painel& f = {});
 
 }  // namespace hubs

@@ -203,8 +203,8 @@ TEST_P(PaineisCena, StandingsOpenOnTheUsersListAndStepWithWrap) {
     for (std::size_t i = 0; i < v.linhas.size(); ++i) {
         const auto* t1 = v.linhas[i]->child(1)->get<engine::Text>();
         EXPECT_EQ(t1->text, esperado.linhas[i][1]);
-        EXPECT_EQ(t1->color, i == 0 ? shell::paleta::linha_classificado : esperado.cores[i] == C ? shell::paleta::linha_classificado
-                                                                                                   : shell::paleta::linha_comum);
+        EXPECT_EQ(t1->color, hubs::Cor_Da_Linha(esperado.cores[i]));
+        if (i == 0) EXPECT_EQ(t1->color, shell::paleta::linha_classificado) << "the leader";
     }
     foto("standings");
     const int n = hubs::Listas_Tabela(m());
