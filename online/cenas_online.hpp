@@ -1,6 +1,6 @@
 #pragma once
-// The scenes of online play: the lobby, and the four scenes after it in the
-// scene order, which say "coming soon" until they are built.
+// The scenes of online play: the lobby, then club choice, line-up and kicking
+// order; the match after them says "coming soon" until it is built.
 #include <string>
 
 #include "engine/engine.hpp"
@@ -8,6 +8,9 @@
 namespace online {
 
 void build_multiplayer_lobby(engine::Scene& cena);
+void build_selecao_multiplayer(engine::Scene& cena);
+void build_escalacao_multiplayer(engine::Scene& cena);
+void build_ordem_multiplayer(engine::Scene& cena);
 
 // A scene of the online chain still to come: it ends the connection (both
 // phones reach it together) and offers the way back to the menu.

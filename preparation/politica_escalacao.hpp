@@ -16,6 +16,8 @@ struct Modo_Jogo;
 
 namespace preparation {
 
+class Modelo_Escalacao;
+
 struct Politica_Escalacao {
     const data::Modo_Jogo* modo = nullptr;  // the mode's record: its scenes, kind, autosave, save
     std::string cena;      // the scene this member stands in
@@ -33,6 +35,13 @@ struct Politica_Escalacao {
     std::function<void(const std::shared_ptr<data::Clube_Copa>& clube, const data::Escalacao& nova)> guardar;
     // Rewrites the save file with the running competition.
     std::function<bool(data::MemoryCard_Load&)> salvar;
+
+    // A member that is not a single-player mode (the online line-up): the formations it
+    // offers (empty: the game database's), what confirm does with the working copy, and
+    // what back does. Set, they replace the mode's storing and leaving.
+    std::function<data::Lista<data::Formacao>()> formacoes;
+    std::function<void(const Modelo_Escalacao&)> confirmar;
+    std::function<void()> voltar;
 };
 
 const Politica_Escalacao& Politica_Amistoso();

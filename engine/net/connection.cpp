@@ -78,9 +78,10 @@ bool Connection::open(std::string_view address, Hello hello) {
     return true;
 }
 
-void Connection::send(const Message& m) {
+void Connection::send(const Message& m) { send_bytes(encode(m)); }
+
+void Connection::send_bytes(const std::vector<uint8_t>& bytes) {
     if (!peer_ || !transport_up_ || state_ == State::Closing) return;
-    auto bytes = encode(m);
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet && enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
 }

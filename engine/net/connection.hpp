@@ -53,6 +53,8 @@ public:
     bool open(std::string_view address, Hello hello);
     // Sends one frame, reliably and in order (dropped unless connected).
     void send(const Message& m);
+    // Sends bytes as one frame as they stand, encoded or not (a test's broken frame).
+    void send_bytes(const std::vector<uint8_t>& bytes);
     // Ends the connection, telling the relay; a Closed{ClientLeft} follows.
     void close();
     // Drops the connection at once without telling anyone (a crash, in tests).

@@ -1,5 +1,6 @@
 #include "online/lobby/menu_multiplayer_manager.hpp"
 
+#include "data/dados_jogo.hpp"
 #include "engine/localization.hpp"
 #include "engine/log.hpp"
 #include "engine/net/net_client.hpp"
@@ -22,6 +23,8 @@ bool aberto(GameObject* o) { return o && o->active_self(); }
 }  // namespace
 
 void MenuMultiplayer_Manager::start() {
+    // Every online match is set up afresh from here.
+    data::Dados_Jogo_Multiplayer::ClearAll();
     deviceOrientation = engine::screen().orientation();
     Paineis_Lobby& c = copia();
     for (GameObject* o : {c.pLogin, c.pBusca, c.pSettings, c.pConectando, c.pFalha, c.pAmigo, c.pAmigoFail})

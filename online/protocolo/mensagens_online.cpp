@@ -10,6 +10,13 @@ namespace {
 constexpr T I = T::Int, B = T::Bool, S = T::String, F = T::Float, V = T::Vec3;
 constexpr Emissor H = Emissor::Host, G = Emissor::Guest;
 
+std::vector<T> onze_inteiros() { return std::vector<T>(11, I); }
+std::vector<T> escalacao_args() {
+    auto a = onze_inteiros();
+    a.insert(a.begin(), S);
+    return a;
+}
+
 std::vector<Mensagem> montar() {
     using namespace vistas;
     constexpr Fase L = Fase::Lobby, Se = Fase::Selecao, E = Fase::Escalacao, O = Fase::Ordem, P = Fase::Gameplay;
@@ -36,25 +43,32 @@ std::vector<Mensagem> montar() {
         {"IndexLigaVisBack", selecao, Se, G, {}, sel},
         {"SetMdtAdv", selecao, Se, H, {I, I}, sel},
         {"SetVisAdv", selecao, Se, G, {I, I}, sel},
-        {"SetOkMdt", selecao, Se, H, {I, I}, sel},
-        {"SetOkVis", selecao, Se, G, {I, I}, sel},
+        // Confirmed by place and by club id; the host turns away a guest's club that is already the home one.
+        {"SetOkMdt", selecao, Se, H, {I, I, I}, sel},
+        {"SetOkVis", selecao, Se, G, {I, I, I}, sel},
+        {"RecusaOkVis", selecao, Se, H, {I}, sel},
         {"SetKitCasa", selecao, Se, H, {B}, sel},
         {"SetKitFora", selecao, Se, H, {B}, sel},
-        {"ChangeClimaAll", selecao, Se, H, {}, sel},
+        {"ChangeClimaAll", selecao, Se, H, {B}, sel},
         {"ChangeHorarioAll", selecao, Se, H, {B}, sel},
         {"SetDadosGame", selecao, Se, H, {B, B, I, I}, sel},
         {"PlayGame", selecao, Se, H, {}, sel},
         // Line-up.
         {"Fill_Img", escalacao, E, H, {I, I}, esc},
         {"SetFormationsTimer", escalacao, E, H, {}, esc},
-        {"SetEscalaMdt", escalacao, E, H, {S, I}, esc},
-        {"SetEscalaVis", escalacao, E, G, {S, I}, esc},
+        // One side's whole line-up in one call: the eleven slot codes as one word, then the eleven player ids.
+        {"SetEscalaMdt", escalacao, E, H, escalacao_args(), esc},
+        {"SetEscalaVis", escalacao, E, G, escalacao_args(), esc},
+        // The host gives a guest that sent nothing usable its stored line-up.
+        {"SetPadraoVis", escalacao, E, H, {}, esc},
         {"PlayGame", escalacao, E, H, {}, esc},
         // Kicking order.
         {"Fill_Img", ordem, O, H, {I, I}, esc},
         {"SetFormationsTimer", ordem, O, H, {}, esc},
-        {"SetOrdemMdt", ordem, O, H, {I}, esc},
-        {"SetOrdemVis", ordem, O, G, {I}, esc},
+        // One side's whole order in one call: eleven shirt numbers, the first kicker first.
+        {"SetOrdemMdt", ordem, O, H, onze_inteiros(), esc},
+        {"SetOrdemVis", ordem, O, G, onze_inteiros(), esc},
+        {"SetPadraoVis", ordem, O, H, {}, esc},
         {"PlayGame", ordem, O, H, {}, esc},
         // The match: turns.
         {"GM_AtualizaPlacar", partida, P, H, {I, I}, cob},

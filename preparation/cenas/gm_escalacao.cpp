@@ -66,7 +66,8 @@ void GM_Escalacao::start() {
     auto clube = politica->clube_usuario();
     semClube = !clube;
     if (semClube) engine::log::warning("Escalacao: " + politica->cena + " opened without the user's club");
-    modelo.emplace(clube, db ? db->formacoes : data::Lista<data::Formacao>{});
+    modelo.emplace(clube, politica->formacoes ? politica->formacoes()
+                                              : db ? db->formacoes : data::Lista<data::Formacao>{});
     // Header.
     auto& c = modelo->clube();
     auto crest = shell::LoadResources::Emblema(c.clube_ID);
@@ -174,6 +175,7 @@ void GM_Escalacao::ChangeFormacao(int indice) {
 
 void GM_Escalacao::PlayGame() {
     if (saida.tomada() || !modelo || semClube) return;
+    if (politica->confirmar) return politica->confirmar(*modelo);
     using data::Dados_Jogo;
     auto& m = *modelo;
     const auto& formacoes = m.formacoes();
@@ -201,6 +203,7 @@ void GM_Escalacao::PlayGame() {
 
 void GM_Escalacao::VoltaTela() {
     if (saida.tomada()) return;
+    if (politica->voltar) return politica->voltar();
     data::Dados_Jogo::ClearAll();
     saida.tomar();
     if (politica->amistoso) start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->carrega); }));
@@ -311,14 +314,17 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
 
 }  // namespace
 
+shell::Quadro<GM_Escalacao> montar_tela_escalacao(engine::Scene& cena, const Politica_Escalacao& politica) {
+    auto q = shell::quadro_cena<GM_Escalacao>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = false});
+    auto& gm = *q.controle;
+    gm.politica = &politica;
+    q.em_cada([&gm](engine::GameObject& canv, bool retrato) { copia(canv, gm, gm.vistas.of(retrato), retrato); });
+    return q;
+}
+
 engine::SceneBuilder cena_escalacao(const Politica_Escalacao& politica) {
     const Politica_Escalacao* p = &politica;
-    return [p](engine::Scene& cena) {
-        auto q = shell::quadro_cena<GM_Escalacao>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = false});
-        auto& gm = *q.controle;
-        gm.politica = p;
-        q.em_cada([&gm](engine::GameObject& canv, bool retrato) { copia(canv, gm, gm.vistas.of(retrato), retrato); });
-    };
+    return [p](engine::Scene& cena) { montar_tela_escalacao(cena, *p); };
 }
 
 }  // namespace preparation

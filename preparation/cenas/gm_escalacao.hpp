@@ -10,6 +10,7 @@
 #include "engine/ui/build.hpp"
 #include "preparation/cenas/visual_preparacao.hpp"
 #include "shell/tela/botao_da_tela.hpp"
+#include "shell/tela/quadro_cena.hpp"
 #include "preparation/escalacao_modelo.hpp"
 #include "preparation/politica_escalacao.hpp"
 
@@ -87,5 +88,7 @@ private:
 
 // Builds a line-up scene for a mode.
 engine::SceneBuilder cena_escalacao(const Politica_Escalacao& politica);
+// The screen's frame and both copies, for a scene that adds its own parts to it.
+shell::Quadro<GM_Escalacao> montar_tela_escalacao(engine::Scene& cena, const Politica_Escalacao& politica);
 
 }  // namespace preparation

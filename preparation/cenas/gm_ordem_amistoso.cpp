@@ -28,15 +28,23 @@ void registrar_template() {
 
 void GM_Ordem_Amistoso::start() {
     using data::Dados_Jogo;
-    mandante = Dados_Jogo::mandante;
-    visitante = Dados_Jogo::visitante;
-    casaFora = Dados_Jogo::casaFora;
-    bool casa = casaFora != 2;
-    auto clube = casa ? mandante : visitante;
+    std::shared_ptr<data::Clube_Copa> clube;
+    if (fonte) {
+        clube = fonte->clube();
+        modelo.emplace(fonte->titulares(), fonte->codigos());
+        lockOrientation = true;
+    } else {
+        mandante = Dados_Jogo::mandante;
+        visitante = Dados_Jogo::visitante;
+        casaFora = Dados_Jogo::casaFora;
+        bool casa = casaFora != 2;
+        clube = casa ? mandante : visitante;
+        modelo.emplace(casa ? Dados_Jogo::escalaMdt : Dados_Jogo::escalaVis,
+                       casa ? Dados_Jogo::formacaoMdt : Dados_Jogo::formacaoVis);
+        lockOrientation = engine::settings().get_int("LockOrientation", 0) == 1;
+    }
     if (!clube) engine::log::warning("Ordem: opened without a prepared match");
     auto crest = clube ? shell::LoadResources::Emblema(clube->clube_ID) : nullptr;
-    modelo.emplace(casa ? Dados_Jogo::escalaMdt : Dados_Jogo::escalaVis, casa ? Dados_Jogo::formacaoMdt : Dados_Jogo::formacaoVis);
-    lockOrientation = engine::settings().get_int("LockOrientation", 0) == 1;
     registrar_template();
     for (auto* v : {&vistas.portrait, &vistas.landscape}) {
         v->cabecalho.imgClube->sprite = crest;
@@ -108,6 +116,7 @@ void GM_Ordem_Amistoso::Substituicao() {
 
 void GM_Ordem_Amistoso::PlayGame() {
     if (saida.tomada() || !modelo || modelo->linhas().empty()) return;
+    if (fonte) return fonte->confirmar(*modelo);
     Preencher_Ordens(*modelo);
     saida.tomar();
     start_coroutine(shell::trocar_cena([] { engine::scenes().load(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).partida); }));
@@ -115,6 +124,7 @@ void GM_Ordem_Amistoso::PlayGame() {
 
 void GM_Ordem_Amistoso::VoltaTela() {
     if (saida.tomada()) return;
+    if (fonte) return fonte->voltar();
     saida.tomar();
     // Back to the line-up screen of the match's kind (the friendly's is the scene before).
     start_coroutine(
@@ -166,10 +176,13 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
 }
 }  // namespace
 
-void build_amistoso_ordem(engine::Scene& cena) {
-    auto q = shell::quadro_cena<GM_Ordem_Amistoso>(cena, {.tag = shell::tags::GameContrl});
+shell::Quadro<GM_Ordem_Amistoso> montar_tela_ordem(engine::Scene& cena, bool seguir_rotacao) {
+    auto q = shell::quadro_cena<GM_Ordem_Amistoso>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = seguir_rotacao});
     auto& gm = *q.controle;
     q.em_cada([&gm](engine::GameObject& canv, bool retrato) { copia(canv, gm, gm.vistas.of(retrato), retrato); });
+    return q;
 }
+
+void build_amistoso_ordem(engine::Scene& cena) { montar_tela_ordem(cena, true); }
 
 }  // namespace preparation

@@ -3,6 +3,7 @@
 // swap moves a player with his position label), the computer's order by its coach's
 // style; play opens the match, back the line-up screen of the mode in play. One model
 // serves both orientations, so a rotation keeps every swap.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "preparation/cenas/gm_escalacao.hpp"
 #include "preparation/cenas/visual_preparacao.hpp"
 #include "shell/tela/botao_da_tela.hpp"
+#include "shell/tela/quadro_cena.hpp"
 #include "preparation/ordem_modelo.hpp"
 
 namespace preparation {
@@ -34,8 +36,19 @@ struct Vista_Ordem {
     engine::Button* btnBack = nullptr;
 };
 
+// Another screen's side in place of the friendly's (the online order): its club, starters
+// and slot codes, and what play and back do.
+struct Fonte_Ordem {
+    std::function<std::shared_ptr<data::Clube_Copa>()> clube;
+    std::function<data::Lista<data::Jogador>()> titulares;
+    std::function<std::vector<std::string>()> codigos;
+    std::function<void(const Modelo_Ordem&)> confirmar;
+    std::function<void()> voltar;
+};
+
 class GM_Ordem_Amistoso : public engine::Component {
 public:
+    std::optional<Fonte_Ordem> fonte;  // set by the scene builder; the orientation is then kept
     std::shared_ptr<data::Clube_Copa> mandante, visitante;
     int casaFora = 0;
     std::optional<Modelo_Ordem> modelo;
@@ -57,5 +70,7 @@ private:
 };
 
 void build_amistoso_ordem(engine::Scene& cena);
+// The screen's frame and both copies, for a scene that adds its own side (Fonte_Ordem).
+shell::Quadro<GM_Ordem_Amistoso> montar_tela_ordem(engine::Scene& cena, bool seguir_rotacao);
 
 }  // namespace preparation

@@ -98,23 +98,8 @@ void GM_Selecao_Amistoso::SetPicker(bool mandante) {
 
 void GM_Selecao_Amistoso::SetDados() {
     auto c = modelo ? modelo->ClubeEmExibicao() : nullptr;
-    float valores[10] = {};
-    if (c) {
-        float vs[10] = {c->precisao_c, c->frieza_c, c->confianca_c, c->visao_c, c->forca_c,
-                        c->feeling_g,  c->frieza_g, c->confianca_g, c->visao_g, c->olheiro_g};
-        std::copy(vs, vs + 10, valores);
-    }
-    todas([&](Vista_Selecao& v) {
-        for (int i = 0; i < 10; ++i) {
-            v.txt_dados[i]->text = Formata_Media(valores[i]);
-            switch (Faixas_Atributo(valores[i])) {
-                case Faixa_Atributo::Azul: v.img_dados[i]->color = blue; break;
-                case Faixa_Atributo::Vermelho: v.img_dados[i]->color = red; break;
-                case Faixa_Atributo::Amarelo: v.img_dados[i]->color = yellow; break;
-                case Faixa_Atributo::Verde: v.img_dados[i]->color = green; break;
-            }
-        }
-    });
+    const visual::Cores_Faixa cores{blue, red, yellow, green};
+    todas([&](Vista_Selecao& v) { visual::mostrar_medias(v.img_dados, v.txt_dados, c.get(), cores); });
 }
 
 void GM_Selecao_Amistoso::NextMdt() { if (modelo) { modelo->NextMdt(); SetPicker(true); } }
@@ -323,9 +308,6 @@ Lugares lugares(bool retrato) {
             Place::fractions(0.57f, 0.04f, 0.97f, 0.88f)};
 }
 
-void titulo_cartao(engine::GameObject& card, const std::string& chave) {
-    shell::rotulo(card, "Titulo", Place::fractions(0.04f, 0.86f, 0.96f, 0.975f), chave, 54, paleta::dourado);
-}
 
 void picker(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool mandante, const Place& lugar) {
     auto* g = &gm;
@@ -371,7 +353,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     // Home or away.
     auto& conf = shell::cartao_animado(canv, "panel_configs", l.configs);
     v.panel_configs = &conf;
-    titulo_cartao(conf, "Amistoso.CasaOuFora");
+    visual::titulo_cartao(conf, "Amistoso.CasaOuFora");
     shell::rotulo(conf, "Texto", Place::fractions(0.06f, 0.6f, 0.94f, 0.8f), "Amistoso.CasaOuForaTexto", 40, paleta::cinza);
     v.btnCasa = &shell::botao(conf, "BtnCasa", Place::fractions(0.06f, 0.12f, 0.48f, 0.5f), "Amistoso.Casa", paleta::botao, 56);
     v.btnFora = &shell::botao(conf, "BtnFora", Place::fractions(0.52f, 0.12f, 0.94f, 0.5f), "Amistoso.Fora",
@@ -383,108 +365,39 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     picker(canv, gm, v, false, l.picker);
 
     // Averages of the club on show.
-    auto& dados = shell::cartao_animado(canv, "panel_dados", l.dados);
-    v.panel_dados = &dados;
-    titulo_cartao(dados, "Amistoso.Medias");
-    shell::rotulo(dados, "Cobrador", Place::fractions(0.04f, 0.74f, 0.48f, 0.84f), "Atributo.Cobrador", 40, paleta::branco);
-    shell::rotulo(dados, "Goleiro", Place::fractions(0.52f, 0.74f, 0.96f, 0.84f), "Atributo.Goleiro", 40, paleta::branco);
-    for (int i = 0; i < 10; ++i) {
-        float x0 = i < 5 ? 0.04f : 0.52f;
-        float y1 = 0.72f - float(i % 5) * 0.138f, y0 = y1 - 0.115f;
-        auto& linha = node(dados, "Linha" + std::to_string(i), Place::fractions(x0, y0, x0 + 0.44f, y1));
-        shell::rotulo(linha, "Nome", Place::fractions(0, 0, 0.66f, 1), visual::chaves_atributos[i], 34, paleta::cinza,
-                      engine::HAlign::Left);
-        v.img_dados[i] = &image(linha, i < 5 ? "imgDadoscobr" : "imgDadosGK", Place::fractions(0.68f, 0.08f, 1, 0.92f), shell::paleta::azul);
-        v.img_dados[i]->raycast_target = false;
-        v.txt_dados[i] = &text(v.img_dados[i]->object(), i < 5 ? "txt_dadoscobr" : "txt_dadosgk", Place::fill(), "0.0", 38,
-                               Color::rgb8(20, 20, 20));
-        v.txt_dados[i]->bold = true;
-        v.txt_dados[i]->raycast_target = false;
-    }
+    auto medias = visual::cartao_medias(canv, l.dados);
+    v.panel_dados = medias.card;
+    std::copy(medias.img, medias.img + 10, v.img_dados);
+    std::copy(medias.txt, medias.txt + 10, v.txt_dados);
 
     // The match: clubs and stadium.
-    auto& confr = shell::cartao_animado(canv, "panelConfronto", l.confronto);
-    v.panelConfronto = &confr;
-    titulo_cartao(confr, "Amistoso.Confronto");
-    v.emblemaMdt = &image(confr, "EmblemaMdt", Place::fractions(0.06f, 0.64f, 0.36f, 0.85f));
-    v.emblemaVis = &image(confr, "EmblemaVis", Place::fractions(0.64f, 0.64f, 0.94f, 0.85f));
-    for (auto* e : {v.emblemaMdt, v.emblemaVis}) {
-        e->preserve_aspect = true;
-        e->raycast_target = false;
-    }
-    text(confr, "VS", Place::fractions(0.38f, 0.66f, 0.62f, 0.82f), "VS", 72, paleta::dourado).bold = true;
-    v.confrMdt = &text(confr, "confrMdt", Place::fractions(0.02f, 0.56f, 0.4f, 0.64f), "", 44);
-    v.confrVis = &text(confr, "confrVis", Place::fractions(0.6f, 0.56f, 0.98f, 0.64f), "", 44);
-    v.imgEstadioConfronto = &image(confr, "imgEstadioConfronto", Place::fractions(0.15f, 0.2f, 0.85f, 0.53f));
-    v.imgEstadioConfronto->raycast_target = false;
-    auto& be = shell::seta(confr, "BackEstadio", Place::fractions(0.02f, 0.3f, 0.13f, 0.43f), "◀", 56);
-    auto& ne = shell::seta(confr, "NextEstadio", Place::fractions(0.87f, 0.3f, 0.98f, 0.43f), "▶", 56);
-    be.add_listener([g] { g->BackEstadio(); });
-    ne.add_listener([g] { g->NextEstadio(); });
-    v.txtEstadio = &text(confr, "txtEstadio", Place::fractions(0.04f, 0.1f, 0.96f, 0.19f), "", 44, paleta::branco);
-    v.txtCidade = &text(confr, "txtCidade", Place::fractions(0.04f, 0.03f, 0.96f, 0.1f), "", 34, paleta::cinza);
-    for (auto* t : {v.confrMdt, v.confrVis, v.txtEstadio, v.txtCidade}) {
-        t->best_fit = true;
-        t->raycast_target = false;
-    }
+    auto confr = visual::cartao_confronto(canv, l.confronto, true);
+    v.panelConfronto = confr.card;
+    v.emblemaMdt = confr.emblemaMdt, v.emblemaVis = confr.emblemaVis;
+    v.confrMdt = confr.confrMdt, v.confrVis = confr.confrVis;
+    v.imgEstadioConfronto = confr.imgEstadioConfronto;
+    v.txtEstadio = confr.txtEstadio, v.txtCidade = confr.txtCidade;
+    confr.backEstadio->add_listener([g] { g->BackEstadio(); });
+    confr.nextEstadio->add_listener([g] { g->NextEstadio(); });
 
     // Kits, day or night, rain, play and back.
-    auto& ficha = shell::cartao_animado(canv, "panel_fichatec", l.ficha);
-    v.panel_fichatec = &ficha;
-    titulo_cartao(ficha, "Amistoso.FichaTecnica");
-    for (bool casa : {true, false}) {
-        float x0 = casa ? 0.03f : 0.33f;
-        auto& kit = image(ficha, casa ? "kitCasa" : "kitFora", Place::fractions(x0 + 0.02f, 0.46f, x0 + 0.28f, 0.84f));
-        kit.preserve_aspect = true;
-        kit.raycast_target = false;
-        auto& lbl = text(ficha, casa ? "KitCasaTexto" : "KitForaTexto", Place::fractions(x0, 0.38f, x0 + 0.3f, 0.46f), "", 32,
-                         paleta::cinza);
-        lbl.raycast_target = false;
-        auto& b = shell::botao(ficha, casa ? "btnKitCasa" : "btnKitFora", Place::fractions(x0 + 0.01f, 0.24f, x0 + 0.29f, 0.37f),
-                                "Amistoso.TrocarKit", paleta::botao_escuro, 34);
-        b.set_interactable(false);
-        if (casa) {
-            v.kitCasa = &kit, v.kitCasaTxt = &lbl, v.btnKitCasa = &b;
-            b.add_listener([g] { g->TrocaKitCasa(); });
-        } else {
-            v.kitFora = &kit, v.kitForaTxt = &lbl, v.btnKitFora = &b;
-            b.add_listener([g] { g->TrocaKitFora(); });
-        }
-    }
-    auto& ceu = image(ficha, "Ceu", Place::fractions(0.66f, 0.5f, 0.97f, 0.84f), Color::white());
-    ceu.raycast_target = false;
-    auto& grupo = ficha.add<engine::ToggleGroup>();
-    v.tDia = &toggle(ficha, "tDia", Place::fractions(0.65f, 0.38f, 0.82f, 0.48f), "☀", true);
-    v.tNoite = &toggle(ficha, "tNoite", Place::fractions(0.82f, 0.38f, 0.99f, 0.48f), "☾", false);
-    for (auto* t : {v.tDia, v.tNoite}) {
-        t->group.reset(&grupo);
-        auto& caixa = rect_of(*t->object().child("Background"));
-        caixa.offset_min = {0, -26};
-        caixa.offset_max = {52, 26};
-        auto& rotulo = rect_of(*t->object().child("Label"));
-        rotulo.offset_min.x = 60;
-        if (auto* lb = t->object().child("Label")->get<engine::Text>()) {
-            lb->font_size = 50;
-            lb->color = paleta::dourado;
-        }
-    }
+    auto ficha = visual::cartao_ficha(canv, l.ficha, true);
+    v.panel_fichatec = ficha.card;
+    v.kitCasa = ficha.kitCasa, v.kitFora = ficha.kitFora;
+    v.kitCasaTxt = ficha.kitCasaTxt, v.kitForaTxt = ficha.kitForaTxt;
+    v.btnKitCasa = ficha.btnKitCasa, v.btnKitFora = ficha.btnKitFora;
+    v.tDia = ficha.tDia, v.tNoite = ficha.tNoite;
+    v.iconClima = ficha.iconClima;
+    v.btnFichaTecOk = ficha.btnFichaTecOk, v.btnFichaTecReset = ficha.btnFichaTecReset;
+    v.ceuFicha = ficha.ceu;
+    v.btnKitCasa->add_listener([g] { g->TrocaKitCasa(); });
+    v.btnKitFora->add_listener([g] { g->TrocaKitFora(); });
     v.tNoite->on_value_changed.add([g](bool on) { g->ChangeHorario(on); });
     v.tDia->on_value_changed.add([g](bool on) { g->ChangeHorario(!on); });
-    auto& bc = shell::botao(ficha, "btnClima", Place::fractions(0.66f, 0.24f, 0.97f, 0.36f), "Amistoso.Chuva",
-                             paleta::botao_escuro, 34);
-    v.iconClima = &text(bc.object(), "iconClima", Place::fractions(0.02f, 0, 0.3f, 1), "☀", 44, paleta::dourado);
-    v.iconClima->raycast_target = false;
-    bc.add_listener([g] { g->ChangeClima(); });
-    v.btnFichaTecReset = &shell::botao(ficha, "btnFichaTecReset", Place::fractions(0.03f, 0.04f, 0.35f, 0.19f),
-                                        "Amistoso.Voltar", paleta::botao_escuro, 40);
-    v.btnFichaTecOk = &shell::botao(ficha, "btnFichaTecOk", Place::fractions(0.39f, 0.04f, 0.97f, 0.19f), "Amistoso.Jogar",
-                                     paleta::botao, 50);
-    v.btnFichaTecReset->set_interactable(false);
-    v.btnFichaTecOk->set_interactable(false);
+    ficha.btnClima->add_listener([g] { g->ChangeClima(); });
     v.btnFichaTecReset->add_listener([g] { g->ResetClubes(); });
     shell::marcar_voltar(*v.btnFichaTecReset);
     v.btnFichaTecOk->add_listener([g] { g->PlayGame(); });
-    v.ceuFicha = &ceu;
 }
 
 }  // namespace

@@ -28,6 +28,29 @@ TEST(MensagensOnline, EachMessageOfEachViewAndSceneIsListedOnce) {
     EXPECT_FALSE(procurar_mensagem(Fase::Ordem, vistas::selecao, "PlayGame"));
 }
 
+namespace {
+Args ordem() {
+    Args a;
+    for (int i = 1; i <= 11; ++i) a.push_back(int32_t(i));
+    return a;
+}
+Args escalacao() {
+    Args a = ordem();
+    a.insert(a.begin(), std::string("GZZZZMMMMAA"));
+    return a;
+}
+Args codigos_no_fim() {
+    Args a = ordem();
+    a.push_back(std::string("GZZZZMMMMAA"));
+    return a;
+}
+Args um_a_menos() {
+    Args a = escalacao();
+    a.pop_back();
+    return a;
+}
+}  // namespace
+
 TEST(MensagensOnline, CallsAreCheckedBeforeTheyRun) {
     using V = engine::Vec3;
     ContextoPartida nada;
@@ -49,14 +72,21 @@ TEST(MensagensOnline, CallsAreCheckedBeforeTheyRun) {
         {"a lobby message in the club choice", Fase::Selecao, vistas::lobby, "InLevel", {}, Role::Host, nada, false},
         {"a message of no table", Fase::Lobby, vistas::lobby, "Surprise", {}, Role::Host, nada, false},
         {"no known sender", Fase::Lobby, vistas::lobby, "InLevel", {}, Role::None, nada, false},
-        {"the away side by the guest", Fase::Escalacao, vistas::escalacao, "SetEscalaVis",
-         {std::string("G"), int32_t(1)}, Role::Guest, nada, true},
-        {"the away side by the host", Fase::Escalacao, vistas::escalacao, "SetEscalaVis",
-         {std::string("G"), int32_t(1)}, Role::Host, nada, false},
-        {"arguments swapped", Fase::Escalacao, vistas::escalacao, "SetEscalaMdt", {int32_t(1), std::string("G")},
-         Role::Host, nada, false},
-        {"an argument short", Fase::Escalacao, vistas::escalacao, "SetEscalaMdt", {std::string("G")}, Role::Host,
+        {"the away side by the guest", Fase::Escalacao, vistas::escalacao, "SetEscalaVis", escalacao(), Role::Guest,
+         nada, true},
+        {"the away side by the host", Fase::Escalacao, vistas::escalacao, "SetEscalaVis", escalacao(), Role::Host,
          nada, false},
+        {"codes after the ids", Fase::Escalacao, vistas::escalacao, "SetEscalaMdt", codigos_no_fim(), Role::Host,
+         nada, false},
+        {"a player short", Fase::Escalacao, vistas::escalacao, "SetEscalaMdt", um_a_menos(), Role::Host, nada, false},
+        {"the guest's order", Fase::Ordem, vistas::ordem, "SetOrdemVis", ordem(), Role::Guest, nada, true},
+        {"the order as one shirt", Fase::Ordem, vistas::ordem, "SetOrdemVis", {int32_t(7)}, Role::Guest, nada, false},
+        {"the guest's club without its id", Fase::Selecao, vistas::selecao, "SetOkVis", {int32_t(1), int32_t(2)},
+         Role::Guest, nada, false},
+        {"the rain as a toggle", Fase::Selecao, vistas::selecao, "ChangeClimaAll", {}, Role::Host, nada, false},
+        {"the rain as a value", Fase::Selecao, vistas::selecao, "ChangeClimaAll", {true}, Role::Host, nada, true},
+        {"the guest's default given by the guest", Fase::Ordem, vistas::ordem, "SetPadraoVis", {}, Role::Guest, nada,
+         false},
         {"the kick by the kicker", Fase::Gameplay, vistas::partida, "SetVelocity_RPC", {12.f, V{1, 2, 3}},
          Role::Guest, guest_chuta, true},
         {"the kick by the keeper's phone", Fase::Gameplay, vistas::partida, "SetVelocity_RPC", {12.f, V{1, 2, 3}},
