@@ -134,6 +134,11 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
                       tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
     gm.btnOlheiro.of(!paisagem) = &olh;
+    // Why the scout cannot help this turn, under the label (shown only then).
+    auto& motivo = ui::text(olh.object(), "Motivo", {{0, 0}, {1, 0.4f}, {8, 4}, {-8, 0}}, "", 24);
+    motivo.raycast_target = false;
+    motivo.best_fit = true;
+    motivo.object().set_active(false);
     botao(def, "Btn_AtivaLuva", paisagem ? Place::fractions(0.8f, 0.63f, 0.98f, 0.73f) : Place::fractions(0.66f, 0.7f, 0.96f, 0.76f),
           tr("Gameplay.MostrarLuva"), [&gm] { gm.AtivaLuva(); }, kBotaoSecundario, 34);
     botao(def, "Btn_DNA", paisagem ? Place::fractions(0.02f, 0.63f, 0.2f, 0.73f) : Place::fractions(0.02f, 0.7f, 0.32f, 0.76f),
@@ -300,24 +305,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
         int n = fila == 0 ? 5 : 6;
         float w = 1.f / float(n);
         float y0 = fila == 0 ? 0.34f : 0.08f;
-        auto& fig = ui::node(tit, "Jog_" + std::to_string(i), Place::fractions(w * float(col), y0, w * float(col + 1), y0 + 0.3f));
-        auto& jt = fig.add<Jog_Titulo>();
-        auto parte_ui = [&](auto tipo, const char* nome) -> GameObject* {
-            using T = typename decltype(tipo)::type;
-            auto& img = ui::image(fig, nome, Place::fill());
-            img.preserve_aspect = true;
-            img.sprite = resources().frame(folha_goleiro(), "032");
-            auto& sw = img.object().add<T>();
-            sw.spriteRenderer = &img;
-            return &img.object();
-        };
-        jt.body = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Body>{}, "Body");
-        jt.kit = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Kit>{}, "Kit");
-        jt.boot = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Boot>{}, "Boot");
-        jt.gloves = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Gloves>{}, "Gloves");
-        jt.eyebrown = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Eye>{}, "Eyebrown");
-        jt.beard = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Beard>{}, "Beard");
-        jt.hair = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Hair>{}, "Hair");
+        auto& jt = Figura_Titulo(tit, "Jog_" + std::to_string(i), Place::fractions(w * float(col), y0, w * float(col + 1), y0 + 0.3f));
         pt.jogs.push_back(&jt);
     }
     tit.set_active(false);

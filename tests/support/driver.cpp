@@ -30,7 +30,7 @@ DriverOptions engine_only(std::function<void(engine::Engine&)> setup) {
     return o;
 }
 
-Driver::Driver(DriverOptions o) : frame_time_(o.frame_time) {
+Driver::Driver(DriverOptions o) : frame_time_(o.frame_time), after_frame_(o.after_frame) {
     if (o.data_dir.empty()) {
         own_dir_ = std::make_unique<TempDir>();
         data_dir_ = own_dir_->path();
@@ -67,6 +67,7 @@ void Driver::step() {
     queued_.clear();
     for (auto& f : q) f(in);
     engine_->step(frame_time_);
+    if (after_frame_) after_frame_(*engine_);
 }
 
 void Driver::frames(int n) {
@@ -96,17 +97,7 @@ bool Driver::run_until_scene(std::string_view name, double max_seconds) {
 
 engine::GameObject* Driver::find(std::string_view path) const { return engine_->find(path); }
 
-bool Driver::press(std::string_view path) {
-    engine::GameObject* o = find(path);
-    if (!o || !o->active_in_hierarchy()) return false;
-    for (auto& c : o->components())
-        if (auto* p = dynamic_cast<engine::Pressable*>(c.get()); p && c->enabled()) {
-            if (!p->interactable()) return false;
-            p->press();
-            return true;
-        }
-    return false;
-}
+bool Driver::press(std::string_view path) { return engine::press_path(*engine_, path); }
 
 std::string Driver::text(std::string_view path) const {
     engine::GameObject* o = find(path);
