@@ -4,14 +4,12 @@
 #include "online/tutorial/cena_tutorial.hpp"
 
 #include "engine/localization.hpp"
-#include "engine/physics/physics_system.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/view3d/camera.hpp"
-#include "engine/view3d/view3d_system.hpp"
 #include "match/cena_gameplay_partes.hpp"
 #include "match/cena_gameplay_sprites.hpp"
 #include "match/kit_partida.hpp"
@@ -163,11 +161,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
 
 void build_tutorial(Scene& s) {
     auto& e = s.engine();
-    if (!e.system<PhysicsSystem>()) e.add_system<PhysicsSystem>();
-    if (!e.system<View3DSystem>()) e.add_system<View3DSystem>();
-    match::cena::registrar_animacoes();
-    match::cena::registrar_templates();
-    if (!shell::AudioManager::instance()) shell::criar_audio_manager(s.object("AudioManager"));
+    match::cena::preparar_cena(s);
 
     // The orientation is read once, at start.
     auto q = shell::quadro_cena<GM_Gameplay_Tutorial>(

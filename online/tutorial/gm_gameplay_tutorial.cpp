@@ -1,17 +1,11 @@
 #include "online/tutorial/gm_gameplay_tutorial.hpp"
 
-#include "engine/physics/physics_system.hpp"
 #include "engine/random.hpp"
-#include "engine/ui/orientation_pair.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/marcadores.hpp"
-#include "match/regras/escolhas_cpu.hpp"
-#include "match/regras/forca_chute.hpp"
-#include "match/regras/zona_gol.hpp"
+#include "match/regras/regras_chute.hpp"
 #include "online/tutorial/ui_manager_tutorial.hpp"
-#include "shell/audio/audio_manager.hpp"
-#include "shell/cloth/interactive_cloth.hpp"
 #include "shell/tela/quadro_cena.hpp"
 
 namespace online::tutorial {
@@ -22,9 +16,6 @@ namespace {
 
 // The computer's kick: no spin, power 15.
 constexpr float forca_cpu = 15;
-// Every kick scatters by a fixed base of 0.4 (0.6 for an aim at heights 3 to 4, 1.0
-// above), the spread of an accuracy of 8.
-constexpr int precisao_fixa = 8;
 
 // The tutorial's kicker and keeper: invented figures in the practice ground's kits.
 std::shared_ptr<data::Jogador> figura_tutorial(bool goleiro) {
@@ -42,6 +33,8 @@ std::shared_ptr<data::Jogador> figura_tutorial(bool goleiro) {
     return j;
 }
 
+const match::Regras_Chute& regras() { return match::Regras_Tutorial(); }
+
 }  // namespace
 
 GM_Gameplay_Tutorial* partida_tutorial() {
@@ -51,33 +44,22 @@ GM_Gameplay_Tutorial* partida_tutorial() {
 GM_Gameplay_Tutorial::GM_Gameplay_Tutorial() {
     statusBatendo = true;  // the tutorial opens with the user kicking
     casaBatendo = true;
+    toque_sempre = regras().toque_sempre;  // taps on the goal aim beside the joystick
+    maxPower = regras().Forca_Maxima(0);
     jogC = figura_tutorial(false);
     jogG = figura_tutorial(true);
-    toque_sempre = true;  // taps on the goal aim beside the joystick, at every control type
-    maxPower = 26;
 }
 
 void GM_Gameplay_Tutorial::start() {
-    portrait = engine::ui::portrait_shown();
     if (!uiManager) uiManager = object().get<UI_Manager_Tutorial>();
     if (!audioSource) audioSource = object().get<engine::AudioSource>();
-    for (bool p : {true, false})
-        if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
     // The lessons teach the first joystick mode at its usual speed, whatever is stored;
     // only the tutorial's own settings dialog changes them.
-    typeJoy = 0;
-    speedJoy = 20;
-    ModeChanged(0);
-    for (auto* o : joy)
-        if (o) o->set_active(false);
+    IniciaControles(regras().controles_guardados);
     if (alvo) alvo->set_active(false);
     if (luva) luva->set_active(false);
-    for (auto* o : btnNext)
-        if (o) o->set_active(false);
-    cameraGame = camera.of(portrait);
-    if (iluminaDia) iluminaDia->set_active(registro.horario == 0);
-    if (iluminaNoite) iluminaNoite->set_active(registro.horario == 1);
-    if (chuva) chuva->set_active(registro.clima == 1);
+    MostraNext(false);
+    AplicaClima();
 }
 
 void GM_Gameplay_Tutorial::update() {
@@ -102,46 +84,36 @@ void GM_Gameplay_Tutorial::NextTurn() {
     for (auto* r : {&bola, &gk, &player})
         if (*r) e.destroy(*r->get());
     bola.reset(e.instantiate(prefBola));
-    if (bola) {
-        auto* esfera = bola->get<engine::SphereCollider>();
-        for (auto* rede : redes)
-            if (rede) {
-                rede->spheres.clear();
-                if (esfera) rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
-            }
-    }
+    LigarRedes();
     player.reset(e.instantiate(prefPlayer));
     // While the user kicks the goal stands empty.
     gk.reset(statusBatendo ? nullptr : e.instantiate(prefGk));
 
     resultBatida = 0;
-    for (auto* o : btnNext)
-        if (o) o->set_active(false);
+    MostraNext(false);
     for (auto* sl : sldForca)
         if (sl) {
             sl->max_value = float(maxPower - 1);
             sl->set_value_without_notify(float(match::Forca_Inicial(maxPower)));
         }
     cantoGK = 0;
-    mergulhou_ = false;
+    NovoTurno();
     ++turnos_;
 }
 
-void GM_Gameplay_Tutorial::DesativaBotoes() {
-    if (!statusBatendo) clicavel = false;
-    autorizado = false;
-    if (alvo) alvo->set_active(false);
-    if (luva) luva->set_active(false);
-    if (uiManager) uiManager->DesativaBtns();
-    for (auto* o : joystick)
-        if (o) o->release();
-    MostraJoysticks(false);
+void GM_Gameplay_Tutorial::AtivaGrupo(bool ataque) {
+    if (!uiManager) return;
+    if (ataque) uiManager->AtivaAtaque(true);
+    else uiManager->AtivaDefesa(true);
 }
 
-void GM_Gameplay_Tutorial::MostraJoysticks(bool on) {
-    // Only the copy of the start orientation takes the finger.
-    for (bool p : {true, false})
-        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
+void GM_Gameplay_Tutorial::DesativaGrupos() {
+    if (uiManager) uiManager->DesativaBtns();
+}
+
+void GM_Gameplay_Tutorial::Zera_Efeito() {
+    for (auto* i : iconEfeito)
+        if (i) i->sprite = imgEfeito[0];
 }
 
 void GM_Gameplay_Tutorial::AtivaJoystick() {
@@ -188,51 +160,25 @@ void GM_Gameplay_Tutorial::IconesAutoGK() {
         if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
 }
 
-void GM_Gameplay_Tutorial::AtivaAtaque() {
-    if (uiManager) uiManager->AtivaAtaque(true);
-    for (auto* b : btnChute)
-        if (b) b->set_interactable(true);
-    if (alvo) {
-        alvo->set_active(true);
-        match::AtivaMarcador(*alvo.get(), false);
-        alvo->transform().set_position(base_alvo);
-    }
-    position = base_alvo;
-    GetCantoBatedor();
-    efeito = 0;
-    for (auto* i : iconEfeito)
-        if (i) i->sprite = imgEfeito[0];
-}
-
-void GM_Gameplay_Tutorial::AtivaDefesa() {
-    if (uiManager) uiManager->AtivaDefesa(true);
-    if (luva) {
-        luva->set_active(true);
-        match::AtivaMarcador(*luva.get(), false);
-        luva->transform().set_position(base_alvo);
-    }
-    efeito = 0;
-    automaticGk = true;
-    IconesAutoGK();
-    for (auto* b : btnDefesa)
-        if (b) b->set_interactable(false);
-}
-
 // ---------------------------------------------------------------------------
-// Lesson buttons: each does its job on every press and starts its lesson on the first.
+// Lesson buttons
 
 void GM_Gameplay_Tutorial::Licao(Licao_Tutorial l) {
     if (auto s = Primeiro_Toque(marcas, l); s && uiManager) uiManager->Inicia(*s);
 }
 
 void GM_Gameplay_Tutorial::AtivaAlvo() {
-    if (alvo) match::AlternaMarcador(*alvo.get());
+    Interface_Partida::AtivaAlvo();
     Licao(Licao_Tutorial::Alvo);
 }
 
-void GM_Gameplay_Tutorial::DNA() {
+void GM_Gameplay_Tutorial::MostraCantoPreferido() {
     if (canto_preferido >= 0 && canto_preferido < 9 && canto[size_t(canto_preferido)])
         match::MostraDica(*canto[size_t(canto_preferido)]);
+}
+
+void GM_Gameplay_Tutorial::DNA() {
+    MostraCantoPreferido();
     Licao(Licao_Tutorial::DNA);
 }
 
@@ -244,24 +190,22 @@ void GM_Gameplay_Tutorial::TrocaEfeito() {
 }
 
 void GM_Gameplay_Tutorial::AtivaLuva() {
-    if (luva) match::AlternaMarcador(*luva.get());
+    Interface_Partida::AtivaLuva();
     Licao(Licao_Tutorial::Luva);
 }
 
 void GM_Gameplay_Tutorial::ProvocaGK() {
-    if (auto* g = Goleiro()) g->Provoca(1);
+    Interface_Partida::ProvocaGK();
     Licao(Licao_Tutorial::Provoca);
 }
 
 void GM_Gameplay_Tutorial::OlheiroGK() {
-    if (canto_preferido >= 0 && canto_preferido < 9 && canto[size_t(canto_preferido)])
-        match::MostraDica(*canto[size_t(canto_preferido)]);
+    MostraCantoPreferido();
     Licao(Licao_Tutorial::Spy);
 }
 
 void GM_Gameplay_Tutorial::AutomaticGK() {
-    // Works once: the first press switches the keeper to manual.
-    if (marcas.tutoAutoGK) return;
+    if (marcas.tutoAutoGK) return;  // later presses change nothing
     automaticGk = false;
     IconesAutoGK();
     Licao(Licao_Tutorial::AutoGK);
@@ -270,29 +214,8 @@ void GM_Gameplay_Tutorial::AutomaticGK() {
 // ---------------------------------------------------------------------------
 // The kick
 
-void GM_Gameplay_Tutorial::AnimaChute() {
-    if (!statusBatendo) return;
-    auto* p = Batedor();
-    if (!p || p->correu) return;  // one run-up per turn, however often the button is pressed
-    for (auto* b : btnChute)
-        if (b) b->set_interactable(false);
-    p->AnimaChute();
-}
-
-void GM_Gameplay_Tutorial::SetPrepare() {
-    if (statusBatendo) return;  // no keeper in the goal: nobody dives
-    if (automaticGk) Defender();
-    else if (auto* g = Goleiro(); g && !g->pulou) {
-        g->provocacao_num = 0;
-        g->PlayAnim(12);
-    }
-    SetCantoPosition(canto_preferido);
-}
-
-void GM_Gameplay_Tutorial::SetKick() { Batida(); }
-
 void GM_Gameplay_Tutorial::SetCantoPosition(int zona) {
-    position = match::Ponto_Na_Zona(zona, engine::random());
+    position = match::Ponto_Na_Zona(zona, engine::random(), regras().caixas);
     GetCantoBatedor();
 }
 
@@ -309,7 +232,7 @@ void GM_Gameplay_Tutorial::Batida() {
         efeito = 0;
         velocity = forca_cpu;
     }
-    position = match::Dispersar_Chute(position, precisao_fixa, velocity, maxPower, efeito);
+    position = match::Dispersar_Chute(position, regras().Dispersao(0), velocity, maxPower, efeito);
     GetCantoBatedor();
     Vec3 dir = position - b->transform().position();
     dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
@@ -320,12 +243,7 @@ void GM_Gameplay_Tutorial::Defender() {
     // Nobody to dive while the goal is empty; one dive per keeping turn.
     if (!Goleiro() || mergulhou_) return;
     mergulhou_ = true;
-    start_coroutine(WaitGK());
-}
-
-engine::Task GM_Gameplay_Tutorial::WaitGK() {
-    co_await engine::next_frame();
-    if (auto* g = Goleiro()) g->DefesaAnim(cantoGK);
+    Mergulhar(0);
 }
 
 void GM_Gameplay_Tutorial::AnimaResultado(int result) {
@@ -346,19 +264,11 @@ void GM_Gameplay_Tutorial::ConfereResultado(int result) {
     statusBatendo = marcas.statusBatendo;
     if (d.perdeu)
         if (auto* p = Batedor()) p->PlayAnimation(3);
-    if (d.mostraNext)
-        for (auto* o : btnNext)
-            if (o) o->set_active(true);
+    if (d.mostraNext) MostraNext(true);
     if (uiManager) {
         if (d.cancela) uiManager->Cancela();
         uiManager->Inicia(d.sequencia);
     }
-}
-
-match::Bola_Amistoso* GM_Gameplay_Tutorial::Bola() const { return bola ? bola->get<match::Bola_Amistoso>() : nullptr; }
-match::GK_Amistoso* GM_Gameplay_Tutorial::Goleiro() const { return gk ? gk->get<match::GK_Amistoso>() : nullptr; }
-match::Player_Amistoso* GM_Gameplay_Tutorial::Batedor() const {
-    return player ? player->get<match::Player_Amistoso>() : nullptr;
 }
 
 }  // namespace online::tutorial

@@ -4,7 +4,8 @@
 // asks, takes the user's aim and kick, plays the computer's kicker (always at zone
 // `canto_preferido`, no spin, power 15), lets the ball decide, and hands the result back
 // to the script. The first press of each lesson button starts that lesson. The ball, keeper
-// and kicker are the training ones; while the user kicks the goal stands empty.
+// and kicker are the training ones; while the user kicks the goal stands empty. The steps
+// every kind of match shares (controls, markers, the run-up, the dive) are the interface's.
 #include <array>
 #include <string>
 #include <vector>
@@ -12,18 +13,10 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/resources.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/orientation_pair.hpp"
-#include "engine/ui/slider.hpp"
 #include "match/interface_partida.hpp"
 #include "online/tutorial/despacho_tutorial.hpp"
-
-namespace match {
-class Bola_Amistoso;
-class GK_Amistoso;
-class Player_Amistoso;
-}
 
 namespace online::tutorial {
 
@@ -35,18 +28,12 @@ public:
     std::string prefBola = "Treino/Bola";
     std::string prefGk = "Amistoso/GK";
     std::string prefPlayer = "Amistoso/Player_Dir";
-    engine::Ref<> bola, gk, player;
 
     UI_Manager_Tutorial* uiManager = nullptr;
     std::vector<engine::ClipPtr> audioClip;  // 0 the referee's whistle
     engine::AudioSource* audioSource = nullptr;
     std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
     engine::ui::Pair<engine::UiImage*> iconEfeito;
-    engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
-    engine::ui::Pair<engine::UiImage*> iconAutoGK;
-    engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
-    engine::ui::Pair<engine::Slider*> sldForca;
-    engine::ui::Pair<engine::GameObject*> btnNext;
 
     float velocity = 0;
     int maxPower = 26;
@@ -66,45 +53,37 @@ public:
     void PreparaDefesaTuto();
     void Autoriza();  // the end of an authorisation wait: the whistle, kicking allowed
 
-    // --- Controls ---------------------------------------------------------------
-    void AnimaChute();
+    // --- Lesson buttons: each does its job and starts its lesson on the first press ----
     void AtivaAlvo();
     void DNA();
     void TrocaEfeito();
     void AtivaLuva();
     void ProvocaGK();
     void OlheiroGK();
-    void AutomaticGK();
+    void AutomaticGK();  // works once: the keeper turns manual
 
     // --- Calls of the pieces ------------------------------------------------------
-    void SetPrepare() override;
-    void SetKick() override;
+    void EscolheCantoCPU() override { SetCantoPosition(canto_preferido); }
+    void Batida() override;
     void AnimaResultado(int result) override;
     void EndTurn(int result) override;
     void Defender() override;
+    void AtivaGrupo(bool ataque) override;
+    void DesativaGrupos() override;
+    void Zera_Efeito() override;
 
     void SetCantoPosition(int zona);
-    void Batida();
     void ConfereResultado(int result);
 
-    match::Bola_Amistoso* Bola() const;
-    match::GK_Amistoso* Goleiro() const;
-    match::Player_Amistoso* Batedor() const;
     int turnos_iniciados() const { return turnos_; }
     int chutes_conferidos() const { return conferidos_; }
-    bool mergulhou() const { return mergulhou_; }
 
 private:
-    void AtivaAtaque();
-    void AtivaDefesa();
-    void DesativaBotoes();
-    void MostraJoysticks(bool on);
     void IconesAutoGK();
+    void MostraCantoPreferido();  // the scout's and the DNA's hint: the marker of canto_preferido
     void Licao(Licao_Tutorial l);
     engine::Task WaitAutorizacao();
-    engine::Task WaitGK();
 
-    bool mergulhou_ = false;  // one dive per keeping turn
     int turnos_ = 0;
     int conferidos_ = 0;
 };
