@@ -98,8 +98,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     icone.preserve_aspect = true;
     gm.iconEfeito.of(retrato) = &icone;
     if (auto* rotulo = ef.object().child("Text")) Place{{0.28f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
-    botao_licao(atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Tutorial.DNA", [&gm] { gm.DNA(); }, Color::rgb8(120, 80, 20));
-    botao_licao(atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Tutorial.Alvo", [&gm] { gm.AtivaAlvo(); },
+    botao_licao(atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); }, Color::rgb8(120, 80, 20));
+    botao_licao(atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
                 Color::rgb8(60, 90, 140));
     auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.23f, 0.94f, 0.43f),
                              10, 25, 15);
@@ -123,10 +123,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     if (auto* rotulo = autoBtn.object().child("Text")) Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
                 Color::rgb8(120, 80, 20));
-    botao_licao(def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Tutorial.Provoca", [&gm] { gm.ProvocaGK(); },
+    botao_licao(def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
                 Color::rgb8(140, 50, 60));
     const Lugar quinto{Place::fractions(0.62f, 0.39f, 0.96f, 0.46f), Place::fractions(0.8f, 0.76f, 0.98f, 0.86f)};
-    botao_licao(def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Tutorial.Luva", [&gm] { gm.AtivaLuva(); },
+    botao_licao(def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Gameplay.MostrarLuva", [&gm] { gm.AtivaLuva(); },
                 Color::rgb8(60, 90, 140));
 
     // --- Joystick: clear of the kicker, below the ball in portrait, at the left in landscape ----

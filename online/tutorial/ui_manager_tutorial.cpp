@@ -43,6 +43,7 @@ void UI_Manager_Tutorial::ChangeOrientation() {
 
 void UI_Manager_Tutorial::update() {
     // Game time: the pause (time scale 0) freezes every step and the typewriter.
+    roteiro_.pausar(engine::time().time_scale == 0);
     roteiro_.avancar(engine::time().delta);
     if (roteiro_.linha() != escrito_) {
         escrito_ = roteiro_.linha();
