@@ -85,7 +85,7 @@ void register_scenes(engine::Engine& engine) {
     s.add(online::cenas_apos_lobby[0], online::build_selecao_multiplayer);
     s.add(online::cenas_apos_lobby[1], online::build_escalacao_multiplayer);
     s.add(online::cenas_apos_lobby[2], online::build_ordem_multiplayer);
-    s.add(online::cenas_apos_lobby[3], online::cena_online_em_breve());
+    s.add(online::cenas_apos_lobby[3], online::build_gameplay_multiplayer);
     for (const data::Modo_Jogo* m : {&data::Modo_Treino(), &data::Modo_Tutorial()})
         s.add(std::string(m->carrega), em_breve(*m));
     s.add("Edit_Mode", editor::build_edit_mode);
