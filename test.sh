@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test. PENALTI_SANITIZE=1 (with
+# clang present) runs every test again under the address and undefined-behaviour
+# sanitizers: about as long again as the plain build and run, so it is asked for.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 scripts/configure.sh
 build=${PENALTI_BUILD_DIR:-build}
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+if command -v clang++ >/dev/null 2>&1 && [ "${PENALTI_SANITIZE:-0}" = 1 ]; then
+  ctest --test-dir "$build-asan" --output-on-failure -j "$(nproc)" --timeout 600
+fi

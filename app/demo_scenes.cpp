@@ -42,6 +42,7 @@ void build_demo_engine(engine::Scene& scene) {
 
 // ---- Demo_Widgets -------------------------------------------------------------
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.hpp"
@@ -75,7 +76,7 @@ std::vector<engine::Sprite> demo_ball_sheet(std::string_view) {
                     spot |= (dx - sx) * (dx - sx) + (dy - sy) * (dy - sy) < 0.05f;
                 }
                 spot |= r2 < 0.06f;
-                uint8_t v = uint8_t((spot ? 40 : 245) * shade);
+                uint8_t v = uint8_t(std::min(255.f, (spot ? 40 : 245) * shade));  // the shade tops 1 near the rim
                 p[0] = p[1] = p[2] = v;
                 p[3] = r2 > 0.92f ? uint8_t(255 * (1 - r2) / 0.08f) : 255;
             }

@@ -18,18 +18,21 @@ struct Input {
     bool pointer_held = false;     // a button or finger is down
     bool pointer_pressed = false;  // went down this frame
     bool pointer_released = false; // went up this frame
+    Vec2 wheel;                    // wheel notches this frame: y > 0 away from the user (up), x > 0 right
     std::string text;              // text typed this frame (UTF-8)
     std::vector<Key> keys;         // keys pressed this frame
     std::vector<Key> held;         // keys down now (kept across frames)
 
     void begin_frame() {
         pointer_pressed = pointer_released = false;
+        wheel = {0, 0};
         text.clear();
         keys.clear();
     }
     void press(Vec2 p) { pointer = p, pointer_held = true, pointer_pressed = true; }
     void move(Vec2 p) { pointer = p; }
     void release(Vec2 p) { pointer = p, pointer_held = false, pointer_released = true; }
+    void scroll(Vec2 notches) { wheel += notches; }
     bool key_pressed(Key k) const {
         for (Key x : keys)
             if (x == k) return true;

@@ -112,6 +112,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     gm.sldForca.of(!paisagem) = &forca;
     ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.8f, 0.475f, 1.0f, 0.5f),
              tr("Gameplay.Forca"), 32);
+    // In portrait the turn's helpers sit in a row over the stands, clear of the kicker and
+    // of the ball's flight.
+    botao(atq, "Btn_AtivaAlvo", paisagem ? Place::fractions(0.8f, 0.5f, 0.98f, 0.6f) : Place::fractions(0.66f, 0.7f, 0.96f, 0.76f),
+          tr("Gameplay.MostrarAlvo"), [&gm] { gm.AtivaAlvo(); }, kBotaoSecundario, 34);
 
     // --- Keeping set -----------------------------------------------------------------
     auto& def = ui::node(canv, "Defesa", Place::fill());
@@ -130,6 +134,12 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
                       tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
     gm.btnOlheiro.of(!paisagem) = &olh;
+    botao(def, "Btn_AtivaLuva", paisagem ? Place::fractions(0.8f, 0.63f, 0.98f, 0.73f) : Place::fractions(0.66f, 0.7f, 0.96f, 0.76f),
+          tr("Gameplay.MostrarLuva"), [&gm] { gm.AtivaLuva(); }, kBotaoSecundario, 34);
+    botao(def, "Btn_DNA", paisagem ? Place::fractions(0.02f, 0.63f, 0.2f, 0.73f) : Place::fractions(0.02f, 0.7f, 0.32f, 0.76f),
+          tr("Gameplay.DNA"), [&gm] { gm.DNA(); }, kBotaoSecundario, 34);
+    botao(def, "Btn_Provoca", paisagem ? Place::fractions(0.22f, 0.63f, 0.4f, 0.73f) : Place::fractions(0.34f, 0.7f, 0.64f, 0.76f),
+          tr("Gameplay.Provocar"), [&gm] { gm.ProvocaGK(); }, kBotaoSecundario, 34);
 
     // --- Joystick ----------------------------------------------------------------------
     // The kicker waits at the bottom left for his run-up: the joystick keeps clear of him,

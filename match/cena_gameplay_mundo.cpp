@@ -23,6 +23,7 @@
 #include "shell/aparencia/sprite_swap.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
+#include "shell/ui/safe_area.hpp"
 #include "shell/sound/sound_paths.hpp"
 
 namespace match::cena {
@@ -409,6 +410,7 @@ void cameras(Scene& s, Interface_Partida& gm) {
         bool noite = gm.registro.horario == 1;
         c.sky_top = noite ? Color::rgb8(8, 12, 32) : Color::rgb8(58, 120, 205);
         c.sky_horizon = noite ? Color::rgb8(40, 52, 90) : Color::rgb8(185, 215, 245);
+        o.add<shell::SafeAreaCam>();  // the view keeps clear of a notch
         return &c;
     };
     // Behind the kicker, a little above head height, the whole goal in view. The wide
@@ -416,6 +418,7 @@ void cameras(Scene& s, Interface_Partida& gm) {
     // kicker fits under the goal from head to boots.
     gm.camera.portrait = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
     gm.camera.landscape = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
+    s.object("SafeAreaDetect").add<shell::SafeAreaDetect>();
 }
 
 void zonas(Scene& s, Interface_Partida& gm) {
@@ -472,11 +475,20 @@ void Rede_Segura::fixed_update() {
     // Inside the goal: behind the line, under the roof, between the side nets.
     if (p.x < linha_gol_x + r || p.x > fundo || p.y > teto || std::abs(p.z) > lado) return;
     const float perda = 0.25f;  // the speed a net gives back
-    Vec3 q = p + v * dt;
+    // Along one axis, towards a net `folga` metres away at speed `vel`: a ball that would
+    // pass the net in this step stops against it, so the cloth feels it on the next step
+    // (the nets step before the ball) and takes its momentum; a ball already against it
+    // is turned back.
+    auto segura = [&](float folga, float vel, bool& mudou) {
+        if (vel <= 0 || vel * dt <= folga) return vel;
+        mudou = true;
+        return folga > 0.01f ? folga / dt : -vel * perda;
+    };
     bool mudou = false;
-    if (v.y > 0 && q.y + r > teto) v.y = -v.y * perda, mudou = true;
-    if (v.x > 0 && q.x + r > fundo) v.x = -v.x * perda, mudou = true;
-    if (std::abs(q.z) + r > lado && v.z * p.z > 0) v.z = -v.z * perda, mudou = true;
+    v.y = segura(teto - r - p.y, v.y, mudou);
+    v.x = segura(fundo - r - p.x, v.x, mudou);
+    const float lz = p.z < 0 ? -1.f : 1.f;
+    v.z = lz * segura(lado - r - std::abs(p.z), lz * v.z, mudou);
     if (mudou) rb->set_velocity(v);
 }
 

@@ -43,8 +43,8 @@ public:
     void late_update() override;
 };
 // The nets hold a ball that is inside the goal: moving out through the roof, the back
-// or a side it is turned back, having lost most of its speed. A ball outside the goal
-// (over the bar, wide) is left alone.
+// or a side it stops against the net (whose cloth takes its push) and is turned back,
+// having lost most of its speed. A ball outside the goal (over the bar, wide) is left alone.
 class Rede_Segura : public engine::Component {
 public:
     void fixed_update() override;

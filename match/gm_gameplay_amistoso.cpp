@@ -21,6 +21,7 @@
 #include "match/torcida.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/audio/audio_manager.hpp"
+#include "shell/cloth/cloth_fisica.hpp"
 #include "shell/controles/tipo_controle.hpp"
 #include "shell/tela/quadro_cena.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
@@ -109,14 +110,9 @@ void GM_Gameplay_Amistoso::NextTurn() {
 
     if (bola) e.destroy(*bola.get());
     bola.reset(e.instantiate(prefBola));
-    if (bola) {
-        auto* esfera = bola->get<engine::SphereCollider>();
-        for (auto* rede : redes)
-            if (rede) {
-                rede->spheres.clear();
-                if (esfera) rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
-            }
-    }
+    // The nets feel the ball and trade momentum with its body.
+    for (auto* rede : redes)
+        if (rede) shell::ligar_esfera(*rede, bola.get());
     if (gk) e.destroy(*gk.get());
     if (player) e.destroy(*player.get());
     gk.reset(nullptr);

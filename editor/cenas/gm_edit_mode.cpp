@@ -415,10 +415,10 @@ void GM_Edit_Mode::ChangeKitLocal() {
 
 void GM_Edit_Mode::MudaAnimacao(int pose) {
     static const std::pair<int, int> poses[] = {{0, 0}, {0, 12}, {0, 15}, {1, 0}, {1, 31}};
-    const auto [tipo, num] = poses[std::clamp(pose, 0, 4)];
+    const std::pair<int, int> escolhida = poses[std::clamp(pose, 0, 4)];
     vistas.both([&](Vista_Editor& x) {
-        x.player->tipoSprite = tipo;
-        x.player->numSprite = num;
+        x.player->tipoSprite = escolhida.first;
+        x.player->numSprite = escolhida.second;
         x.player->ChangeStyle();
     });
 }

@@ -44,6 +44,11 @@ void feed_event(Engine& e, const SDL_Event& ev, SDL_Window* win) {
         case SDL_FINGERDOWN: in.press({ev.tfinger.x * ww, ev.tfinger.y * wh}); break;
         case SDL_FINGERUP: in.release({ev.tfinger.x * ww, ev.tfinger.y * wh}); break;
         case SDL_FINGERMOTION: in.move({ev.tfinger.x * ww, ev.tfinger.y * wh}); break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            in.scroll({flip * float(ev.wheel.x), flip * float(ev.wheel.y)});
+            break;
+        }
         case SDL_TEXTINPUT: in.text += ev.text.text; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -70,6 +70,9 @@ public:
     virtual void begin_drag(const PointerEvent&) {}
     virtual void drag(const PointerEvent&) {}
     virtual void end_drag(const PointerEvent&) {}
+    // The mouse wheel over the target (or over what lies on it): notches as Input::wheel.
+    virtual bool handles_wheel() const { return false; }
+    virtual void wheel(Vec2) {}
 };
 
 Color multiply(Color a, Color b);

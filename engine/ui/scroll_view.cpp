@@ -33,6 +33,18 @@ void ScrollView::drag(const PointerEvent& e) {
     clamp_content();
 }
 
+void ScrollView::wheel(Vec2 notches) {
+    RectTransform* c = content.get();
+    if (!c) return;
+    Vec2 p = c->anchored_position();
+    // A list that only runs sideways takes the usual up-and-down wheel too.
+    const float across = notches.x != 0 ? notches.x : (vertical ? 0 : -notches.y);
+    if (horizontal) p.x -= across * wheel_step;
+    if (vertical) p.y -= notches.y * wheel_step;  // up shows what is above
+    c->set_anchored_position(p);
+    clamp_content();
+}
+
 GameObject* ScrollView::add_row(std::string_view template_name) {
     RectTransform* c = content.get();
     if (!c) return nullptr;

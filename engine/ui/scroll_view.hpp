@@ -31,6 +31,9 @@ public:
     bool handles_press() const override { return false; }
     bool handles_drag() const override { return true; }
     void drag(const PointerEvent& e) override;
+    bool handles_wheel() const override { return true; }
+    void wheel(Vec2 notches) override;
+    float wheel_step = 120;  // content units a notch scrolls
     void late_update() override { clamp_content(); }
     void clamp_content();
 

@@ -190,6 +190,21 @@ void UiSystem::dispatch(Engine& e) {
         if (dragging_)
             if (auto* d = target(drag_)) d->drag(ev);
     }
+    if (!(in.wheel == Vec2{0, 0})) {
+        // The innermost target under the pointer that takes the wheel (a list's rows and
+        // buttons do not: their list does).
+        if (const Item* item = hit_item(in.pointer); item && item->interactable)
+            for (GameObject* o = &item->graphic->object(); o; o = o->parent()) {
+                PointerTarget* found = nullptr;
+                for (auto& c : o->components())
+                    if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && c->enabled() && t->handles_wheel()) found = t;
+                if (found) {
+                    found->wheel(in.wheel);
+                    break;
+                }
+                if (o->get<Canvas>()) break;
+            }
+    }
     if (in.pointer_released) {
         PointerEvent ev{in.pointer, press_pos_, in.pointer - last_pos_};
         if (dragging_)

@@ -45,7 +45,9 @@ void draw_crowd(Canvas& k, double x0, double y0, double w, double h, double size
         double offset = (row % 2) * size * 0.5;
         row_people.clear();
         for (double x = x0 - size + offset; x < x0 + w + size; x += size * 1.02) {
-            uint32_t hsh = hash32(seed + uint32_t(row * 977), uint32_t(x * 13));
+            // x starts left of the picture: through a signed integer, a negative x wraps as
+            // the hash expects instead of being an undefined conversion.
+            uint32_t hsh = hash32(seed + uint32_t(row * 977), uint32_t(int64_t(x * 13)));
             double pick = (hsh % 100) / 100.0;
             bool jumps = cheering && ((hsh >> 4) % 3 != 0);
             double bob = jumps ? -size * 0.22 * ((frame + (hsh >> 6)) % 2) : ((frame + (hsh >> 7)) % 2) * size * 0.04;

@@ -67,4 +67,34 @@ void ligar_cloth_a_fisica(InteractiveCloth& cloth) {
     };
 }
 
+void ligar_esfera(InteractiveCloth& cloth, engine::GameObject* objeto) {
+    cloth.spheres.clear();
+    cloth.antes_do_passo = nullptr;
+    cloth.depois_do_passo = nullptr;
+    auto* esfera = objeto ? objeto->get<engine::SphereCollider>() : nullptr;
+    if (!esfera) return;
+    EsferaCloth e;
+    e.objeto.reset(objeto);
+    e.center = esfera->center;
+    e.radius = esfera->radius;
+    if (auto* rb = esfera->attached_rigid_body()) {
+        auto ligacao = std::make_shared<Ligacao>(Ligacao{engine::Ref<engine::RigidBody>(rb), std::make_shared<CorpoCloth>()});
+        e.corpo = ligacao->dados;
+        cloth.antes_do_passo = [ligacao] {
+            if (auto* b = ligacao->corpo.get()) {
+                ligacao->dados->mass = b->mass;
+                ligacao->dados->velocity = b->velocity();
+                ligacao->dados->angular_velocity = b->angular_velocity();
+            }
+        };
+        cloth.depois_do_passo = [ligacao] {
+            if (auto* b = ligacao->corpo.get()) {
+                b->set_velocity(ligacao->dados->velocity);
+                b->set_angular_velocity(ligacao->dados->angular_velocity);
+            }
+        };
+    }
+    cloth.spheres.push_back(std::move(e));
+}
+
 }  // namespace shell

@@ -112,6 +112,7 @@ void InteractiveCloth::fixed_update() {
     originalMesh->vertices = SimulateCloth(engine::time().fixed_delta);
     ++originalMesh->escritas;
     if (malha_alterada) malha_alterada();
+    if (depois_do_passo) depois_do_passo();
 }
 
 void InteractiveCloth::FilterVertices(float t) {

@@ -78,6 +78,7 @@ public:
     // were written (normals to recompute, velocities back to the bodies).
     std::function<void()> antes_do_passo;
     std::function<void()> malha_alterada;
+    std::function<void()> depois_do_passo;  // after malha_alterada: the bodies' new velocities
 
     static bool Fixo(engine::Vec3 local);
     static bool CheckConstraints(engine::Vec3 vertex) { return !Fixo(vertex); }

@@ -101,7 +101,7 @@ Copia montar(engine::GameObject& canv, Manager_Testes_Controles& m, bool p) {
         .add_listener([&m] { m.AtivaLuva(); });
     auto& auto_gk = botao_icone(defesa, "Btn_AutoGK", Place::at({0, 0}, {p ? 200.f : 230.f, p ? 420.f : 300.f}, {130, 130}),
                                 LoadResources::GetBody(0));
-    auto_gk.add_listener([&m] { m.DesativaDefesaTotal(); });
+    auto_gk.add_listener([&m] { m.AutomaticGK(); });
     c.iconAutoGK = auto_gk.object().get<engine::UiImage>();
     auto& j = joystick(canv, "Joystick", p ? Place::fractions(0.45f, 0, 1, 0.3f) : Place::fractions(0.6f, 0, 1, 0.42f), 300);
     c.joy = &j.object();

@@ -17,7 +17,7 @@ using engine::Vec3;
 engine::GameObject* ManualDropdown::create_blocker(engine::GameObject& root) {
     auto& b = root.create_child("Blocker");
     engine::rect_of(b).stretch();
-    b.add<engine::UiImage>().color = engine::Color::rgb8(4, 18, 12, 140);  // a dark wash keeps the open list in front
+    b.add<engine::UiImage>().color = engine::Color(0.8f, 0.8f, 0.8f, 0.5f);
     return &b;
 }
 
@@ -157,8 +157,16 @@ void Manager_Testes_Controles::AtivaDefesa() {
         if (luva->sprite) luva->sprite->set_active(false);
         luva->posicao = base_alvo;
     }
+    automaticGk = true;
     for (auto* i : iconAutoGK)
         if (i && colAutoGK.size() > 1) i->color = colAutoGK[1];
+}
+
+void Manager_Testes_Controles::AutomaticGK() {
+    // As in the match: the icon switches the automatic keeper and shows it by its colour.
+    automaticGk = !automaticGk;
+    for (auto* i : iconAutoGK)
+        if (i && colAutoGK.size() > 1) i->color = colAutoGK[automaticGk ? 1 : 0];
 }
 
 void Manager_Testes_Controles::AtivaAlvo() {

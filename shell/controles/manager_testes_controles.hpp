@@ -83,6 +83,8 @@ public:
     void AtivaAlvo();
     void AtivaLuva();
     void DesativaDefesaTotal();
+    void AutomaticGK();
+    bool automaticGk = true;
     void SalvarSair();
     void FadeIn();
     void FadeOut();

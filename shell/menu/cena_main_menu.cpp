@@ -172,6 +172,9 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
                              {"Btn_Suporte", "Menu.Suporte", [&m] { m.Suporte_Link(); }},
                              {"Btn_Loja", "Menu.Avaliar", [&m] { m.PlayStore(); }}},
               p ? 130.f : 104.f, p ? 24.f : 16.f);
+        // A link with no address set has nothing to open.
+        for (const char* b : {"Btn_Instagram", "Btn_Facebook", "Btn_Twitter", "Btn_Suporte", "Btn_Loja"})
+            if (auto* botao = pn.conteudo->child(b); botao && endereco_link(b).empty()) botao->set_active(false);
         fechar(*pn.conteudo, [&m] { m.OutVarnesk(); });
         c.varnesk = pn.raiz;
     }

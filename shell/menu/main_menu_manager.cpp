@@ -1,7 +1,5 @@
 #include "shell/menu/main_menu_manager.hpp"
 
-#include <map>
-
 #include "engine/platform/app_bridge.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/tela/kit.hpp"
@@ -11,20 +9,32 @@
 
 namespace shell {
 
-std::string link_menu(const std::string& nome) {
-    static const std::map<std::string, std::string> padrao = {
-        {"Link.InstagramApp", "instagram://user?username=varneskgames"},
-        {"Link.InstagramWeb", "https://www.instagram.com/varneskgames"},
-        {"Link.FacebookApp", "fb://page/100000000000000"},
-        {"Link.FacebookWeb", "https://www.facebook.com/varneskgames"},
-        {"Link.Twitter", "https://twitter.com/varneskgames"},
-        {"Link.Suporte", "https://varnesk.example.com/contato"},
-        {"Link.LojaApp", "market://details?id="},
-        {"Link.LojaWeb", "https://play.google.com/store/apps/details?id="},
-    };
-    auto it = padrao.find(nome);
-    return engine::settings().get_string(nome, it == padrao.end() ? "" : it->second);
+// The maker's addresses are settings with no built-in value: the game invents none.
+std::string link_menu(const std::string& nome) { return engine::settings().get_string(nome, ""); }
+
+std::string endereco_link(const std::string& botao) {
+    auto& ponte = engine::app_bridge();
+    if (botao == "Btn_Instagram")
+        return link_menu(MainMenu_Manager::CheckPackageAppIsPresent("com.instagram.android") ? "Link.InstagramApp"
+                                                                                            : "Link.InstagramWeb");
+    if (botao == "Btn_Facebook")
+        return link_menu(MainMenu_Manager::CheckPackageAppIsPresent("com.facebook.katana") ? "Link.FacebookApp"
+                                                                                           : "Link.FacebookWeb");
+    if (botao == "Btn_Twitter") return link_menu("Link.Twitter");
+    if (botao == "Btn_Suporte") return link_menu("Link.Suporte");
+    if (botao == "Btn_Loja") {
+        const std::string base = link_menu(ponte.is_android() ? "Link.LojaApp" : "Link.LojaWeb");
+        return base.empty() ? "" : base + ponte.store_id();
+    }
+    return "";
 }
+
+namespace {
+void abrir(const std::string& botao) {
+    const std::string url = endereco_link(botao);
+    if (!url.empty()) engine::app_bridge().open_url(url);
+}
+}  // namespace
 
 void MainMenu_Manager::start() {
     audioManager = AudioManager::instance();
@@ -180,24 +190,11 @@ bool MainMenu_Manager::CheckPackageAppIsPresent(const std::string& package) {
     return false;
 }
 
-void MainMenu_Manager::Instagram() {
-    engine::app_bridge().open_url(link_menu(CheckPackageAppIsPresent("com.instagram.android") ? "Link.InstagramApp"
-                                                                                              : "Link.InstagramWeb"));
-}
-
-void MainMenu_Manager::Facebook() {
-    engine::app_bridge().open_url(
-        link_menu(CheckPackageAppIsPresent("com.facebook.katana") ? "Link.FacebookApp" : "Link.FacebookWeb"));
-}
-
-void MainMenu_Manager::Twitter() { engine::app_bridge().open_url(link_menu("Link.Twitter")); }
-
-void MainMenu_Manager::PlayStore() {
-    auto& ponte = engine::app_bridge();
-    ponte.open_url(link_menu(ponte.is_android() ? "Link.LojaApp" : "Link.LojaWeb") + ponte.store_id());
-}
-
-void MainMenu_Manager::Suporte_Link() { engine::app_bridge().open_url(link_menu("Link.Suporte")); }
+void MainMenu_Manager::Instagram() { abrir("Btn_Instagram"); }
+void MainMenu_Manager::Facebook() { abrir("Btn_Facebook"); }
+void MainMenu_Manager::Twitter() { abrir("Btn_Twitter"); }
+void MainMenu_Manager::PlayStore() { abrir("Btn_Loja"); }
+void MainMenu_Manager::Suporte_Link() { abrir("Btn_Suporte"); }
 
 void MainMenu_Manager::ExitGame() { engine::app_bridge().quit(); }
 

@@ -25,9 +25,8 @@ public:
     engine::ui::Pair<engine::UiImage*> imgAutoRotate;
     bool lockOrientation = false;
     std::string prefTutorial = "TutorialCheck";
-    // The first visit offers the tutorial once the tutorial is built; until then it
-    // would only open its coming-soon screen, so the offer waits.
-    bool ofereceTutorial = false;
+    // The first visit offers the tutorial (a setting answered once, "TutorialCheck").
+    bool ofereceTutorial = true;
 
     void start() override;
     void ChangeOrientation();
@@ -94,8 +93,10 @@ private:
     bool galeria_ocupada_ = false;
 };
 
-// The addresses of the maker's pages, read from settings with these defaults.
+// The addresses of the maker's pages: the "Link.*" settings, empty when not set.
 std::string link_menu(const std::string& nome);
+// The address a link button of the menu opens ("" when none is set: the button is hidden).
+std::string endereco_link(const std::string& botao);
 
 void build_main_menu(engine::Scene& cena);
 

@@ -3,11 +3,13 @@
 // that announces changes, a camera viewport kept inside it, and a pointer-hit filter
 // that lets an element take hits only while its object is active in the hierarchy.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/view3d/camera.hpp"
 
 namespace shell {
 
@@ -45,8 +47,20 @@ public:
 // screen: the safe area scaled by the viewport.
 engine::Rect SafeSize(engine::Rect safe, int W, int H, engine::Rect rect);
 
+// The viewport of an engine camera (which keeps it with y from the top) as a ViewportAlvo.
+class ViewportCamera : public ViewportAlvo {
+public:
+    explicit ViewportCamera(engine::Camera& c) : cam_(&c) {}
+    engine::Rect viewport() const override;
+    void set_viewport(engine::Rect r) override;
+
+private:
+    engine::Ref<engine::Camera> cam_;
+};
+
 class SafeAreaCam : public engine::Component {
 public:
+    // The camera on its own object when not set before it wakes.
     ViewportAlvo* myCam = nullptr;
     engine::Rect defaultRect{0, 0, 1, 1};
     engine::Orientation deviceOrientation = engine::Orientation::Unknown;
@@ -63,6 +77,7 @@ public:
 
 private:
     int assinatura_ = 0;
+    std::unique_ptr<ViewportCamera> propria_;
 };
 
 class IgnoreUiRaycastWhenInactive : public engine::HitFilter {

@@ -234,6 +234,44 @@ TEST_F(UiFixture, ScrollViewGrowsWithRowsAndADragScrollsInsteadOfClicking) {
     EXPECT_EQ(sv.row_count(), 0);
 }
 
+// The mouse wheel over a list, or over a row's button in it, scrolls the list by a step
+// per notch and stops at its ends; away from the list it does nothing.
+TEST_F(UiFixture, TheMouseWheelScrollsTheListUnderThePointer) {
+    d.engine().register_template("Row", [](GameObject& row) {
+        rect_of(row).set_size_delta({100, 100});
+        row.add<UiImage>();
+        row.add<Button>();
+    });
+    ScrollView& sv = ui::scroll_view(*root, "List", ui::Place::at({0.5f, 0.5f}, {0, 0}, {800, 400}), 0);
+    ScrollView& side = ui::scroll_view(*root, "Side", ui::Place::at({0.5f, 0.1f}, {0, 0}, {400, 100}), 0);
+    side.horizontal = true;
+    side.vertical = false;
+    built();
+    for (int i = 0; i < 10; ++i) sv.add_row("Row");
+    side.content.get()->set_size_delta({1000, 100});
+    d.frames(1);
+    auto y = [&] { return sv.content.get()->anchored_position().y; };
+    const struct {
+        Vec2 at, notches;
+        float expected;  // the list's content position after the wheel
+    } cases[] = {
+        {{270, 480}, {0, -1}, 120},   // down one notch over the list's background or a row
+        {{270, 400}, {0, -2}, 360},   // over the first row's button
+        {{270, 480}, {0, 1}, 240},    // up
+        {{270, 480}, {0, -10}, 600},  // past the end: stops at the last row
+        {{270, 480}, {0, 20}, 0},     // past the top
+        {{270, 100}, {0, -3}, 0},     // away from the list
+    };
+    for (const auto& c : cases) {
+        d.wheel(c.at, c.notches);
+        EXPECT_FLOAT_EQ(y(), c.expected) << c.at.x << "," << c.at.y << " " << c.notches.y;
+    }
+    // A sideways list takes the up-and-down wheel sideways.
+    d.wheel({270, 864}, {0, -1});
+    EXPECT_FLOAT_EQ(side.content.get()->anchored_position().x, -120);
+    EXPECT_FLOAT_EQ(y(), 0);
+}
+
 namespace {
 struct TintedDropdown : Dropdown {
     GameObject* create_blocker(GameObject& root_canvas) override {

@@ -1,22 +1,12 @@
 // Writes the fuzz target's seed corpus: streams from our own writer.
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-
 #include "engine/nrbf/nrbf.hpp"
+#include "fuzz/seeds.hpp"
 #include "support/nrbf_sample_model.hpp"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: nrbf_fuzz_seeds DIR\n";
-        return 2;
-    }
-    namespace fs = std::filesystem;
-    fs::path dir = argv[1];
-    fs::create_directories(dir);
-    auto put = [&](const char* name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    };
+    const fuzz::Seeds seeds(argc, argv, "nrbf_fuzz_seeds DIR");
+    if (!seeds.ok()) return 2;
+    auto put = [&](const char* name, const std::string& bytes) { seeds.put(name, bytes); };
     nrbf_sample::Probe lists;
     lists.il = {1, 2, 3, 4, 5};
     lists.oil = std::vector<int>{};

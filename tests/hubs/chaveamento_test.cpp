@@ -14,6 +14,8 @@
 #include "hubs/hub/paineis_hub.hpp"
 #include "hubs/hub/rodada_grupo.hpp"
 #include "hubs/montar_hub.hpp"
+#include "hubs/simulacao/visitas_modos.hpp"
+#include "shell/load_resources.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/paleta.hpp"
@@ -376,12 +378,52 @@ TEST_P(ChaveamentoCena, TheBracketOpensBehindTheFadeAndCloses) {
     }
     EXPECT_EQ(k->copa_id, inicio);
     EXPECT_EQ(vistos.size(), copas.size());
-    // A 48-club cup (country 27) fills every column.
-    while (data::Temporada_Completa::Copa(k->copa_id)->copa->pais_ID != 27) press("panelCopas/Card/Conteudo/btnNextCopa");
-    com_fade("panelCopas/Card/Conteudo/btnChaveamento");
-    confere(v.tela, k->chaveamento);
-    EXPECT_EQ(k->chaveamento.primeira_coluna, 0);
-    foto("bracket_48");
+    // A 16-club cup (country 8) and an 8-club one show their own columns and area.
+    for (auto [pais, coluna, nome] : {std::tuple{8, 4, "bracket_16"}, std::tuple{25, 6, "bracket_8"}}) {
+        while (data::Temporada_Completa::Copa(k->copa_id)->copa->pais_ID != pais) press("panelCopas/Card/Conteudo/btnNextCopa");
+        com_fade("panelCopas/Card/Conteudo/btnChaveamento");
+        confere(v.tela, k->chaveamento);
+        EXPECT_EQ(k->chaveamento.primeira_coluna, coluna);
+        EXPECT_EQ(v.tela.back->size_delta(), (engine::Vec2{r() ? 1600.f : 2000.f, 1400}));
+        foto(nome);
+        com_fade("panelCopa/btnFechar");
+    }
+}
+
+// Every round or phase simulated as the simulation scene plays it, to the final.
+void jogar_ate_o_fim(const data::Modo_Jogo& m) {
+    for (int visita = 0; visita < 40; ++visita) {
+        auto v = &m == &data::Modo_Copa() ? hubs::Visita_Copa() : hubs::Visita_FaseGrupos();
+        for (auto& j : v.jogos) j();
+        if (v.depois) v.depois();
+        if (data::Abrir_Competicao(m.competicao)->Decidida()) return;
+    }
+    FAIL() << "the competition never ended";
+}
+
+TEST_P(ChaveamentoCena, AfterTheFinalTheCrownAndEveryScoreShow) {
+    if (&m() != &data::Modo_Copa() && &m() != &data::Modo_FaseGrupos()) return;
+    penalti::testing::montar_hub(m());
+    jogar_ate_o_fim(m());
+    const int campeao = data::Abrir_Competicao(m().competicao)->Campeao_ID();
+    ASSERT_NE(campeao, 0);
+    abrir(false);
+    auto* k = engine::app().find_object_of_type<hubs::Familia_Chaveamento>();
+    ASSERT_NE(k, nullptr);
+    com_fade("Corpo/btnChaveamento");
+    const auto& t = k->vistas.of(r()).tela;
+    confere(t, k->chaveamento);
+    EXPECT_TRUE(t.imgCoroa->enabled());
+    EXPECT_TRUE(t.imgCampeao->enabled());
+    EXPECT_EQ(t.imgCampeao->sprite, shell::LoadResources::Emblema(campeao)) << "the champion's crest";
+    const auto& jogos = k->chaveamento.confrontos;
+    ASSERT_EQ(int(jogos.size()), &m() == &data::Modo_Copa() ? int(data::Copa_Completa::jogos.size()) : 15);
+    for (std::size_t i = 0; i < jogos.size(); ++i) {
+        const auto& s = t.confrontos[std::size_t(jogos[i].slot)];
+        EXPECT_NE(s.mandante.placar->text, "") << "every game decided shows its score";
+        if (i + 1 < jogos.size()) EXPECT_NE(jogos[i].peca % 3, 0) << "a winner's piece";
+    }
+    foto("bracket_final");
 }
 
 TEST_P(ChaveamentoCena, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
@@ -456,6 +498,10 @@ TEST_P(ChaveamentoCena, SeasonCupRankingsReadTheCupsQueries) {
     auto casa = v->Clube(j.mandt_id), fora = v->Clube(j.vist_id);
     ASSERT_TRUE(casa && fora && !casa->elenco.empty() && !fora->elenco.empty());
     v->Adicionar_Cobranca(j.jogo_id, casa->elenco[0]->jogador_id, fora->elenco[0]->jogador_id, data::Resultado_Cobranca::gol);
+    // A goal whose game the cup does not hold counts for nobody.
+    auto perdido = std::make_shared<data::Cobranca_Copa>();
+    perdido->jogo_id = 9999, perdido->atacante_id = casa->elenco[1]->jogador_id, perdido->resultado = data::Resultado_Cobranca::gol;
+    data::Temporada_Completa::Copa()->cobrancas.push_back(perdido);
     abrir(false);
     press("Corpo/btnCopa");
     press("panelCopas/Card/Conteudo/btnRankingCopa");
@@ -467,7 +513,24 @@ TEST_P(ChaveamentoCena, SeasonCupRankingsReadTheCupsQueries) {
     const auto& w = rk->vistas.of(r());
     ASSERT_TRUE(w.panelAT->active_self());
     EXPECT_EQ(w.listaAT->content->object().child(0)->child(4)->get<engine::Text>()->text, casa->elenco[0]->nome);
+    EXPECT_EQ(w.listaAT->row_count(), 1) << "the kick of a missing game is skipped";
     foto("cup_ranking");
+}
+
+// The season's panels in Spanish, for the gallery.
+TEST_P(ChaveamentoCena, SpanishGallery) {
+    if (&m() != &data::Modo_Temporada() || !std::getenv("PENALTI_SCREENSHOTS")) return;
+    engine::localization().set_language("Spanish");
+    abrir();
+    foto("root_es");
+    press("Corpo/btnContinental");
+    foto("continental_es");
+    com_fade("panelContinental/Card/Conteudo/btnChaveamento");
+    foto("continental_bracket_es");
+    com_fade("panelCopaFG/btnFechar");
+    press("panelContinental/Card/Conteudo/btnPartidas");
+    foto("continental_fixtures_es");
+    engine::localization().set_language("Portuguese");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, ChaveamentoCena,

@@ -58,6 +58,7 @@ struct Visto {
     std::vector<Kick> chutes;       // the list the ids are counted on, from the new ones
     size_t chutes_no_grupo = 0;     // a group game's kicks in its group's own list
     bool mata_mata = false;
+    std::shared_ptr<const void> dono;  // keeps a container made here alive with the copies above
 };
 
 template <class Cob>
@@ -175,6 +176,7 @@ Visto campeonato_temporada() {
     v.r = hubs::Simular_Jogo(c, *c->jogos[0]);
     v.copias_camp = {c->jogos[0].get()};
     v.chutes = novos(c->cobrancas);
+    v.dono = c;
     return v;
 }
 
@@ -192,6 +194,7 @@ Visto copa_temporada() {
     v.copias_copa = {c->jogos[12].get()};
     v.chutes = novos(c->cobrancas);
     v.mata_mata = true;
+    v.dono = c;
     return v;
 }
 

@@ -62,6 +62,11 @@ TEST_P(Capturas, MatchGallery) {
     d.seconds(0.3);
     foto(d, "match_dive");
     ASSERT_TRUE(d.run_until([&] { return d.press(p.canvas() + "/Btn_Next"); }, 15));
+    // The user's keeping turn, with its buttons, the glove shown.
+    ASSERT_TRUE(d.run_until([&] { return p.gm()->autorizado && !p.gm()->statusBatendo; }, 15));
+    ASSERT_TRUE(d.press(p.canvas() + "/Defesa/Btn_AtivaLuva"));
+    d.frames(10);
+    foto(d, "match_keeping");
     ASSERT_TRUE(p.ate_o_fim(r));
     d.seconds(5.5);
     foto(d, "match_end_panel");

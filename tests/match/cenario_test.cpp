@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/screen.hpp"
 #include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/sprite_figura.hpp"
@@ -125,6 +126,39 @@ TEST(Cenario, RainFallsUnderEveryPanelAndANightIntroHasTheNightSky) {
     }
     data::Dados_Jogo::horario = 0;
     data::Dados_Jogo::clima = 0;
+}
+
+}  // namespace
+}  // namespace penalti::testing
+
+namespace penalti::testing {
+namespace {
+
+// A phone with a notch: the match's view moves into the part of the screen it leaves
+// free, in either orientation, and back when the notch goes.
+TEST(Cenario, TheViewKeepsInsideTheSafeArea) {
+    for (bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        amistoso_teste();
+        Driver d(opcoes_partida(2, paisagem));
+        d.engine().scenes().load_now("Amistoso_Gameplay");
+        d.frames(2);
+        auto* cam = match::gerente_partida()->camera.of(!paisagem);
+        ASSERT_NE(cam, nullptr);
+        EXPECT_EQ(cam->viewport, (engine::Rect{0, 0, 1, 1}));
+        auto& tela = engine::Screen::of(d.engine());
+        const float W = float(tela.width()), H = float(tela.height());
+        // 80 pixels of notch at the top (the platform counts y from the bottom) and 40 on the left.
+        tela.set_safe_area({40, 0, W - 40, H - 80});
+        d.frames(2);
+        EXPECT_NEAR(cam->viewport.x, 40 / W, 1e-5f);
+        EXPECT_NEAR(cam->viewport.y, 80 / H, 1e-5f);
+        EXPECT_NEAR(cam->viewport.w, (W - 40) / W, 1e-5f);
+        EXPECT_NEAR(cam->viewport.h, (H - 80) / H, 1e-5f);
+        tela.clear_safe_area();
+        d.frames(2);
+        EXPECT_EQ(cam->viewport, (engine::Rect{0, 0, 1, 1}));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/localization.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "shell/cloth/interactive_cloth.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
@@ -68,6 +70,62 @@ INSTANTIATE_TEST_SUITE_P(
                       Chute{"saved, rolls back in front of the line", {50, 1.7f, 0.0f}, 14, 0, 3},
                       Chute{"soft shot along the ground stops short", {50, 0.22f, 0.0f}, 2.2f, 5, 4}),
     [](const auto& info) { return std::string("Caso") + std::to_string(info.index); });
+
+// The nets feel the ball with its body: a kick into the goal hands momentum to the
+// cloth and takes the cloth's push back.
+TEST(ChuteFisicaRede, TheNetsTradeMomentumWithTheBallsBody) {
+    amistoso_teste();
+    Driver d(opcoes_partida(11));
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    Jogador_Roteiro r;
+    ASSERT_TRUE(p.ate_o_jogo());
+    ASSERT_TRUE(p.ate_chute_do_usuario(r));
+    auto* bola = p.gm()->Bola();
+    ASSERT_NE(bola, nullptr);
+    auto* corpo = bola->object().get<engine::RigidBody>();
+    ASSERT_NE(corpo, nullptr);
+    for (auto* rede : p.gm()->redes) {
+        ASSERT_NE(rede, nullptr);
+        ASSERT_EQ(rede->spheres.size(), 1u);
+        EXPECT_EQ(rede->spheres[0].objeto.get(), &bola->object());
+        ASSERT_NE(rede->spheres[0].corpo, nullptr) << "the sphere without its body never moves the ball";
+    }
+    auto* fundo = p.gm()->redes[1];
+    // A goal into the middle of the net.
+    p.gm()->DesativaBtns_para_teste();
+    p.gm()->jogando = true;
+    p.gm()->efeito = 0;
+    p.gm()->Goleiro()->DefesaAnim(1);
+    d.seconds(0.15);
+    // Around each step of the back net: the body's velocity as the cloth reads it, as the
+    // cloth hands it back, and the body's own after the hand-back.
+    bool trocou = false, devolveu = true, afundou = false;
+    engine::Vec3 lida{};
+    auto antes = fundo->antes_do_passo, depois = fundo->depois_do_passo;
+    ASSERT_TRUE(antes && depois);
+    fundo->antes_do_passo = [&, antes] {
+        antes();
+        lida = fundo->spheres[0].corpo->velocity;
+    };
+    fundo->depois_do_passo = [&, depois] {
+        const engine::Vec3 dada = fundo->spheres[0].corpo->velocity;
+        depois();
+        if ((corpo->velocity() - dada).length() > 1e-5f) devolveu = false;
+        // The ball pushing into the net is slowed by it.
+        if (lida.x > 1 && dada.x < lida.x - 1) trocou = true;
+    };
+    bola->AddForce((engine::Vec3{49.9f, 1.2f, 0.5f} - bola->transform().position()).normalized(), 30, 0);
+    for (int i = 0; i < 240; ++i) {
+        d.frames(1);
+        // ... and the net gives way behind the goal.
+        for (const auto& v : fundo->cloth)
+            if (v.vertex.x > match::fisica::rede_fundo_x + 0.05f) afundou = true;
+    }
+    EXPECT_TRUE(trocou) << "the ball went into the net without the cloth taking its momentum";
+    EXPECT_TRUE(devolveu) << "the cloth's answer never reached the ball's body";
+    EXPECT_TRUE(afundou) << "the net never gave way";
+}
 
 TEST(ChuteFisicaTrave, AShotAtThePostIsToldAsTheWoodwork) {
     amistoso_teste();

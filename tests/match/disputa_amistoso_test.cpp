@@ -1,6 +1,9 @@
 // A whole friendly shoot-out in the real scene, driven as a user plays it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/animation/animator.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "tests/match/partida_fixture.hpp"
@@ -87,6 +90,82 @@ TEST(DisputaAmistosoTurnos, OneDivePerKeepingTurnAndNextActsOncePerPress) {
     p.gm()->cantoGK = 8;
     d.frames(3);
     EXPECT_EQ(gk->zona_mergulho(), 5);
+}
+
+// The match reads the stored speed as the controls practice does (the fallback's own cases
+// are in the shell's table): a type stored without its speed still moves the target.
+TEST(DisputaAmistosoControles, AStoredTypeWithoutAUsableSpeedAimsAtTwenty) {
+    const struct {
+        const char* nome;
+        std::function<void(engine::Settings&)> guardar;
+        float velocidade;
+    } casos[] = {
+        {"missing", [](engine::Settings& s) { s.delete_key("JoystickSpeed"); }, 20},
+        {"stored", [](engine::Settings& s) { s.set_float("JoystickSpeed", 35); }, 35},
+    };
+    for (const auto& c : casos) {
+        amistoso_teste();
+        auto o = opcoes_partida(3);
+        auto base = o.setup;
+        o.setup = [&](engine::Engine& e) {
+            base(e);
+            e.settings().set_int("JoystickType", 0);
+            c.guardar(e.settings());
+        };
+        Driver d(o);
+        d.engine().scenes().load_now("Amistoso_Gameplay");
+        d.frames(2);
+        ASSERT_NE(match::gerente_partida(), nullptr) << c.nome;
+        EXPECT_EQ(match::gerente_partida()->typeJoy, 0) << c.nome;
+        EXPECT_EQ(match::gerente_partida()->speedJoy, c.velocidade) << c.nome;
+    }
+}
+
+// The helpers of a turn, pressed as a user does: show the target while kicking; show the
+// glove, read the kicker's preferred corner and taunt while keeping.
+TEST(DisputaAmistosoBotoes, TheTurnHelpersDoWhatTheirButtonsSay) {
+    for (bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        amistoso_teste();
+        Driver d(opcoes_partida(5, paisagem));
+        d.engine().scenes().load_now("Amistoso_Gameplay");
+        Partida p(d);
+        ASSERT_TRUE(p.ate_o_jogo());
+        Jogador_Roteiro r;
+        ASSERT_TRUE(d.run_until([&] { return p.gm()->autorizado; }, 10));
+        auto imagem = [](engine::Ref<>& marcador) {
+            auto* m = marcador.get();
+            auto* i = m ? m->child("Imagem") : nullptr;
+            return i && i->active_self();
+        };
+        for (int turno = 0; turno < 2; ++turno) {
+            if (p.gm()->statusBatendo) {
+                const bool antes = imagem(p.gm()->alvo);
+                ASSERT_TRUE(d.press(p.canvas() + "/Ataque/Btn_AtivaAlvo"));
+                EXPECT_NE(imagem(p.gm()->alvo), antes);
+                ASSERT_TRUE(d.press(p.canvas() + "/Ataque/Btn_AtivaAlvo"));
+                EXPECT_EQ(imagem(p.gm()->alvo), antes);
+            } else {
+                const bool antes = imagem(p.gm()->luva);
+                ASSERT_TRUE(d.press(p.canvas() + "/Defesa/Btn_AtivaLuva"));
+                EXPECT_NE(imagem(p.gm()->luva), antes);
+                ASSERT_NE(p.gm()->jogC, nullptr);
+                auto* canto = p.gm()->canto[size_t(p.gm()->jogC->canto_preferido)];
+                ASSERT_NE(canto, nullptr);
+                ASSERT_TRUE(d.press(p.canvas() + "/Defesa/Btn_DNA"));
+                EXPECT_TRUE(canto->get<engine::Animator>()->trigger_set("Spy") ||
+                            canto->get<engine::Animator>()->is_in_state("Spy"));
+                auto* gk = p.gm()->Goleiro();
+                ASSERT_NE(gk, nullptr);
+                const int taunt = gk->provocacao_num;
+                ASSERT_TRUE(d.press(p.canvas() + "/Defesa/Btn_Provoca"));
+                EXPECT_EQ(gk->provocacao_num, taunt < 3 ? taunt + 1 : 0);
+            }
+            ASSERT_TRUE(p.um_turno(r));
+            ASSERT_TRUE(d.run_until([&] { return d.press(p.canvas() + "/Btn_Next"); }, 15));
+            ASSERT_TRUE(d.run_until([&] { return p.gm()->autorizado; }, 10));
+        }
+    }
 }
 
 }  // namespace

@@ -88,6 +88,12 @@ TEST_P(InterfacePartida, ControlsKeepClearOfEachOtherTheKickerAndTheBall) {
         float alto = batedor->body->get<match::SpriteFigura>()->world_size().y * 0.85f;
         engine::Vec3 a = cam.world_to_screen_point(pes), b = cam.world_to_screen_point(pes + engine::Vec3{0, alto, 0});
         engine::Vec3 bola = cam.world_to_screen_point(p.gm()->Bola()->transform().position());
+        // His whole figure, boots to head and hand to hand, stays clear of every control (the
+        // drawn figure fills the middle 44% of its sprite's width).
+        const float meia = batedor->body->get<match::SpriteFigura>()->world_size().x * 0.22f * (a.y - b.y) / alto;
+        const Rect figura{a.x - meia, b.y, 2 * meia, a.y - b.y};
+        for (auto& [obj, rect] : cs)
+            EXPECT_FALSE(cruzam(rect, figura)) << obj->name() << " covers the kicker" << (p.gm()->statusBatendo ? " kicking" : " keeping");
         for (auto& [obj, rect] : cs) {
             if (obj->name() == "Joystick") {
                 // The boots and the chest of the kicker stay out of the joystick's square.

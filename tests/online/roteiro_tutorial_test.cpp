@@ -10,11 +10,14 @@
 #include "engine/localization.hpp"
 #include "online/tutorial/despacho_tutorial.hpp"
 #include "online/tutorial/roteiro_tutorial.hpp"
+#include "tests/online/linhas_tutorial.hpp"
 
 using namespace online::tutorial;
 using O = Ordem_Tutorial;
 using C = Controle_Tutorial;
 using S = Sequencia_Tutorial;
+using penalti::testing::de;
+using penalti::testing::junta;
 
 namespace {
 
@@ -157,16 +160,6 @@ void joga(Tutorial_Papel& t, const Ramo& r) {
     ASSERT_TRUE(espera(t, [&] { return t.fim; })) << r.nome;
 }
 
-std::vector<int> de(int a, int b) {
-    std::vector<int> v;
-    for (int i = a; i <= b; ++i) v.push_back(i);
-    return v;
-}
-std::vector<int> junta(std::initializer_list<std::vector<int>> partes) {
-    std::vector<int> v;
-    for (const auto& p : partes) v.insert(v.end(), p.begin(), p.end());
-    return v;
-}
 
 }  // namespace
 

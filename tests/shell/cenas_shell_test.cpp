@@ -6,6 +6,7 @@
 
 #include "data/competicao/memorycard_load.hpp"
 #include "engine/localization.hpp"
+#include "engine/platform/app_bridge.hpp"
 #include "engine/screen.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/dropdown.hpp"
@@ -66,14 +67,10 @@ TEST(CenasShell, FirstRunChoosesLanguageAndClubThenTheNextRunGoesStraightToTheMe
         EXPECT_EQ(ajuste(d, "DefaultOrientation"), 0);
         d.frames(2);
         EXPECT_EQ(d.text("Canvas_P/Menu/Btn_Amistoso"), "Friendly");
-        EXPECT_FALSE(ativo(d, "Canvas_P/pTutorial")) << "no tutorial to offer yet";
-        EXPECT_FALSE(d.engine().settings().has_key("TutorialCheck"));
-        // Once the tutorial is there, the first visit offers it, and declining is remembered.
-        auto* menu = d.find("GameController")->get<shell::MainMenu_Manager>();
-        menu->ofereceTutorial = true;
-        menu->CheckTutorial();
+        // The first visit offers the tutorial, and declining is remembered.
         d.seconds(0.6);
         EXPECT_TRUE(ativo(d, "Canvas_P/pTutorial"));
+        EXPECT_FALSE(d.engine().settings().has_key("TutorialCheck"));
         EXPECT_TRUE(d.press("Canvas_P/pTutorial/Card/Conteudo/Btn_Declinar"));
         EXPECT_EQ(ajuste(d, "TutorialCheck"), 1);
         d.seconds(0.6);
@@ -385,4 +382,62 @@ TEST(CenasShell, DISABLED_CapturaEstados) {
                 ASSERT_TRUE(engine::render_screenshot(d.engine(), f));
             }
     engine::localization().set_language("Portuguese");
+}
+
+// The maker's links have no built-in address: a button shows only once its "Link.*"
+// setting holds one, and opens exactly that.
+TEST(CenasShell, LinkButtonsShowOnlyWithAnAddress) {
+    const char* botoes[] = {"Btn_Instagram", "Btn_Facebook", "Btn_Twitter", "Btn_Suporte", "Btn_Loja"};
+    for (bool com_twitter : {false, true}) {
+        DriverOptions o = em({}, "Main_Menu");
+        o.setup = [com_twitter](engine::Engine& e) {
+            e.settings().set_int("TutorialCheck", 1);
+            if (com_twitter) e.settings().set_string("Link.Twitter", "https://example.org/penalti");
+        };
+        Driver d(o);
+        d.seconds(1.2);
+        ASSERT_TRUE(d.press("Canvas_P/Rodape_Botoes/Btn_Opcoes"));
+        d.seconds(0.6);
+        ASSERT_TRUE(d.press("Canvas_P/pOptions/Card/Conteudo/Btn_Varnesk"));
+        d.seconds(0.6);
+        ASSERT_TRUE(ativo(d, "Canvas_P/pVarnesk/Card/Conteudo/Btn_Fechar"));
+        for (const char* b : botoes) {
+            const bool deve = com_twitter && std::string(b) == "Btn_Twitter";
+            EXPECT_EQ(ativo(d, ("Canvas_P/pVarnesk/Card/Conteudo/" + std::string(b)).c_str()), deve) << b;
+        }
+        if (com_twitter) {
+            engine::app_bridge().clear_opened();
+            ASSERT_TRUE(d.press("Canvas_P/pVarnesk/Card/Conteudo/Btn_Twitter"));
+            EXPECT_EQ(engine::app_bridge().opened(), std::vector<std::string>{"https://example.org/penalti"});
+        }
+    }
+}
+
+// Keeping practice: the automatic-keeper icon switches the automatic keeper and keeps the
+// keeping controls on screen; the control-type list opens over a light grey wash.
+TEST(CenasShell, ControlsPracticeAutoKeeperIconAndListBlocker) {
+    Driver d(em({}, "Controles"));
+    d.frames(2);
+    auto* m = d.engine().find_object_of_type<shell::Manager_Testes_Controles>();
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(d.press("Canvas_P/panelPause/Card/Conteudo/Btn_TestaDefesa"));
+    d.seconds(1.2);
+    ASSERT_TRUE(ativo(d, "Canvas_P/uiDefesa/Btn_AutoGK"));
+    EXPECT_TRUE(m->automaticGk);
+    EXPECT_EQ(m->iconAutoGK.portrait->color, m->colAutoGK[1]);
+    for (bool ligado : {false, true}) {
+        ASSERT_TRUE(d.press("Canvas_P/uiDefesa/Btn_AutoGK"));
+        d.frames(1);
+        EXPECT_EQ(m->automaticGk, ligado);
+        EXPECT_EQ(m->iconAutoGK.portrait->color, m->colAutoGK[ligado ? 1 : 0]);
+        EXPECT_TRUE(ativo(d, "Canvas_P/uiDefesa/Btn_AtivaLuva")) << "the keeping controls stay";
+    }
+
+    ASSERT_TRUE(d.press("Canvas_P/Btn_Pause"));
+    d.seconds(0.6);
+    ASSERT_TRUE(d.press("Canvas_P/panelPause/Card/Conteudo/dropType"));
+    d.frames(1);
+    auto* blocker = d.find("Canvas_P/Blocker");
+    ASSERT_TRUE(blocker);
+    EXPECT_EQ(blocker->get<engine::UiImage>()->color, engine::Color(0.8f, 0.8f, 0.8f, 0.5f));
 }

@@ -131,6 +131,13 @@ void Driver::tap(engine::Vec2 p) {
     pointer_up(p);
     step();
 }
+void Driver::wheel(engine::Vec2 p, engine::Vec2 notches) {
+    queued_.push_back([p, notches](engine::Input& in) {
+        in.move(p);
+        in.scroll(notches);
+    });
+    step();
+}
 void Driver::key(engine::Key k) {
     queued_.push_back([k](engine::Input& in) { in.keys.push_back(k); });
 }

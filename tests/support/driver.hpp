@@ -70,6 +70,7 @@ public:
     void pointer_move(engine::Vec2 p);
     void pointer_up(engine::Vec2 p);
     void tap(engine::Vec2 p);  // down, one frame, up, one frame
+    void wheel(engine::Vec2 p, engine::Vec2 notches);  // the mouse wheel with the pointer at p, then one frame
     void key(engine::Key k);
     // Escape as the window sends it (with the phone's Back in the same frame), then one frame.
     void back_key();

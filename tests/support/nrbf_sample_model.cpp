@@ -237,7 +237,10 @@ std::string name_of(engine::Random& r, const char* prefix, int id) {
 }
 
 std::string date(engine::Random& r) {
-    return std::to_string(r.range(1, 29)) + "/" + std::to_string(r.range(1, 13)) + "/" + std::to_string(r.range(1950, 2006));
+    // Drawn one by one: the operands of + have no set order, and every compiler must
+    // build the same sample.
+    const int ano = r.range(1950, 2006), mes = r.range(1, 13), dia = r.range(1, 29);
+    return std::to_string(dia) + "/" + std::to_string(mes) + "/" + std::to_string(ano);
 }
 
 }  // namespace

@@ -164,7 +164,8 @@ int cabelo(Sorteio& r) {
 
 int barba(Sorteio& r) {
     if (r.chance(55)) return 0;
-    return 1 + 7 * r.entre(0, 4) + r.entre(0, 6);
+    const int semana = r.entre(0, 4);  // drawn in order: the operands of + have none
+    return 1 + 7 * semana + r.entre(0, 6);
 }
 
 // Colour code of the shirt numbers on a kit of colour `kit`, given the club's other colour.

@@ -334,7 +334,10 @@ NomePessoa GeradorNomes::pessoa(Sabor s) {
 
 std::string GeradorNomes::cidade(Sabor s) {
     const auto& l = lugares(s);
-    std::string nome = r_.um_de(l.a) + r_.um_de(l.b);
+    // Drawn one by one (the end first, as the shipped world was made): the operands of
+    // + have no set order, and every compiler must make the same world.
+    const std::string meio = r_.um_de(l.b);
+    std::string nome = r_.um_de(l.a) + meio;
     std::string fim = r_.um_de(l.c);
     // "Maca" + "ro" + "ópolis" reads "Macarópolis": one vowel at the seam.
     if (comeca_com_vogal(fim) && termina_com_vogal(nome)) nome.pop_back();

@@ -1,0 +1,305 @@
+// The scene "Tutorial" played headless as a user plays it: lesson buttons pressed as they
+// appear, kicks aimed by tapping the goal, the glove placed or left, the next button, the
+// end panel and the way back to "Main_Menu"; each branch checked against the exact lines.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/localization.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/settings.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/view3d/camera.hpp"
+#include "match/menus_pausa.hpp"
+#include "online/tutorial/gm_gameplay_tutorial.hpp"
+#include "online/tutorial/ui_manager_tutorial.hpp"
+#include "tests/support/driver.hpp"
+#include "tests/online/linhas_tutorial.hpp"
+
+using namespace penalti::testing;
+using online::tutorial::GM_Gameplay_Tutorial;
+using online::tutorial::UI_Manager_Tutorial;
+
+namespace {
+
+DriverOptions no_tutorial(uint64_t seed, bool paisagem = false) {
+    DriverOptions o;
+    o.seed = seed;
+    o.scene = "Tutorial";
+    if (paisagem) o.width = 960, o.height = 540;
+    return o;
+}
+
+// Aims on the goal plane: into the net, over the bar; the glove on the kicker's corner
+// (zone 8, low on the far side) or left in the middle.
+constexpr engine::Vec3 mira_gol{49.9f, 1.5f, 3.0f};
+constexpr engine::Vec3 mira_fora{49.9f, 6.3f, 0.0f};
+constexpr engine::Vec3 luva_canto{49.9f, 1.2f, -5.5f};
+
+class Tutorial {
+public:
+    Driver& d;
+    explicit Tutorial(Driver& driver) : d(driver) {}
+
+    GM_Gameplay_Tutorial* gm() const { return online::tutorial::partida_tutorial(); }
+    UI_Manager_Tutorial* ui() const { return gm() ? gm()->uiManager : nullptr; }
+    std::string c() const { return gm() && !gm()->portrait ? "Canvas_L" : "Canvas_P"; }
+    bool visivel(const std::string& p) const {
+        auto* o = d.find(c() + "/" + p);
+        return o && o->active_in_hierarchy();
+    }
+    bool interativo(const std::string& p) const {
+        auto* o = d.find(c() + "/" + p);
+        auto* b = o ? o->get<engine::Button>() : nullptr;
+        return b && o->active_in_hierarchy() && b->interactable();
+    }
+    // Waits for a button to show and presses it.
+    bool aperta(const std::string& p, double max = 40) {
+        if (!d.run_until([&] { return interativo(p); }, max)) return false;
+        d.frames(10);
+        return d.press(c() + "/" + p);
+    }
+    void tocar(engine::Vec3 p) {
+        engine::Vec3 s = gm()->cameraGame->world_to_screen_point(p);
+        d.tap({s.x, s.y});
+    }
+    bool espera_resultado(int antes) {
+        return d.run_until([&] { return gm()->chutes_conferidos() > antes; }, 40);
+    }
+
+    bool licoes_ataque() {
+        return aperta("Ataque/Btn_Alvo") && aperta("Ataque/Btn_DNA") && aperta("Ataque/Btn_Efeito");
+    }
+    // The user's kick, aimed into the net or over the bar; the result it had.
+    int chute(bool gol) {
+        if (!d.run_until([&] { return interativo("Ataque/Btn_Chute") && gm()->autorizado; }, 60)) return -1;
+        tocar(gol ? mira_gol : mira_fora);
+        d.frames(2);
+        int antes = gm()->chutes_conferidos();
+        if (!d.press(c() + "/Ataque/Btn_Chute")) return -1;
+        return espera_resultado(antes) ? gm()->resultBatida : -1;
+    }
+    // The next button, pressed once the closing line has been said.
+    bool proximo() {
+        if (!d.run_until([&] { return visivel("Btn_Next"); }, 60)) return false;
+        d.seconds(12);
+        return d.press(c() + "/Btn_Next");
+    }
+    bool licoes_defesa() {
+        return aperta("Defesa/Btn_Luva") && aperta("Defesa/Btn_Provoca") && aperta("Defesa/Btn_Olheiro");
+    }
+    // A computer's kick: the glove on its corner for a save, left in the middle for a goal;
+    // with the manual keeper the tap on the goal is the dive.
+    int defesa(bool defende) {
+        if (!d.run_until([&] { return gm()->autorizado; }, 60)) return -1;
+        d.frames(5);
+        if (defende) tocar(luva_canto);
+        int antes = gm()->chutes_conferidos();
+        return espera_resultado(antes) ? gm()->resultBatida : -1;
+    }
+    bool goleiro_manual() { return aperta("Defesa/Btn_AutoGK"); }
+    bool fim() {
+        if (!aperta("Fim/Card/Btn_Menu", 60)) return false;
+        return d.run_until_scene("Main_Menu", 5);
+    }
+};
+
+
+bool gol(int r) { return r == 1; }
+
+}  // namespace
+
+TEST(TutorialCena, HappyPathFromTheFirstLineToTheMainMenu) {
+    for (bool paisagem : {false, true}) {
+        Driver d(no_tutorial(4, paisagem));
+        Tutorial t(d);
+        ASSERT_TRUE(d.run_until([&] { return t.gm() != nullptr; }, 2));
+        // The opening: lines 1 to 4, then the target button; the goal stands empty.
+        ASSERT_TRUE(d.run_until([&] { return t.visivel("Ataque/Btn_Alvo"); }, 30));
+        EXPECT_EQ(t.ui()->linhas_ditas(), de(1, 4));
+        EXPECT_EQ(t.gm()->Goleiro(), nullptr);
+        EXPECT_FALSE(t.visivel("Ataque/Btn_Chute"));
+        ASSERT_TRUE(t.licoes_ataque());
+        ASSERT_EQ(t.chute(true), 1) << "paisagem " << paisagem;
+        ASSERT_TRUE(t.proximo());
+        ASSERT_TRUE(t.licoes_defesa());
+        ASSERT_NE(t.gm()->Goleiro(), nullptr);
+        EXPECT_TRUE(d.run_until([&] { return t.visivel("Defesa/Btn_AutoGK"); }, 10));
+        EXPECT_FALSE(t.interativo("Defesa/Btn_AutoGK")) << "the automatic stage's keeper button is not for pressing";
+        ASSERT_FALSE(gol(t.defesa(true))) << "paisagem " << paisagem;
+        ASSERT_TRUE(t.proximo());
+        ASSERT_TRUE(t.goleiro_manual());
+        EXPECT_FALSE(t.gm()->automaticGk);
+        ASSERT_FALSE(gol(t.defesa(true)));
+        ASSERT_TRUE(d.run_until([&] { return t.visivel("Fim"); }, 40));
+        EXPECT_EQ(t.ui()->linhas_ditas(), junta({de(1, 10), {12, 13}, de(15, 23), {26, 27}, de(28, 33), {36, 37, 38}}));
+        EXPECT_EQ(d.text(t.c() + "/HUD_Superior/Narracao"), engine::tr("Narracao.Tuto.38"));
+        ASSERT_TRUE(t.fim());
+        EXPECT_EQ(engine::time().time_scale, 1.f);
+    }
+}
+
+TEST(TutorialCena, BranchesSayTheirLines) {
+    struct Ramo {
+        const char* nome;
+        std::vector<bool> ataque, auto_, manual;  // goals wanted: user's kicks, goals against
+        std::vector<int> linhas;
+    };
+    const auto abre = de(1, 10), defesa = de(15, 23), manual = de(28, 33);
+    const Ramo ramos[] = {
+        {"miss then miss", {false, false}, {false}, {false},
+         junta({abre, {11, 14, 13}, defesa, {26, 27}, manual, {36, 37, 38}})},
+        {"miss then goal", {false, true}, {false}, {false},
+         junta({abre, {11, 12, 13}, defesa, {26, 27}, manual, {36, 37, 38}})},
+        {"a goal against once then a save, both stages", {true}, {true, false}, {true, false},
+         junta({abre, {12, 13}, defesa, {24, 39, 26, 27}, manual, {34, 40, 36, 37, 38}})},
+        {"goals against twice, both stages", {true}, {true, true}, {true, true},
+         junta({abre, {12, 13}, defesa, {24, 39, 25, 27}, manual, {34, 40, 35, 37, 38}})},
+    };
+    uint64_t seed = 11;
+    for (const Ramo& r : ramos) {
+        Driver d(no_tutorial(seed++));
+        Tutorial t(d);
+        ASSERT_TRUE(d.run_until([&] { return t.gm() != nullptr; }, 2));
+        ASSERT_TRUE(t.licoes_ataque()) << r.nome;
+        for (bool g : r.ataque) ASSERT_EQ(gol(t.chute(g)), g) << r.nome;
+        EXPECT_EQ(t.gm()->turnos_iniciados(), int(r.ataque.size())) << r.nome << ": never a third kick";
+        ASSERT_TRUE(t.proximo()) << r.nome;
+        ASSERT_TRUE(t.licoes_defesa()) << r.nome;
+        for (bool g : r.auto_) ASSERT_EQ(gol(t.defesa(!g)), g) << r.nome;
+        ASSERT_TRUE(t.proximo()) << r.nome;
+        ASSERT_TRUE(t.goleiro_manual()) << r.nome;
+        for (bool g : r.manual) {
+            ASSERT_EQ(gol(t.defesa(!g)), g) << r.nome;
+            EXPECT_FALSE(t.gm()->automaticGk) << r.nome << ": the keeper stays manual";
+        }
+        ASSERT_TRUE(d.run_until([&] { return t.visivel("Fim"); }, 40)) << r.nome;
+        EXPECT_EQ(t.ui()->linhas_ditas(), r.linhas) << r.nome;
+    }
+}
+
+TEST(TutorialCena, PauseFreezesTheScriptAndACancelUnderItLeavesTheMenuWhole) {
+    Driver d(no_tutorial(5));
+    Tutorial t(d);
+    ASSERT_TRUE(d.run_until([&] { return t.gm() != nullptr; }, 2));
+    d.seconds(1.2);  // line 1 is being typed
+    ASSERT_TRUE(d.press(t.c() + "/Botoes/Btn_Pause"));
+    d.seconds(0.6);
+    ASSERT_EQ(engine::time().time_scale, 0.f);
+    const auto linhas = t.ui()->linhas_ditas();
+    const std::string texto = d.text(t.c() + "/HUD_Superior/Narracao");
+    d.frames(900);  // fifteen seconds with the menu open
+    EXPECT_EQ(t.ui()->linhas_ditas(), linhas);
+    EXPECT_EQ(d.text(t.c() + "/HUD_Superior/Narracao"), texto);
+    EXPECT_FALSE(t.visivel("Ataque/Btn_Alvo"));
+    ASSERT_TRUE(d.press(t.c() + "/Pause/Card/Btn_0"));  // continue
+    ASSERT_TRUE(d.run_until([&] { return t.visivel("Ataque/Btn_Alvo"); }, 30));
+    EXPECT_EQ(t.ui()->linhas_ditas(), de(1, 4));
+
+    // A cancel of the script while the pause menu opens (the next button's, here) stops the
+    // script's sequences, never the menu's: it still opens whole and closes again.
+    ASSERT_TRUE(t.licoes_ataque());
+    ASSERT_EQ(t.chute(true), 1);
+    ASSERT_TRUE(d.run_until([&] { return t.visivel("Btn_Next"); }, 10));
+    ASSERT_TRUE(d.press(t.c() + "/Botoes/Btn_Pause"));
+    d.frames(3);
+    ASSERT_TRUE(d.press(t.c() + "/Btn_Next"));
+    d.seconds(0.6);
+    auto* menus = t.gm()->object().get<match::Menus_Pausa>();
+    EXPECT_TRUE(menus->isPaused);
+    EXPECT_FALSE(menus->animando());
+    EXPECT_TRUE(t.visivel("Pause"));
+    EXPECT_EQ(engine::time().time_scale, 0.f);
+    ASSERT_TRUE(d.press(t.c() + "/Pause/Card/Btn_0"));
+    d.seconds(0.6);
+    EXPECT_FALSE(t.visivel("Pause"));
+    EXPECT_EQ(engine::time().time_scale, 1.f);
+    ASSERT_TRUE(d.run_until([&] { return t.visivel("Defesa/Btn_Luva"); }, 30));
+}
+
+TEST(TutorialCena, StartsWithTheFirstJoystickModeWhateverIsStoredAndSavesItsDialog) {
+    auto o = no_tutorial(7);
+    o.setup = [](engine::Engine& e) {
+        e.settings().set_int("JoystickType", 3);
+        e.settings().set_float("JoystickSpeed", 33);
+    };
+    Driver d(o);
+    Tutorial t(d);
+    ASSERT_TRUE(d.run_until([&] { return t.gm() != nullptr; }, 2));
+    d.frames(2);
+    EXPECT_EQ(t.gm()->typeJoy, 0);
+    EXPECT_EQ(t.gm()->speedJoy, 20.f);
+    ASSERT_TRUE(t.aperta("Botoes/Btn_Pause"));
+    d.seconds(0.6);
+    ASSERT_TRUE(d.press(t.c() + "/Pause/Card/Btn_1"));  // controls
+    d.frames(40);
+    ASSERT_TRUE(d.press(t.c() + "/Controles/Card/Btn_1"));  // settings
+    d.frames(40);
+    auto* menus = t.gm()->object().get<match::Menus_Pausa>();
+    auto* dd = menus->Atual().ctrlTipo;
+    ASSERT_NE(dd, nullptr);
+    EXPECT_EQ(dd->value(), 0);  // the dialog shows what the tutorial uses
+    dd->set_value(3);
+    ASSERT_TRUE(d.press(t.c() + "/Ajustes/Card/Btn_Salvar"));
+    d.frames(40);
+    EXPECT_EQ(t.gm()->typeJoy, 3);
+    EXPECT_EQ(d.engine().settings().get_int("JoystickType", -1), 3);
+    // The exit from the pause menu leaves for the main menu with the time running again.
+    ASSERT_TRUE(d.press(t.c() + "/Controles/Card/Btn_2"));
+    d.frames(40);
+    ASSERT_TRUE(d.press(t.c() + "/Pause/Card/Btn_3"));  // exit
+    d.frames(40);
+    ASSERT_TRUE(d.press(t.c() + "/Sair/Card/Btn_Sim"));
+    ASSERT_TRUE(d.run_until_scene("Main_Menu", 5));
+    EXPECT_EQ(engine::time().time_scale, 1.f);
+}
+
+TEST(TutorialCena, TheMainMenusOfferOpensTheTutorial) {
+    DriverOptions o;
+    o.scene = "Main_Menu";
+    Driver d(o);
+    ASSERT_TRUE(d.run_until([&] {
+        auto* p = d.find("Canvas_P/pTutorial");
+        return p && p->active_in_hierarchy();
+    }, 3));
+    d.seconds(0.6);
+    ASSERT_TRUE(d.press("Canvas_P/pTutorial/Card/Conteudo/Btn_JogarTutorial"));
+    ASSERT_TRUE(d.run_until_scene("Tutorial", 5));
+    EXPECT_EQ(d.engine().settings().get_int("TutorialCheck", 0), 1);
+}
+
+// Three moments in both orientations, written when PENALTI_SCREENSHOTS names a folder: the
+// attack lesson with its controls unlocked, the keeper's lessons, and the end panel.
+TEST(TutorialCapturas, Momentos) {
+    const char* pasta = std::getenv("PENALTI_SCREENSHOTS");
+    if (!pasta) GTEST_SKIP() << "set PENALTI_SCREENSHOTS to a folder to write the gallery";
+    for (bool paisagem : {false, true}) {
+        Driver d(no_tutorial(4, paisagem));
+        Tutorial t(d);
+        auto foto = [&](const char* nome) {
+            std::string f = std::string(pasta) + "/tutorial_" + nome + (paisagem ? "_landscape.png" : "_portrait.png");
+            ASSERT_TRUE(engine::render_screenshot(d.engine(), f));
+        };
+        ASSERT_TRUE(d.run_until([&] { return t.gm() != nullptr; }, 2));
+        ASSERT_TRUE(t.licoes_ataque());
+        ASSERT_TRUE(d.run_until([&] { return t.interativo("Ataque/Btn_Chute") && t.gm()->autorizado; }, 60));
+        t.tocar(mira_gol);
+        d.seconds(0.5);
+        foto("ataque");
+        ASSERT_EQ(t.chute(true), 1);
+        ASSERT_TRUE(t.proximo());
+        ASSERT_TRUE(t.licoes_defesa());
+        ASSERT_TRUE(d.run_until([&] { return t.gm()->autorizado; }, 60));
+        t.tocar(luva_canto);
+        d.seconds(1.0);
+        foto("defesa");
+        ASSERT_GE(t.defesa(true), 0);
+        ASSERT_TRUE(t.proximo());
+        ASSERT_TRUE(t.goleiro_manual());
+        ASSERT_GE(t.defesa(true), 0);
+        ASSERT_TRUE(d.run_until([&] { return t.visivel("Fim"); }, 40));
+        d.seconds(1.0);
+        foto("fim");
+    }
+}
