@@ -226,6 +226,7 @@ void GM_Gameplay_Multiplayer::Registrar() {
         if (typeJoy != 3) MostraJoysticks(true);
     });
     v.on("SetPosition_RPC", [this](const Call& c) {
+        if (!Mira_No_Plano(vetor(c, 0))) return Recusar(c, "an aim off the goal");
         if (auto why = Verificar_Chute({0, vetor(c, 0), 0}, maxPower); !why.empty()) return Recusar(c, why);
         if (chuteRecebido_) return Recusar(c, "the kick is already taken");
         if (!c.local) position = vetor(c, 0);
@@ -242,6 +243,7 @@ void GM_Gameplay_Multiplayer::Registrar() {
     });
     v.on("SetVelocity_RPC", [this](const Call& c) {
         Chute_Online chute{real(c, 0), vetor(c, 1), efeito};
+        if (!Mira_No_Plano(chute.alvo)) return Recusar(c, "an aim off the goal");
         if (arbitro) {
             if (auto why = arbitro->Chutar(chute, c.sender); !why.empty()) return Recusar(c, why);
         } else {

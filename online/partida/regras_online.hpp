@@ -15,10 +15,9 @@ inline constexpr int casas_marcas = 5;
 bool Zona_Valida(int zona);        // 0..8
 bool Efeito_Valido(int efeito);    // 0..3
 bool Contador_Valido(int lugar);   // 0..10, a kicker counter through an order of eleven
-// A kick's power: finite, from the bar's minimum up to the kicker's ceiling (its maximum, maxPower - 1).
-bool Forca_Valida(float forca, int max_power);
-// An aim on the goal: finite, where the target can stand (height 0..6, across -8..8), near the goal's plane.
-bool Mira_Valida(engine::Vec3 mira);
+// An aim on the goal's plane (the referee checks its height and side): a tap hits the
+// target collider a step either side of the markers' plane.
+bool Mira_No_Plano(engine::Vec3 mira);
 // A score or kick count a shoot-out can reach.
 bool Placar_Valido(int gols);
 

@@ -257,3 +257,196 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
     EXPECT_EQ(ui(*host) == nullptr, true);
 }
+
+// ---------------------------------------------------------------------------
+// A raw phone plays the guest in the match and forges calls.
+
+namespace {
+
+struct MesaPartida {
+    RelayHarness relay{limites_rapidos()};
+    std::unique_ptr<Driver> d;
+    RawPhone* raw = nullptr;
+    uint32_t passo = 0;
+
+    void abrir() {
+        ASSERT_TRUE(relay.ok()) << relay.error();
+        d = std::make_unique<Driver>(opcoes(false));
+        relay.add(*d);
+        NetClient::of(d->engine()).set_address_override(relay.address());
+        d->seconds(1.2);
+        conectar(relay, *d, "Ana", P);
+        ASSERT_TRUE(d->press(P + "Painel_Login/Card/Conteudo/Btn_Jogar"));
+        ASSERT_TRUE(relay.pump([&] { return NetClient::of(d->engine()).in_room(); }));
+        raw = &relay.welcomed_phone(online::impressao_dados_originais(), "Raw");
+        raw->conn.send(JoinRandom{});
+        ASSERT_TRUE(relay.pump([&] { return d->scene() == online::cenas_apos_lobby[0] && raw->last<SceneLoad>(); }));
+        seguir();
+        preencher_registro(false);
+        if (::testing::Test::HasFatalFailure()) return;
+        int antes = raw->count<SceneLoad>();
+        ASSERT_TRUE(NetClient::of(d->engine()).load_scene(d->engine().scenes().index_of(Gameplay)));
+        ASSERT_TRUE(relay.pump([&] { return d->scene() == Gameplay && raw->count<SceneLoad>() > antes; }));
+        seguir();
+        chamar(online::vistas::partida, "StartVis", {std::string("Raw")});
+    }
+    void seguir() {
+        passo = raw->last<SceneLoad>()->step;
+        raw->conn.send(SceneReady{passo});
+    }
+    void chamar(const char* vista, const char* nome, Args args = {}, int delta = 0) {
+        raw->conn.send(CallOut{passo + uint32_t(delta), vista, nome, std::move(args)});
+    }
+    bool ate(const std::function<bool()>& cond, double segundos = 60) {
+        double fim = d->engine().time().time + segundos;
+        return relay.pump([&] { return cond() || d->engine().time().time >= fim; }, 60) && cond();
+    }
+    // The host's last call of this name, as the raw phone received it.
+    bool recebeu(const char* nome) {
+        for (auto& m : raw->got)
+            if (auto* c = std::get_if<CallIn>(&m); c && c->name == nome) return true;
+        return false;
+    }
+};
+
+struct Forjada {
+    const char* what;
+    const char* vista;
+    const char* nome;
+    Args args;
+    const char* log;  // what the host's log says of it
+    int delta = 0;    // the scene step, from the room's
+};
+
+void injetar(MesaPartida& m, const std::vector<Forjada>& linhas) {
+    for (auto& f : linhas) {
+        int antes = m.d->log().count(f.log);
+        m.chamar(f.vista, f.nome, f.args, f.delta);
+        EXPECT_TRUE(m.relay.pump([&] { return m.d->log().count(f.log) > antes; }, 3))
+            << f.what << ": the host did not log \"" << f.log << "\"";
+    }
+}
+
+}  // namespace
+
+TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestRecordStands) {
+    using namespace online::vistas;
+    using V = engine::Vec3;
+    MesaPartida m;
+    m.abrir();
+    if (HasFatalFailure()) return;
+    auto* g = gm(*m.d);
+    auto* u = ui(*m.d);
+    ASSERT_TRUE(m.ate([&] { return u->startIntro; }, 5)) << "the raw guest's start never opened the intro";
+
+    // Before the toss: the host's calls, a second start, wrong types, choices out of phase.
+    injetar(m, {
+        {"the host's narration", partida, "Narracao", {int32_t(5)}, "Narracao dropped: only the host sends it"},
+        {"the host's kicker pick", partida, "FindJogs", {int32_t(3), int32_t(4)}, "FindJogs dropped: only the host sends it"},
+        {"the coin's colour", partida, "SetEscolhaMoeda", {int32_t(1)}, "SetEscolhaMoeda dropped: only the host sends it"},
+        {"the final whistle", partida, "SetFimJogo_RPC", {int32_t(0), int32_t(9)}, "SetFimJogo_RPC dropped: only the host sends it"},
+        {"a host's figure state", goleiro, "PlayAnim", {int32_t(3)}, "PlayAnim dropped: only the host sends it"},
+        {"the ball's position", bola, "SetPosicao", {V{60, 1, 0}}, "SetPosicao dropped: only the host sends it"},
+        {"a second start", partida, "StartVis", {std::string("Again")}, "StartVis from the guest refused: already started"},
+        {"a spin as text", partida, "SetEfeito_RPC", {std::string("3")}, "SetEfeito_RPC dropped: argument 1 must be"},
+        {"a kick without its aim", partida, "SetVelocity_RPC", {12.f}, "SetVelocity_RPC dropped: takes 2 arguments"},
+        {"a toggle without its value", partida, "SetAutomaticGK_RPC", {}, "SetAutomaticGK_RPC dropped: takes 1 arguments"},
+        {"the choice before the coin", partida, "SetEscolhaBatida", {true, true}, "SetEscolhaBatida from the guest refused: before the toss"},
+        {"a kick before any turn", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: no turn is running"},
+        {"a call of the line-up scene", escalacao, "SetEscalaVis", {}, "SetEscalaVis dropped: belongs to the line-up"},
+        {"a call of the scene before", selecao, "SetOkVis", {int32_t(0), int32_t(0), int32_t(1)}, "SetOkVis dropped: belongs to the club choice"},
+    });
+    // A call stamped with a step the room has left is dropped by the relay, never run.
+    m.chamar(partida, "SetProvocacao_RPC", {}, -1);
+
+    // The toss: the host takes yellow; the loser's choice changes nothing, the winner's once.
+    ASSERT_TRUE(m.ate([&] { return aberto(*m.d, "Menu_Moeda/Escolha_Cor"); }, 40));
+    ASSERT_TRUE(m.d->press(P + "Menu_Moeda/Escolha_Cor/Btn_Amarelo"));
+    ASSERT_TRUE(m.ate([&] { return aberto(*m.d, "Menu_Moeda/Escolha_Batida"); }, 20));
+    ASSERT_TRUE(m.ate([&] { return m.recebeu("SetEscolhaVenc"); }, 2));
+    bool guest_chuta;
+    if (u->HostVenceu()) {
+        injetar(m, {{"the loser's choice", partida, "SetEscolhaBatida", {true, true},
+                     "SetEscolhaBatida from the guest refused: the choice is the toss winner's"}});
+        ASSERT_TRUE(m.d->press(P + "Menu_Moeda/Escolha_Batida/Btn_Defender"));
+        guest_chuta = true;
+    } else {
+        // The second argument claims the host; the relay's stamp says the guest.
+        m.chamar(partida, "SetEscolhaBatida", {true, true});
+        ASSERT_TRUE(m.ate([&] { return u->escolhaFeita; }, 3));
+        injetar(m, {{"a second choice", partida, "SetEscolhaBatida", {false, false},
+                     "SetEscolhaBatida from the guest refused: the choice is already made"}});
+        guest_chuta = true;
+    }
+    ASSERT_TRUE(m.ate([&] { return g->turnos_iniciados() == 1; }, 20));
+    EXPECT_EQ(g->casaBatendo, !guest_chuta) << "the guest's claim to be the host was believed";
+
+    // The guest kicks first. Before the whistle: no kick; then bad numbers; then one kick only.
+    injetar(m, {
+        {"a kick before the whistle", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: the referee has not whistled"},
+        {"a dive by the kicker", partida, "SetCantoGK", {int32_t(4)}, "SetCantoGK dropped: only the defender's phone sends it"},
+        {"the keeper's switch by the kicker", partida, "SetAutomaticGK_RPC", {false}, "SetAutomaticGK_RPC dropped: only the defender's phone sends it"},
+    });
+    ASSERT_TRUE(m.ate([&] { return g->autorizado; }, 10));
+    injetar(m, {
+        {"a spin out of range", partida, "SetEfeito_RPC", {int32_t(7)}, "SetEfeito_RPC from the guest refused: spin out of range"},
+        {"a power past the ceiling", partida, "SetVelocity_RPC", {500.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: power"},
+        {"a negative power", partida, "SetVelocity_RPC", {-3.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: power"},
+        {"an aim over the stands", partida, "SetVelocity_RPC", {12.f, V{49.9f, 40, 0}}, "SetVelocity_RPC from the guest refused: an aim outside the goal's reach"},
+        {"an aim wide of the posts", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, -30}}, "SetVelocity_RPC from the guest refused: an aim outside the goal's reach"},
+        {"an aim position far from the goal", partida, "SetPosition_RPC", {V{10, 2, 0}}, "SetPosition_RPC from the guest refused"},
+        {"a glove zone from the kicker", partida, "SetLuvaGK", {int32_t(3)}, "SetLuvaGK dropped: only the defender's phone sends it"},
+    });
+    EXPECT_EQ(g->efeito, 0);
+    EXPECT_FALSE(g->chute_recebido()) << "a refused kick was taken";
+    m.chamar(partida, "SetEfeito_RPC", {int32_t(2)});
+    ASSERT_TRUE(m.ate([&] { return g->efeito == 2; }, 2)) << "the kicker's honest spin was refused";
+    m.chamar(partida, "SetVelocity_RPC", {12.f, V{49.9f, 1, 5}});
+    ASSERT_TRUE(m.ate([&] { return g->chute_recebido(); }, 2)) << "the kicker's honest kick was refused";
+    injetar(m, {
+        {"a second kick", partida, "SetVelocity_RPC", {20.f, V{49.9f, 5, -7}}, "SetVelocity_RPC from the guest refused: this turn's kick is already taken"},
+        {"a spin after the kick", partida, "SetEfeito_RPC", {int32_t(3)}, "SetEfeito_RPC from the guest refused"},
+    });
+    EXPECT_EQ(g->velocity, 12.f);
+    EXPECT_EQ(g->efeito, 2);
+
+    // The guest keeps goal next: the host's side of the turn is refused, and the keeper's own calls are checked.
+    int placar = g->placar.placarFora;
+    ASSERT_TRUE(m.ate([&] { return g->turnos_iniciados() == 2; }, 30)) << "the second turn never came";
+    EXPECT_TRUE(g->casaBatendo);
+    EXPECT_GE(g->placar.placarFora, placar);
+    ASSERT_TRUE(m.ate([&] { return g->autorizado; }, 10));
+    injetar(m, {
+        {"the host's kick by the guest", partida, "SetVelocity_RPC", {20.f, V{49.9f, 2, 0}}, "SetVelocity_RPC dropped: only the kicker's phone sends it"},
+        {"the host's forced kick", partida, "SetAnimaChute_RPC", {}, "SetAnimaChute_RPC dropped: only the host sends it"},
+        {"a spin for the host's kick", partida, "SetEfeito_RPC", {int32_t(1)}, "SetEfeito_RPC dropped: only the kicker's phone sends it"},
+        {"the score by the guest", partida, "AtualizaPlacarUI_RPC", {int32_t(0), int32_t(5)}, "AtualizaPlacarUI_RPC dropped: only the host sends it"},
+    });
+    injetar(m, {
+        {"a dive zone out of range", partida, "SetCantoGK", {int32_t(9)}, "SetCantoGK from the guest refused: zone out of range"},
+        {"a glove zone out of range", partida, "SetLuvaGK", {int32_t(-1)}, "SetLuvaGK from the guest refused: zone out of range"},
+        {"a dive while the keeper is automatic", partida, "SetCantoGK", {int32_t(3)}, "SetCantoGK from the guest refused: the keeper is automatic"},
+    });
+    EXPECT_EQ(g->efeito, 0);
+    EXPECT_FALSE(g->mergulhou());
+    // The switch carries its value: two "off" calls leave it off.
+    m.chamar(partida, "SetAutomaticGK_RPC", {false});
+    m.chamar(partida, "SetAutomaticGK_RPC", {false});
+    ASSERT_TRUE(m.ate([&] { return !g->automaticGk; }, 2));
+    m.chamar(partida, "SetCantoGK", {int32_t(6)});
+    ASSERT_TRUE(m.ate([&] { return g->mergulhou(); }, 2)) << "the keeper's honest dive was refused";
+    EXPECT_EQ(g->cantoGK, 6);
+    EXPECT_FALSE(g->automaticGk);
+    injetar(m, {
+        {"a second dive", partida, "SetCantoGK", {int32_t(2)}, "SetCantoGK from the guest refused: the keeper has already dived this turn"},
+        {"a taunt after the dive", partida, "SetProvocacao_RPC", {}, "SetProvocacao_RPC from the guest refused: no taunt now"},
+        {"the switch after the dive", partida, "SetAutomaticGK_RPC", {true}, "SetAutomaticGK_RPC from the guest refused: the keeper has already dived"},
+    });
+    EXPECT_EQ(g->cantoGK, 6);
+
+    // The relay is still up and the honest host still holds the room.
+    auto& novo = m.relay.welcomed_phone(online::impressao_dados_originais(), "Nova");
+    EXPECT_TRUE(novo.conn.ready()) << "the relay went down";
+    EXPECT_EQ(m.d->scene(), Gameplay);
+    EXPECT_FALSE(aberto(*m.d, "pAdvExit")) << "the forged calls ended the match";
+}
