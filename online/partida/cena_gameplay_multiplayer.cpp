@@ -75,11 +75,6 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     t.narracaoTxt = &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
     t.narracaoTxt->best_fit = true;
 
-    // --- Match buttons: leaving ----------------------------------------------------------
-    auto& pb = ui::node(canv, "Botoes", Place::fill());
-    t.pButtons = &pb;
-    botao(pb, "Btn_Sair", lugar(Place::fractions(0.86f, 0.8f, 0.98f, 0.84f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)),
-          "X", [&saida] { saida.AbandonarPartida(); }, Color::rgb8(120, 40, 40, 220), 52);
 
     // --- Attack -----------------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
@@ -220,7 +215,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
           kVerde, 40);
     t.pFim->set_active(false);
 
-    // --- Leaving: waiting, exit, opponent left, disconnecting -------------------------------------------------
+    // --- Leaving: the exit button stands over the intro and the match alike; then the
+    // waiting, exit, opponent-left and disconnecting panels over everything.
+    botao(canv, "Btn_Sair", lugar(Place::fractions(0.86f, 0.8f, 0.98f, 0.84f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)),
+          "X", [&saida] { saida.AbandonarPartida(); }, Color::rgb8(120, 40, 40, 220), 52);
     saida.paineis.of(!paisagem) = Saida_Online::montar(canv, !paisagem, saida);
 }
 

@@ -65,7 +65,7 @@ void UI_Manager_Multiplayer::start() {
     // Every panel of the match starts hidden.
     using Campo = GameObject* Tela_Online::*;
     for (Campo campo : {&Tela_Online::pFim, &Tela_Online::pMenu, &Tela_Online::moeda, &Tela_Online::escolhaCC,
-                        &Tela_Online::escolhaBatida, &Tela_Online::pButtons, &Tela_Online::uiAtaque,
+                        &Tela_Online::escolhaBatida, &Tela_Online::uiAtaque,
                         &Tela_Online::uiDefesa, &Tela_Online::uiNarrador, &Tela_Online::uiPlacar,
                         static_cast<Campo>(&Tela_Online::panelIntro)})
         Mostra(campo, false);
@@ -266,7 +266,7 @@ void UI_Manager_Multiplayer::Registrar() {
         auto& t = Atual();
         for (auto* o : {t.pMenu, t.panelIntro})
             if (o) o->set_active(false);
-        for (auto* o : {t.pButtons, t.uiNarrador, t.uiPlacar})
+        for (auto* o : {t.uiNarrador, t.uiPlacar})
             if (o) o->set_active(true);
         LimpaCobrancasUI();
         if (gameManager) gameManager->partidaIniciada = true;

@@ -34,7 +34,7 @@ struct Tela_Online {
     engine::Text *narracaoTxt = nullptr, *placarCasa = nullptr, *placarFora = nullptr, *nomeMdt = nullptr,
                  *nomeVis = nullptr;
     std::array<engine::UiImage*, 5> uiResultCasa{}, uiResultFora{};
-    engine::GameObject *uiNarrador = nullptr, *uiPlacar = nullptr, *pButtons = nullptr;
+    engine::GameObject *uiNarrador = nullptr, *uiPlacar = nullptr;
     engine::GameObject *uiAtaque = nullptr, *uiDefesa = nullptr;
     engine::GameObject *panelIntro = nullptr, *panelFormacao = nullptr, *contentEscalacao = nullptr;
     engine::UiImage* imgClube = nullptr;

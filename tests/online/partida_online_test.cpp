@@ -4,6 +4,8 @@
 // before it fill it, run the intro and the toss, and take every kick.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "data/dados_jogo.hpp"
 #include "data/db_load_original.hpp"
 #include "engine/net/net_client.hpp"
@@ -16,6 +18,7 @@
 #include "online/partida/gm_gameplay_multiplayer.hpp"
 #include "online/partida/ui_manager_multiplayer.hpp"
 #include "online/protocolo/cliente_online.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "support/relay_harness.hpp"
 
 using namespace engine::net;
@@ -367,7 +370,7 @@ TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestR
     bool guest_chuta;
     if (u->HostVenceu()) {
         injetar(m, {{"the loser's choice", partida, "SetEscolhaBatida", {true, true},
-                     "SetEscolhaBatida from the guest refused: the choice is the toss winner's"}});
+                     "SetEscolhaBatida dropped: only the toss winner's phone sends it"}});
         ASSERT_TRUE(m.d->press(P + "Menu_Moeda/Escolha_Batida/Btn_Defender"));
         guest_chuta = true;
     } else {
@@ -449,4 +452,143 @@ TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestR
     EXPECT_TRUE(novo.conn.ready()) << "the relay went down";
     EXPECT_EQ(m.d->scene(), Gameplay);
     EXPECT_FALSE(aberto(*m.d, "pAdvExit")) << "the forged calls ended the match";
+}
+
+// ---------------------------------------------------------------------------
+// Leaving and losing the connection
+
+TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneNeverHangs) {
+    enum class Quem { GuestSai, GuestMorto, HostMorto, Relay };
+    enum class Quando { Intro, Chutando, Defendendo };
+    struct Caso {
+        const char* what;
+        Quem quem;
+        Quando quando;
+    } casos[] = {
+        {"the guest leaves in the intro", Quem::GuestSai, Quando::Intro},
+        {"the guest leaves while kicking", Quem::GuestSai, Quando::Chutando},
+        {"the guest is killed while keeping", Quem::GuestMorto, Quando::Defendendo},
+        {"the guest is killed while kicking", Quem::GuestMorto, Quando::Chutando},
+        {"the host is killed while keeping", Quem::HostMorto, Quando::Defendendo},
+        {"the relay goes while the host kicks", Quem::Relay, Quando::Chutando},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.what);
+        Partida s;
+        s.abrir();
+        if (::testing::Test::HasFatalFailure()) return;
+        bool intro = c.quando == Quando::Intro;
+        if (intro) {
+            ASSERT_TRUE(s.ate([&] { return ui(*s.host)->startIntro && ui(*s.guest)->startIntro; }, 10));
+            s.passo(6);
+        } else {
+            s.toss();
+            if (::testing::Test::HasFatalFailure()) return;
+            // Play kicks until the phone that goes has the role of the case.
+            bool sai_host = c.quem == Quem::HostMorto || c.quem == Quem::Relay;
+            for (int k = 0; k < 4; ++k) {
+                ASSERT_TRUE(s.apito());
+                bool kicking = &s.batedor() == (sai_host ? s.host.get() : s.guest.get());
+                if (kicking == (c.quando == Quando::Chutando)) break;
+                int t = gm(*s.host)->turnos_iniciados();
+                ASSERT_TRUE(s.batedor().press(s.C + "Ataque/Btn_Chute"));
+                ASSERT_TRUE(s.fim_do_turno(t));
+            }
+        }
+        if (c.quem == Quem::Relay) {
+            s.relay.server().shutdown();
+            ASSERT_TRUE(s.relay.pump([&] { return s.host->scene() == online::cena_lobby && s.guest->scene() == online::cena_lobby; }, 20));
+            EXPECT_EQ(s.host->engine().time().time_scale, 1.f);
+            EXPECT_EQ(s.guest->engine().time().time_scale, 1.f);
+            continue;
+        }
+        bool sai_host = c.quem == Quem::HostMorto;
+        auto& fica = sai_host ? s.guest : s.host;
+        auto& sai = sai_host ? s.host : s.guest;
+        int turnos = gm(*s.host)->turnos_iniciados();
+        if (c.quem == Quem::GuestSai) {
+            ASSERT_TRUE(sai->press(s.C + "Btn_Sair"));
+            ASSERT_TRUE(aberto(*sai, "pExit", s.C));
+            ASSERT_TRUE(sai->press(s.C + "pExit/Card/Conteudo/Btn_Sim"));
+            ASSERT_TRUE(s.relay.pump([&] { return sai->scene() == online::cena_lobby; }, 10));
+        } else {
+            s.relay.remove(*sai);
+            sai.reset();  // the process is gone
+        }
+        ASSERT_TRUE(s.relay.pump([&] { return aberto(*fica, "pAdvExit", s.C); }, 20)) << "the other phone never heard it";
+        auto* g = gm(*fica);
+        auto* u = ui(*fica);
+        EXPECT_TRUE(g->parado) << "the engine ran on";
+        EXPECT_EQ(u->vitoriasCreditadas, intro ? 0 : 1) << "a win before play began, or more than one";
+        // Nothing waits or runs on: no turn, no forced kick, no second credit.
+        double fim = fica->engine().time().time + 40;
+        s.relay.pump([&] { return fica->engine().time().time >= fim; }, 30);
+        if (!sai_host) EXPECT_EQ(gm(*fica)->turnos_iniciados(), turnos);
+        EXPECT_EQ(u->vitoriasCreditadas, intro ? 0 : 1);
+        EXPECT_FALSE(aberto(*fica, "Ataque", s.C));
+        EXPECT_FALSE(aberto(*fica, "Defesa", s.C));
+        ASSERT_TRUE(fica->press(s.C + "pAdvExit/Card/Conteudo/Btn_OK"));
+        ASSERT_TRUE(s.relay.pump([&] { return fica->scene() == online::cena_lobby; }, 10));
+        EXPECT_EQ(fica->engine().time().time_scale, 1.f);
+        EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
+    }
+}
+
+// The gallery: the intro's sheet, the toss, the kicker's and the keeper's phones in a
+// turn, the ball in flight on the guest's display, the end panel, the opponent gone.
+TEST(PartidaCapturas, Cenas) {
+    const char* pasta = std::getenv("PENALTI_SCREENSHOTS");
+    if (!pasta) GTEST_SKIP() << "set PENALTI_SCREENSHOTS to a folder to write the gallery";
+    for (bool paisagem : {false, true}) {
+        Partida s;
+        s.abrir(paisagem, true);
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::string& C = s.C;
+        auto foto = [&](Driver& d, const std::string& nome) {
+            std::string f = std::string(pasta) + "/online_partida_" + nome + (paisagem ? "_landscape.png" : "_portrait.png");
+            ASSERT_TRUE(engine::render_screenshot(d.engine(), f));
+        };
+        ASSERT_TRUE(s.ate([&] { return aberto(*s.guest, "Intro/Escalacao", C); }, 20));
+        s.passo(1.5);
+        foto(*s.guest, "escalacao");
+        ASSERT_TRUE(s.ate([&] { return aberto(*s.host, "Menu_Moeda/Escolha_Cor", C); }, 30));
+        s.passo(0.8);
+        foto(*s.host, "moeda");
+        s.toss();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(s.apito());
+        s.passo(0.5);
+        foto(s.batedor(), "ataque");
+        foto(s.defensor(), "defesa");
+        Driver& def = s.defensor();
+        ASSERT_TRUE(s.batedor().press(C + "Ataque/Btn_Chute"));
+        ASSERT_TRUE(s.ate([&] { return gm(*s.host)->jogando; }, 10));
+        s.passo(0.25);
+        foto(*s.guest, "voo");
+        (void)def;
+        // Through to the end: every kick taken at once.
+        for (int k = 0; k < 30 && !gm(*s.host)->placar.fimJogo; ++k) {
+            int t = gm(*s.host)->turnos_iniciados();
+            ASSERT_TRUE(s.fim_do_turno(t));
+            if (gm(*s.host)->placar.fimJogo) break;
+            ASSERT_TRUE(s.apito());
+            if (gm(*s.host)->placar.fimJogo) break;
+            ASSERT_TRUE(s.batedor().press(C + "Ataque/Btn_Chute"));
+        }
+        ASSERT_TRUE(s.ate([&] { return aberto(*s.guest, "Fim", C); }, 10));
+        s.passo(1);
+        foto(*s.guest, "fim");
+    }
+    // The opponent gone mid-match.
+    Partida s;
+    s.abrir();
+    if (::testing::Test::HasFatalFailure()) return;
+    s.toss();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(s.apito());
+    s.relay.remove(*s.guest);
+    s.guest.reset();
+    ASSERT_TRUE(s.relay.pump([&] { return aberto(*s.host, "pAdvExit"); }, 20));
+    s.passo(1);
+    ASSERT_TRUE(engine::render_screenshot(s.host->engine(), std::string(pasta) + "/online_partida_adversario_saiu_portrait.png"));
 }
