@@ -300,24 +300,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
         int n = fila == 0 ? 5 : 6;
         float w = 1.f / float(n);
         float y0 = fila == 0 ? 0.34f : 0.08f;
-        auto& fig = ui::node(tit, "Jog_" + std::to_string(i), Place::fractions(w * float(col), y0, w * float(col + 1), y0 + 0.3f));
-        auto& jt = fig.add<Jog_Titulo>();
-        auto parte_ui = [&](auto tipo, const char* nome) -> GameObject* {
-            using T = typename decltype(tipo)::type;
-            auto& img = ui::image(fig, nome, Place::fill());
-            img.preserve_aspect = true;
-            img.sprite = resources().frame(folha_goleiro(), "032");
-            auto& sw = img.object().add<T>();
-            sw.spriteRenderer = &img;
-            return &img.object();
-        };
-        jt.body = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Body>{}, "Body");
-        jt.kit = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Kit>{}, "Kit");
-        jt.boot = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Boot>{}, "Boot");
-        jt.gloves = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Gloves>{}, "Gloves");
-        jt.eyebrown = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Eye>{}, "Eyebrown");
-        jt.beard = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Beard>{}, "Beard");
-        jt.hair = parte_ui(std::type_identity<shell::SpriteSwap_Titulo_Hair>{}, "Hair");
+        auto& jt = Figura_Titulo(tit, "Jog_" + std::to_string(i), Place::fractions(w * float(col), y0, w * float(col + 1), y0 + 0.3f));
         pt.jogs.push_back(&jt);
     }
     tit.set_active(false);

@@ -418,7 +418,6 @@ void cameras(Scene& s, Interface_Partida& gm) {
     // kicker fits under the goal from head to boots.
     gm.camera.portrait = camera("Camera_P", {9, 6.5f, 0}, {50, 2.0f, 0}, 46);
     gm.camera.landscape = camera("Camera_L", {4, 6.0f, 0}, {50, 2.2f, 0}, 28);
-    s.object("SafeAreaDetect").add<shell::SafeAreaDetect>();
 }
 
 void zonas(Scene& s, Interface_Partida& gm) {

@@ -6,6 +6,8 @@
 #include "data/competicao/modos.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/dados_jogo.hpp"
+#include "engine/resources.hpp"
+#include "match/cena_gameplay_partes.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
@@ -32,6 +34,29 @@ void Jog_Titulo::ChangeStyle(const std::string& casaFora) {
         gloves->set_active(gk);
         if (gk) vestir(gloves, std::type_identity<shell::SpriteSwap_Titulo_Gloves>{}, jogG->gloves);
     }
+}
+
+Jog_Titulo& Figura_Titulo(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar) {
+    auto& fig = engine::ui::node(pai, std::move(nome), lugar);
+    auto& jt = fig.add<Jog_Titulo>();
+    auto parte = [&](auto tipo, const char* n) -> engine::GameObject* {
+        using T = typename decltype(tipo)::type;
+        auto& img = engine::ui::image(fig, n, engine::ui::Place::fill());
+        img.preserve_aspect = true;
+        img.raycast_target = false;
+        img.sprite = engine::resources().frame(cena::folha_goleiro(), "032");
+        auto& sw = img.object().add<T>();
+        sw.spriteRenderer = &img;
+        return &img.object();
+    };
+    jt.body = parte(std::type_identity<shell::SpriteSwap_Titulo_Body>{}, "Body");
+    jt.kit = parte(std::type_identity<shell::SpriteSwap_Titulo_Kit>{}, "Kit");
+    jt.boot = parte(std::type_identity<shell::SpriteSwap_Titulo_Boot>{}, "Boot");
+    jt.gloves = parte(std::type_identity<shell::SpriteSwap_Titulo_Gloves>{}, "Gloves");
+    jt.eyebrown = parte(std::type_identity<shell::SpriteSwap_Titulo_Eye>{}, "Eyebrown");
+    jt.beard = parte(std::type_identity<shell::SpriteSwap_Titulo_Beard>{}, "Beard");
+    jt.hair = parte(std::type_identity<shell::SpriteSwap_Titulo_Hair>{}, "Hair");
+    return jt;
 }
 
 data::Lista<data::Jogador> Titulares_Campeao(const data::Clube_Copa* clube, const data::Lista<data::Jogador>& em_campo) {

@@ -8,6 +8,7 @@
 #include "data/modelos.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/build.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "match/regras/competicao_partida.hpp"
@@ -21,6 +22,10 @@ public:
                        *gloves = nullptr, *hair = nullptr;
     void ChangeStyle(const std::string& casaFora);
 };
+
+// A title figure under `pai`: its seven appearance parts stacked in `lugar`, each with its
+// sprite swap, dressed by ChangeStyle.
+Jog_Titulo& Figura_Titulo(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar);
 
 class PanelTitulo : public engine::Component {
 public:

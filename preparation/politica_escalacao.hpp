@@ -16,7 +16,7 @@ struct Modo_Jogo;
 
 namespace preparation {
 
-class Modelo_Escalacao;
+class GM_Escalacao;
 
 struct Politica_Escalacao {
     const data::Modo_Jogo* modo = nullptr;  // the mode's record: its scenes, kind, autosave, save
@@ -40,8 +40,8 @@ struct Politica_Escalacao {
     // offers (empty: the game database's), what confirm does with the working copy, and
     // what back does. Set, they replace the mode's storing and leaving.
     std::function<data::Lista<data::Formacao>()> formacoes;
-    std::function<void(const Modelo_Escalacao&)> confirmar;
-    std::function<void()> voltar;
+    std::function<void(GM_Escalacao&)> confirmar;
+    std::function<void(GM_Escalacao&)> voltar;
 };
 
 const Politica_Escalacao& Politica_Amistoso();

@@ -25,6 +25,9 @@ public:
     bool follow_orientation = true;
     float pixel_scale = 1;
     int sort_order = 0;
+    // The part of the screen it lays its widgets out in, in fractions with y from the
+    // top (as a camera's viewport); the scale follows that part's size.
+    Rect viewport{0, 0, 1, 1};
 
     // Pixels per canvas unit on a screen of this size.
     float scale_factor(int screen_w, int screen_h) const;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
@@ -95,17 +96,20 @@ void UiSystem::layout(Engine& e) {
                      [](Canvas* a, Canvas* b) { return a->sort_order < b->sort_order; });
     float sw = float(e.screen_width()), sh = float(e.screen_height());
     for (Canvas* c : canvases) {
-        float S = c->scale_factor(e.screen_width(), e.screen_height());
+        const Rect& v = c->viewport;
+        const Rect px{v.x * sw, v.y * sh, v.w * sw, v.h * sh};
+        float S = c->scale_factor(int(std::lround(px.w)), int(std::lround(px.h)));
         RectTransform& rt = rect_of(c->object());
         rt.stretch();
         rt.local_min_ = {0, 0};
-        rt.local_max_ = {sw / S, sh / S};
-        rt.screen_rect_ = {0, 0, sw, sh};
+        rt.local_max_ = {px.w / S, px.h / S};
+        rt.screen_rect_ = px;
         rt.scale_factor_ = S;
         rt.canvas_ = c;
         rt.laid_out_ = true;
         c->transform().set_local_scale(Vec3::one());
-        walk(c->object(), *c, {0, 0}, {1, 1}, 0, 1, true, true, nullptr, S, sh);
+        // Canvas units count y from the bottom of the screen.
+        walk(c->object(), *c, {px.x / S, (sh - px.y - px.h) / S}, {1, 1}, 0, 1, true, true, nullptr, S, sh);
     }
 }
 

@@ -3,7 +3,14 @@
 // (next game, options, tips, saving, leaving, and the season's calendar and trophy room).
 #include "hubs/cenas/cena_hub.hpp"
 
+#include <algorithm>
+#include <functional>
+
 #include "hubs/cenas/hub_componentes.hpp"
+#include "hubs/cenas/painel_noticias.hpp"
+#include "hubs/cenas/painel_resultados.hpp"
+#include "hubs/cenas/painel_rodadas.hpp"
+#include "hubs/cenas/painel_stats.hpp"
 #include "hubs/cenas/painel_chaveamento.hpp"
 #include "hubs/cenas/painel_continental.hpp"
 #include "hubs/cenas/painel_tabela.hpp"
@@ -60,6 +67,12 @@ struct Controles {
     Panel_TrophyRoom_Temporada* trofeus = nullptr;
     Familia_Tabela* tabela = nullptr;
     Familia_Ranking* ranking = nullptr;
+    Familia_News* news = nullptr;
+    Familia_NewsCampeao* campeao = nullptr;
+    Familia_StatsNext* stats = nullptr;
+    StatsMenuCopa* stats_copa = nullptr;
+    Familia_Resultados* resultados = nullptr;
+    Familia_Rodada* rodadas = nullptr;
     Familia_Chaveamento* chaveamento = nullptr;
     FaseGrupos_Temporada* continental = nullptr;
     Familia_Tabela* tabela_fg = nullptr;      // the continental panel's group tables
@@ -67,20 +80,23 @@ struct Controles {
     Familia_Ranking* ranking_copa = nullptr;  // the season's national-cup rankings
 };
 
-// The hub's screen buttons, in a grid under the advance button, in the order given.
+// The hub's screen buttons, in a grid of four columns over `area` (two rows, more when
+// needed), in the order given.
 struct Botao_Hub {
     const char* nome;
     const char* chave;
     std::function<void()> ao_tocar;
 };
-void grade_botoes(engine::GameObject& corpo, const std::vector<Botao_Hub>& botoes, bool r) {
-    const int colunas = r ? 3 : 4;
-    const float topo = r ? 0.39f : 0.42f, altura = r ? 0.13f : 0.2f, folga = 0.015f;
+void grade_botoes(engine::GameObject& corpo, const std::vector<Botao_Hub>& botoes, bool r, const Place& area) {
+    constexpr int colunas = 4;
+    const int linhas = std::max(2, (int(botoes.size()) + colunas - 1) / colunas);
+    const float x0 = area.anchor_min.x, x1 = area.anchor_max.x, y0 = area.anchor_min.y, y1 = area.anchor_max.y;
+    const float w = (x1 - x0) / colunas, h = (y1 - y0) / float(linhas), folga = 0.006f;
     for (int i = 0; i < int(botoes.size()); ++i) {
         const int col = i % colunas, lin = i / colunas;
-        const float x0 = col / float(colunas), y1 = topo - lin * (altura + folga);
-        shell::botao(corpo, botoes[i].nome, Place::fractions(x0 + folga / 2, y1 - altura, x0 + 1.f / colunas - folga / 2, y1), botoes[i].chave,
-                     paleta::botao_escuro, 34)
+        shell::botao(corpo, botoes[i].nome,
+                     Place::fractions(x0 + col * w + folga, y1 - (lin + 1) * h + folga, x0 + (col + 1) * w - folga, y1 - lin * h - folga),
+                     botoes[i].chave, paleta::botao_escuro, r ? 30 : 28)
             .add_listener(botoes[i].ao_tocar);
     }
 }
@@ -253,24 +269,28 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     engine::ui::image(canv, "Veu", Place::fill(), Color::rgb8(0, 20, 10, 110)).raycast_target = false;
     cabecalho(canv, c, r);
 
-    auto& corpo = engine::ui::node(canv, "Corpo", L(r, Place::fractions(0.04f, 0.2f, 0.96f, 0.9f), Place::fractions(0.03f, 0.14f, 0.97f, 0.84f)));
+    auto& corpo = engine::ui::node(canv, "Corpo", L(r, Place::fractions(0.04f, 0.19f, 0.96f, 0.9f), Place::fractions(0.03f, 0.14f, 0.97f, 0.84f)));
     const bool temporada = &modo == &data::Modo_Temporada();
     // The club card's button shows the crest; the line-up's the home kit.
-    auto& of = shell::botao_icone(corpo, "btnOffice", L(r, Place::fractions(0, 0.62f, 0.48f, 1), Place::fractions(0, 0.45f, 0.24f, 1)), nullptr);
-    c.office->vistas.of(r).imgBtnOffice = &figura(of.object(), "Escudo", Place::fractions(0.08f, 0.2f, 0.92f, 0.95f));
+    auto& of = shell::botao_icone(corpo, "btnOffice", L(r, Place::fractions(0, 0.78f, 0.24f, 1), Place::fractions(0, 0.6f, 0.14f, 1)), nullptr);
+    c.office->vistas.of(r).imgBtnOffice = &figura(of.object(), "Escudo", Place::fractions(0.08f, 0.22f, 0.92f, 0.95f));
     of.add_listener([o = c.office] { o->Office_In(); });
-    auto& esc = shell::botao_icone(corpo, "btnFormacao", L(r, Place::fractions(0.52f, 0.62f, 1, 1), Place::fractions(0.26f, 0.45f, 0.5f, 1)), nullptr);
-    figura(esc.object(), "Kit", Place::fractions(0.08f, 0.2f, 0.92f, 0.95f)).sprite = clube ? shell::LoadResources::KitCasa(clube->clube_ID) : nullptr;
+    auto& esc = shell::botao_icone(corpo, "btnFormacao", L(r, Place::fractions(0.26f, 0.78f, 0.5f, 1), Place::fractions(0.15f, 0.6f, 0.29f, 1)), nullptr);
+    figura(esc.object(), "Kit", Place::fractions(0.08f, 0.22f, 0.92f, 0.95f)).sprite = clube ? shell::LoadResources::KitCasa(clube->clube_ID) : nullptr;
     esc.add_listener([m = c.raiz] { m->Formacao_In(); });
-    shell::rotulo(of.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.18f), "Modo.Clube", 40, paleta::dourado);
-    shell::rotulo(esc.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.18f), "Formacao.Formacao", 40, paleta::dourado);
+    shell::rotulo(of.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.2f), "Modo.Clube", 30, paleta::dourado);
+    shell::rotulo(esc.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.2f), "Formacao.Formacao", 30, paleta::dourado);
     c.raiz->saida->travar_com(&esc);
+    Familia_StatsNext::Montar(corpo, L(r, Place::fractions(0.52f, 0.78f, 1, 1), Place::fractions(0.3f, 0.6f, 0.5f, 1)), *c.stats, r);
 
-    auto& av = shell::botao(corpo, "btnAvancar", L(r, Place::fractions(0, 0.42f, 1, 0.58f), Place::fractions(0.52f, 0.72f, 1, 1)),
-                            temporada ? "Modo.AvancarData" : "Modo.ProximoJogo", paleta::botao, 56);
+    auto& av = shell::botao(corpo, "btnAvancar", L(r, Place::fractions(0, 0.68f, 1, 0.765f), Place::fractions(0.52f, 0.86f, 1, 1)),
+                            temporada ? "Modo.AvancarData" : "Modo.ProximoJogo", paleta::botao, 52);
     av.add_listener([n = c.next] { n->Avancar(); });
     c.next->vistas.of(r).btnAvancar = &av;
     c.raiz->saida->travar_com(&av);
+    Familia_News::Montar(corpo, L(r, Place::fractions(0, 0.355f, 1, 0.665f), Place::fractions(0.52f, 0.13f, 1, 0.84f)), *c.news, *c.campeao, r);
+    Familia_Resultados::Montar(corpo, L(r, Place::fractions(0, 0.275f, 1, 0.345f), Place::fractions(0.52f, 0, 1, 0.11f)), *c.resultados, r);
+
     std::vector<Botao_Hub> botoes;
     if (c.tabela) botoes.push_back({"btnTabela", "Modo.Tabela", [k = c.tabela] { k->Ranking_In(); }});
     botoes.push_back({"btnRanking", "Modo.Ranking", [k = c.ranking] { k->Ranking_In(); }});
@@ -281,11 +301,13 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
             botoes.push_back({"btnChaveamento", "Modo.Chaveamento", [k = c.chaveamento] { k->Chaveamento_In(); }});
     }
     if (c.continental) botoes.push_back({"btnContinental", "Modo.Continental", [k = c.continental] { k->Continental_In(); }});
+    if (c.rodadas) botoes.push_back({"btnRodadas", "Modo.Rodadas", [k = c.rodadas] { k->Partidas_In(); }});
+    if (c.stats_copa) botoes.push_back({"btnStats", "Modo.Estatisticas", [k = c.stats_copa] { k->Stats_In(); }});
     if (temporada) {
         botoes.push_back({"btnCalendario", "Modo.Calendario", [k = c.calendario] { k->Partidas_In(); }});
         botoes.push_back({"btnTrofeus", "Modo.SalaTrofeus", [k = c.trofeus] { k->TrophyRoom_IN(); }});
     }
-    grade_botoes(corpo, botoes, r);
+    grade_botoes(corpo, botoes, r, L(r, Place::fractions(0, 0, 1, 0.265f), Place::fractions(0, 0, 0.5f, 0.58f)));
     // The tips, always under way at the foot of the hub.
     auto& pe = shell::cartao_painel(canv, "Dicas", L(r, Place::fractions(0.04f, 0.03f, 0.96f, 0.17f), Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)));
     auto& dicas = pe.object().add<shell::MenuCopa_Dicas>();
@@ -300,6 +322,8 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     cartao_clube(canv, c, r);
     if (c.tabela) Familia_Tabela::Montar(canv, *c.tabela, r);
     Familia_Ranking::Montar(canv, *c.ranking, r);
+    if (c.rodadas) Familia_Rodada::Montar(canv, *c.rodadas, r);
+    if (c.stats_copa) StatsMenuCopa::Montar(canv, *c.stats_copa, r);
     if (c.chaveamento)
         Familia_Chaveamento::Montar(canv, *c.chaveamento, r, [k = c.ranking_copa] {
             if (k) k->Ranking_In();
@@ -338,6 +362,21 @@ engine::SceneBuilder cena_hub(const data::Modo_Jogo& modo) {
         }
         c.ranking = &q.objeto->add<Familia_Ranking>();
         c.ranking->modo = m;
+        c.news = &q.objeto->add<Familia_News>();
+        c.campeao = &q.objeto->add<Familia_NewsCampeao>();
+        c.news->modo = c.campeao->modo = m;
+        c.news->campeao = c.campeao;
+        c.stats = &q.objeto->add<Familia_StatsNext>();
+        c.stats->modo = m;
+        c.resultados = &q.objeto->add<Familia_Resultados>();
+        c.resultados->modo = m;
+        if (m == &data::Modo_Copa()) {
+            c.stats_copa = &q.objeto->add<StatsMenuCopa>();
+            c.stats_copa->modo = m;
+        } else {
+            c.rodadas = &q.objeto->add<Familia_Rodada>();
+            c.rodadas->modo = m;
+        }
         if (m != &data::Modo_Campeonato()) {
             c.chaveamento = &q.objeto->add<Familia_Chaveamento>();
             c.chaveamento->modo = m;

@@ -4,15 +4,14 @@
 #include "online/cenas_online.hpp"
 #include "online/comum/escolhas_online.hpp"
 #include "online/protocolo/mensagens_online.hpp"
-#include "shell/tela/tags.hpp"
 
 namespace online {
 using data::Dados_Jogo_Multiplayer;
 
 namespace {
 
-GM_Escalacao_Multiplayer* tela_online() {
-    return shell::controle_da_cena<GM_Escalacao_Multiplayer>(shell::tags::GameContrl);
+GM_Escalacao_Multiplayer* tela_online(preparation::GM_Escalacao& tela) {
+    return tela.object().get<GM_Escalacao_Multiplayer>();
 }
 
 const preparation::Politica_Escalacao& politica_online() {
@@ -21,11 +20,11 @@ const preparation::Politica_Escalacao& politica_online() {
         p.cena = cenas_apos_lobby[1];
         p.clube_usuario = [] { return Clube_Proprio(); };
         p.formacoes = [] { return Formacoes_Originais(); };
-        p.confirmar = [](const preparation::Modelo_Escalacao&) {
-            if (auto* t = tela_online()) t->PlayEscalacao();
+        p.confirmar = [](preparation::GM_Escalacao& tela) {
+            if (auto* t = tela_online(tela)) t->PlayEscalacao();
         };
-        p.voltar = [] {
-            if (auto* t = tela_online()) t->AbandonarPartida();
+        p.voltar = [](preparation::GM_Escalacao& tela) {
+            if (auto* t = tela_online(tela)) t->AbandonarPartida();
         };
         return p;
     }();

@@ -175,7 +175,7 @@ void GM_Escalacao::ChangeFormacao(int indice) {
 
 void GM_Escalacao::PlayGame() {
     if (saida.tomada() || !modelo || semClube) return;
-    if (politica->confirmar) return politica->confirmar(*modelo);
+    if (politica->confirmar) return politica->confirmar(*this);
     using data::Dados_Jogo;
     auto& m = *modelo;
     const auto& formacoes = m.formacoes();
@@ -203,7 +203,7 @@ void GM_Escalacao::PlayGame() {
 
 void GM_Escalacao::VoltaTela() {
     if (saida.tomada()) return;
-    if (politica->voltar) return politica->voltar();
+    if (politica->voltar) return politica->voltar(*this);
     data::Dados_Jogo::ClearAll();
     saida.tomar();
     if (politica->amistoso) start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->carrega); }));

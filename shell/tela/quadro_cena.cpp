@@ -5,6 +5,7 @@
 #include "shell/cenas/servicos_cena.hpp"
 #include "shell/ui/botao_voltar.hpp"
 #include "shell/ui/fade_canvas.hpp"
+#include "shell/ui/safe_area.hpp"
 
 namespace shell {
 
@@ -15,6 +16,9 @@ Quadro_Base montar_quadro(engine::Scene& cena, const Opcoes_Quadro& o) {
     q.objeto = &cena.object(o.objeto);
     if (o.tag) q.objeto->set_tag(o.tag);
     q.canvas = engine::ui::canvas_pair(cena);
+    // Both copies keep their widgets inside the screen's safe area (the fade covers it all).
+    cena.object("SafeAreaDetect").add<SafeAreaDetect>();
+    for (auto* c : {q.canvas.portrait, q.canvas.landscape}) c->add<SafeAreaCam>();
     q.orientacao = &cena.object("Par_Orientacao").add<engine::ui::OrientationSwitch>();
     q.orientacao->canvases = q.canvas;
     q.orientacao->follow = o.seguir_rotacao;

@@ -38,17 +38,6 @@ engine::Rect SafeSize(engine::Rect safe, int W, int H, engine::Rect r) {
     return {sx + r.x * sw, sy + r.y * sh, r.w * sw, r.h * sh};
 }
 
-engine::Rect ViewportCamera::viewport() const {
-    const engine::Camera* c = cam_.get();
-    if (!c) return {0, 0, 1, 1};
-    const engine::Rect& v = c->viewport;
-    return {v.x, 1 - v.y - v.h, v.w, v.h};
-}
-
-void ViewportCamera::set_viewport(engine::Rect r) {
-    if (engine::Camera* c = cam_.get()) c->viewport = {r.x, 1 - r.y - r.h, r.w, r.h};
-}
-
 engine::Rect SafeAreaCam::RectSize() const { return myCam ? myCam->viewport() : defaultRect; }
 
 engine::Rect SafeAreaCam::SafeSize() const {
@@ -69,11 +58,11 @@ void SafeAreaCam::ChangeOrientation() {
 }
 
 void SafeAreaCam::awake() {
-    if (!myCam)
-        if (auto* c = object().get<engine::Camera>()) {
-            propria_ = std::make_unique<ViewportCamera>(*c);
-            myCam = propria_.get();
-        }
+    if (!myCam) {
+        if (auto* c = object().get<engine::Camera>()) propria_ = std::make_unique<ViewportCamera>(*c);
+        else if (auto* k = object().get<engine::Canvas>()) propria_ = std::make_unique<ViewportCanvas>(*k);
+        myCam = propria_.get();
+    }
     deviceOrientation = engine::screen().orientation();
     if (myCam) defaultRect = myCam->viewport();
     RefreshCam({});

@@ -1,6 +1,6 @@
 #pragma once
 // The safe area (the screen that notches and rounded corners leave free): a watcher
-// that announces changes, a camera viewport kept inside it, and a pointer-hit filter
+// that announces changes, a camera's or canvas's viewport kept inside it, and a pointer-hit filter
 // that lets an element take hits only while its object is active in the hierarchy.
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/view3d/camera.hpp"
 
@@ -47,20 +48,31 @@ public:
 // screen: the safe area scaled by the viewport.
 engine::Rect SafeSize(engine::Rect safe, int W, int H, engine::Rect rect);
 
-// The viewport of an engine camera (which keeps it with y from the top) as a ViewportAlvo.
-class ViewportCamera : public ViewportAlvo {
+// The viewport of an engine camera or canvas (each keeps it with y from the top) as a
+// ViewportAlvo: a canvas fitted to the safe area keeps its widgets clear of a notch.
+template <class T>
+class ViewportDe : public ViewportAlvo {
 public:
-    explicit ViewportCamera(engine::Camera& c) : cam_(&c) {}
-    engine::Rect viewport() const override;
-    void set_viewport(engine::Rect r) override;
+    explicit ViewportDe(T& alvo) : alvo_(&alvo) {}
+    engine::Rect viewport() const override {
+        const T* a = alvo_.get();
+        if (!a) return {0, 0, 1, 1};
+        const engine::Rect& v = a->viewport;
+        return {v.x, 1 - v.y - v.h, v.w, v.h};
+    }
+    void set_viewport(engine::Rect r) override {
+        if (T* a = alvo_.get()) a->viewport = {r.x, 1 - r.y - r.h, r.w, r.h};
+    }
 
 private:
-    engine::Ref<engine::Camera> cam_;
+    engine::Ref<T> alvo_;
 };
+using ViewportCamera = ViewportDe<engine::Camera>;
+using ViewportCanvas = ViewportDe<engine::Canvas>;
 
 class SafeAreaCam : public engine::Component {
 public:
-    // The camera on its own object when not set before it wakes.
+    // The camera (or else the canvas) on its own object when not set before it wakes.
     ViewportAlvo* myCam = nullptr;
     engine::Rect defaultRect{0, 0, 1, 1};
     engine::Orientation deviceOrientation = engine::Orientation::Unknown;
@@ -77,7 +89,7 @@ public:
 
 private:
     int assinatura_ = 0;
-    std::unique_ptr<ViewportCamera> propria_;
+    std::unique_ptr<ViewportAlvo> propria_;
 };
 
 class IgnoreUiRaycastWhenInactive : public engine::HitFilter {

@@ -49,6 +49,17 @@ struct Caso_Hub {
     bool retrato;
 };
 
+// Every hub in both orientations, and the test name of a case.
+inline auto Todos_Os_Hubs() {
+    return ::testing::Values(Caso_Hub{&data::Modo_Copa(), true}, Caso_Hub{&data::Modo_Campeonato(), true},
+                             Caso_Hub{&data::Modo_FaseGrupos(), true}, Caso_Hub{&data::Modo_Temporada(), true},
+                             Caso_Hub{&data::Modo_Copa(), false}, Caso_Hub{&data::Modo_Campeonato(), false},
+                             Caso_Hub{&data::Modo_FaseGrupos(), false}, Caso_Hub{&data::Modo_Temporada(), false});
+}
+inline std::string Nome_Caso_Hub(const ::testing::TestParamInfo<Caso_Hub>& i) {
+    return std::string(i.param.modo->menu) + (i.param.retrato ? "_Retrato" : "_Paisagem");
+}
+
 // A hub opened through the driver in one orientation, pressed by path within its copy.
 class Hub_Test : public ::testing::TestWithParam<Caso_Hub> {
 protected:

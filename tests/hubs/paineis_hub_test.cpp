@@ -252,13 +252,6 @@ TEST_P(PaineisCena, RankingsShowTheNoticeThenBothTabs) {
     EXPECT_EQ(linha(w.listaGK, 0), chutes.goleiro->nome);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modos, PaineisCena,
-                         ::testing::Values(Caso{&data::Modo_Copa(), true}, Caso{&data::Modo_Campeonato(), true},
-                                           Caso{&data::Modo_FaseGrupos(), true}, Caso{&data::Modo_Temporada(), true},
-                                           Caso{&data::Modo_Copa(), false}, Caso{&data::Modo_Campeonato(), false},
-                                           Caso{&data::Modo_FaseGrupos(), false}, Caso{&data::Modo_Temporada(), false}),
-                         [](const auto& i) {
-                             return std::string(i.param.modo->menu) + (i.param.retrato ? "_Retrato" : "_Paisagem");
-                         });
+INSTANTIATE_TEST_SUITE_P(Modos, PaineisCena, penalti::testing::Todos_Os_Hubs(), penalti::testing::Nome_Caso_Hub);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/screen.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/sprite_figura.hpp"
@@ -134,8 +135,8 @@ TEST(Cenario, RainFallsUnderEveryPanelAndANightIntroHasTheNightSky) {
 namespace penalti::testing {
 namespace {
 
-// A phone with a notch: the match's view moves into the part of the screen it leaves
-// free, in either orientation, and back when the notch goes.
+// A phone with a notch: the match's view and its controls move into the part of the
+// screen it leaves free, in either orientation, and back when the notch goes.
 TEST(Cenario, TheViewKeepsInsideTheSafeArea) {
     for (bool paisagem : {false, true}) {
         SCOPED_TRACE(paisagem ? "landscape" : "portrait");
@@ -149,8 +150,18 @@ TEST(Cenario, TheViewKeepsInsideTheSafeArea) {
         auto& tela = engine::Screen::of(d.engine());
         const float W = float(tela.width()), H = float(tela.height());
         // 80 pixels of notch at the top (the platform counts y from the bottom) and 40 on the left.
+        // The opening card, laid out over the whole canvas, moves into the free part.
+        auto* intro = d.find(std::string(paisagem ? "Canvas_L" : "Canvas_P") + "/Intro");
+        ASSERT_NE(intro, nullptr);
+        const engine::Rect antes = engine::rect_of(*intro).rect();
+        EXPECT_EQ(antes, (engine::Rect{0, 0, W, H}));
         tela.set_safe_area({40, 0, W - 40, H - 80});
         d.frames(2);
+        const engine::Rect b = engine::rect_of(*intro).rect();
+        EXPECT_NEAR(b.x, 40, 0.5f);
+        EXPECT_NEAR(b.y, 80, 0.5f);
+        EXPECT_NEAR(b.w, W - 40, 0.5f);
+        EXPECT_NEAR(b.h, H - 80, 0.5f);
         EXPECT_NEAR(cam->viewport.x, 40 / W, 1e-5f);
         EXPECT_NEAR(cam->viewport.y, 80 / H, 1e-5f);
         EXPECT_NEAR(cam->viewport.w, (W - 40) / W, 1e-5f);
@@ -158,6 +169,7 @@ TEST(Cenario, TheViewKeepsInsideTheSafeArea) {
         tela.clear_safe_area();
         d.frames(2);
         EXPECT_EQ(cam->viewport, (engine::Rect{0, 0, 1, 1}));
+        EXPECT_EQ(engine::rect_of(*intro).rect(), antes);
     }
 }
 

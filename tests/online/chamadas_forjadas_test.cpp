@@ -70,6 +70,12 @@ struct Mesa {
         chamar(online::vistas::selecao, "SetDbVisOK");
         ASSERT_TRUE(relay.pump([&] { return selecao() && shell::dentro(d.find(P + "panelMdt")); }));
     }
+    // The host confirms the club its browser starts on.
+    void confirmar_casa() {
+        ASSERT_TRUE(selecao());
+        ASSERT_TRUE(d.press(P + "panelMdt/Selecionar"));
+        ASSERT_TRUE(selecao()->mdtOk);
+    }
     online::GM_Selecao_Multiplayer* selecao() { return d.engine().find_object_of_type<online::GM_Selecao_Multiplayer>(); }
     online::Envio_Online* envio() { return d.engine().find_object_of_type<online::Envio_Online>(); }
     // The raw phone follows the host's scene load.
@@ -113,16 +119,21 @@ void injetar(Mesa& m, const std::vector<Forjada>& linhas) {
     }
 }
 
+// The raw guest in the club choice, the host's club confirmed.
+class ComClubeDaCasa : public ::testing::Test {
+protected:
+    Mesa m;
+    void SetUp() override {
+        m.abrir();
+        if (!HasFatalFailure()) m.confirmar_casa();
+    }
+};
+
 }  // namespace
 
-TEST(ChamadasForjadas, EveryForgedCallIsRefusedAndTheHostsOwnChoicesStand) {
+TEST_F(ComClubeDaCasa, EveryForgedCallIsRefusedAndTheHostsOwnChoicesStand) {
     using namespace online::vistas;
-    Mesa m;
-    m.abrir();
-    if (::testing::Test::HasFatalFailure()) return;
     auto& gm = *m.selecao();
-    ASSERT_TRUE(m.d.press(P + "panelMdt/Selecionar"));
-    ASSERT_TRUE(gm.mdtOk);
     auto mandante = gm.mandante;
     auto& ligas = gm.ligas();
     // A club of the second league for the guest (the home club is in the first).
@@ -278,5 +289,41 @@ TEST(ChamadasForjadas, BrokenFramesAndFloodsEndOnlyTheForgersConnection) {
         EXPECT_EQ(m.d.scene(), online::cenas_apos_lobby[0]);
         auto& novo = m.relay.welcomed_phone(online::impressao_dados_originais(), "Nova");
         EXPECT_TRUE(novo.conn.ready()) << "the relay went down";
+    }
+}
+
+// A guest that never sends its line-up or its order: after the host's clock and a short
+// grace, the host gives it its stored line-up and the computer's order, and both move on.
+TEST_F(ComClubeDaCasa, AGuestThatNeverSubmitsPlaysItsStoredChoices) {
+    using namespace online::vistas;
+    auto& gm = *m.selecao();
+    auto outro = online::Clube_No_Lugar(gm.ligas(), 1, 0);
+    m.chamar(selecao, "SetOkVis", seq({0, 1, outro->clube_ID}));
+    ASSERT_TRUE(m.relay.pump([&] { return shell::dentro(m.d.find(P + "panel_fichatec")); }));
+    ASSERT_TRUE(m.d.press(P + "panel_fichatec/btnFichaTecOk"));
+    ASSERT_TRUE(m.proxima_cena(online::cenas_apos_lobby[1]));
+    m.d.seconds(1.2);
+    ASSERT_TRUE(m.d.press(P + "Rodape/btnJogar"));
+    m.passo_de(92);
+    EXPECT_FALSE(m.envio()->visOk) << "the default came before the grace";
+    ASSERT_TRUE(m.proxima_cena(online::cenas_apos_lobby[2]));
+    auto padrao = online::Escalacao_Padrao(outro, online::Formacoes_Originais());
+    EXPECT_EQ(ids(D::escalaVis), ids(padrao.jogadores));
+    m.d.seconds(1.2);
+    ASSERT_TRUE(m.d.press(P + "Rodape/btnJogar"));
+    ASSERT_TRUE(m.proxima_cena(online::cenas_apos_lobby[3]));
+    EXPECT_EQ(D::ordemVis, online::Ordem_Padrao(D::escalaVis, outro.get()));
+}
+
+// A scene after the lobby opened without what the scenes before it write goes back to
+// the lobby.
+TEST(ChamadasForjadas, AnOnlineSceneWithAnIncompleteRecordReturnsToTheLobby) {
+    for (const char* cena : {online::cenas_apos_lobby[1], online::cenas_apos_lobby[2]}) {
+        SCOPED_TRACE(cena);
+        DriverOptions o = opcoes();
+        o.scene = cena;
+        Driver d(o);
+        EXPECT_TRUE(d.run_until_scene(online::cena_lobby, 10));
+        EXPECT_TRUE(d.log().contains("back to the lobby"));
     }
 }

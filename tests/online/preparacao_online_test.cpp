@@ -244,9 +244,11 @@ TEST(SalaOnline, LeavingAndLosingTheConnectionInEachSceneEndInTheLobby) {
     struct Caso {
         const char* cena;
         bool relay_cai;
-    } casos[] = {{Selecao, false}, {Escalacao, false}, {Ordem, false}, {Selecao, true}, {Ordem, true}};
+        bool host_sai = false;
+    } casos[] = {{Selecao, false},        {Escalacao, false}, {Ordem, false}, {Selecao, true}, {Ordem, true},
+                 {Selecao, false, true}, {Escalacao, false, true}};
     for (auto& c : casos) {
-        SCOPED_TRACE(std::string(c.cena) + (c.relay_cai ? ", the relay goes" : ", the guest leaves"));
+        SCOPED_TRACE(std::string(c.cena) + (c.relay_cai ? ", the relay goes" : c.host_sai ? ", the host leaves" : ", the guest leaves"));
         Sala s;
         s.abrir();
         if (HasFatalFailure()) return;
@@ -271,23 +273,28 @@ TEST(SalaOnline, LeavingAndLosingTheConnectionInEachSceneEndInTheLobby) {
             EXPECT_EQ(s.host->engine().time().time_scale, 1.f);
             continue;
         }
-        // The guest leaves through its exit confirmation; cancelling first changes nothing.
-        ASSERT_TRUE(s.guest->press(P + (c.cena == Selecao ? "Btn_Sair" : "Rodape/btnVoltar")));
-        ASSERT_TRUE(aberto(*s.guest, "pExit"));
-        ASSERT_TRUE(s.guest->press(P + "pExit/Card/Conteudo/Btn_Nao"));
-        EXPECT_FALSE(aberto(*s.guest, "pExit"));
-        ASSERT_TRUE(s.guest->press(P + (c.cena == Selecao ? "Btn_Sair" : "Rodape/btnVoltar")));
-        ASSERT_TRUE(s.guest->press(P + "pExit/Card/Conteudo/Btn_Sim"));
-        EXPECT_TRUE(aberto(*s.guest, "pDisconnect"));
-        ASSERT_TRUE(s.relay.pump([&] { return aberto(*s.host, "pAdvExit"); })) << "the host never heard the guest leave";
-        ASSERT_TRUE(s.relay.pump([&] { return s.guest->scene() == online::cena_lobby; }));
-        if (auto* e = envio(*s.host)) {
-            double antes = s.host->engine().time().time;
-            s.relay.pump([&] { return s.host->engine().time().time > antes + 2; });
+        s.passo(1.2);  // both screens started (the two phones share this process's record)
+        // One phone leaves through its exit confirmation (cancelling first changes nothing); the
+        // other shows that its opponent left, and its button leaves too.
+        Driver& sai = c.host_sai ? *s.host : *s.guest;
+        Driver& fica = c.host_sai ? *s.guest : *s.host;
+        const std::string sair = c.cena == Selecao ? "Btn_Sair" : "Rodape/btnVoltar";
+        ASSERT_TRUE(sai.press(P + sair));
+        ASSERT_TRUE(aberto(sai, "pExit"));
+        ASSERT_TRUE(sai.press(P + "pExit/Card/Conteudo/Btn_Nao"));
+        EXPECT_FALSE(aberto(sai, "pExit"));
+        ASSERT_TRUE(sai.press(P + sair));
+        ASSERT_TRUE(sai.press(P + "pExit/Card/Conteudo/Btn_Sim"));
+        EXPECT_TRUE(aberto(sai, "pDisconnect"));
+        ASSERT_TRUE(s.relay.pump([&] { return aberto(fica, "pAdvExit"); })) << "the other phone never heard it";
+        ASSERT_TRUE(s.relay.pump([&] { return sai.scene() == online::cena_lobby; }));
+        if (auto* e = envio(fica)) {
+            double antes = fica.engine().time().time;
+            s.relay.pump([&] { return fica.engine().time().time > antes + 2; });
             EXPECT_FALSE(e->timerStop) << "the countdown ran on after the opponent left";
         }
-        ASSERT_TRUE(s.host->press(P + "pAdvExit/Card/Conteudo/Btn_OK"));
-        ASSERT_TRUE(s.relay.pump([&] { return s.host->scene() == online::cena_lobby; }));
+        ASSERT_TRUE(fica.press(P + "pAdvExit/Card/Conteudo/Btn_OK"));
+        ASSERT_TRUE(s.relay.pump([&] { return fica.scene() == online::cena_lobby; }));
         EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
     }
 }

@@ -1,0 +1,210 @@
+#include "hubs/hub/estatisticas.hpp"
+
+#include "data/competicao/calendario.hpp"
+#include "data/competicao/temporada.hpp"
+#include "data/competicao/vista_competicao.hpp"
+#include "engine/localization.hpp"
+#include "hubs/hub/jogo_do_hub.hpp"
+#include "shell/localization_manager.hpp"
+#include "shell/tela/formato.hpp"
+
+namespace hubs {
+
+using data::Competicao;
+using data::Jogo_Competicao;
+
+namespace {
+
+bool decidido(const Jogo_Competicao& j) { return j.vencedor != data::Vencedor_Jogo::nao_decidido; }
+
+Medias_Stats medias(const data::Clube_Copa& c) {
+    Medias_Stats m;
+    m.clube_id = c.clube_ID;
+    m.linha = c.nome_abrev + "-" + c.pais;
+    m.nome = c.nome;
+    const float at[5] = {c.precisao_c, c.frieza_c, c.confianca_c, c.visao_c, c.forca_c};
+    const float gk[5] = {c.feeling_g, c.frieza_g, c.confianca_g, c.visao_g, c.olheiro_g};
+    for (int i = 0; i < 5; ++i) {
+        m.at[i] = preparation::Formata_Media(at[i]);
+        m.gk[i] = preparation::Formata_Media(gk[i]);
+        m.faixa_at[i] = preparation::Faixas_Atributo(at[i]);
+        m.faixa_gk[i] = preparation::Faixas_Atributo(gk[i]);
+    }
+    return m;
+}
+
+Proximo_Stats proximo(const data::Vista_Competicao& v, const Jogo_Competicao& j, std::string rotulo) {
+    Proximo_Stats p;
+    p.mandt_id = j.mandt_id;
+    p.vist_id = j.vist_id;
+    auto abrev = [&](int id) {
+        auto c = id ? v.Clube(id) : nullptr;
+        return c ? c->nome_abrev : std::string("---");
+    };
+    p.abrev_mdt = abrev(j.mandt_id);
+    p.abrev_vis = abrev(j.vist_id);
+    if (decidido(j)) p.placar_mdt = std::to_string(j.placar_mandt), p.placar_vis = std::to_string(j.placar_visit);
+    auto casa = j.mandt_id ? v.Clube(j.mandt_id) : nullptr;
+    p.estadio = casa ? casa->estadio : engine::tr("Modo.ADefinir");
+    p.rotulo = std::move(rotulo);
+    return p;
+}
+
+std::string rotulo_rodada(const Jogo_Competicao& j) { return engine::tr("Modo.Rodada") + " " + std::to_string(j.rodada_id); }
+std::string rotulo_fase(const data::Vista_Competicao& v, const Jogo_Competicao& j) {
+    return shell::LocalizationManager::LocalizeFase(v.Nome_Periodo(j.fase_id));
+}
+
+// The club's first undecided game, else its last one (a league or a group).
+std::optional<Jogo_Competicao> primeiro_ou_ultimo(const std::vector<Jogo_Competicao>& jogos, int clube) {
+    std::optional<Jogo_Competicao> ultimo;
+    for (const auto& j : jogos)
+        if (j.Joga(clube)) {
+            if (!decidido(j)) return j;
+            ultimo = j;
+        }
+    return ultimo;
+}
+std::optional<Jogo_Competicao> ultimo(const std::vector<Jogo_Competicao>& jogos, int clube) {
+    std::optional<Jogo_Competicao> u;
+    for (const auto& j : jogos)
+        if (j.Joga(clube)) u = j;
+    return u;
+}
+
+std::vector<Jogo_Competicao> filtrar(const std::vector<Jogo_Competicao>& jogos, bool grupo, int grupo_id = 0) {
+    std::vector<Jogo_Competicao> out;
+    for (const auto& j : jogos)
+        if (grupo ? j.grupo_id != 0 && (grupo_id == 0 || j.grupo_id == grupo_id) : j.grupo_id == 0 && j.fase_id >= 2) out.push_back(j);
+    return out;
+}
+
+std::optional<Proximo_Stats> da_liga(const data::Vista_Competicao& v) {
+    auto j = primeiro_ou_ultimo(v.Jogos(), v.Usuario_ID());
+    if (!j) return std::nullopt;
+    return proximo(v, *j, rotulo_rodada(*j));
+}
+
+std::optional<Proximo_Stats> da_copa(const data::Vista_Competicao& v) {
+    auto j = ultimo(v.Jogos(), v.Usuario_ID());
+    if (!j) return std::nullopt;
+    return proximo(v, *j, data::Jogo_Unico(v.Tipo()) ? shell::LocalizationManager::LocalizeFase("Final") : rotulo_fase(v, *j));
+}
+
+// A group stage: the user's group game while the groups run, else its last knockout game.
+std::optional<Proximo_Stats> do_torneio(const data::Vista_Competicao& v) {
+    const auto jogos = v.Jogos();
+    const int usuario = v.Usuario_ID();
+    bool grupos_abertos = false;
+    for (const auto& j : jogos) grupos_abertos = grupos_abertos || (j.grupo_id != 0 && !decidido(j));
+    if (grupos_abertos) {
+        auto g = v.Grupo_Usuario();
+        if (!g || !g->grupo) return std::nullopt;
+        auto j = primeiro_ou_ultimo(filtrar(jogos, true, g->grupo->grupo_id), usuario);
+        if (!j) return std::nullopt;
+        return proximo(v, *j, rotulo_rodada(*j));
+    }
+    auto j = ultimo(filtrar(jogos, false), usuario);
+    if (!j) return std::nullopt;
+    return proximo(v, *j, rotulo_fase(v, *j));
+}
+
+std::vector<std::array<std::string, 8>> tres(const std::vector<data::Tabela_Campeonato>& t, const data::Lista<data::Clube_Copa>& clubes) {
+    std::vector<std::array<std::string, 8>> out;
+    for (int i = 0; i < 3 && i < int(t.size()); ++i) {
+        std::string abrev = "---";
+        for (const auto& c : clubes)
+            if (c && c->clube_ID == t[i].clube_id) {
+                abrev = c->nome_abrev;
+                break;
+            }
+        const auto& r = t[i];
+        out.push_back(shell::Linha_Tabela(i + 1, abrev, r.pontos, r.jogos, r.vitorias, r.gols_feitos, r.gols_sofridos, r.saldo));
+    }
+    return out;
+}
+
+bool sorteado(const data::Vista_Competicao& v) {
+    for (const auto& j : v.Jogos())
+        if (j.grupo_id == 0 && j.fase_id > 1 && j.mandt_id != 0 && j.vist_id != 0) return true;
+    return false;
+}
+
+Stats_Hub da_temporada() {
+    using data::Calendario_Temporada;
+    using data::Temporada_Completa;
+    Stats_Hub s;
+    const auto& t = Temporada_Completa::temporada;
+    if (!t || t->temporada_id == 0) return s;
+    const int usuario = t->clube_id;
+    for (const auto& c : Temporada_Completa::clubes)
+        if (c && c->clube_ID == usuario) {
+            s.medias = medias(*c);
+            break;
+        }
+    const auto& cal = Temporada_Completa::calendario;
+    auto hoje = [&](data::Campo_Calendario campo, int id) {
+        for (int x : data::Ids_Na_Data(cal, t->data_atual, campo))
+            if (x == id || (id < 0 && x != 0)) return true;
+        return false;
+    };
+    bool em_continental = false;
+    for (const auto& f : Temporada_Completa::faseGrupos) em_continental = em_continental || (f && f->faseGrupos && f->faseGrupos->clube_id == usuario);
+    bool em_copa = false;
+    for (const auto& c : Temporada_Completa::copas) em_copa = em_copa || (c && c->copa && c->copa->clube_id == usuario);
+
+    auto liga = data::Abrir_Competicao(Competicao::Temp_Campeonato);
+    auto copa = data::Abrir_Competicao(Competicao::Temp_Copa);
+    auto fg = data::Abrir_Competicao(Competicao::Temp_FaseGrupos);
+    auto sup = data::Abrir_Competicao(Competicao::Temp_Supercopa);
+    auto rec = data::Abrir_Competicao(Competicao::Temp_Recopa);
+    auto joga_unico = [&](const data::Vista_Competicao& v) {
+        for (const auto& j : v.Jogos())
+            if (j.Joga(usuario)) return true;
+        return false;
+    };
+    if (liga && hoje(&Calendario_Temporada::campeonato_id, liga->Id())) s.proximo = da_liga(*liga);
+    else if (copa && hoje(&Calendario_Temporada::copa_id, copa->Id()) && em_copa) s.proximo = da_copa(*copa);
+    else if (fg && hoje(&Calendario_Temporada::fg_id, fg->Id()) && em_continental) s.proximo = do_torneio(*fg);
+    else if (sup && hoje(&Calendario_Temporada::supercopa_id, sup->Id()) && joga_unico(*sup)) s.proximo = da_copa(*sup);
+    else if (rec && hoje(&Calendario_Temporada::recopa_id, rec->Id()) && joga_unico(*rec)) s.proximo = da_copa(*rec);
+
+    if (hoje(&Calendario_Temporada::fg_id, -1) && em_continental && fg) {
+        if (auto g = fg->Grupo_Usuario()) s.tabela = tres(g->Tabela(), Temporada_Completa::clubes);
+    } else if (liga) {
+        s.tabela = tres(liga->Tabela(), Temporada_Completa::clubes);
+    }
+    return s;
+}
+
+}  // namespace
+
+Stats_Hub Stats_Do_Hub(const data::Modo_Jogo& modo) {
+    if (&modo == &data::Modo_Temporada()) return da_temporada();
+    Stats_Hub s;
+    auto v = data::Abrir_Competicao(modo.competicao);
+    if (!v) return s;
+    if (auto c = v->Clube_Usuario()) s.medias = medias(*c);
+    if (data::E_Liga(v->Tipo())) {
+        s.proximo = da_liga(*v);
+        s.tabela = tres(v->Tabela(), v->Clubes());
+    } else if (data::Tem_Grupos(v->Tipo())) {
+        s.proximo = do_torneio(*v);
+        if (auto g = v->Grupo_Usuario()) s.tabela = tres(g->Tabela(), g->clubes);
+        s.mata_mata_sorteado = sorteado(*v);
+    } else {
+        s.tem_tabela = false;
+        s.proximo = da_copa(*v);
+    }
+    return s;
+}
+
+int Seguinte_Stats(const data::Modo_Jogo& modo, int i, bool sem_jogos, bool mata_mata_sorteado) {
+    if (&modo == &data::Modo_Copa()) return i == 0 ? 1 : 0;
+    if (&modo == &data::Modo_Campeonato()) return (i + 1) % 3;
+    int n = i == 0 ? (sem_jogos ? 2 : 1) : i == 1 ? 2 : 0;
+    if (&modo == &data::Modo_FaseGrupos() && n == 2 && mata_mata_sorteado) n = 0;
+    return n;
+}
+
+}  // namespace hubs
