@@ -217,7 +217,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
 
     // --- Leaving: the exit button stands over the intro and the match alike; then the
     // waiting, exit, opponent-left and disconnecting panels over everything.
-    botao(canv, "Btn_Sair", lugar(Place::fractions(0.86f, 0.8f, 0.98f, 0.84f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)),
+    botao(canv, "Btn_Sair", lugar(Place::fractions(0.895f, 0.94f, 0.99f, 0.995f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)),
           "X", [&saida] { saida.AbandonarPartida(); }, Color::rgb8(120, 40, 40, 220), 52);
     saida.paineis.of(!paisagem) = Saida_Online::montar(canv, !paisagem, saida);
 }

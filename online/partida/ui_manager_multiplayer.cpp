@@ -363,7 +363,7 @@ void UI_Manager_Multiplayer::PreencheEscalacao(const data::Clube_Copa* clube, co
     for (auto& t : tela) {
         if (t.imgClube && e) t.imgClube->sprite = e;
         if (t.txtClube) t.txtClube->text = clube ? clube->nome_abrev : "";
-        if (t.txtTecnico) t.txtTecnico->text = clube ? "T\xc3\xa9" "c.\n" + clube->tecnico : "";
+        if (t.txtTecnico) t.txtTecnico->text = clube ? "T\xc3\xa9" "c. " + clube->tecnico : "";
         if (t.nickForm) t.nickForm->text = nick;
         if (t.panJogador.empty() && t.contentEscalacao)
             for (size_t i = 0; i < jogadores.size(); ++i)

@@ -213,8 +213,20 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
                 ++automatico;
             }
             if (k % 2 == 0) ASSERT_TRUE(bat.press(C + "Ataque/Btn_Efeito"));
+            ASSERT_TRUE(gg->bola);
+            const float x0 = gg->bola->transform().position().x;
             ASSERT_TRUE(bat.press(C + "Ataque/Btn_Chute"));
             EXPECT_FALSE(bat.press(C + "Ataque/Btn_Chute")) << "the kick button took a second kick";
+            // The guest's ball only shows, and it shows the host's flight.
+            ASSERT_TRUE(ate([&] { return gh->jogando; }, 10));
+            passo(0.3);
+            ASSERT_TRUE(gh->bola && gg->bola);
+            EXPECT_GT(gg->bola->transform().position().x, x0 + 1) << "the guest's ball never left the spot";
+            // Where the host's ball came to rest, the guest's stands.
+            ASSERT_TRUE(ate([&] { return !gh->jogando; }, 15));
+            passo(0.2);
+            EXPECT_LT((gh->bola->transform().position() - gg->bola->transform().position()).length(), 0.5f)
+                << "the guest's ball is not where the host's is";
         }
         if (!fim_do_turno(turnos)) {
             for (auto& e : host->log().entries()) if (e.level != engine::log::Level::Info || e.text.find("Multiplayer") != std::string::npos || e.text.find("Online") != std::string::npos) std::printf("H %s\n", e.text.c_str());
@@ -512,8 +524,15 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
             ASSERT_TRUE(sai->press(s.C + "pExit/Card/Conteudo/Btn_Sim"));
             ASSERT_TRUE(s.relay.pump([&] { return sai->scene() == online::cena_lobby; }, 10));
         } else {
+            // The process is gone without a word; the relay hears the silence. The phone that
+            // stays keeps its connection but its game clock is held meanwhile, so its match
+            // does not play on to the end while the wall clock runs out the silence.
+            size_t antes = s.relay.server().relay().peers();
             s.relay.remove(*sai);
-            sai.reset();  // the process is gone
+            sai.reset();
+            fica->engine().time().time_scale = 0;
+            ASSERT_TRUE(s.relay.pump([&] { return s.relay.server().relay().peers() < antes; }, 20)) << "the relay never noticed";
+            fica->engine().time().time_scale = 1;
         }
         ASSERT_TRUE(s.relay.pump([&] { return aberto(*fica, "pAdvExit", s.C); }, 20)) << "the other phone never heard it";
         auto* g = gm(*fica);
@@ -563,7 +582,7 @@ TEST(PartidaCapturas, Cenas) {
         Driver& def = s.defensor();
         ASSERT_TRUE(s.batedor().press(C + "Ataque/Btn_Chute"));
         ASSERT_TRUE(s.ate([&] { return gm(*s.host)->jogando; }, 10));
-        s.passo(0.25);
+        s.passo(0.12);
         foto(*s.guest, "voo");
         (void)def;
         // Through to the end: every kick taken at once.
@@ -586,8 +605,7 @@ TEST(PartidaCapturas, Cenas) {
     s.toss();
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(s.apito());
-    s.relay.remove(*s.guest);
-    s.guest.reset();
+    s.guest->engine().system<NetClient>()->disconnect();
     ASSERT_TRUE(s.relay.pump([&] { return aberto(*s.host, "pAdvExit"); }, 20));
     s.passo(1);
     ASSERT_TRUE(engine::render_screenshot(s.host->engine(), std::string(pasta) + "/online_partida_adversario_saiu_portrait.png"));
