@@ -147,20 +147,33 @@ void registrar_marcadores() {
     spy.next = "Oculto";
     z.add_transition("", "Spy", "Spy");
     register_controller("Amistoso/Canto", std::move(z));
+
+    // The strike: a burst that swells and fades in a third of a second.
+    AnimatorController im;
+    im.add_state("Oculto", 1.f, true).track("Imagem", TrackProperty::Active, {{0, 0.f}});
+    auto& burst = im.add_state("Impacto", 0.35f);
+    burst.track("Imagem", TrackProperty::Active, {{0, 1.f}, {0.34f, 0.f}});
+    burst.track("Imagem", TrackProperty::Scale, {{0, Vec3{0.5f, 0.5f, 1}}, {0.12f, Vec3{1.3f, 1.3f, 1}}, {0.35f, Vec3{1.8f, 1.8f, 1}}});
+    burst.track("Imagem", TrackProperty::Alpha, {{0, 1.f}, {0.12f, 1.f}, {0.35f, 0.f}});
+    burst.next = "Oculto";
+    im.add_transition("", "Impacto", "Impacto");
+    register_controller("Amistoso/Impacto", std::move(im));
 }
 
 void registrar_paineis() {
-    // The intro's line-up panel slides in from one side and out to the other.
+    // The intro's line-up panel slides in from one side and out to the other. Off screen
+    // it sits a whole canvas width away, so no edge of it shows on the widest window.
     AnimatorController e;
+    constexpr float fora = 3000;
     auto lado = [&](const char* nome, float de, float ate) {
         auto& s = e.add_state(nome, 0.6f);
         s.track("", TrackProperty::Position, {{0, Vec2{de, 0}}, {0.6f, Vec2{ate, 0}}});
     };
-    e.add_state("Fora", 1.f, true).track("", TrackProperty::Position, {{0, Vec2{-3000, 0}}});
-    lado("Escalacao_In_Left", -1500, 0);
-    lado("Escalacao_Out_Left", 0, 1500);
-    lado("Escalacao_In_Right", 1500, 0);
-    lado("Escalacao_Out_Right", 0, -1500);
+    e.add_state("Fora", 1.f, true).track("", TrackProperty::Position, {{0, Vec2{-fora, 0}}});
+    lado("Escalacao_In_Left", -fora, 0);
+    lado("Escalacao_Out_Left", 0, fora);
+    lado("Escalacao_In_Right", fora, 0);
+    lado("Escalacao_Out_Right", 0, -fora);
     register_controller("Amistoso/Escalacao", std::move(e));
 
     // The coin.

@@ -134,6 +134,11 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
                       tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
     gm.btnOlheiro.of(!paisagem) = &olh;
+    // Why the scout cannot help this turn, under the label (shown only then).
+    auto& motivo = ui::text(olh.object(), "Motivo", {{0, 0}, {1, 0.4f}, {8, 4}, {-8, 0}}, "", 24);
+    motivo.raycast_target = false;
+    motivo.best_fit = true;
+    motivo.object().set_active(false);
     botao(def, "Btn_AtivaLuva", paisagem ? Place::fractions(0.8f, 0.63f, 0.98f, 0.73f) : Place::fractions(0.66f, 0.7f, 0.96f, 0.76f),
           tr("Gameplay.MostrarLuva"), [&gm] { gm.AtivaLuva(); }, kBotaoSecundario, 34);
     botao(def, "Btn_DNA", paisagem ? Place::fractions(0.02f, 0.63f, 0.2f, 0.73f) : Place::fractions(0.02f, 0.7f, 0.32f, 0.76f),

@@ -183,9 +183,20 @@ void tpl_marcador(GameObject& m, const char* nome, SpritePtr sp) {
     m.set_name(nome);
     auto& an = m.add<Animator>();
     an.controller = find_controller("Amistoso/Marcador");
+    // The ring is always drawn, so the aim point shows from the whistle; the picture lights up when moved.
+    figura(m.create_child("Contorno"), sprite_contorno_mira(), {1.3f, 1.3f}, 89);
     auto& img = m.create_child("Imagem");
     figura(img, std::move(sp), {1.3f, 1.3f}, 90);
     m.set_active(false);
+}
+
+void tpl_impacto(GameObject& m) {
+    m.set_name("Impacto");
+    auto& an = m.add<Animator>();
+    an.controller = find_controller("Amistoso/Impacto");
+    auto& img = m.create_child("Imagem");
+    figura(img, sprite_impacto(), {1.6f, 1.6f}, 95);
+    img.set_active(false);
 }
 
 void tpl_linha_escalacao(GameObject& row) {
@@ -209,6 +220,7 @@ void registrar_templates() {
     e.register_template("Amistoso/Player_Esq", [](GameObject& o) { tpl_batedor(o, true); });
     e.register_template("Amistoso/Alvo", [](GameObject& o) { tpl_marcador(o, "Alvo", sprite_alvo()); });
     e.register_template("Amistoso/Luva", [](GameObject& o) { tpl_marcador(o, "Luva", sprite_luva()); });
+    e.register_template("Amistoso/Impacto", tpl_impacto);
     e.register_template("Amistoso/PanelJogador", tpl_linha_escalacao);
 }
 

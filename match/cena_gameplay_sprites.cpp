@@ -67,6 +67,34 @@ engine::SpritePtr sprite_luva() {
     return s;
 }
 
+engine::SpritePtr sprite_contorno_mira() {
+    // A dashed white ring with a dot: where the marker is before it has been moved.
+    static auto s = pintar("Contorno_Mira", 96, [](float u, float v) {
+        float r = raio(u, v);
+        float ang = std::atan2(v, u);
+        bool traco = std::fmod(ang + 3.14159265f + 0.2f, 3.14159265f / 4) < 3.14159265f / 6;
+        float a = std::max(traco ? banda(r, 0.72f, 0.86f) : 0.f, r < 0.12f ? 1.f : 0.f);
+        return Color(1, 1, 1, 0.75f * a);
+    });
+    return s;
+}
+
+engine::SpritePtr sprite_impacto() {
+    static auto s = pintar("Impacto", 96, [](float u, float v) {
+        float r = raio(u, v);
+        float ang = std::atan2(v, u);
+        // Eight rays, long and short by turns, around a bright core.
+        float raios = std::pow(std::fabs(std::cos(ang * 4)), 6.f);
+        float alcance = 0.35f + (std::fmod(ang + 7 * 3.14159265f / 8, 3.14159265f / 2) < 3.14159265f / 4 ? 0.6f : 0.4f) * raios;
+        float nucleo = engine::clamp01((0.32f - r) / 0.06f);
+        float raio_a = r < alcance ? engine::clamp01((alcance - r) / 0.08f) * raios : 0.f;
+        float a = std::max(nucleo, raio_a);
+        Color c = r < 0.22f ? Color(1, 1, 1, a) : Color(1, 0.85f, 0.3f, a);
+        return c;
+    });
+    return s;
+}
+
 engine::SpritePtr sprite_canto() {
     static auto s = pintar("Canto", 64, [](float u, float v) {
         float r = raio(u, v);

@@ -7,6 +7,10 @@
 #include "engine/physics/physics_system.hpp"
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/localization.hpp"
+#include "engine/ui/build.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
@@ -138,7 +142,7 @@ void GM_Gameplay_Amistoso::NextTurn() {
 
     auto& guardiao = casaBatendo ? Dados_Jogo::visitante : Dados_Jogo::mandante;
     olheiro = guardiao ? guardiao->olheiro : 0;
-    SetaBotoes(btnOlheiro, Olheiro_Disponivel(olheiro));
+    MostraOlheiro();
 
     Iniciar_Chute(placar, casaBatendo);
     int& lugar = casaBatendo ? contaBatedorCasa : contaBatedorFora;
@@ -202,6 +206,22 @@ void GM_Gameplay_Amistoso::MostraJoysticks(bool on) {
 void GM_Gameplay_Amistoso::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
     for (auto* b : par)
         if (b) b->set_interactable(usable);
+}
+
+// The scout button is usable only with a good enough scout; when it is not, it says so.
+void GM_Gameplay_Amistoso::MostraOlheiro() {
+    const bool pode = Olheiro_Disponivel(olheiro);
+    SetaBotoes(btnOlheiro, pode);
+    for (auto* b : btnOlheiro) {
+        if (!b) continue;
+        auto* motivo = b->object().child("Motivo");
+        auto* rotulo = b->object().child("Text");
+        if (!motivo || !rotulo) continue;
+        motivo->set_active(!pode);
+        if (auto* t = motivo->get<engine::Text>()) t->text = engine::tr("Gameplay.OlheiroFraco") + " " + std::to_string(olheiro);
+        // The label moves up to make room for the reason.
+        engine::ui::Place{{0, pode ? 0.f : 0.4f}, {1, 1}, {10, pode ? 16.f : 0.f}, {-10, -6}}.apply(engine::rect_of(*rotulo));
+    }
 }
 
 void GM_Gameplay_Amistoso::AtivaAtaque() {
@@ -346,6 +366,15 @@ void GM_Gameplay_Amistoso::Batida() {
     Vec3 dir = position - b->transform().position();
     dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
     b->AddForce(dir, velocity, efeito);
+    MostraImpacto(b->transform().position());
+}
+
+// The moment of the strike, for a keeper watching the run-up: a burst where the foot meets the ball.
+void GM_Gameplay_Amistoso::MostraImpacto(Vec3 onde) {
+    if (!impacto) impacto.reset(engine::app().instantiate(prefImpacto));
+    if (!impacto) return;
+    impacto->transform().set_position(onde + Vec3{-0.3f, 0.3f, 0});
+    if (auto* a = impacto->get<engine::Animator>()) a->set_trigger("Impacto");
 }
 
 void GM_Gameplay_Amistoso::GetPosition_ByPlayer() {

@@ -45,7 +45,8 @@ public:
     std::string prefPlayerDir = "Amistoso/Player_Dir";
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
-    engine::Ref<> bola, gk, player;
+    std::string prefImpacto = "Amistoso/Impacto";  // the burst at the ball when it is struck
+    engine::Ref<> bola, gk, player, impacto;
 
     std::vector<engine::ClipPtr> audioClip;  // 0 kick whistle, 1 final whistle
     engine::AudioSource* audioSource = nullptr;
@@ -130,6 +131,8 @@ private:
     engine::Task WaitGK(float espera);
     void MostraJoysticks(bool on);
     void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
+    void MostraOlheiro();
+    void MostraImpacto(engine::Vec3 onde);
     engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
 
     bool mergulhou_ = false;  // one dive per turn

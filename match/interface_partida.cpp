@@ -63,7 +63,7 @@ void Interface_Partida::Controla_Alvo() {
 void Interface_Partida::MovePosition() {
     auto* j = joystick.of(portrait);
     if (!j) return;
-    engine::Vec2 d = j->direction();
+    engine::Vec2 d = j->steering();
     float dt = engine::time().delta;
     // The markers face the kicker: across the goal (z) runs to the screen's right as -z.
     Vec3 mov{0, d.y * speedJoy * dt, -d.x * speedJoy * dt};

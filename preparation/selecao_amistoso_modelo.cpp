@@ -82,7 +82,14 @@ void Modelo_Selecao_Amistoso::inicioMandante() {
         return;
     }
     indexLiga = liga;
-    indexClube = casaFora == 1 ? lugarNaLiga(liga, favorito_) : 0;
+    if (casaFora == 1) {
+        indexClube = lugarNaLiga(liga, favorito_);
+        return;
+    }
+    // Away the user picks the opponent: the league's first club, or its second when the
+    // first is the user's own club.
+    indexClube = 0;
+    if (lugarNaLiga(liga, favorito_) == 0) indexClube = wrap(1, tamanhoLiga(liga));
 }
 
 void Modelo_Selecao_Amistoso::BtnCasa() {

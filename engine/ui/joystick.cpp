@@ -1,6 +1,25 @@
 #include "engine/ui/joystick.hpp"
 
+#include <cmath>
+
 namespace engine {
+
+Vec2 joystick_steering(Vec2 offset, float build_up, float exponent) {
+    float mag = offset.length();
+    if (mag <= 0 || build_up <= 0) return {0, 0};
+    float k = clamp(build_up, 0, 1) * std::pow(std::min(mag, 1.f), exponent) / mag;
+    return offset * k;
+}
+
+// A push builds up while the knob is off centre; letting go or coming back to the centre starts again.
+void Joystick::update() {
+    constexpr float rest = 0.05f;
+    if (!dragging_ || direction_.length() < rest) {
+        build_up_ = 0;
+        return;
+    }
+    build_up_ = ramp_seconds > 0 ? std::min(1.f, build_up_ + time().unscaled_delta / ramp_seconds) : 1.f;
+}
 
 void Joystick::start() {
     if (RectTransform* bg = background.get()) {
@@ -29,11 +48,13 @@ void Joystick::center() {
     }
     if (RectTransform* h = handle.get()) h->set_anchored_position({0, 0});
     direction_ = {0, 0};
+    build_up_ = 0;
 }
 
 void Joystick::release() {
     dragging_ = false;
     direction_ = {0, 0};
+    build_up_ = 0;
     if (RectTransform* h = handle.get()) h->set_anchored_position({0, 0});
     if (mode_ != JoystickMode::Fixed) center();
 }

@@ -5,13 +5,20 @@
 // the ring in place; Floating moves the ring to where the press lands;
 // Dynamic does that and drags the ring after a finger that goes beyond
 // move_threshold. direction() is the knob's offset in ring radii (x right,
-// y up, length at most 1; dead_zone gives 0 below it).
+// y up, length at most 1; dead_zone gives 0 below it). steering() is what a
+// marker should move by: the offset's length raised to response_exponent (a
+// small push moves slowly, for fine aim) and built up over ramp_seconds of a
+// push, so a short flick cannot throw the marker across the screen.
 #include "engine/engine.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace engine {
 
 enum class JoystickMode { Fixed = 0, Floating = 1, Dynamic = 2 };
+
+// The steering of a knob offset (length at most 1): its direction, with length
+// build_up x length^exponent.
+Vec2 joystick_steering(Vec2 offset, float build_up, float exponent);
 
 class Joystick : public Component, public PointerTarget {
 public:
@@ -20,6 +27,8 @@ public:
     float handle_range = 1;     // how far the knob may go, in ring radii
     float dead_zone = 0;
     float move_threshold = 1;   // Dynamic: the ring follows beyond this many radii
+    float response_exponent = 2;
+    float ramp_seconds = 0.5f;  // a held push reaches full speed after this long
 
     JoystickMode mode() const { return mode_; }
     void set_mode(JoystickMode m);
@@ -29,6 +38,9 @@ public:
     float horizontal() const { return direction_.x; }
     float vertical() const { return direction_.y; }
     bool is_dragging() const { return dragging_; }
+    Vec2 steering() const { return joystick_steering(direction_, build_up_, response_exponent); }
+    // 0 at the start of a push, 1 once it has been held ramp_seconds.
+    float build_up() const { return build_up_; }
 
     // The ring back to its own place, the knob centred, direction 0.
     void center();
@@ -36,6 +48,7 @@ public:
     void release();
 
     void start() override;
+    void update() override;
     void on_disable() override { release(); }
     bool handles_drag() const override { return true; }
     void pointer_down(const PointerEvent& e) override;
@@ -48,6 +61,7 @@ private:
     JoystickMode mode_ = JoystickMode::Fixed;
     Vec2 direction_;
     bool dragging_ = false;
+    float build_up_ = 0;
     Vec2 home_;
     bool has_home_ = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.hpp"
 
+#include <vector>
+
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -12,7 +14,24 @@ Graphic* Selectable::target() const {
 }
 
 void Selectable::late_update() {
-    if (Graphic* g = target()) g->state_tint = !interactable() ? disabled_tint : (pressed_ ? pressed_tint : normal_tint);
+    const bool off = !interactable();
+    if (Graphic* g = target()) g->state_tint = off ? disabled_tint : (pressed_ ? pressed_tint : normal_tint);
+    if (off != content_off_) tint_content(off);
+}
+
+// The graphics under the control, except those of controls nested in it (they tint themselves).
+void Selectable::tint_content(bool off) {
+    content_off_ = off;
+    Graphic* own = target();
+    std::vector<Graphic*> gs;
+    object().collect_in_children(gs, true);
+    for (Graphic* g : gs) {
+        if (g == own) continue;
+        bool nested = false;
+        for (GameObject* o = &g->object(); o && o != &object(); o = o->parent())
+            if (o->get<Selectable>()) nested = true;
+        if (!nested) g->state_tint = off ? disabled_content_tint : Color::white();
+    }
 }
 
 }  // namespace engine

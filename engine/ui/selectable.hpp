@@ -1,7 +1,8 @@
 #pragma once
 // The base of the controls (button, toggle, slider, dropdown, input field): an
 // interactable flag (also turned off by a CanvasGroup above), a target graphic
-// tinted by the control's state, and the test driver's press().
+// tinted by the control's state (a control that cannot be used also dims its
+// label and icons, so it reads as off), and the test driver's press().
 #include "engine/engine.hpp"
 #include "engine/interaction.hpp"
 #include "engine/ui/graphic.hpp"
@@ -14,6 +15,7 @@ public:
     Color normal_tint = Color::white();
     Color pressed_tint{0.78f, 0.78f, 0.78f, 1};
     Color disabled_tint{0.78f, 0.78f, 0.78f, 0.5f};
+    Color disabled_content_tint{1, 1, 1, 0.4f};  // the labels and icons inside
 
     bool interactable() const override;
     void set_interactable(bool on) { interactable_ = on; }
@@ -31,8 +33,10 @@ protected:
     Graphic* target() const;
 
 private:
+    void tint_content(bool off);
     bool interactable_ = true;
     bool pressed_ = false;
+    bool content_off_ = false;
 };
 
 }  // namespace engine

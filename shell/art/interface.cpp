@@ -14,9 +14,9 @@ struct Hint {
 
 const Hint kAttack[kHelpPages] = {
     {{"Mire no gol", "Apunta al arco", "Aim at the goal"},
-     {"Arraste o joystick para mover a mira.", "Arrastra el joystick para mover la mira.", "Drag the joystick to move the target."}},
+     {"Arraste o joystick: um toque curto move pouco, segurar leva a mira longe.", "Arrastra el joystick: un toque corto mueve poco, mantenerlo lleva la mira lejos.", "Drag the joystick: a short push moves it a little, holding takes it far."}},
     {{"Toque para mirar", "Toca para apuntar", "Tap to aim"},
-     {"No modo toque, toque no gol onde quer chutar.", "En modo toque, toca el arco donde quieres patear.", "In tap mode, tap the goal where you want to shoot."}},
+     {"Pausa > Controles > Ajustes: escolha Toque no gol e toque onde quer chutar.", "Pausa > Controles > Ajustes: elige Toca el arco y toca donde quieres patear.", "Pause > Controls > Settings: pick Tap the goal, then tap where you want to shoot."}},
     {{"Força", "Potencia", "Power"},
      {"Deslize a barra de força: forte demais vai por cima.", "Desliza la barra de potencia: muy fuerte sale por arriba.", "Slide the power bar: too strong flies over."}},
     {{"Efeito", "Efecto", "Spin"},

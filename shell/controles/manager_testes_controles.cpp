@@ -230,7 +230,7 @@ void Manager_Testes_Controles::MovePosition() {
     auto* j = joystick.shown();
     MarcadorGol* m = statusBatendo ? alvo : luva;
     if (!j || !m) return;
-    engine::Vec2 d = j->direction();
+    engine::Vec2 d = j->steering();
     float passo = speedJoy * engine::time().delta;
     // The marker faces the kicker: its own x runs across the goal (world z), its y up.
     m->posicao = limita({m->posicao.x, m->posicao.y + d.y * passo, m->posicao.z + d.x * passo}, statusBatendo);

@@ -74,6 +74,21 @@ TEST(SelecaoAmistoso, HomePickerWrapsOverClubsAndLeagues) {
     EXPECT_EQ(shown(m), 1);  // away: the first club of the favourite's league
 }
 
+TEST(SelecaoAmistoso, PlayingAwayTheHomePickerOpensOnAnOpponent) {
+    struct Caso {
+        int favorito;
+        int inicio;  // first club of the home picker, on BtnFora and again after ResetMdt
+    } casos[] = {{1, 2}, {2, 1}, {3, 1}, {4, 5}, {7, 8}, {6, 6}};  // 6 is alone in its league
+    for (auto c : casos) {
+        Modelo_Selecao_Amistoso m(listas(), c.favorito);
+        m.BtnFora();
+        EXPECT_EQ(shown(m), c.inicio) << "favourite " << c.favorito;
+        ASSERT_TRUE(m.SelectMandt());
+        m.ResetMdt();
+        EXPECT_EQ(shown(m), c.inicio) << "favourite " << c.favorito << ", after going back";
+    }
+}
+
 TEST(SelecaoAmistoso, AwayPickerNeverShowsTheHomeClub) {
     struct Caso {
         const char* nome;

@@ -30,7 +30,7 @@ DriverOptions engine_only(std::function<void(engine::Engine&)> setup) {
     return o;
 }
 
-Driver::Driver(DriverOptions o) : frame_time_(o.frame_time) {
+Driver::Driver(DriverOptions o) : frame_time_(o.frame_time), after_frame_(o.after_frame) {
     if (o.data_dir.empty()) {
         own_dir_ = std::make_unique<TempDir>();
         data_dir_ = own_dir_->path();
@@ -67,6 +67,7 @@ void Driver::step() {
     queued_.clear();
     for (auto& f : q) f(in);
     engine_->step(frame_time_);
+    if (after_frame_) after_frame_(*engine_);
 }
 
 void Driver::frames(int n) {

@@ -37,6 +37,7 @@ struct DriverOptions {
     int width = 540, height = 960;
     float frame_time = 1.f / 60;
     bool quiet = true;                    // keep stderr clean; the log is still captured
+    std::function<void(engine::Engine&)> after_frame;  // runs after every frame (e.g. draws it to a window)
 };
 
 // Options for a test of engine parts alone: no game set-up, only the given systems.
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::function<void(engine::Input&)>> queued_;
     float frame_time_;
+    std::function<void(engine::Engine&)> after_frame_;
 };
 
 }  // namespace penalti::testing
