@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. PENALTI_SANITIZE=1 (with
 # clang present) runs every test again under the address and undefined-behaviour
-# sanitizers: about as long again as the plain build and run, so it is asked for.
+# sanitizers: a second whole build and tests that run about twice as slow, which more
+# than doubles the time, so it is asked for rather than run by default.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh

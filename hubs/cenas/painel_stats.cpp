@@ -35,7 +35,7 @@ engine::Text& texto(engine::GameObject& pai, std::string nome, const Place& luga
     return t;
 }
 
-constexpr float xs_tabela[9] = {0, 0.08f, 0.38f, 0.48f, 0.56f, 0.64f, 0.74f, 0.84f, 1};
+constexpr float xs_tabela[9] = {0, 0.1f, 0.4f, 0.5f, 0.58f, 0.66f, 0.75f, 0.84f, 1};
 
 }  // namespace
 
@@ -107,8 +107,8 @@ void Familia_StatsNext::Montar(engine::GameObject& pai, const Place& lugar, Fami
     for (int i = 0; i < 3; ++i) {
         auto& linha = engine::ui::node(*v.panelTabela, "Linha" + std::to_string(i), Place::fractions(0, 0.54f - i * 0.26f, 1, 0.78f - i * 0.26f));
         for (int c = 0; c < 8; ++c)
-            texto(linha, "T" + std::to_string(c), Place::fractions(xs_tabela[c], 0, xs_tabela[c + 1], 1), fonte, paleta::branco,
-                  c == 1 ? engine::HAlign::Left : engine::HAlign::Center);
+            texto(linha, "T" + std::to_string(c), Place::fractions(xs_tabela[c] + (c == 1 ? 0.02f : 0), 0, xs_tabela[c + 1], 1), fonte,
+                  paleta::branco, c == 1 ? engine::HAlign::Left : engine::HAlign::Center);
         v.tabelaItem[size_t(i)] = &linha;
     }
 

@@ -4,6 +4,7 @@
 
 #include "data/tabelas_json.hpp"
 #include "engine/log.hpp"
+#include "support/driver.hpp"
 #include "tabelas_teste.hpp"
 
 using namespace data;
@@ -77,8 +78,8 @@ TEST(TabelasJson, BadRowsAreSkippedWithOneWarningEach) {
 
 TEST(TabelasJson, MissingOrCorruptFileGivesEmptyTablesAndAnError) {
     engine::log::set_quiet(true);
-    auto dir = std::filesystem::temp_directory_path() / "penalti_tabelas_json_test";
-    std::filesystem::create_directories(dir);
+    penalti::testing::TempDir pasta;  // a folder of its own, so parallel runs never share it
+    const auto& dir = pasta.path();
     struct Caso {
         std::string conteudo;  // empty: no file at all
         std::string mensagem;
@@ -99,6 +100,5 @@ TEST(TabelasJson, MissingOrCorruptFileGivesEmptyTablesAndAnError) {
         EXPECT_TRUE(log.contains(c.mensagem)) << c.mensagem;
         EXPECT_EQ(log.count("the football tables are empty"), 1);
     }
-    std::filesystem::remove_all(dir);
     engine::log::set_quiet(false);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/driver.hpp"
+
 namespace {
 using namespace engine::synth;
 
@@ -97,11 +99,11 @@ TEST(Synth, MixingGrowsTheTarget) {
 
 TEST(Synth, WavFileHasAPcmHeaderAndTheSamples) {
     auto c = to_clip(Buffer{0.f, 1.f, -1.f}, "w");
-    auto path = std::filesystem::temp_directory_path() / "penalti_synth_test.wav";
+    penalti::testing::TempDir pasta;  // its own folder, so parallel runs never share the file
+    auto path = pasta.path() / "synth_test.wav";
     ASSERT_TRUE(save_wav(c, path.string()));
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(path);
     ASSERT_EQ(bytes.size(), 44u + 6u);
     EXPECT_EQ(std::string(bytes.data(), 4), "RIFF");
     EXPECT_EQ(std::string(bytes.data() + 8, 8), "WAVEfmt ");

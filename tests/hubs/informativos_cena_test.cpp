@@ -2,6 +2,8 @@
 // played through the headless driver on competitions the real builders make.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "data/competicao/vista_competicao.hpp"
 #include "engine/localization.hpp"
 #include "hubs/cenas/painel_noticias.hpp"
@@ -179,6 +181,23 @@ TEST_P(Informativos, TipsComeFromTheModesLocalizedSet) {
     abrir();
     static const char* sets[] = {"", "Copa", "Campeonato", "Temporada", "FaseGrupo"};
     EXPECT_EQ(d->text(c("Dicas/txtDica")), engine::tr(shell::chave_dica(sets[m().tipo], 0)));
+}
+
+// The league's and group stage's panels in English, for the gallery.
+TEST_P(Informativos, EnglishGallery) {
+    if ((&m() != &data::Modo_Campeonato() && &m() != &data::Modo_FaseGrupos()) || !std::getenv("PENALTI_SCREENSHOTS")) return;
+    engine::localization().set_language("English");
+    penalti::testing::montar_hub(m());
+    visitar(m());
+    abrir(false);
+    foto("news_en");
+    press("Corpo/btnRodadas");
+    foto("rounds_en");
+    for (int i = 0; i < 200 && visitar(m()); ++i) {
+    }
+    abrir(false);
+    foto("champion_en");
+    engine::localization().set_language("Portuguese");
 }
 
 TEST(InformativosVazio, AHubWithoutACompetitionShowsNoNewsOrStatistics) {

@@ -177,6 +177,8 @@ TEST_F(Cena_Fim, ChampionsTitlesOnceNextSeasonOnceBackToTheHubSaved) {
     ASSERT_TRUE(press("Corpo/btnAvancar"));
     ASSERT_TRUE(d->run_until_scene("Temporada_Fim", 5));
     d->seconds(0.5);
+    gm = engine::app().find_object_of_type<builders::Fim_Temporada>();  // the scene was built again
+    ASSERT_NE(gm, nullptr);
     EXPECT_EQ(sala(), esperado);
 
     // Two presses of next season: one roll-over, then the hub on date 1 of the next year, saved.

@@ -234,10 +234,13 @@ TEST(GPServices, TheAchievementsListNamesEachAchievementInTheLanguage) {
     for (auto& c : casos) {
         Driver d;
         engine::localization().set_language(c.idioma);
-        auto& g = d.engine().create("GP").add<GP_Services_Scores>();
+        d.engine().create("GP").add<GP_Services_Scores>();
         d.frames(3);
-        g.IncrementAchievement("Amistosos_Vencidos_1", 1);
-        g.ShowAchievementUI();
+        // The run's own service, when the first scene made one: this copy then removed itself.
+        auto* g = GP_Services_Scores::instance();
+        ASSERT_NE(g, nullptr);
+        g->IncrementAchievement("Amistosos_Vencidos_1", 1);
+        g->ShowAchievementUI();
         d.frames(1);
         std::vector<engine::Text*> textos;
         auto* overlay = d.find("GamesService Overlay");
