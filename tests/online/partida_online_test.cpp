@@ -610,3 +610,23 @@ TEST(PartidaCapturas, Cenas) {
     s.passo(1);
     ASSERT_TRUE(engine::render_screenshot(s.host->engine(), std::string(pasta) + "/online_partida_adversario_saiu_portrait.png"));
 }
+
+// Nobody chooses: past its limit the coin's colour is blue, and past the choice's limit the
+// toss winner kicks first; both phones agree and play starts.
+TEST_F(PartidaOnline, TheTossFallsToItsDefaultsWhenNobodyChooses) {
+    abrir();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Cor", C); }, 40));
+    ASSERT_TRUE(ate([&] { return ui(*host)->caracoroaEscolha >= 0 && ui(*guest)->caracoroaEscolha >= 0; }, 20))
+        << "the colour never fell to its default";
+    EXPECT_EQ(ui(*host)->caracoroaEscolha, 0);
+    EXPECT_EQ(ui(*guest)->caracoroaEscolha, 0);
+    ASSERT_TRUE(ate([&] { return gm(*host)->partidaIniciada && gm(*guest)->partidaIniciada; }, 40))
+        << "the choice never fell to its default";
+    bool hostVenceu = ui(*host)->HostVenceu();
+    EXPECT_EQ(gm(*host)->casaBatendo, hostVenceu) << "the winner does not kick first";
+    EXPECT_EQ(gm(*guest)->casaBatendo, hostVenceu);
+    EXPECT_TRUE(host->log().contains("did not choose in time"));
+    ASSERT_TRUE(apito());
+    EXPECT_EQ(gm(*host)->recusadas + gm(*guest)->recusadas, 0);
+}
