@@ -6,6 +6,8 @@
 #include "engine/front_end.hpp"
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
+#include "online/bot/bot_online.hpp"
+#include "online/protocolo/cliente_online.hpp"
 
 int main(int argc, char** argv) {
     auto cl = engine::CommandLine::parse(argc, argv);
@@ -30,16 +32,23 @@ int main(int argc, char** argv) {
     eo.screen_height = h;
     engine::Engine engine(eo);
     penalti::setup_game(engine, {cl.lang, cl.relay});
+    if (!cl.bot.empty()) engine.add_system<online::Bot_Online>(online::Opcoes_Bot{cl.bot == "host", cl.bot_seed, cl.record});
 
-    bool loaded = cl.scene.empty() ? engine.scenes().load_now(0) : engine.scenes().load_now(cl.scene);
+    // A scripted player starts in the lobby.
+    std::string primeira = !cl.bot.empty() && cl.scene.empty() ? online::cena_lobby : cl.scene;
+    bool loaded = primeira.empty() ? engine.scenes().load_now(0) : engine.scenes().load_now(primeira);
     if (!loaded) {
-        std::fprintf(stderr, "penalti: no scene named '%s'\n", cl.scene.c_str());
+        std::fprintf(stderr, "penalti: no scene named '%s'\n", primeira.c_str());
         return 2;
     }
     engine::RunOptions ro;
     ro.seconds = cl.seconds;
     ro.frames = cl.frames;
     ro.screenshot = cl.screenshot;
+    if (!cl.bot.empty()) {
+        ro.pace = cl.pace;  // the other phone lives in real time
+        if (ro.seconds < 0 && ro.frames < 0) ro.seconds = 600;
+    }
     if (cl.headless || !cl.screenshot.empty()) return engine::run_headless(engine, ro);
     return engine::run_window(engine, ro);
 }

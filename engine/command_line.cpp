@@ -8,7 +8,8 @@ namespace engine {
 const char* CommandLine::usage() {
     return "usage: penalti [--headless] [--data-dir DIR] [--seed N] [--lang pt|es|en] [--scene NAME]\n"
            "               [--seconds S | --frames N] [--screenshot OUT.png] [--landscape] [--size WxH]\n"
-           "               [--relay HOST:PORT]\n"
+           "               [--relay HOST:PORT] [--bot host|guest] [--bot-seed N] [--record OUT.json]\n"
+           "               [--pace X]  (with --bot: game seconds per wall second, 1 real time, up to 20)\n"
            "  --seconds up to 86400, --frames up to 1000000, --size sides from 16 to 4096 pixels\n";
 }
 
@@ -59,6 +60,15 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(c.screenshot)) return fail("--screenshot needs a file name");
         } else if (a == "--relay") {
             if (!value(c.relay) || c.relay.empty()) return fail("--relay needs HOST or HOST:PORT");
+        } else if (a == "--bot") {
+            if (!value(c.bot) || (c.bot != "host" && c.bot != "guest")) return fail("--bot takes host or guest");
+        } else if (a == "--bot-seed") {
+            if (!value(v) || !number(v, c.bot_seed)) return fail("--bot-seed needs a whole number");
+        } else if (a == "--pace") {
+            if (!value(v) || !number(v, c.pace) || !(c.pace > 0) || c.pace > 20)
+                return fail("--pace needs a number above 0 and up to 20");
+        } else if (a == "--record") {
+            if (!value(c.record) || c.record.empty()) return fail("--record needs a file name");
         } else if (a == "--lang") {
             if (!value(c.lang) || (c.lang != "pt" && c.lang != "es" && c.lang != "en"))
                 return fail("--lang takes pt, es or en");
@@ -83,6 +93,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         }
     }
     if (c.seconds >= 0 && c.frames >= 0) return fail("give --seconds or --frames, not both");
+    if (!c.record.empty() && c.bot.empty()) return fail("--record goes with --bot");
     return c;
 }
 

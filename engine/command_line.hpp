@@ -24,6 +24,10 @@ struct CommandLine {
     std::string lang;  // "", "pt", "es" or "en"
     std::string scene;
     std::string relay;  // the online relay's address ("": the setting, else loopback)
+    std::string bot;    // "host" or "guest": a scripted player presses the online screens' widgets
+    uint64_t bot_seed = 0;
+    std::string record;  // where the scripted player writes what the online match was, on exit
+    double pace = 1;     // with --bot: game seconds per wall second
     double seconds = -1;
     long frames = -1;
     std::string screenshot;

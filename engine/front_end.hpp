@@ -12,6 +12,9 @@ struct RunOptions {
     long frames = -1;             // or after this many frames
     std::string screenshot;       // write a PNG of the last frame
     float frame_time = 1.f / 60;  // headless frame length
+    // Headless: game seconds per wall second at most (0: as fast as it goes). A run that
+    // talks to another process keeps a pace, so neither clock races far ahead of the other.
+    double pace = 0;
 };
 
 // Steps frames at a fixed frame time; with neither limit set it runs 600 frames.

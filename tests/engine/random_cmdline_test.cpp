@@ -54,12 +54,21 @@ TEST(CommandLine, ParsesEveryFlagAndRejectsBadOnes) {
     EXPECT_EQ(c.screenshot, "o.png");
     EXPECT_EQ(c.width, 960);
     EXPECT_EQ(c.height, 540);
+    auto bot = CommandLine::parse({"--headless", "--relay", "127.0.0.1:9", "--bot", "guest", "--bot-seed", "4", "--record",
+                                   "r.json", "--pace", "2.5"});
+    EXPECT_TRUE(bot.error.empty()) << bot.error;
+    EXPECT_EQ(bot.bot, "guest");
+    EXPECT_EQ(bot.bot_seed, 4u);
+    EXPECT_EQ(bot.record, "r.json");
+    EXPECT_EQ(bot.pace, 2.5);
 
     struct Bad {
         std::vector<std::string> args;
     };
     for (auto& b : {Bad{{"--seed"}}, Bad{{"--seed", "x1"}}, Bad{{"--lang", "fr"}}, Bad{{"--seconds", "-1"}},
-                    Bad{{"--frames", "2", "--seconds", "1"}}, Bad{{"--wat"}}, Bad{{"--size", "10"}}})
+                    Bad{{"--frames", "2", "--seconds", "1"}}, Bad{{"--wat"}}, Bad{{"--size", "10"}},
+                    Bad{{"--bot", "referee"}}, Bad{{"--record", "r.json"}}, Bad{{"--bot", "host", "--pace", "0"}},
+                    Bad{{"--bot", "host", "--pace", "21"}}, Bad{{"--bot-seed", "-2"}}})
         EXPECT_FALSE(CommandLine::parse(b.args).error.empty()) << b.args[0];
 }
 

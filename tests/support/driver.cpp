@@ -97,17 +97,7 @@ bool Driver::run_until_scene(std::string_view name, double max_seconds) {
 
 engine::GameObject* Driver::find(std::string_view path) const { return engine_->find(path); }
 
-bool Driver::press(std::string_view path) {
-    engine::GameObject* o = find(path);
-    if (!o || !o->active_in_hierarchy()) return false;
-    for (auto& c : o->components())
-        if (auto* p = dynamic_cast<engine::Pressable*>(c.get()); p && c->enabled()) {
-            if (!p->interactable()) return false;
-            p->press();
-            return true;
-        }
-    return false;
-}
+bool Driver::press(std::string_view path) { return engine::press_path(*engine_, path); }
 
 std::string Driver::text(std::string_view path) const {
     engine::GameObject* o = find(path);
