@@ -12,6 +12,7 @@
 #include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
 #include "online/cenas_online.hpp"
+#include "online/treino/cena_treino.hpp"
 #include "online/tutorial/cena_tutorial.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
 #include "shell/cenas/cenas_shell.hpp"
@@ -87,7 +88,7 @@ void register_scenes(engine::Engine& engine) {
     s.add(online::cenas_apos_lobby[1], online::build_escalacao_multiplayer);
     s.add(online::cenas_apos_lobby[2], online::build_ordem_multiplayer);
     s.add(online::cenas_apos_lobby[3], online::cena_online_em_breve());
-    s.add(std::string(data::Modo_Treino().carrega), em_breve(data::Modo_Treino()));
+    s.add(std::string(data::Modo_Treino().carrega), online::build_treino);
     s.add(std::string(data::Modo_Tutorial().carrega), online::tutorial::build_tutorial);
     s.add("Edit_Mode", editor::build_edit_mode);
     s.add("Edit_Formacao_Menu", editor::build_edit_formacao_menu);

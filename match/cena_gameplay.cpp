@@ -18,14 +18,17 @@ namespace match {
 
 using namespace engine;
 
-void build_amistoso_gameplay(Scene& s) {
+void cena::preparar_cena(Scene& s) {
     auto& e = s.engine();
-    // The match needs the physics world and the 3D view; a bare engine gets them here.
     if (!e.system<PhysicsSystem>()) e.add_system<PhysicsSystem>();
     if (!e.system<View3DSystem>()) e.add_system<View3DSystem>();
-    cena::registrar_animacoes();
-    cena::registrar_templates();
+    registrar_animacoes();
+    registrar_templates();
     if (!shell::AudioManager::instance()) shell::criar_audio_manager(s.object("AudioManager"));
+}
+
+void build_amistoso_gameplay(Scene& s) {
+    cena::preparar_cena(s);
     Garantir_Partida();
 
     // The orientation is read once, at start; the match makes the services it needs itself.

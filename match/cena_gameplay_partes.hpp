@@ -66,6 +66,10 @@ public:
     std::shared_ptr<void> malha;
 };
 
+// What every match scene needs before its objects: the physics world and the 3D view
+// (a bare engine gets them here), the match's animations and templates, the audio service.
+void preparar_cena(engine::Scene& s);
+
 void registrar_animacoes();
 void registrar_templates();
 

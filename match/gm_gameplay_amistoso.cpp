@@ -1,7 +1,5 @@
 #include "match/gm_gameplay_amistoso.hpp"
 
-#include "shell/controles/manager_testes_controles.hpp"
-
 #include "data/dados_jogo.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/physics_system.hpp"
@@ -51,33 +49,11 @@ void GM_Gameplay_Amistoso::awake() {
 }
 
 void GM_Gameplay_Amistoso::start() {
-    portrait = engine::ui::portrait_shown();
     if (!uiManager) uiManager = object().get<UI_Manager_Amistoso>();
     if (!audioSource) audioSource = object().get<engine::AudioSource>();
     if (auto* t = engine::app().find_with_tag("Torcida")) torcida = t->get<Torcida>();
-    for (bool p : {true, false})
-        if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
-
-    auto& s = engine::settings();
-    if (s.has_key("JoystickType")) {
-        // The controls practice's reading: a speed without a sound value falls back to 20.
-        const auto guardados = shell::Controles_Guardados::ler();
-        typeJoy = guardados.tipo;
-        speedJoy = guardados.velocidade;
-    } else {
-        s.set_int("JoystickType", 0);
-        s.set_float("JoystickSpeed", 20.f);
-        typeJoy = 0;
-        speedJoy = 20;
-    }
-    ModeChanged(typeJoy);
-    for (auto* o : joy)
-        if (o) o->set_active(false);
-
-    cameraGame = camera.of(portrait);
-    if (iluminaDia) iluminaDia->set_active(registro.horario == 0);
-    if (iluminaNoite) iluminaNoite->set_active(registro.horario == 1);
-    if (chuva) chuva->set_active(registro.clima == 1);
+    IniciaControles();
+    AplicaClima();
 }
 
 void GM_Gameplay_Amistoso::update() {
@@ -148,7 +124,7 @@ void GM_Gameplay_Amistoso::NextTurn() {
     int& lugar = casaBatendo ? contaBatedorCasa : contaBatedorFora;
     lugar = Proximo_Lugar_Ordem(lugar);
 
-    mergulhou_ = false;
+    NovoTurno();
     ++turnos_;
     if (uiManager) uiManager->Narrar(1);
     cantoGK = 0;
@@ -197,15 +173,10 @@ engine::Task GM_Gameplay_Amistoso::WaitAutorizacao() {
     else AtivaDefesa();
 }
 
-void GM_Gameplay_Amistoso::MostraJoysticks(bool on) {
-    // Only the copy of the current orientation takes the finger.
-    for (bool p : {true, false})
-        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
-}
-
-void GM_Gameplay_Amistoso::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
-    for (auto* b : par)
-        if (b) b->set_interactable(usable);
+void GM_Gameplay_Amistoso::AtivaGrupo(bool ataque) {
+    if (!uiManager) return;
+    if (ataque) uiManager->AtivaAtaque(true);
+    else uiManager->AtivaDefesa(true);
 }
 
 // The scout button is usable only with a good enough scout; when it is not, it says so.
@@ -224,43 +195,12 @@ void GM_Gameplay_Amistoso::MostraOlheiro() {
     }
 }
 
-void GM_Gameplay_Amistoso::AtivaAtaque() {
-    if (uiManager) uiManager->AtivaAtaque(true);
-    SetaBotoes(btnChute, true);
-    if (alvo) {
-        alvo->set_active(true);
-        AtivaMarcador(*alvo.get(), false);
-        alvo->transform().set_position(base_alvo);
-    }
-    position = base_alvo;
-    GetCantoBatedor();
-    efeito = 0;
-    if (uiManager) uiManager->Zera_Efeito();
-}
-
-void GM_Gameplay_Amistoso::AtivaDefesa() {
-    if (uiManager) uiManager->AtivaDefesa(true);
-    if (luva) {
-        luva->set_active(true);
-        AtivaMarcador(*luva.get(), false);
-        luva->transform().set_position(base_alvo);
-    }
-    efeito = 0;
-    automaticGk = true;
-    for (auto* o : iconAutoGK)
-        if (o) o->color = colorAutoGK[1];
-    SetaBotoes(btnDefesa, false);
-}
-
-void GM_Gameplay_Amistoso::DesativaBotoes() {
-    if (!statusBatendo) clicavel = false;
-    autorizado = false;
-    if (alvo) alvo->set_active(false);
-    if (luva) luva->set_active(false);
+void GM_Gameplay_Amistoso::DesativaGrupos() {
     if (uiManager) uiManager->DesativaBtns();
-    for (auto* o : joystick)
-        if (o) o->release();
-    MostraJoysticks(false);
+}
+
+void GM_Gameplay_Amistoso::Zera_Efeito() {
+    if (uiManager) uiManager->Zera_Efeito();
 }
 
 void GM_Gameplay_Amistoso::EndTurn(int result) {
@@ -270,8 +210,7 @@ void GM_Gameplay_Amistoso::EndTurn(int result) {
         FinaldeJogo();
         return;
     }
-    for (auto* o : btnNext)
-        if (o) o->set_active(true);
+    MostraNext(true);
     statusBatendo = !statusBatendo;
     casaBatendo = !casaBatendo;
 }
@@ -310,37 +249,8 @@ void GM_Gameplay_Amistoso::AnimaResultado(int result) {
     if (torcida) torcida->AnimaResult(result);
 }
 
-Bola_Amistoso* GM_Gameplay_Amistoso::Bola() const { return bola ? bola->get<Bola_Amistoso>() : nullptr; }
-GK_Amistoso* GM_Gameplay_Amistoso::Goleiro() const { return gk ? gk->get<GK_Amistoso>() : nullptr; }
-Player_Amistoso* GM_Gameplay_Amistoso::Batedor() const {
-    return player ? player->get<Player_Amistoso>() : nullptr;
-}
-
 // ---------------------------------------------------------------------------
 // Aiming and the kick
-
-void GM_Gameplay_Amistoso::AtivaAlvo() {
-    if (alvo) AlternaMarcador(*alvo.get());
-}
-void GM_Gameplay_Amistoso::AtivaLuva() {
-    if (luva) AlternaMarcador(*luva.get());
-}
-
-void GM_Gameplay_Amistoso::AnimaChute() {
-    if (!statusBatendo || !autorizado) return;
-    auto* p = Batedor();
-    if (!p || p->correu) return;  // one run-up per turn, however often the button is pressed
-    SetaBotoes(btnChute, false);
-    p->AnimaChute();
-}
-
-void GM_Gameplay_Amistoso::SetPrepare() {
-    if (statusBatendo || automaticGk) Defender();
-    else PreparaDefesa();
-    if (!statusBatendo) EscolheCantoCPU();
-}
-
-void GM_Gameplay_Amistoso::SetKick() { Batida(); }
 
 void GM_Gameplay_Amistoso::Batida() {
     auto* b = Bola();
@@ -395,25 +305,11 @@ void GM_Gameplay_Amistoso::Defender() {
     mergulhou_ = true;
     if (statusBatendo) {
         if (jogG && jogC) cantoGK = Palpite_Goleiro(*jogG, *jogC, cantoBatedor, olheiro);
-        start_coroutine(WaitGK(Espera_Mergulho(true)));
+        Mergulhar(Espera_Mergulho(true));
     } else {
         clicavel = false;
-        if (uiManager) uiManager->AtivaDefesa(true);
-        start_coroutine(WaitGK(Espera_Mergulho(false)));
-    }
-}
-
-engine::Task GM_Gameplay_Amistoso::WaitGK(float espera) {
-    if (espera > 0) co_await engine::wait_seconds(espera);
-    else co_await engine::next_frame();
-    if (auto* g = Goleiro()) g->DefesaAnim(cantoGK);
-}
-
-void GM_Gameplay_Amistoso::PreparaDefesa() {
-    auto* g = Goleiro();
-    if (g && !g->pulou) {
-        g->provocacao_num = 0;
-        g->PlayAnim(12);
+        AtivaGrupo(false);
+        Mergulhar(Espera_Mergulho(false));
     }
 }
 
@@ -421,14 +317,6 @@ void GM_Gameplay_Amistoso::EscolheCantoCPU() {
     if (!jogC) return;
     position = Alvo_CPU(*jogC);
     GetCantoBatedor();
-}
-
-void GM_Gameplay_Amistoso::AutomaticGK() {
-    automaticGk = !automaticGk;
-    SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
-    auto cor = colorAutoGK[automaticGk ? 1 : 0];
-    for (auto* o : iconAutoGK)
-        if (o) o->color = cor;
 }
 
 void GM_Gameplay_Amistoso::OlheiroGK() {
@@ -442,10 +330,6 @@ void GM_Gameplay_Amistoso::DNA() {
     int z = jogC->canto_preferido;
     if (z < 0 || z > 8 || !canto[size_t(z)]) return;
     MostraDica(*canto[size_t(z)]);
-}
-
-void GM_Gameplay_Amistoso::ProvocaGK() {
-    if (auto* g = Goleiro()) g->Provoca(1);
 }
 
 }  // namespace match

@@ -46,17 +46,12 @@ public:
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
     std::string prefImpacto = "Amistoso/Impacto";  // the burst at the ball when it is struck
-    engine::Ref<> bola, gk, player, impacto;
+    engine::Ref<> impacto;
 
     std::vector<engine::ClipPtr> audioClip;  // 0 kick whistle, 1 final whistle
     engine::AudioSource* audioSource = nullptr;
-    engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
     engine::ui::Pair<engine::Button*> btnOlheiro;
-    engine::ui::Pair<engine::Slider*> sldForca;
-    engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
-    engine::ui::Pair<engine::UiImage*> iconAutoGK;
     UI_Manager_Amistoso* uiManager = nullptr;
-    engine::ui::Pair<engine::GameObject*> btnNext;
 
     float velocity = 0;
     int maxPower = 16;  // before the first turn: the ceiling of an average kicker
@@ -87,32 +82,21 @@ public:
     int EstiloBola() const override;
     bool FimJogo() const override { return placar.fimJogo; }
     bool CasaPerdeu() const override { return placar.placarCasa < placar.placarFora; }
+    void AtivaGrupo(bool ataque) override;
+    void DesativaGrupos() override;
+    void Zera_Efeito() override;
 
     // Aiming and the kick.
-    void AnimaChute();
-    void AtivaAlvo();
-    void AtivaLuva();
-    void SetPrepare() override;
-    void SetKick() override;
-    void Batida();
+    void Batida() override;
     void GetPosition_ByPlayer();
 
     // The keeper and the computer's kicker.
     void SetCantoPosition(int canto);
     void Defender() override;
-    void PreparaDefesa();
-    void EscolheCantoCPU();
-    void AutomaticGK();
+    void EscolheCantoCPU() override;
     void OlheiroGK();
     void DNA();
-    void ProvocaGK();
 
-    // The figures and the ball of this turn (null between turns).
-    Bola_Amistoso* Bola() const;
-    GK_Amistoso* Goleiro() const;
-    Player_Amistoso* Batedor() const;
-    // The user keeps goal and has not yet dived in this turn.
-    bool PodeMergulhar() const { return !mergulhou_; }
     int turnos_iniciados() const { return turnos_; }
     // Hides the controls as the kick does (tests that strike the ball themselves).
     void DesativaBtns_para_teste() {
@@ -122,20 +106,13 @@ public:
 
 private:
     void FindJogs();
-    void AtivaAtaque();
-    void AtivaDefesa();
-    void DesativaBotoes();
     void ConfereResultado(int result);
     void FinaldeJogo();
     engine::Task WaitAutorizacao();
-    engine::Task WaitGK(float espera);
-    void MostraJoysticks(bool on);
-    void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
     void MostraOlheiro();
     void MostraImpacto(engine::Vec3 onde);
     engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
 
-    bool mergulhou_ = false;  // one dive per turn
     int turnos_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/view3d/camera.hpp"
 #include "match/marcadores.hpp"
 #include "match/regras/zona_gol.hpp"
+#include "engine/screen.hpp"
+#include "shell/controles/manager_testes_controles.hpp"
 #include "shell/controles/tipo_controle.hpp"
 #include "shell/tela/quadro_cena.hpp"
 
@@ -18,6 +20,37 @@ Interface_Partida::Interface_Partida() : base_alvo(match::base_alvo) {}
 void Interface_Partida::GetCantoBatedor() { cantoBatedor = Zona_Gol(position.y, position.z); }
 
 void Interface_Partida::ModeChanged(int index) { shell::Aplicar_Tipo_Controle(joystick, joy, index); }
+
+void Interface_Partida::IniciaControles(bool guardados) {
+    portrait = engine::ui::portrait_shown();
+    for (bool p : {true, false})
+        if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
+    auto& s = engine::settings();
+    if (!guardados) {
+        typeJoy = 0;
+        speedJoy = 20;
+    } else if (s.has_key("JoystickType")) {
+        // The controls practice's reading: a speed without a sound value falls back to 20.
+        const auto lidos = shell::Controles_Guardados::ler();
+        typeJoy = lidos.tipo;
+        speedJoy = lidos.velocidade;
+    } else {
+        s.set_int("JoystickType", 0);
+        s.set_float("JoystickSpeed", 20.f);
+        typeJoy = 0;
+        speedJoy = 20;
+    }
+    ModeChanged(typeJoy);
+    for (auto* o : joy)
+        if (o) o->set_active(false);
+    cameraGame = camera.of(portrait);
+}
+
+void Interface_Partida::AplicaClima() {
+    if (iluminaDia) iluminaDia->set_active(registro.horario == 0);
+    if (iluminaNoite) iluminaNoite->set_active(registro.horario == 1);
+    if (chuva) chuva->set_active(registro.clima == 1);
+}
 
 void Interface_Partida::Controla_Alvo() {
     auto& in = engine::input();

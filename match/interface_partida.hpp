@@ -14,8 +14,11 @@
 
 #include "data/modelos.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/orientation_pair.hpp"
+#include "engine/ui/slider.hpp"
 #include "match/registro_partida.hpp"
 #include "shell/tela/tags.hpp"
 
@@ -27,6 +30,10 @@ class InteractiveCloth;
 }
 
 namespace match {
+
+class Bola_Amistoso;
+class GK_Amistoso;
+class Player_Amistoso;
 
 class Interface_Partida : public engine::Component {
 public:
@@ -59,6 +66,14 @@ public:
     bool portrait = true;   // the orientation read once at scene start
     engine::Camera* cameraGame = nullptr;
 
+    // --- This turn's ball and figures, and the controls every kind shows ----------------
+    engine::Ref<> bola, gk, player;
+    engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
+    engine::ui::Pair<engine::Slider*> sldForca;
+    engine::ui::Pair<engine::GameObject*> btnNext;
+    engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
+    engine::ui::Pair<engine::UiImage*> iconAutoGK;  // automatic keeper: [1] on, [0] off
+
     // --- Scene objects wired by the builders ------------------------------------------
     std::array<engine::GameObject*, 9> canto{};  // zone markers, index = zone
     std::array<shell::InteractiveCloth*, 4> redes{};  // top, back, left, right
@@ -68,8 +83,13 @@ public:
     Interface_Partida();
 
     // --- Calls of the pieces --------------------------------------------------------
-    virtual void SetPrepare() = 0;          // kicker's run-up event: the keeper commits
-    virtual void SetKick() = 0;             // kicker's run-up event: the foot meets the ball
+    // The kicker's run-up events. SetPrepare: against the user's kick, and for the user's
+    // automatic keeper, the keeper commits (Defender), else he stops taunting
+    // (PreparaDefesa); then the computer's aim when the computer kicks. SetKick: Batida.
+    virtual void SetPrepare();
+    virtual void SetKick() { Batida(); }
+    virtual void EscolheCantoCPU() {}       // the computer kicker's aim
+    virtual void Batida() {}                // the strike: scatter and impulse
     virtual void AnimaResultado(int result) = 0;  // the ball decided (or re-decided) the kick
     virtual void EndTurn(int result) = 0;   // the ball's end timer: the turn is over
     virtual void Defender() = 0;            // the user's keeper dives (also a tap with the manual keeper)
@@ -78,11 +98,53 @@ public:
     virtual bool FimJogo() const { return false; }     // the shoot-out is over
     virtual bool CasaPerdeu() const { return false; }  // ... and the home side lost it
 
+    // --- Hooks of the kind's interface ------------------------------------------------
+    virtual void AtivaGrupo(bool ataque) { (void)ataque; }  // show the attack or the defence group
+    virtual void DesativaGrupos() {}                         // hide both groups
+    virtual void Zera_Efeito() {}                            // the spin icons back to no spin
+
+    // --- Shared steps of a turn -------------------------------------------------------
+    Bola_Amistoso* Bola() const;
+    GK_Amistoso* Goleiro() const;
+    Player_Amistoso* Batedor() const;
+    void AtivaAtaque();     // attack controls; the target (picture hidden) at the base; spin 0
+    void AtivaDefesa();     // defence controls; the glove at the base; automatic keeper on
+    void DesativaBotoes();  // markers and groups hidden, joysticks released and hidden, whistle off
+    void MostraJoysticks(bool on);  // only the copy of the start orientation takes the finger
+    void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
+    void MostraNext(bool on);
+    void LigarRedes();      // this turn's ball is the one sphere the net cloths feel
+    void AnimaChute();      // the kick button: one run-up per turn, while the user kicks
+    void AutomaticGK();     // the dive buttons are usable while it is off and no dive was made
+    void PreparaDefesa();   // the keeper stops taunting and stands, unless he dived
+    void ProvocaGK();       // the keeper's next taunt
+    void AtivaAlvo();       // shows or hides the target's picture
+    void AtivaLuva();       // shows or hides the glove's picture
+    // The user keeps goal and has not yet dived in this turn.
+    bool PodeMergulhar() const { return !mergulhou_; }
+
     // --- Shared aiming -------------------------------------------------------------
     void Controla_Alvo();   // one frame of input while clicavel
     void MovePosition();    // the joystick moves the marker of the user's role
     void GetCantoBatedor();  // cantoBatedor from position
     void ModeChanged(int index);  // joystick mode 0..2 on both joysticks, 3 hides them
+    // At scene start: the orientation, the joysticks' components, the stored control type
+    // and speed (none stored: 0 and 20 are written; `guardados` false: 0 and 20 whatever is
+    // stored), the joysticks hidden, the tap camera of the orientation.
+    void IniciaControles(bool guardados = true);
+    // The lights and the rain of the record's hour and weather.
+    void AplicaClima();
+
+protected:
+    // A new turn: no dive yet, and a dive ordered in the last one never plays in this one.
+    void NovoTurno();
+    // The keeper dives to cantoGK after `espera` seconds (0: the next frame).
+    void Mergulhar(float espera);
+    bool mergulhou_ = false;  // one dive per turn
+
+private:
+    engine::Task WaitGK(float espera);
+    engine::TaskId mergulho_ = 0;
 };
 
 // The match interface of the running scene, or null.

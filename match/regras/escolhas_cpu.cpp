@@ -33,10 +33,10 @@ engine::Vec3 Alvo_CPU(const data::Jogador& batedor, engine::Random& rng) {
     return {linha_gol_x, y, z};
 }
 
-Efeito_Forca Efeito_E_Forca_CPU(int max_power, engine::Random& rng) {
+Efeito_Forca Efeito_E_Forca_CPU(int max_power, engine::Random& rng, int teto_efeito3) {
     Efeito_Forca e;
     e.efeito = rng.range(0, 4);
-    e.velocity = float(e.efeito == 3 ? rng.range(10, 16) : rng.range(10, max_power));
+    e.velocity = float(e.efeito == 3 ? rng.range(10, teto_efeito3) : rng.range(10, max_power));
     return e;
 }
 
@@ -47,7 +47,12 @@ float Dispersao_Chute(int precisao_c) {
 
 engine::Vec3 Dispersar_Chute(engine::Vec3 alvo, int precisao_c, float velocity, int max_power, int efeito,
                              engine::Random& rng) {
-    float s = Dispersao_Chute(precisao_c);
+    return Dispersar_Chute(alvo, Base_Dispersao{Dispersao_Chute(precisao_c)}, velocity, max_power, efeito, rng);
+}
+
+engine::Vec3 Dispersar_Chute(engine::Vec3 alvo, Base_Dispersao base, float velocity, int max_power, int efeito,
+                             engine::Random& rng) {
+    float s = base.valor;
     if (alvo.y >= 3.0f && alvo.y <= 4.0f) s *= 1.5f;
     else if (alvo.y > 4.0f) s *= 2.5f;
     if (velocity > float(max_power - 3)) s += 1.0f;

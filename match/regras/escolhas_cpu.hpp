@@ -39,9 +39,11 @@ struct Efeito_Forca {
     int efeito = 0;      // spin 0..3
     float velocity = 0;  // size of the impulse
 };
-// The computer's spin and power, drawn in that order: spin 3 kicks with 10..15, any
-// other spin with 10..maxPower-1.
-Efeito_Forca Efeito_E_Forca_CPU(int max_power, engine::Random& rng = engine::random());
+// The computer's spin and power, drawn in that order: spin 3 kicks with 10..teto-1 (10..15
+// in the friendly, 10..13 in training), any other spin with 10..maxPower-1.
+inline constexpr int teto_efeito3_amistoso = 16;
+Efeito_Forca Efeito_E_Forca_CPU(int max_power, engine::Random& rng = engine::random(),
+                                int teto_efeito3 = teto_efeito3_amistoso);
 
 // Base spread of a kick by the kicker's accuracy (`Dispersao_Chute`): 1.8 for 1 down
 // to 0.0 for 10, 2.0 for any value outside 1..10.
@@ -51,6 +53,12 @@ float Dispersao_Chute(int precisao_c);
 // (x1.5 at 3 <= y <= 4, x2.5 above 4) and by 1 near full power (velocity > maxPower-3);
 // y then z drawn within +-spread; then the spin's offset (1: z+2, 2: z-2, 3: y+6).
 engine::Vec3 Dispersar_Chute(engine::Vec3 alvo, int precisao_c, float velocity, int max_power, int efeito,
+                             engine::Random& rng = engine::random());
+// The same with the base spread given (a kind whose scatter does not follow the kicker).
+struct Base_Dispersao {
+    float valor = 0;
+};
+engine::Vec3 Dispersar_Chute(engine::Vec3 alvo, Base_Dispersao base, float velocity, int max_power, int efeito,
                              engine::Random& rng = engine::random());
 
 // The computer kicker's re-aim after the scatter: when the user's keeper is colder

@@ -14,7 +14,7 @@ int Zona_Gol(float y, float z) {
     return zona;
 }
 
-engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng) {
+engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng, Caixas_Zona caixas) {
     struct Retangulo {
         float y0, y1, z0, z1;
     };
@@ -23,7 +23,8 @@ engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng) {
         {2.5f, 5.0f, 4.0f, 7.3f},  {2.5f, 5.0f, 1.2f, 4.0f},  {2.5f, 5.0f, -4.0f, -1.2f}, {2.5f, 5.0f, -7.3f, -4.0f},
         {0.0f, 2.5f, 4.0f, 7.3f},  {0.0f, 2.5f, 1.2f, 4.0f},  {0.0f, 2.5f, -4.0f, -1.2f}, {0.0f, 2.5f, -7.3f, -4.0f},
     };
-    const Retangulo& r = zona >= 1 && zona <= 8 ? retangulos[zona - 1] : centro;
+    Retangulo r = zona >= 1 && zona <= 8 ? retangulos[zona - 1] : centro;
+    if (caixas == Caixas_Zona::Tutorial && zona == 8) r.z0 = -7.0f;
     const float y = rng.range(r.y0, r.y1);
     const float z = rng.range(r.z0, r.z1);
     return {linha_gol_x, y, z};

@@ -26,10 +26,14 @@ inline constexpr int zonas_gol = 9;
 int Zona_Gol(float y, float z);
 inline int Zona_Gol(engine::Vec3 p) { return Zona_Gol(p.y, p.z); }
 
+// The target rectangles of the zones: the match's, or the tutorial's, whose far-left low
+// box (zone 8) stops at z -7 instead of -7.3.
+enum class Caixas_Zona { Partida, Tutorial };
+
 // A random point (x = 50) inside the target rectangle of `zona`: height drawn first,
 // then the position across, both bounds included. A zone outside 1..8 aims at the
 // centre band, full height.
-engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng = engine::random());
+engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng = engine::random(), Caixas_Zona caixas = Caixas_Zona::Partida);
 
 // How far the markers can be pushed on the goal plane: the target y 0..6, z -8..8; the
 // glove y 0.2..5.5, z -7.5..7.5 (x is left as it is).

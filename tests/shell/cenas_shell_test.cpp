@@ -349,7 +349,7 @@ TEST(CenasShell, DISABLED_CapturaEstados) {
         {"ControlesTipo", "Controles", true, {"%/panelPause/Card/Conteudo/dropType"}, 0.6},
         {"ControlesAtaque", "Controles", true, {"%/panelPause/Card/Conteudo/Btn_TestaAtaque"}, 6},
         {"ControlesDefesa", "Controles", true, {"%/panelPause/Card/Conteudo/Btn_TestaDefesa"}, 6},
-        {"EmBreve", "Treino", true, {}, 1.2},
+        {"Treino", "Treino", true, {}, 3.5},
         {"Idioma", "ClubePreferido", true, {}, 1.2},
     };
     const char* linguas[] = {"Portuguese", "Spanish", "English"};

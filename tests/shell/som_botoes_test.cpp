@@ -6,6 +6,7 @@
 #include "engine/localization.hpp"
 #include "engine/ui/button.hpp"
 #include "shell/audio/audio_manager.hpp"
+#include "shell/cenas/cenas_shell.hpp"
 #include "shell/sound/sound_paths.hpp"
 #include "support/driver.hpp"
 
@@ -17,6 +18,8 @@ DriverOptions cena(const char* nome, int efeitos) {
     DriverOptions o;
     o.scene = nome;
     o.setup = [efeitos](engine::Engine& e) {
+        // A "coming soon" screen of its own: every mode of the menu is built now.
+        if (e.scenes().index_of("Em_Breve") < 0) e.scenes().add("Em_Breve", shell::cena_em_breve("Menu.Online"));
         e.settings().set_int("TutorialCheck", 1);
         if (efeitos >= 0) e.settings().set_int("AudioFX", efeitos);
     };
@@ -39,7 +42,7 @@ engine::AudioSource* som(Driver& d, const std::string& path) {
 }  // namespace
 
 TEST(SomBotoes, EveryActingButtonOfEveryShellSceneClicksAndFollowsTheEffectsSetting) {
-    const char* cenas[] = {"Main_Menu", "ClubePreferido", "Controles", "Treino"};
+    const char* cenas[] = {"Main_Menu", "ClubePreferido", "Controles", "Em_Breve"};
     for (const char* nome : cenas)
         for (int efeitos : {-1, 0, 1}) {  // absent (on), off, on
             engine::localization().set_language("Portuguese");
@@ -101,8 +104,8 @@ TEST(SomBotoes, ThePlaceholderSceneAppliesTheEffectsSettingItselfAfterTheMenu) {
     d.press("Canvas_P/pOptions/Card/Conteudo/Btn_Audio");
     d.seconds(0.6);
     d.press("Canvas_P/pAudio/Card/Conteudo/Btn_Efeitos");
-    d.engine().scenes().load("Treino");
-    ASSERT_TRUE(d.run_until_scene("Treino", 1));
+    d.engine().scenes().load("Em_Breve");
+    ASSERT_TRUE(d.run_until_scene("Em_Breve", 1));
     d.frames(2);
     auto* voltar = som(d, "Canvas_P/Card/Btn_Voltar");
     ASSERT_TRUE(voltar);

@@ -1,0 +1,134 @@
+// The steps of a turn every kind of match takes alike: showing and hiding the controls,
+// the markers' reset, the kick button, the automatic keeper, the dive, the taunts.
+#include "engine/physics/collider.hpp"
+#include "match/bola_amistoso.hpp"
+#include "match/figuras_amistoso.hpp"
+#include "match/interface_partida.hpp"
+#include "match/marcadores.hpp"
+#include "shell/cloth/interactive_cloth.hpp"
+
+namespace match {
+
+Bola_Amistoso* Interface_Partida::Bola() const { return bola ? bola->get<Bola_Amistoso>() : nullptr; }
+GK_Amistoso* Interface_Partida::Goleiro() const { return gk ? gk->get<GK_Amistoso>() : nullptr; }
+Player_Amistoso* Interface_Partida::Batedor() const { return player ? player->get<Player_Amistoso>() : nullptr; }
+
+void Interface_Partida::MostraJoysticks(bool on) {
+    for (bool p : {true, false})
+        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
+}
+
+void Interface_Partida::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
+    for (auto* b : par)
+        if (b) b->set_interactable(usable);
+}
+
+void Interface_Partida::MostraNext(bool on) {
+    for (auto* o : btnNext)
+        if (o) o->set_active(on);
+}
+
+void Interface_Partida::LigarRedes() {
+    auto* esfera = bola ? bola->get<engine::SphereCollider>() : nullptr;
+    for (auto* rede : redes)
+        if (rede) {
+            rede->spheres.clear();
+            if (esfera) rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
+        }
+}
+
+void Interface_Partida::AtivaAtaque() {
+    AtivaGrupo(true);
+    SetaBotoes(btnChute, true);
+    if (alvo) {
+        alvo->set_active(true);
+        AtivaMarcador(*alvo.get(), false);
+        alvo->transform().set_position(base_alvo);
+    }
+    position = base_alvo;
+    GetCantoBatedor();
+    efeito = 0;
+    Zera_Efeito();
+}
+
+void Interface_Partida::AtivaDefesa() {
+    AtivaGrupo(false);
+    if (luva) {
+        luva->set_active(true);
+        AtivaMarcador(*luva.get(), false);
+        luva->transform().set_position(base_alvo);
+    }
+    efeito = 0;
+    automaticGk = true;
+    for (auto* o : iconAutoGK)
+        if (o) o->color = colorAutoGK[1];
+    SetaBotoes(btnDefesa, false);
+}
+
+void Interface_Partida::DesativaBotoes() {
+    if (!statusBatendo) clicavel = false;
+    autorizado = false;
+    if (alvo) alvo->set_active(false);
+    if (luva) luva->set_active(false);
+    DesativaGrupos();
+    for (auto* o : joystick)
+        if (o) o->release();
+    MostraJoysticks(false);
+}
+
+void Interface_Partida::AnimaChute() {
+    if (!statusBatendo || !autorizado) return;
+    auto* p = Batedor();
+    if (!p || p->correu) return;  // one run-up per turn, however often the button is pressed
+    SetaBotoes(btnChute, false);
+    p->AnimaChute();
+}
+
+void Interface_Partida::AutomaticGK() {
+    automaticGk = !automaticGk;
+    SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
+    for (auto* o : iconAutoGK)
+        if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
+}
+
+void Interface_Partida::SetPrepare() {
+    if (statusBatendo || automaticGk) Defender();
+    else PreparaDefesa();
+    if (!statusBatendo) EscolheCantoCPU();
+}
+
+void Interface_Partida::PreparaDefesa() {
+    auto* g = Goleiro();
+    if (g && !g->pulou) {
+        g->provocacao_num = 0;
+        g->PlayAnim(12);
+    }
+}
+
+void Interface_Partida::ProvocaGK() {
+    if (auto* g = Goleiro()) g->Provoca(1);
+}
+
+void Interface_Partida::AtivaAlvo() {
+    if (alvo) AlternaMarcador(*alvo.get());
+}
+void Interface_Partida::AtivaLuva() {
+    if (luva) AlternaMarcador(*luva.get());
+}
+
+void Interface_Partida::NovoTurno() {
+    if (mergulho_) stop_coroutine(mergulho_);
+    mergulho_ = 0;
+    mergulhou_ = false;
+}
+
+void Interface_Partida::Mergulhar(float espera) { mergulho_ = start_coroutine(WaitGK(espera)); }
+
+engine::Task Interface_Partida::WaitGK(float espera) {
+    if (espera > 0) co_await engine::wait_seconds(espera);
+    else co_await engine::next_frame();
+    mergulho_ = 0;
+    if (auto* g = Goleiro()) g->DefesaAnim(cantoGK);
+}
+
+}  // namespace match

@@ -1,0 +1,196 @@
+#include "online/treino/gm_gameplay_treino.hpp"
+
+#include "engine/random.hpp"
+#include "engine/view3d/camera.hpp"
+#include "match/bola_amistoso.hpp"
+#include "match/figuras_amistoso.hpp"
+#include "match/marcadores.hpp"
+#include "match/regras/regras_chute.hpp"
+#include "online/treino/ui_manager_treino.hpp"
+#include "shell/audio/audio_manager.hpp"
+#include "shell/tela/quadro_cena.hpp"
+
+namespace online {
+
+using engine::Vec3;
+using match::Regras_Treino;
+
+GM_Gameplay_Treino* gerente_treino() {
+    return shell::controle_da_cena<GM_Gameplay_Treino>(GM_Gameplay_Treino::tag);
+}
+
+namespace {
+// The practice figures: a right-footed forward and a keeper in the plain looks.
+std::shared_ptr<data::Jogador> figura_treino(bool goleiro) {
+    auto j = std::make_shared<data::Jogador>();
+    j->perna_dominante = "D";
+    j->p1 = goleiro ? "G" : "A";
+    j->num_camisa = goleiro ? 1 : 10;
+    j->body = goleiro ? 2 : 1;
+    j->hair = goleiro ? 12 : 30;
+    j->boot = 1;
+    j->gloves = 1;
+    return j;
+}
+}  // namespace
+
+void GM_Gameplay_Treino::awake() {
+    if (registro.fonte != match::Fonte_Registro::Treino) registro = match::Ler_Registro(match::Fonte_Registro::Treino);
+    jogC = figura_treino(false);
+    jogG = figura_treino(true);
+}
+
+void GM_Gameplay_Treino::start() {
+    if (!uiManager) uiManager = object().get<UI_Manager_Treino>();
+    if (!audioSource) audioSource = object().get<engine::AudioSource>();
+    IniciaControles(match::Regras_Treino().controles_guardados);
+    if (auto* a = shell::AudioManager::instance()) a->SetAudioFX(a->audioFX);
+    AplicaClima();
+    NextTurn();
+}
+
+void GM_Gameplay_Treino::update() {
+    if (clicavel) Controla_Alvo();
+}
+
+// ---------------------------------------------------------------------------
+// The turn cycle
+
+void GM_Gameplay_Treino::NextTurn() {
+    auto& e = engine::app();
+    MostraNext(false);
+    if (tipoTreino == Tipo_Treino::defesa) statusBatendo = false;
+    else if (tipoTreino == Tipo_Treino::ataque) statusBatendo = true;
+    else if (tipoTreino == Tipo_Treino::alternado) statusBatendo = !statusBatendo;
+    casaBatendo = statusBatendo;
+
+    if (!alvo) alvo.reset(e.instantiate(prefAlvo));
+    if (!luva) luva.reset(e.instantiate(prefLuva));
+    DesativaBotoes();
+
+    // A turn abandoned half-way (the pause's resume) leaves nothing running into this one.
+    if (autorizacao_) stop_coroutine(autorizacao_);
+    autorizacao_ = 0;
+    NovoTurno();
+    jogando = false;
+
+    for (auto* r : {&bola, &gk, &player})
+        if (*r) e.destroy(*r->get());
+    bola.reset(e.instantiate(prefBola));
+    gk.reset(e.instantiate(prefGk));
+    player.reset(e.instantiate(prefPlayer));
+    LigarRedes();
+
+    resultBatida = 0;
+    maxPower = Regras_Treino().Forca_Maxima(0);
+    for (auto* sl : sldForca)
+        if (sl) {
+            sl->max_value = float(maxPower - 1);
+            sl->set_value_without_notify(float(match::Forca_Inicial(maxPower)));
+        }
+    cantoGK = 0;
+    ++turnos_;
+    autorizacao_ = start_coroutine(WaitAutorizacao());
+}
+
+engine::Task GM_Gameplay_Treino::WaitAutorizacao() {
+    co_await engine::wait_seconds(1);
+    if (uiManager) uiManager->FadeIn();
+    co_await engine::wait_seconds(2);
+    if (audioSource && !audioClip.empty()) audioSource->play_one_shot(audioClip[0]);
+    clicavel = true;
+    autorizado = true;
+    for (auto* o : joystick)
+        if (o) o->center();
+    if (typeJoy != 3) MostraJoysticks(true);
+    if (statusBatendo) AtivaAtaque();
+    else AtivaDefesa();
+    autorizacao_ = 0;
+}
+
+void GM_Gameplay_Treino::AtivaGrupo(bool ataque) {
+    if (!uiManager) return;
+    if (ataque) uiManager->AtivaAtaque(true);
+    else uiManager->AtivaDefesa(true);
+}
+
+void GM_Gameplay_Treino::DesativaGrupos() {
+    if (uiManager) uiManager->DesativaBtns();
+}
+
+void GM_Gameplay_Treino::Zera_Efeito() {
+    for (auto* i : iconEfeito)
+        if (i && efeito >= 0 && efeito < 4) i->sprite = imgEfeito[size_t(efeito)];
+}
+
+void GM_Gameplay_Treino::EndTurn(int result) {
+    jogando = false;
+    ConfereResultado(result);
+    MostraNext(true);
+}
+
+void GM_Gameplay_Treino::AnimaResultado(int result) {
+    if (auto* p = Batedor()) p->AnimaResult(result);
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void GM_Gameplay_Treino::Defender() {
+    if (mergulhou_) return;  // one dive per turn: a second press, tap or prepare does nothing
+    mergulhou_ = true;
+    float espera = 0;
+    if (statusBatendo) {
+        // The computer's keeper reads the user's aim (unscattered) in 81 of 101 draws.
+        cantoGK = match::Palpite_Goleiro(match::Goleiro_Treino(), match::Batedor_Treino(), cantoBatedor, 0);
+        espera = match::Espera_Mergulho(true);
+    } else {
+        clicavel = false;
+        AtivaGrupo(false);
+        SetaBotoes(btnDefesa, false);
+    }
+    Mergulhar(espera);
+}
+
+void GM_Gameplay_Treino::TrocaEfeito() {
+    efeito = (efeito + 1) % 4;
+    Zera_Efeito();  // the icons show the spin held now
+}
+
+// The practice kicker's favourite corner is zone 8: both hints light it.
+void GM_Gameplay_Treino::OlheiroGK() { DNA(); }
+void GM_Gameplay_Treino::DNA() {
+    if (auto* c = canto[8]) match::MostraDica(*c);
+}
+
+// ---------------------------------------------------------------------------
+// The kick
+
+void GM_Gameplay_Treino::EscolheCantoCPU() {
+    position = match::Alvo_CPU(match::Batedor_Treino());
+    GetCantoBatedor();
+}
+
+void GM_Gameplay_Treino::Batida() {
+    auto* b = Bola();
+    if (!b || b->chutou) return;  // the ball of a turn is struck once
+    DesativaBotoes();
+    clicavel = false;
+    jogando = true;
+    const auto& r = Regras_Treino();
+    if (statusBatendo) {
+        auto* sl = sldForca.of(portrait);
+        velocity = sl ? sl->value() : float(match::Forca_Inicial(maxPower));
+    } else {
+        auto ef = match::Efeito_E_Forca_CPU(maxPower, engine::random(), r.teto_efeito3_cpu);
+        efeito = ef.efeito;
+        velocity = ef.velocity;
+    }
+    position = match::Dispersar_Chute(position, r.Dispersao(0), velocity, maxPower, efeito);
+    GetCantoBatedor();
+    Vec3 dir = position - b->transform().position();
+    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
+    b->AddForce(dir, velocity, efeito);
+}
+
+}  // namespace online

@@ -1,0 +1,89 @@
+#pragma once
+// The training match of the scene "Treino": one kick per turn against the computer, no
+// clubs, score or records. The training type decides who kicks: 0 alternates (the first
+// turn the user kicks), 1 the user always kicks, 2 the user always keeps goal. A turn:
+// prepared (1 s, fade in, 2 s) -> the whistle (input on) -> run-up -> kick -> decided ->
+// 3 s later the Next buttons -> fade out, 1 s -> the next turn. The pieces (ball, keeper,
+// kicker, nets, stadium) are the match's own, through the match interface; the kick
+// rules are the training column of match/regras (Regras_Treino).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/resources.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/orientation_pair.hpp"
+#include "engine/ui/slider.hpp"
+#include "match/interface_partida.hpp"
+
+namespace online {
+
+class UI_Manager_Treino;
+
+// `Tipo_Treino`.
+struct Tipo_Treino {
+    static constexpr int alternado = 0, ataque = 1, defesa = 2;
+};
+
+class GM_Gameplay_Treino : public match::Interface_Partida {
+public:
+    // Templates and this turn's objects.
+    std::string prefBola = "Treino/Bola";
+    std::string prefGk = "Amistoso/GK";
+    std::string prefPlayer = "Amistoso/Player_Dir";
+    std::string prefAlvo = "Amistoso/Alvo";
+    std::string prefLuva = "Amistoso/Luva";
+
+    std::vector<engine::ClipPtr> audioClip;  // 0 the referee's whistle
+    engine::AudioSource* audioSource = nullptr;
+    UI_Manager_Treino* uiManager = nullptr;
+
+    std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
+    engine::ui::Pair<engine::UiImage*> iconEfeito;
+
+    float velocity = 0;
+    int maxPower = 24;
+    int resultBatida = 0;  // Resultado_Cobranca of the last kick (1 goal, 2 wide or over, 3 saved or short)
+    int tipoTreino = Tipo_Treino::alternado;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Turn cycle.
+    void IniciaJogo() { NextTurn(); }
+    void NextTurn();
+    void EndTurn(int result) override;
+    void ConfereResultado(int result) { resultBatida = result; }
+    void AnimaResultado(int result) override;
+
+    // Controls of the scene.
+    void Defender() override;
+    void TrocaEfeito();
+    void AtivaGrupo(bool ataque) override;
+    void DesativaGrupos() override;
+    void Zera_Efeito() override;
+    void OlheiroGK();
+    void DNA();
+
+    // The computer's choices and the strike (the kicker's events are the interface's).
+    void EscolheCantoCPU() override;
+    void Batida() override;
+
+    int turnos_iniciados() const { return turnos_; }
+    bool mergulhou() const { return mergulhou_; }
+
+private:
+    engine::Task WaitAutorizacao();
+
+    engine::TaskId autorizacao_ = 0;  // the running turn's authorisation (one chain at a time)
+    int turnos_ = 0;
+};
+
+// The training manager of the running scene, or null.
+GM_Gameplay_Treino* gerente_treino();
+
+}  // namespace online
