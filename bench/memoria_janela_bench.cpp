@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/resources.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "match/gm_gameplay_amistoso.hpp"
 #include "engine/view3d/camera.hpp"
@@ -52,7 +53,11 @@ struct Janela {
         r = std::make_unique<engine::SdlRenderer>(sr);
         return true;
     }
+    int quadro = 0;
+    // Every third frame is drawn (20 a second of game time): the caches see every screen
+    // and every text, and the run takes minutes rather than a quarter of an hour.
     void desenhar(engine::Engine& e) {
+        if (quadro++ % 3) return;
         SDL_PumpEvents();
         r->clear(engine::Color::black());
         e.render(*r);
@@ -146,8 +151,12 @@ void BM_MenusECincoAmistososNumaJanela(benchmark::State& state) {
         for (int n = 0; n < 5; ++n) {
             if (!amistoso(d, n)) return state.SkipWithError(("friendly " + std::to_string(n + 1) + " did not reach its end").c_str());
             state.counters["apos_partida_" + std::to_string(n + 1) + "_MB"] = memoria_mb("VmRSS");
+            state.counters["texturas_partida_" + std::to_string(n + 1) + "_MB"] = double(j.r->texture_bytes()) / (1 << 20);
+            state.counters["imagens_partida_" + std::to_string(n + 1) + "_MB"] =
+                double(engine::resources().cached_picture_bytes()) / (1 << 20);
         }
         state.counters["pico_MB"] = memoria_mb("VmHWM");
+        state.counters["fontes"] = double(j.r->font_count());
     }
 }
 BENCHMARK(BM_MenusECincoAmistososNumaJanela)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

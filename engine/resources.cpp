@@ -176,6 +176,51 @@ void Resources::add_material_provider(std::string prefix, MaterialProvider p) {
     material_providers_[std::move(prefix)] = std::move(p);
 }
 
+namespace {
+// The pictures of one cached sheet, each once, with how many of its own sprites hold it.
+std::map<const Image*, long> pictures_of(const std::vector<SpritePtr>& sheet) {
+    std::map<const Image*, long> out;
+    for (auto& s : sheet)
+        if (s && s->image) ++out[s->image.get()];
+    return out;
+}
+size_t picture_bytes(const Image* i) { return size_t(i->width) * size_t(i->height) * 4; }
+}  // namespace
+
+size_t Resources::cached_picture_bytes() const {
+    std::map<const Image*, bool> seen;
+    size_t total = 0;
+    for (auto& [path, sheet] : sheets_)
+        for (auto& [img, n] : pictures_of(sheet))
+            if (!seen[img]) seen[img] = true, total += picture_bytes(img);
+    return total;
+}
+
+void Resources::trim_unused(size_t budget) {
+    size_t total = cached_picture_bytes();
+    if (total <= budget) return;
+    // Unused: no sprite of the sheet is held elsewhere and its pictures are held only by them.
+    std::vector<std::pair<size_t, std::string>> unused;
+    for (auto& [path, sheet] : sheets_) {
+        bool held = false;
+        size_t bytes = 0;
+        for (auto& s : sheet) held = held || s.use_count() > 1;
+        for (auto& s : sheet)
+            if (s && s->image) {
+                long mine = pictures_of(sheet)[s->image.get()];
+                held = held || s->image.use_count() > mine;
+            }
+        for (auto& [img, n] : pictures_of(sheet)) bytes += picture_bytes(img);
+        if (!held && bytes > 0) unused.push_back({bytes, path});
+    }
+    std::sort(unused.begin(), unused.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (auto& [bytes, path] : unused) {
+        if (total <= budget) break;
+        sheets_.erase(sheets_.find(path));
+        total -= bytes;
+    }
+}
+
 void Resources::clear_cache() {
     sheets_.clear();
     clip_lists_.clear();

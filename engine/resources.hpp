@@ -68,6 +68,12 @@ public:
     void add_material_provider(std::string prefix, MaterialProvider p);
 
     void clear_cache();
+    // Bytes of the pictures the sprite cache holds (each picture once).
+    size_t cached_picture_bytes() const;
+    // While the cached pictures pass `budget` bytes, forgets the largest sheets that
+    // nothing outside the cache still holds; asked for again, they are made again.
+    void trim_unused(size_t budget);
+    static constexpr size_t picture_budget = 64u << 20;
     size_t cached() const { return sheets_.size() + clip_lists_.size() + materials_.size(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/resources.hpp"
 
 namespace engine {
 
@@ -58,6 +59,8 @@ bool Scenes::load_now(int index) {
     if (index < 0 || index >= count()) return false;
     pending_ = -1;
     engine_.unload_scene_objects();
+    // What the last scene alone used need not outlive it once the pictures pile up.
+    resources().trim_unused(Resources::picture_budget);
     active_index_ = index;
     active_name_ = entries_[size_t(index)].name;
     Scene scene(engine_, active_name_, index);

@@ -1,12 +1,20 @@
 #!/bin/sh
-# Peak memory of the match in a real window: runs the match scene under a virtual
-# X display (Xvfb) for SECONDS of play and prints the process's peak resident size.
-#   scripts/memoria_janela.sh [SECONDS]     (default 120; needs xvfb: apt-get install -y xvfb)
+# Memory of the game in a real window, under a virtual X display (Xvfb; apt-get install -y xvfb).
+#   scripts/memoria_janela.sh            menus and five whole friendlies drawn in a window
+#                                        (build/bench/bench_memoria_janela_bench): resident size
+#                                        after each match, texture and picture caches, the peak
+#   scripts/memoria_janela.sh SECONDS    the bare match scene for SECONDS of play: its peak
+# PENALTI_RENDER=software draws with SDL's software renderer rather than the GL one.
 set -e
-SECS=${1:-120}
+command -v xvfb-run >/dev/null || { echo "xvfb-run not found: apt-get install -y xvfb" >&2; exit 1; }
+[ -n "$PENALTI_RENDER" ] && export SDL_RENDER_DRIVER="$PENALTI_RENDER"
+if [ -z "$1" ]; then
+    BENCH=${PENALTI_BENCH:-build/bench/bench_memoria_janela_bench}
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BENCH"
+fi
+SECS=$1
 BIN=${PENALTI_BIN:-build/app/penalti}
 DATA=$(mktemp -d)
-command -v xvfb-run >/dev/null || { echo "xvfb-run not found: apt-get install -y xvfb" >&2; exit 1; }
 xvfb-run -a -s "-screen 0 1280x1024x24" "$BIN" --data-dir "$DATA" --scene Amistoso_Gameplay --seconds "$SECS" >/dev/null 2>&1 &
 sleep 2
 PID=$(pgrep -n -f "^$BIN --data-dir $DATA" || true)

@@ -10,6 +10,7 @@
 
 namespace engine {
 namespace {
+size_t bytes_of(int w, int h) { return size_t(w) * size_t(h) * 4; }
 SDL_Color to_sdl(Color c) {
     auto b = [](float v) { return Uint8(clamp01(v) * 255.f + 0.5f); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -54,7 +55,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [k, t] : images_) SDL_DestroyTexture(t.tex);
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
     for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 int SdlRenderer::width() const {
@@ -99,6 +100,7 @@ SDL_Texture* SdlRenderer::texture_for(const Image& img) {
     SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     images_[img.id] = {t, frame_, img.width, img.height};
+    image_bytes_ += bytes_of(img.width, img.height);
     return t;
 }
 
@@ -128,10 +130,21 @@ TTF_Font* SdlRenderer::font(int px, bool bold) {
     px = std::max(4, std::min(px, 400));
     auto key = std::make_pair(px, bold);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.last_used = frame_;
+        return it->second.font;
+    }
+    // Texts that shrink to fit ask for many sizes: only the recently used stay open.
+    if (fonts_.size() >= font_budget) {
+        auto oldest = fonts_.begin();
+        for (auto f = fonts_.begin(); f != fonts_.end(); ++f)
+            if (f->second.last_used < oldest->second.last_used) oldest = f;
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
     TTF_Font* f = TTF_OpenFont(font_path(bold), px);
     if (!f) log::warning(std::string("font not loaded: ") + TTF_GetError());
-    fonts_[key] = f;
+    fonts_[key] = {f, frame_};
     return f;
 }
 
@@ -165,6 +178,7 @@ void SdlRenderer::draw_text(std::string_view utf8, const Rect& box, const TextSt
         SDL_FreeSurface(surf);
         if (!t) return;
         it = texts_.emplace(key, ct).first;
+        text_bytes_ += bytes_of(ct.w, ct.h);
     }
     it->second.last_used = frame_;
     float w = float(it->second.w), h = float(it->second.h);
@@ -186,19 +200,33 @@ void SdlRenderer::set_clip(const Rect* r) {
     SDL_RenderSetClipRect(r_, &c);
 }
 
+namespace {
+// Drops what was not used for `keep` frames, then the least recently used entries (never
+// one used in this frame) until the cache fits its budget.
+template <class Map>
+void trim(Map& m, size_t& bytes, uint64_t frame, uint64_t keep, size_t budget) {
+    for (auto it = m.begin(); it != m.end();)
+        if (frame - it->second.last_used > keep) {
+            bytes -= bytes_of(it->second.w, it->second.h);
+            SDL_DestroyTexture(it->second.tex);
+            it = m.erase(it);
+        } else ++it;
+    while (bytes > budget && !m.empty()) {
+        auto oldest = m.begin();
+        for (auto it = m.begin(); it != m.end(); ++it)
+            if (it->second.last_used < oldest->second.last_used) oldest = it;
+        if (oldest->second.last_used + 1 >= frame) break;  // everything left is on screen now
+        bytes -= bytes_of(oldest->second.w, oldest->second.h);
+        SDL_DestroyTexture(oldest->second.tex);
+        m.erase(oldest);
+    }
+}
+}  // namespace
+
 void SdlRenderer::end_frame() {
     ++frame_;
-    const uint64_t keep = 120;
-    for (auto it = images_.begin(); it != images_.end();)
-        if (frame_ - it->second.last_used > keep) {
-            SDL_DestroyTexture(it->second.tex);
-            it = images_.erase(it);
-        } else ++it;
-    for (auto it = texts_.begin(); it != texts_.end();)
-        if (frame_ - it->second.last_used > keep) {
-            SDL_DestroyTexture(it->second.tex);
-            it = texts_.erase(it);
-        } else ++it;
+    trim(images_, image_bytes_, frame_, keep_frames, image_budget);
+    trim(texts_, text_bytes_, frame_, keep_frames, text_budget);
 }
 
 bool render_screenshot(Engine& engine, const std::string& path) {

@@ -30,8 +30,18 @@ public:
     Vec2 measure_text(std::string_view utf8, const TextStyle& style) override;
     void set_clip(const Rect* r) override;
 
-    // Ends a frame: drops cached textures not used for a while.
+    // Ends a frame: drops cached textures not used for a while, and the least recently
+    // used ones while the cache holds more than its budget.
     void end_frame();
+    // What the caches hold now (for the memory benchmark).
+    size_t texture_bytes() const { return image_bytes_ + text_bytes_; }
+    size_t texture_count() const { return images_.size() + texts_.size(); }
+    size_t font_count() const { return fonts_.size(); }
+
+    static constexpr uint64_t keep_frames = 120;          // unused this long, a texture goes
+    static constexpr size_t image_budget = 48u << 20;     // bytes of picture textures
+    static constexpr size_t text_budget = 16u << 20;      // bytes of text textures
+    static constexpr size_t font_budget = 24;             // open font sizes
     SDL_Renderer* sdl() const { return r_; }
 
 private:
@@ -43,7 +53,12 @@ private:
         int w, h;
     };
     SDL_Renderer* r_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct CachedFont {
+        TTF_Font* font;
+        uint64_t last_used;
+    };
+    std::map<std::pair<int, bool>, CachedFont> fonts_;
+    size_t image_bytes_ = 0, text_bytes_ = 0;
     std::unordered_map<uint64_t, CachedTex> images_;
     std::map<std::tuple<std::string, int, bool, uint32_t, int, int>, CachedTex> texts_;  // text, px, bold, colour, wrap width, line alignment
     uint64_t frame_ = 0;

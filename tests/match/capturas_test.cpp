@@ -1,11 +1,12 @@
-// The gallery pictures of the match (intro, coin toss, an aimed kick, a dive, the end
-// panel) in both orientations. Written only when PENALTI_SCREENSHOTS names a folder.
+// The gallery pictures of the match (intro, coin toss, an aimed kick, a dive, keeping
+// goal, the computer's strike, the end panel) in both orientations. Written only when PENALTI_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/sdl/sdl_renderer.hpp"
+#include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/marcadores.hpp"
 #include "tests/match/partida_fixture.hpp"
@@ -67,6 +68,11 @@ TEST_P(Capturas, MatchGallery) {
     ASSERT_TRUE(d.press(p.canvas() + "/Defesa/Btn_AtivaLuva"));
     d.frames(10);
     foto(d, "match_keeping");
+    // The computer's strike: the burst at the ball.
+    ASSERT_TRUE(d.run_until([&] { return p.gm()->Bola() && p.gm()->Bola()->chutou; }, 10));
+    d.frames(4);
+    foto(d, "match_strike");
+    ASSERT_TRUE(d.run_until([&] { return d.press(p.canvas() + "/Btn_Next"); }, 15));
     ASSERT_TRUE(p.ate_o_fim(r));
     d.seconds(5.5);
     foto(d, "match_end_panel");

@@ -25,12 +25,7 @@ TEST_P(MomentoChute, TheKickerStaysInViewAndTheStrikeFlashesAtTheBall) {
     Jogador_Roteiro r;
     ASSERT_TRUE(p.ate_o_jogo());
     // On to the first turn in which the computer kicks.
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(d.run_until([&] { return p.gm()->autorizado; }, 10));
-        if (!p.gm()->statusBatendo) break;
-        ASSERT_TRUE(p.um_turno(r));
-        ASSERT_TRUE(d.press(p.canvas() + "/Btn_Next"));
-    }
+    ASSERT_TRUE(p.ate_defesa_do_usuario(r));
     ASSERT_FALSE(p.gm()->statusBatendo);
 
     auto* gm = p.gm();

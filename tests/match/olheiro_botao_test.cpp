@@ -25,10 +25,7 @@ TEST(OlheiroBotao, UsableWithAGoodScoutOffAndExplainedWithAWeakOne) {
         Partida p(d);
         Jogador_Roteiro r;
         ASSERT_TRUE(p.ate_o_jogo());
-        // The user kicks first: play that turn, then the keeping turn comes.
-        ASSERT_TRUE(p.um_turno(r));
-        ASSERT_TRUE(d.press(p.canvas() + "/Btn_Next"));
-        ASSERT_TRUE(d.run_until([&] { return p.gm()->autorizado; }, 10));
+        ASSERT_TRUE(p.ate_defesa_do_usuario(r));
         ASSERT_FALSE(p.gm()->statusBatendo);
         d.frames(2);
         auto* b = p.gm()->btnOlheiro.of(p.gm()->portrait);

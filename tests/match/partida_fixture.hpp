@@ -125,6 +125,16 @@ public:
         return false;
     }
 
+    // Plays on until a turn in which the user keeps goal has been authorised.
+    bool ate_defesa_do_usuario(Jogador_Roteiro& r) {
+        for (int i = 0; i < 4; ++i) {
+            if (!d.run_until([&] { return gm()->autorizado; }, 10)) return false;
+            if (!gm()->statusBatendo) return true;
+            if (!um_turno(r) || !d.press(canvas() + "/Btn_Next")) return false;
+        }
+        return false;
+    }
+
     // Every turn to the end panel.
     bool ate_o_fim(Jogador_Roteiro& r, int max_turnos = 60) {
         for (int i = 0; i < max_turnos; ++i) {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "data/competicao/memorycard_load.hpp"
+#include <cstdlib>
+
 #include "engine/screen.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "preparation/cenas/gm_selecao_amistoso.hpp"
@@ -79,6 +82,8 @@ TEST_P(SelecaoAparencia, AwayTheOpponentIsOfferedAndTheKitButtonsLookOff) {
                 EXPECT_LT(a.rotulo, 0.75f) << "an unusable kit button's label looks off";
             }
         }
+        if (const char* dir = std::getenv("PENALTI_SCREENSHOTS"); dir && !casa)
+            engine::render_screenshot(d.engine(), std::string(dir) + "/amistoso_selecao_5_fora_" + (paisagem ? "paisagem" : "retrato") + ".png");
         Aspecto jogar = aspecto(v.btnFichaTecOk);
         EXPECT_EQ(jogar.placa, 1.f);
         EXPECT_EQ(jogar.rotulo, 1.f);

@@ -1,0 +1,73 @@
+// The caches that grow with play stay bounded: the sprite cache forgets pictures no one
+// holds once it passes its budget (a held one survives and keeps its identity), and the
+// SDL renderer keeps a bounded number of open font sizes and texture bytes.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "engine/resources.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+
+namespace {
+
+using engine::Resources;
+
+TEST(LimitesCache, UnheldPicturesGoOnceTheCacheIsOverItsBudget) {
+    Resources r;
+    int feitas = 0;
+    // 1 MB pictures, made on request.
+    r.add_sheet_provider("Grande/", [&](std::string_view path) {
+        ++feitas;
+        engine::Sprite s;
+        s.name = std::string(path);
+        s.image = std::make_shared<engine::Image>(512, 512);
+        return std::vector<engine::Sprite>{s};
+    });
+    engine::SpritePtr guardada = r.sprite("Grande/0");
+    for (int i = 1; i < 10; ++i) r.sprite("Grande/" + std::to_string(i));
+    EXPECT_EQ(r.cached_picture_bytes(), size_t(10) << 20);
+
+    r.trim_unused(size_t(20) << 20);  // under budget: nothing goes
+    EXPECT_EQ(r.cached_picture_bytes(), size_t(10) << 20);
+
+    r.trim_unused(size_t(3) << 20);
+    EXPECT_LE(r.cached_picture_bytes(), size_t(3) << 20);
+    EXPECT_EQ(r.sprite("Grande/0"), guardada) << "a picture still held stays the same one";
+    const int antes = feitas;
+    for (int i = 1; i < 10; ++i) EXPECT_TRUE(r.sprite("Grande/" + std::to_string(i)));
+    EXPECT_GE(feitas, antes + 7) << "forgotten pictures are made again when asked for";
+}
+
+TEST(LimitesCache, TheRendererKeepsFewFontSizesAndBoundedTextures) {
+    ASSERT_TRUE(engine::sdl_init_media());
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(surf);
+    SDL_Renderer* sr = SDL_CreateSoftwareRenderer(surf);
+    ASSERT_TRUE(sr);
+    {
+        engine::SdlRenderer r(sr);
+        engine::TextStyle st;
+        // A text shrinking to fit asks for many sizes; one frame each, as a screen changes.
+        for (int px = 10; px < 90; ++px) {
+            st.size = float(px);
+            r.measure_text("Amistoso", st);
+            r.draw_text("Amistoso " + std::to_string(px), {0, 0, 640, 100}, st);
+            r.end_frame();
+            EXPECT_LE(r.font_count(), engine::SdlRenderer::font_budget);
+        }
+        // Many large pictures drawn once each: the cache stays near its budget.
+        std::vector<engine::Image> fotos;
+        for (int i = 0; i < 40; ++i) fotos.emplace_back(1024, 512);  // 2 MB each
+        for (auto& f : fotos) {
+            r.draw_image(f, {0, 0, 0, 0}, {0, 0, 64, 32}, engine::Color::white(), 0);
+            r.end_frame();
+        }
+        EXPECT_LE(r.texture_bytes(), engine::SdlRenderer::image_budget + engine::SdlRenderer::text_budget);
+    }
+    SDL_DestroyRenderer(sr);
+    SDL_FreeSurface(surf);
+}
+
+}  // namespace
