@@ -490,6 +490,28 @@ TEST_P(ChaveamentoCena, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
     EXPECT_EQ(k->fg_id, primeira);
 }
 
+TEST_P(ChaveamentoCena, AClubInTheKnockoutsOnlyOpensOnItsCompetitionAndGroupA) {
+    if (&m() != &data::Modo_Temporada()) return;
+    penalti::testing::montar_hub(m());
+    // The user's club came into the Sudamericana's playoffs: that header is marked, no group.
+    for (const auto& fg : data::Temporada_Completa::faseGrupos) {
+        fg->faseGrupos->clube_id = fg->faseGrupos->faseGrupos_id == 2 ? penalti::testing::kClubeHub : 0;
+        for (const auto& g : fg->grupos) g->grupo->clube_id = 0;
+    }
+    abrir(false);
+    auto* k = engine::app().find_object_of_type<hubs::FaseGrupos_Temporada>();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->fg_id, 2);
+    press("Corpo/btnContinental");
+    press("panelContinental/Card/Conteudo/btnGrupos");
+    EXPECT_EQ(k->tabela->indice, 0) << "group A";
+    press("panelTabelaFG/Card/Conteudo/btnFechar");
+    d->seconds(0.7);
+    press("panelContinental/Card/Conteudo/btnPartidas");
+    EXPECT_EQ(k->iGrupoRodada, 0);
+    EXPECT_EQ(d->text(c("panelRodada/Card/Conteudo/txtGrupoRodada")), shell::LocalizationManager::LocalizeGrupo(1));
+}
+
 TEST_P(ChaveamentoCena, SeasonCupRankingsReadTheCupsQueries) {
     if (&m() != &data::Modo_Temporada()) return;
     penalti::testing::montar_hub(m());
