@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
@@ -31,6 +34,11 @@ Engine& Engine::current() { return *g_current; }
 bool Engine::has_current() { return g_current != nullptr; }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(*this) {
+#if defined(__GLIBC__)
+    // Pictures and sounds are large blocks made and let go scene after scene: given back to
+    // the system when freed, rather than left in a heap that fragments and never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     previous_ = g_current;
     g_current = this;
     if (!options_.data_dir.empty()) paths::set_persistent_data(options_.data_dir);

@@ -73,7 +73,7 @@ public:
     // While the cached pictures pass `budget` bytes, forgets the largest sheets that
     // nothing outside the cache still holds; asked for again, they are made again.
     void trim_unused(size_t budget);
-    static constexpr size_t picture_budget = 64u << 20;
+    static constexpr size_t picture_budget = 32u << 20;
     size_t cached() const { return sheets_.size() + clip_lists_.size() + materials_.size(); }
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/resources.hpp"
 #include "engine/localization.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/text.hpp"
@@ -93,6 +94,9 @@ void GM_Gameplay_Amistoso::NextTurn() {
     // The nets feel the ball and trade momentum with its body.
     for (auto* rede : redes)
         if (rede) shell::ligar_esfera(*rede, bola.get());
+    // Every kicker and keeper brings the figure sheets of his own looks; those of the
+    // figures gone by the last turn are let go once the sprite cache is over its budget.
+    engine::resources().trim_unused(engine::Resources::picture_budget);
     if (gk) e.destroy(*gk.get());
     if (player) e.destroy(*player.get());
     gk.reset(nullptr);

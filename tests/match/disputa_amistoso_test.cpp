@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.hpp"
+#include "engine/resources.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "tests/match/partida_fixture.hpp"
@@ -39,6 +40,9 @@ TEST_P(DisputaAmistoso, PlaysToTheEndAndReturnsToTheMainMenu) {
     EXPECT_TRUE(pl.fimJogo);
     EXPECT_NE(pl.placarCasa, pl.placarFora) << "a friendly is a knockout shoot-out";
     EXPECT_GE(pl.contaBatidaCasa, 3);
+    // The figure sheets of every kicker of the match do not pile up in the sprite cache.
+    // What is left is the scene's own pictures and the last turn's figures.
+    EXPECT_LT(engine::resources().cached_picture_bytes(), engine::Resources::picture_budget + (size_t(32) << 20));
 
     // The end panel shows the match's own score.
     ASSERT_TRUE(d.run_until([&] { return d.find(p.canvas() + "/Fim") != nullptr; }, 10));
