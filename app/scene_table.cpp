@@ -87,7 +87,7 @@ void register_scenes(engine::Engine& engine) {
     s.add(online::cenas_apos_lobby[0], online::build_selecao_multiplayer);
     s.add(online::cenas_apos_lobby[1], online::build_escalacao_multiplayer);
     s.add(online::cenas_apos_lobby[2], online::build_ordem_multiplayer);
-    s.add(online::cenas_apos_lobby[3], online::cena_online_em_breve());
+    s.add(online::cenas_apos_lobby[3], online::build_gameplay_multiplayer);
     s.add(std::string(data::Modo_Treino().carrega), online::build_treino);
     s.add(std::string(data::Modo_Tutorial().carrega), online::tutorial::build_tutorial);
     s.add("Edit_Mode", editor::build_edit_mode);

@@ -84,6 +84,7 @@ void GK_Amistoso::PlayAnim(int animacao) {
     if (!anim) return;
     const char* estado = Estado_Goleiro(animacao);
     anim->play(estado, (animacao == 13 || animacao == 14) ? 1 : 0);
+    if (espelho) espelho(animacao);
 }
 
 void GK_Amistoso::DefesaAnim(int cantoGK) {
@@ -161,7 +162,7 @@ void Player_Amistoso::ChangeStyle() {
 }
 
 void Player_Amistoso::update() {
-    if (!gameManager || correu) return;
+    if (!gameManager || correu || !gameManager->batedor_automatico) return;
     if (!gameManager->statusBatendo && gameManager->autorizado) {
         correu = true;
         start_coroutine(WaitPlayer());
@@ -185,8 +186,9 @@ void Player_Amistoso::PlayAnimation(int code) {
         case 1: animBody->play("Player_Chute"); break;
         case 2: animBody->play("Player_Gol"); break;
         case 3: animBody->play("Player_Perdeu"); break;
-        default: break;
+        default: return;
     }
+    if (espelho) espelho(code);
 }
 
 void Player_Amistoso::AnimaResult(int result) { PlayAnimation(result == 1 ? 2 : 3); }

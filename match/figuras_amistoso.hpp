@@ -3,6 +3,7 @@
 // animators play the run-up, the dives, the taunts and the reactions; the run-up
 // raises SetPrepare and SetKick, the end of a dive raises FimAnima. The keeper's
 // dives move the kinematic body that the ball meets.
+#include <functional>
 #include <memory>
 
 #include "data/modelos.hpp"
@@ -37,6 +38,8 @@ public:
     engine::Vec3 pos;
     bool fimAnima = false;
     int resultGol = 0;
+    // Told every state this keeper plays (the online host shows them on the other phone).
+    std::function<void(int)> espelho;
 
     void awake() override;
     void start() override;
@@ -62,6 +65,8 @@ public:
     engine::GameObject *body = nullptr, *beard = nullptr, *eyebrown = nullptr, *kit = nullptr, *number = nullptr,
                        *boot = nullptr, *accessory = nullptr, *gloves = nullptr, *hair = nullptr, *border = nullptr;
     engine::Text* tName = nullptr;
+    // Told every state this kicker plays (the online host shows them on the other phone).
+    std::function<void(int)> espelho;
 
     void awake() override;
     void start() override;

@@ -55,6 +55,9 @@ public:
     engine::Vec3 position;       // the aim point
     engine::Vec3 base_alvo;      // where target and glove stand at a turn's start
     std::shared_ptr<data::Jogador> jogC, jogG;  // this turn's kicker and keeper (null: a plain figure)
+    // The kicker the user does not play runs up by himself once authorised; online
+    // every kicker is a person's, and runs up only when his phone kicks.
+    bool batedor_automatico = true;
 
     // --- Aiming controls -----------------------------------------------------------
     engine::Ref<> alvo, luva;  // the target and the glove markers

@@ -11,6 +11,7 @@ void build_multiplayer_lobby(engine::Scene& cena);
 void build_selecao_multiplayer(engine::Scene& cena);
 void build_escalacao_multiplayer(engine::Scene& cena);
 void build_ordem_multiplayer(engine::Scene& cena);
+void build_gameplay_multiplayer(engine::Scene& cena);
 
 // A scene of the online chain still to come: it ends the connection (both
 // phones reach it together) and offers the way back to the menu.

@@ -91,7 +91,7 @@ void Bot_Online::gravar(engine::Engine& e, const std::string& fim) {
     if (terminou_) return;
     terminou_ = true;
     auto* net = engine::net::NetClient::find(e);
-    std::string json = Registro_Json(opcoes_.host, fim);
+    std::string json = Registro_Json(net && net->in_room() ? net->is_host() : opcoes_.host, fim);
     if (!opcoes_.registro.empty()) {
         std::ofstream out(opcoes_.registro, std::ios::binary | std::ios::trunc);
         out << json << "\n";
@@ -106,7 +106,10 @@ void Bot_Online::frame_end(engine::Engine& e) {
         if (e.time().time >= fim_em_) e.quit();
         return;
     }
-    auto passos = roteiro(cena_, opcoes_.host, opcoes_.semente);
+    // The flag says who presses play first; past the lobby the room's role decides the script.
+    auto* net = engine::net::NetClient::find(e);
+    bool host = net && net->in_room() ? net->is_host() : opcoes_.host;
+    auto passos = roteiro(cena_, host, opcoes_.semente);
     if (passo_ >= int(passos.size())) return;
     const Acao& a = passos[size_t(passo_)];
     if (e.time().time - ultimo_ < a.espera) return;

@@ -12,7 +12,7 @@
 namespace online {
 
 struct Opcoes_Bot {
-    bool host = true;       // "host" presses play first and makes the room; "guest" joins it
+    bool host = true;       // "host" presses play first and makes the room; "guest" joins it (the room's role then rules)
     uint64_t semente = 0;   // how many leagues the host steps on (seed % 3)
     std::string registro;   // the record's path ("" none)
 };

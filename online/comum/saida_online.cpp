@@ -51,6 +51,7 @@ void Saida_Online::Out_Multiplayer() {
 
 void Saida_Online::PlayerLeft() {
     if (adversarioSaiu || saindo) return;
+    if (sem_efeito && sem_efeito()) return;
     adversarioSaiu = true;
     engine::log::line("Online: the opponent left the room");
     if (parar) parar();

@@ -26,6 +26,8 @@ public:
     std::function<void()> retomar;
     // Extra clean-up when the other phone leaves (the match credits its win here).
     std::function<void()> adversario_saiu;
+    // When true the other phone's leaving changes nothing (a match already decided).
+    std::function<bool()> sem_efeito;
 
     bool adversarioSaiu = false;
     bool saindo = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "data/tabelas_json.hpp"
 #include "engine/log.hpp"
@@ -10,9 +11,10 @@
 namespace online {
 
 namespace {
-std::function<ContextoPartida()>& contexto() {
-    static std::function<ContextoPartida()> f;
-    return f;
+// One per game: tests run two phones in one process.
+std::function<ContextoPartida()>& contexto(engine::Engine& e) {
+    static std::map<engine::Engine*, std::function<ContextoPartida()>> f;
+    return f[&e];
 }
 }  // namespace
 
@@ -45,13 +47,14 @@ engine::net::NetClient& cliente_online(engine::Engine& e) {
             why = "this scene is not an online scene";
             return false;
         }
-        ContextoPartida ctx = contexto() ? contexto()() : ContextoPartida{};
+        auto& f = contexto(e);
+        ContextoPartida ctx = f ? f() : ContextoPartida{};
         why = verificar_chamada(call, *fase, ctx);
         return why.empty();
     });
     return c;
 }
 
-void definir_contexto_partida(std::function<ContextoPartida()> f) { contexto() = std::move(f); }
+void definir_contexto_partida(engine::Engine& e, std::function<ContextoPartida()> f) { contexto(e) = std::move(f); }
 
 }  // namespace online

@@ -20,8 +20,8 @@ std::string impressao_dados_originais();
 // The client with the game's fingerprint and the table's check installed.
 engine::net::NetClient& cliente_online(engine::Engine& e);
 
-// The match scene says who kicks and who won the toss, for the checks that
-// depend on the turn; an empty function (the default) knows nothing yet.
-void definir_contexto_partida(std::function<ContextoPartida()> f);
+// The match scene of this game says who kicks and who won the toss, for the checks
+// that depend on the turn; an empty function (the default) knows nothing yet.
+void definir_contexto_partida(engine::Engine& e, std::function<ContextoPartida()> f);
 
 }  // namespace online

@@ -87,8 +87,11 @@ std::vector<Mensagem> montar() {
         {"SetVelocity_RPC", partida, P, Emissor::Batedor, {F, V}, cob},
         {"Defender_RPC", partida, P, Emissor::HostOuDefensor, {}, cob},
         {"SetCantoGK", partida, P, Emissor::Defensor, {I}, cob},
+        // The glove's zone whenever it changes: where a keeper whose phone never answers dives.
+        {"SetLuvaGK", partida, P, Emissor::Defensor, {I}, cob},
         {"SetProvocacao_RPC", partida, P, Emissor::Defensor, {}, cob},
-        {"SetAutomaticGK_RPC", partida, P, Emissor::Defensor, {}, cob},
+        // Switches carry the value they set, so a lost or repeated call cannot invert them.
+        {"SetAutomaticGK_RPC", partida, P, Emissor::Defensor, {B}, cob},
         {"SetBatida_RPC", partida, P, H, {}, cob},
         {"SetEndTurn_RPC", partida, P, H, {}, cob},
         {"AtualizaUI_Casa_RPC", partida, P, H, {I, B}, cob},
@@ -96,7 +99,7 @@ std::vector<Mensagem> montar() {
         {"AtualizaPlacarUI_RPC", partida, P, H, {I, I}, cob},
         {"SetAlternadas_RPC", partida, P, H, {}, cob},
         {"SetFim_RPC", partida, P, H, {B}, cob},
-        {"SetCasaBatendo_RPC", partida, P, H, {}, cob},
+        {"SetCasaBatendo_RPC", partida, P, H, {B}, cob},
         {"SetFimJogo_RPC", partida, P, H, {I, I}, cob},
         // The match: intro and coin toss.
         {"StartMdt", partida, P, H, {S}, intro},
@@ -117,11 +120,15 @@ std::vector<Mensagem> montar() {
         // Its second argument says whether the sender is the host; the handler
         // takes that from the relay's stamp instead.
         {"SetEscolhaBatida", partida, P, Emissor::VencedorSorteio, {B, B}, intro},
+        // The host's word when the toss winner did not choose in time: the home side kicks (true) or not.
+        {"SetEscolhaPadrao", partida, P, H, {B}, intro},
         {"FimIntro", partida, P, H, {}, intro},
         {"IniciaUI", partida, P, H, {}, intro},
         // The figures of each turn, on their own views.
         {"Narracao", bola, P, H, {I}, fig},
         {"PlayAnimation", bola, P, H, {I}, fig},
+        // The host's ball, for the other phone's ball, which only shows.
+        {"SetPosicao", bola, P, H, {V}, fig},
         {"Destroy_Object", bola, P, H, {}, fig},
         {"Narracao", batedor, P, H, {I}, fig},
         {"PlayAnimation", batedor, P, H, {I}, fig},

@@ -83,8 +83,8 @@ TEST(BotsProcessos, TwoScriptedGamesSetUpOneMatchAndTheirRecordsAgree) {
     auto h = ler(registro("host")), g = ler(registro("guest"));
     ASSERT_TRUE(h.is_object()) << "no host record";
     ASSERT_TRUE(g.is_object()) << "no guest record";
-    EXPECT_EQ(h["papel"], "host");
-    EXPECT_EQ(g["papel"], "guest");
+    // The first to press play makes the room; on a slow machine that may be either game.
+    EXPECT_NE(h["papel"], g["papel"]) << "both games, or neither, were the host";
     EXPECT_EQ(h["fim"], "Multiplayer_Gameplay");
     for (auto& [campo, valor] : h.items())
         if (campo != "papel") EXPECT_EQ(valor, g[campo]) << campo << " differs between the phones";

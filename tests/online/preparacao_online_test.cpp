@@ -232,6 +232,13 @@ TEST_F(DoisTelefones, TwoPhonesConfirmingOneClubLeaveItToTheHost) {
     EXPECT_FALSE(gh.visOk);
     EXPECT_NE(gg.ClubeVis()->clube_ID, gh.mandante->clube_ID) << "the guest's browser stayed on the taken club";
     EXPECT_FALSE(dentro(*host, "panelConfronto"));
+    // Cancelling the exit after confirming goes back to waiting, not to the browser.
+    EXPECT_TRUE(aberto(*host, "pAguardaAdversario"));
+    ASSERT_TRUE(host->press(P + "Btn_Sair"));
+    EXPECT_FALSE(aberto(*host, "pAguardaAdversario"));
+    ASSERT_TRUE(host->press(P + "pExit/Card/Conteudo/Btn_Nao"));
+    EXPECT_TRUE(aberto(*host, "pAguardaAdversario"));
+    EXPECT_FALSE(dentro(*host, "panelMdt"));
     ASSERT_TRUE(guest->press(P + "panelVis/Selecionar"));
     ASSERT_TRUE(relay.pump([&] { return dentro(*host, "panelConfronto") && dentro(*guest, "panelConfronto"); }));
     EXPECT_NE(gh.visitante->clube_ID, gh.mandante->clube_ID);

@@ -53,6 +53,7 @@ public:
     engine::net::RelayServer& server() { return server_; }
 
     void add(Driver& d) { drivers_.push_back(&d); }
+    void remove(Driver& d) { std::erase(drivers_, &d); }
     RawPhone& phone() {
         phones_.push_back(std::make_unique<RawPhone>());
         return *phones_.back();

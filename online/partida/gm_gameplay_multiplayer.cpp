@@ -1,0 +1,750 @@
+#include "online/partida/gm_gameplay_multiplayer.hpp"
+
+#include <cmath>
+
+#include "data/dados_jogo.hpp"
+#include "engine/log.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/view3d/camera.hpp"
+#include "match/bola_amistoso.hpp"
+#include "match/cena_gameplay_partes.hpp"
+#include "match/figuras_amistoso.hpp"
+#include "match/marcadores.hpp"
+#include "match/regras/escolhas_cpu.hpp"
+#include "match/regras/forca_chute.hpp"
+#include "match/regras/ordem_cobranca.hpp"
+#include "match/regras/zona_gol.hpp"
+#include "match/constantes_partida.hpp"
+#include "match/torcida.hpp"
+#include "online/partida/regras_online.hpp"
+#include "online/partida/ui_manager_multiplayer.hpp"
+#include "online/protocolo/cliente_online.hpp"
+#include "online/protocolo/mensagens_online.hpp"
+#include "shell/audio/audio_manager.hpp"
+#include "shell/cloth/interactive_cloth.hpp"
+#include "shell/controles/manager_testes_controles.hpp"
+#include "engine/animation/animator.hpp"
+#include "shell/tela/quadro_cena.hpp"
+#include "shell/ui/fade_canvas.hpp"
+
+namespace online {
+
+using data::Dados_Jogo_Multiplayer;
+using engine::Vec3;
+using engine::net::Args;
+using engine::net::Call;
+
+namespace {
+int inteiro(const Call& c, size_t i) { return std::get<int32_t>(c.args[i]); }
+bool logico(const Call& c, size_t i) { return std::get<bool>(c.args[i]); }
+float real(const Call& c, size_t i) { return std::get<float>(c.args[i]); }
+Vec3 vetor(const Call& c, size_t i) { return std::get<Vec3>(c.args[i]); }
+}  // namespace
+
+GM_Gameplay_Multiplayer* gerente_online() {
+    return shell::controle_da_cena<GM_Gameplay_Multiplayer>(GM_Gameplay_Multiplayer::tag);
+}
+
+GM_Gameplay_Multiplayer::GM_Gameplay_Multiplayer() {
+    base_alvo = match::base_alvo;
+    batedor_automatico = false;
+}
+
+bool GM_Gameplay_Multiplayer::host() const {
+    auto* n = engine::net::NetClient::find(object().engine());
+    return n && n->is_host();
+}
+
+match::Bola_Amistoso* GM_Gameplay_Multiplayer::Bola() const {
+    return bola ? bola->get<match::Bola_Amistoso>() : nullptr;
+}
+match::GK_Amistoso* GM_Gameplay_Multiplayer::Goleiro() const { return gk ? gk->get<match::GK_Amistoso>() : nullptr; }
+match::Player_Amistoso* GM_Gameplay_Multiplayer::Batedor() const {
+    return player ? player->get<match::Player_Amistoso>() : nullptr;
+}
+
+void GM_Gameplay_Multiplayer::awake() {
+    registro = match::Ler_Registro(match::Fonte_Registro::Online);
+    if (!pv) pv = object().get<engine::net::NetView>();
+    Registrar();
+    // The checks of the turn's sender read this phone's view of the turn.
+    definir_contexto_partida(object().engine(), [this] {
+        if (arbitro) return arbitro->contexto();
+        ContextoPartida ctx;
+        if (partidaIniciada || turnos_ > 0) ctx.host_batendo = casaBatendo;
+        if (uiManager && uiManager->SorteioFeito() && !uiManager->escolhaFeita)
+            ctx.host_venceu_sorteio = uiManager->HostVenceu();
+        return ctx;
+    });
+}
+
+void GM_Gameplay_Multiplayer::on_destroy() { definir_contexto_partida(object().engine(), {}); }
+
+void GM_Gameplay_Multiplayer::start() {
+    portrait = engine::ui::portrait_shown();
+    if (!uiManager) uiManager = object().get<UI_Manager_Multiplayer>();
+    if (!audioSource) audioSource = object().get<engine::AudioSource>();
+    if (auto* t = engine::app().find_with_tag("Torcida")) torcida = t->get<match::Torcida>();
+    for (bool p : {true, false})
+        if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
+
+    auto& s = engine::settings();
+    if (s.has_key("JoystickType")) {
+        const auto guardados = shell::Controles_Guardados::ler();
+        typeJoy = guardados.tipo;
+        speedJoy = guardados.velocidade;
+    } else {
+        s.set_int("JoystickType", 0);
+        s.set_float("JoystickSpeed", 20.f);
+        typeJoy = 0;
+        speedJoy = 20;
+    }
+    ModeChanged(typeJoy);
+    for (auto* o : joy)
+        if (o) o->set_active(false);
+    if (auto* a = shell::AudioManager::instance()) a->SetAudioFX(a->audioFX);
+
+    if (host()) {
+        tempos.relogio = 33;
+        if (uiManager) tempos.moeda = uiManager->limiteCor, tempos.escolha = uiManager->limiteEscolha;
+        arbitro = std::make_unique<Arbitro_Online>(Dados_Jogo_Multiplayer::escalaMdt, Dados_Jogo_Multiplayer::ordemMdt,
+                                                   Dados_Jogo_Multiplayer::escalaVis, Dados_Jogo_Multiplayer::ordemVis,
+                                                   tempos);
+    }
+    cameraGame = camera.of(portrait);
+    if (iluminaDia) iluminaDia->set_active(registro.horario == 0);
+    if (iluminaNoite) iluminaNoite->set_active(registro.horario == 1);
+    if (chuva) chuva->set_active(registro.clima == 1);
+}
+
+void GM_Gameplay_Multiplayer::update() {
+    if (parado) return;
+    if (clicavel) {
+        statusBatendo = MeuChute();
+        Controla_Alvo();
+        // The keeping phone reports its glove's zone as it changes: the zone a keeper
+        // whose phone stays silent dives to.
+        if (!MeuChute() && !mergulhou_ && cantoGK != luvaEnviada_ && Zona_Valida(cantoGK)) {
+            luvaEnviada_ = cantoGK;
+            pv->rpc("SetLuvaGK", {int32_t(cantoGK)});
+        }
+    }
+    if (arbitro) Turno(engine::app().time().delta);
+}
+
+void GM_Gameplay_Multiplayer::fixed_update() {
+    // The host's ball in flight, for the other phone's ball: twenty times a second.
+    if (!host() || !pvBola) return;
+    auto* b = Bola();
+    if (!b || !b->chutou) return;
+    tempoBola_ += engine::app().time().delta;
+    if (tempoBola_ < 0.05f) return;
+    tempoBola_ = 0;
+    ++enviosBola_;
+    pvBola->rpc("SetPosicao", {b->transform().position()});
+}
+
+void GM_Gameplay_Multiplayer::Recusar(const Call& c, const std::string& porque) {
+    ++recusadas;
+    engine::log::warning("Multiplayer_Gameplay: " + c.name + " from the " +
+                         (c.sender == engine::net::Role::Host ? "host" : "guest") + " refused: " + porque);
+}
+
+void GM_Gameplay_Multiplayer::Narrar(int codigo) {
+    // The host narrates for both phones; the other phone's pieces stay silent.
+    if (host() && !parado) pv->rpc("Narracao", {int32_t(codigo)});
+}
+
+// ---------------------------------------------------------------------------
+// The calls
+
+void GM_Gameplay_Multiplayer::Registrar() {
+    if (!pv) return;
+    auto& v = *pv;
+    auto doHost = [this](const Call& c) {
+        if (c.sender == engine::net::Role::Host) return true;
+        Recusar(c, "only the host sends it");
+        return false;
+    };
+    v.on("GM_AtualizaPlacar", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        if (!Placar_Valido(inteiro(c, 0)) || !Placar_Valido(inteiro(c, 1))) return Recusar(c, "score out of range");
+        if (!host()) placar.placarCasa = inteiro(c, 0), placar.placarFora = inteiro(c, 1);
+        if (uiManager) uiManager->AtualizaPlacar(inteiro(c, 0), inteiro(c, 1));
+    });
+    v.on("GetDados", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        jogCasa = Dados_Jogo_Multiplayer::escalaMdt;
+        jogFora = Dados_Jogo_Multiplayer::escalaVis;
+        // Both phones read the orders as the host's referee does.
+        indexCasa = match::Ordem_Validada(jogCasa, Dados_Jogo_Multiplayer::ordemMdt, "home");
+        indexFora = match::Ordem_Validada(jogFora, Dados_Jogo_Multiplayer::ordemVis, "away");
+        partidaIniciada = true;
+    });
+    v.on("FindJogs", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        if (!Contador_Valido(inteiro(c, 0)) || !Contador_Valido(inteiro(c, 1)))
+            return Recusar(c, "kicker counter out of range");
+        FindJogs(inteiro(c, 0), inteiro(c, 1));
+    });
+    v.on("SetNextAll", [this, doHost](const Call& c) {
+        if (doHost(c)) SetNextAll(logico(c, 0));
+    });
+    v.on("SetContaBatedor", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        if (!Contador_Valido(inteiro(c, 0)) || !Contador_Valido(inteiro(c, 1)))
+            return Recusar(c, "kicker counter out of range");
+        contaBatedorCasa = inteiro(c, 0);
+        contaBatedorFora = inteiro(c, 1);
+    });
+    v.on("Narracao", [this, doHost](const Call& c) {
+        if (doHost(c) && uiManager) uiManager->Narrar(inteiro(c, 0));
+    });
+    v.on("Fade_In", [doHost](const Call& c) {
+        if (!doHost(c)) return;
+        if (auto* f = shell::Fade_Canvas::instance()) f->FadeIn();
+    });
+    v.on("Fade_Out", [doHost](const Call& c) {
+        if (!doHost(c)) return;
+        if (auto* f = shell::Fade_Canvas::instance()) f->FadeOut();
+    });
+    v.on("SetAudioAutorizacao", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        if (audioSource && !audioClip.empty()) audioSource->play_one_shot(audioClip[0]);
+        if (!casaBatendo && torcida) torcida->Vaia();
+        if (MeuChute()) AtivaAtaque();
+        else AtivaDefesa();
+    });
+    v.on("SetAutorizacao", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        clicavel = true;
+        autorizado = true;
+        aberto_ = true;
+        for (auto* o : joystick)
+            if (o) o->center();
+        if (typeJoy != 3) MostraJoysticks(true);
+    });
+    v.on("SetPosition_RPC", [this](const Call& c) {
+        if (!Mira_No_Plano(vetor(c, 0))) return Recusar(c, "an aim off the goal");
+        if (auto why = Verificar_Chute({0, vetor(c, 0), 0}, maxPower); !why.empty()) return Recusar(c, why);
+        if (chuteRecebido_) return Recusar(c, "the kick is already taken");
+        if (!c.local) position = vetor(c, 0);
+    });
+    v.on("SetEfeito_RPC", [this](const Call& c) {
+        if (!Efeito_Valido(inteiro(c, 0))) return Recusar(c, "spin out of range");
+        if (!aberto_ || chuteRecebido_) return Recusar(c, "not while the turn takes no spin");
+        efeito = inteiro(c, 0);
+    });
+    v.on("SetAnimaChute_RPC", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        // The kicking phone kicks with what it holds; the host's clock has run out.
+        if (MeuChute() && !chuteRecebido_ && autorizado) ClickBatida();
+    });
+    v.on("SetVelocity_RPC", [this](const Call& c) {
+        Chute_Online chute{real(c, 0), vetor(c, 1), efeito};
+        if (!Mira_No_Plano(chute.alvo)) return Recusar(c, "an aim off the goal");
+        if (arbitro) {
+            if (auto why = arbitro->Chutar(chute, c.sender); !why.empty()) return Recusar(c, why);
+        } else {
+            if (auto why = Verificar_Chute(chute, maxPower); !why.empty()) return Recusar(c, why);
+            if (chuteRecebido_) return Recusar(c, "this turn's kick is already taken");
+        }
+        float forca = chute.forca;
+        Vec3 mira = chute.alvo;
+        chuteRecebido_ = true;
+        SetaBotoes(btnChute, false);
+        velocity = forca;
+        position = mira;
+        GetCantoBatedor();
+        // Only the shot clock stops: the kick ends that wait and no other.
+        startTimer = false;
+        if (host())
+            if (auto* p = Batedor(); p && !p->correu) p->AnimaChute();
+    });
+    v.on("Defender_RPC", [this](const Call& c) {
+        // The host asks the automatic keeper's zone; the keeping phone dives by hand.
+        if (c.sender != engine::net::Role::Host && !aberto_) return Recusar(c, "the turn is not authorised");
+        if (!parado && !MeuChute() && !mergulhou_ && !batida_) pv->rpc("SetCantoGK", {int32_t(cantoGK)});
+    });
+    v.on("SetCantoGK", [this](const Call& c) {
+        int zona = inteiro(c, 0);
+        if (!Zona_Valida(zona)) return Recusar(c, "zone out of range");
+        if (mergulhou_) return Recusar(c, "the keeper has already dived this turn");
+        if (batida_) return Recusar(c, "the ball is already struck");
+        if (!host()) {
+            cantoGK = zona;
+            mergulhou_ = true;
+            return;
+        }
+        if (automaticGk) return Recusar(c, "the keeper is automatic");
+        if (auto why = arbitro->Mergulhar(zona, c.sender); !why.empty()) return Recusar(c, why);
+        Mergulhar(zona);
+    });
+    v.on("SetLuvaGK", [this](const Call& c) {
+        if (!Zona_Valida(inteiro(c, 0))) return Recusar(c, "zone out of range");
+        if (!arbitro) return;
+        // A report still on its way when the kick or the dive came is late, not forged: it changes nothing.
+        if (chuteRecebido_ || mergulhou_) return;
+        if (auto why = arbitro->Luva(inteiro(c, 0), c.sender); !why.empty()) return Recusar(c, why);
+    });
+    v.on("SetProvocacao_RPC", [this](const Call& c) {
+        if (!aberto_ || mergulhou_ || batida_) return Recusar(c, "no taunt now");
+        if (host())
+            if (auto* g = Goleiro()) g->Provoca(1);
+    });
+    v.on("SetAutomaticGK_RPC", [this](const Call& c) {
+        if (mergulhou_ || batida_) return Recusar(c, "the keeper has already dived");
+        automaticGk = logico(c, 0);
+    });
+    v.on("SetBatida_RPC", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        DesativaBotoes();
+        clicavel = false;
+        jogando = true;
+        batida_ = true;
+        aberto_ = false;
+    });
+    v.on("SetEndTurn_RPC", [this, doHost](const Call& c) {
+        if (doHost(c)) jogando = false;
+    });
+    auto marca = [this, doHost](bool casa) {
+        return [this, doHost, casa](const Call& c) {
+            if (!doHost(c) || !uiManager) return;
+            int slot = inteiro(c, 0);
+            if (slot < 1 || slot > casas_marcas) return Recusar(c, "mark slot out of range");
+            if (casa) uiManager->AtualizaCobrancaCasaUI(slot, logico(c, 1));
+            else uiManager->AtualizaCobrancaForaUI(slot, logico(c, 1));
+        };
+    };
+    v.on("AtualizaUI_Casa_RPC", marca(true));
+    v.on("AtualizaUI_Fora_RPC", marca(false));
+    v.on("AtualizaPlacarUI_RPC", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        if (!Placar_Valido(inteiro(c, 0)) || !Placar_Valido(inteiro(c, 1))) return Recusar(c, "score out of range");
+        // The other phone keeps the host's score, so its chants and end panel agree.
+        if (!host()) placar.placarCasa = inteiro(c, 0), placar.placarFora = inteiro(c, 1);
+        if (uiManager) uiManager->AtualizaPlacar(inteiro(c, 0), inteiro(c, 1));
+    });
+    v.on("SetAlternadas_RPC", [this, doHost](const Call& c) {
+        if (doHost(c)) placar.alternadas = true;
+    });
+    v.on("SetFim_RPC", [this, doHost](const Call& c) {
+        if (doHost(c)) placar.fimJogo = logico(c, 0);
+    });
+    v.on("SetCasaBatendo_RPC", [this, doHost](const Call& c) {
+        if (doHost(c)) casaBatendo = logico(c, 0);
+    });
+    v.on("SetFimJogo_RPC", [this, doHost](const Call& c) {
+        if (!doHost(c)) return;
+        if (!Placar_Valido(inteiro(c, 0)) || !Placar_Valido(inteiro(c, 1))) return Recusar(c, "score out of range");
+        placar.placarCasa = inteiro(c, 0);
+        placar.placarFora = inteiro(c, 1);
+        placar.fimJogo = true;
+        if (audioSource && audioClip.size() > 1) audioSource->play_one_shot(audioClip[1]);
+        bool casa = placar.placarCasa > placar.placarFora;
+        if (torcida) {
+            if (casa) torcida->Comemora();
+            else torcida->Vaia();
+        }
+        if (uiManager) {
+            uiManager->AtualizaPlacar(placar.placarCasa, placar.placarFora);
+            uiManager->Narrar(casa ? 10 : 11);
+            uiManager->FimPartida();
+        }
+    });
+
+    // The figures' views: the other phone's copies play what the host's play.
+    if (pvBola) {
+        pvBola->on("SetPosicao", [this, doHost](const Call& c) {
+            if (!doHost(c) || c.local) return;
+            Vec3 p = vetor(c, 0);
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return Recusar(c, "not a position");
+            if (bola) bola->transform().set_position(p);
+        });
+        pvBola->on("PlayAnimation", [this, doHost](const Call& c) {
+            if (!doHost(c) || c.local || !bola) return;
+            static const char* estados[] = {"Bola_Down", "Bola_Dir", "Bola_Esq", "Bola_Up", "Bola_Idle"};
+            int i = inteiro(c, 0);
+            if (auto* b = Bola(); b && b->anim) b->anim->play(estados[i >= 0 && i <= 4 ? i : 0]);
+        });
+    }
+    if (pvBatedor)
+        pvBatedor->on("PlayAnimation", [this, doHost](const Call& c) {
+            if (!doHost(c) || c.local) return;
+            if (auto* p = Batedor()) {
+                if (inteiro(c, 0) == 1) p->correu = true;
+                p->PlayAnimation(inteiro(c, 0));
+            }
+        });
+    if (pvGoleiro)
+        pvGoleiro->on("PlayAnim", [this, doHost](const Call& c) {
+            if (!doHost(c) || c.local) return;
+            auto* g = Goleiro();
+            if (!g) return;
+            int n = inteiro(c, 0);
+            if (n >= 0 && n <= 8) g->DefesaAnim(n);
+            else if (n == 13 || n == 14) {
+                g->fimAnima = true;
+                g->AnimaResult(n == 14 ? 1 : 3);
+            } else g->PlayAnim(n);
+        });
+}
+
+// ---------------------------------------------------------------------------
+// The turn cycle (host)
+
+void GM_Gameplay_Multiplayer::IniciaJogo() {
+    if (!arbitro || parado || turnos_ > 0) return;
+    turno = 0;
+    placar = {};
+    contaBatedorCasa = contaBatedorFora = 0;
+    pv->rpc("GM_AtualizaPlacar", {int32_t(0), int32_t(0)});
+    pv->rpc("GetDados");
+    NextTurn();
+}
+
+void GM_Gameplay_Multiplayer::NextTurn() {
+    if (!arbitro || parado || placar.fimJogo) return;
+    // The referee set up the first turn at the toss; every later one is set up here.
+    if (!primeiroTurno_)
+        if (auto why = arbitro->NovoTurno(); !why.empty()) {
+            engine::log::warning("Multiplayer_Gameplay: no next turn: " + why);
+            return;
+        }
+    primeiroTurno_ = false;
+    bool limpa = false;
+    if (placar.contaBatidaCasa == placar.contaBatidaFora) {
+        ++turno;
+        if (turno == 6) {
+            turno = 1;
+            limpa = true;
+        }
+    }
+    pv->rpc("FindJogs", {int32_t(contaBatedorCasa), int32_t(contaBatedorFora)});
+    pv->rpc("SetNextAll", {limpa});
+    placar = arbitro->placar();  // the running kick counted
+    int& lugar = casaBatendo ? contaBatedorCasa : contaBatedorFora;
+    lugar = match::Proximo_Lugar_Ordem(lugar);
+    pv->rpc("SetContaBatedor", {int32_t(contaBatedorCasa), int32_t(contaBatedorFora)});
+    Narrar(1);
+    minutes = 0;
+    seconds = int(tempos.relogio - 3);
+    startTimer = true;
+    timerStop = false;
+    emTurno_ = true;
+    fadeIn_ = apitou_ = forcado_ = false;
+}
+
+void GM_Gameplay_Multiplayer::FindJogs(int iCasa, int iFora) {
+    auto& titulares = casaBatendo ? jogCasa : jogFora;
+    auto& ordem = casaBatendo ? indexCasa : indexFora;
+    jogC = match::Batedor_Da_Vez(titulares, ordem, casaBatendo ? iCasa : iFora);
+    if (!jogC)
+        for (auto& j : titulares)
+            if (j) {
+                jogC = j;
+                break;
+            }
+    auto& guardas = casaBatendo ? jogFora : jogCasa;
+    jogG = guardas.empty() ? nullptr : guardas[0];
+    if (!jogC) jogC = std::make_shared<data::Jogador>();
+    if (!jogG) jogG = std::make_shared<data::Jogador>();
+    // The referee's ceiling: a strength outside 3..10 is read as the nearest of them.
+    maxPower = match::Forca_Maxima(jogC->forca_c);
+    Figuras();
+}
+
+void GM_Gameplay_Multiplayer::Figuras() {
+    auto& e = engine::app();
+    for (auto* r : {&bola, &gk, &player}) {
+        if (*r) e.destroy(*r->get());
+        r->reset(nullptr);
+    }
+    bola.reset(e.instantiate(prefBola));
+    bool dono = host();
+    if (bola) {
+        if (dono) {
+            auto* esfera = bola->get<engine::SphereCollider>();
+            for (auto* rede : redes)
+                if (rede) {
+                    rede->spheres.clear();
+                    if (esfera)
+                        rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
+                }
+        } else {
+            // The other phone's ball only shows: it stands where the host's ball is.
+            if (auto* rb = bola->get<engine::RigidBody>()) rb->is_kinematic = true;
+            if (auto* b = bola->get<match::Bola_Amistoso>()) b->set_enabled(false);
+            if (auto* r = bola->get<match::cena::Rede_Segura>()) r->set_enabled(false);
+            std::vector<match::Sensor_Bola*> sensores;
+            bola->collect_in_children(sensores, true);
+            for (auto* s : sensores) s->set_enabled(false);
+        }
+    }
+    player.reset(e.instantiate(jogC->perna_dominante == "D" ? prefPlayerDir : prefPlayerEsq));
+    gk.reset(e.instantiate(prefGk));
+    if (dono) {
+        // A state goes out once: the reactions are asked again on every step after a touch.
+        ultimoBatedor_ = ultimoGoleiro_ = -1;
+        if (auto* p = Batedor())
+            p->espelho = [this](int n) {
+                if (n != ultimoBatedor_) pvBatedor->rpc("PlayAnimation", {int32_t(ultimoBatedor_ = n)});
+            };
+        if (auto* g = Goleiro())
+            g->espelho = [this](int n) {
+                if (n != ultimoGoleiro_) pvGoleiro->rpc("PlayAnim", {int32_t(ultimoGoleiro_ = n)});
+            };
+    }
+    enviosBola_ = 0;
+    tempoBola_ = 1;  // the first step of the flight goes out at once
+}
+
+void GM_Gameplay_Multiplayer::SetNextAll(bool limpa) {
+    auto& e = engine::app();
+    if (!alvo) alvo.reset(e.instantiate(prefAlvo));
+    if (!luva) luva.reset(e.instantiate(prefLuva));
+    DesativaBotoes();
+    if (limpa && uiManager) uiManager->LimpaCobrancasUI();
+    for (auto* sl : sldForca)
+        if (sl) {
+            sl->min_value = match::fisica::forca_minima;
+            sl->max_value = float(maxPower - 1);
+            sl->set_value_without_notify(float(match::Forca_Inicial(maxPower)));
+        }
+    cantoGK = 0;
+    resultBatida = 0;
+    efeito = 0;
+    automaticGk = true;
+    chuteRecebido_ = mergulhou_ = batida_ = aberto_ = false;
+    luvaEnviada_ = 0;  // the referee starts every turn at zone 0
+    position = base_alvo;
+    GetCantoBatedor();
+    statusBatendo = MeuChute();
+    bool olheiro = false;
+    auto& guardiao = casaBatendo ? registro.visitante : registro.mandante;
+    if (guardiao) olheiro = Olheiro_Online(guardiao->olheiro);
+    SetaBotoes(btnOlheiro, olheiro);
+    ++turnos_;
+}
+
+void GM_Gameplay_Multiplayer::Turno(double dt) {
+    if (parado || !emTurno_) return;
+    arbitro->Avancar(dt);
+    double t = arbitro->tempoTurno();
+    if (!fadeIn_ && t >= 1) {
+        fadeIn_ = true;
+        pv->rpc("Fade_In");
+    }
+    if (!apitou_ && arbitro->autorizado()) {
+        apitou_ = true;
+        pv->rpc("SetAudioAutorizacao");
+        Narrar(2);
+        pv->rpc("SetAutorizacao");
+    }
+    if (chuteRecebido_) return;
+    // The shot clock; at 0:00 the kicking phone kicks with what it holds.
+    seconds = std::max(0, int(std::ceil(tempos.relogio - 3 - t)));
+    if (startTimer && !timerStop && seconds == 0) {
+        timerStop = true;
+        startTimer = false;
+        pv->rpc("SetAnimaChute_RPC");
+    }
+    // A phone that never answers is kicked for: the base aim, the starting power, no spin.
+    if (!forcado_ && arbitro->chuteForcado()) {
+        forcado_ = true;
+        engine::log::warning("Multiplayer_Gameplay: the kicking phone never kicked; the host kicks for it");
+        const auto& c = *arbitro->chute();
+        chuteRecebido_ = true;
+        velocity = c.forca;
+        position = c.alvo;
+        efeito = c.efeito;
+        GetCantoBatedor();
+        if (auto* p = Batedor(); p && !p->correu) p->AnimaChute();
+    }
+}
+
+void GM_Gameplay_Multiplayer::SetPrepare() {
+    if (!arbitro || parado) return;
+    // The automatic keeper dives to the zone the keeping phone reported last (0 when its glove never moved).
+    if (automaticGk) Mergulhar(arbitro->zonaMergulho());
+    else if (auto* g = Goleiro(); g && !g->pulou) g->Provoca(0);
+}
+
+void GM_Gameplay_Multiplayer::SetKick() {
+    if (!arbitro || parado) return;
+    auto* b = Bola();
+    if (!b || b->chutou) return;  // the ball of a turn is struck once
+    pv->rpc("SetBatida_RPC");
+    position = match::Dispersar_Chute(position, jogC ? jogC->precisao_c : 0, velocity, maxPower, efeito);
+    GetCantoBatedor();
+    Vec3 dir = position - b->transform().position();
+    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
+    b->AddForce(dir, velocity, efeito);
+    if (Efeito_Valido(efeito)) pvBola->rpc("PlayAnimation", {int32_t(efeito)});
+}
+
+void GM_Gameplay_Multiplayer::Mergulhar(int zona) {
+    if (mergulhou_) return;
+    mergulhou_ = true;
+    cantoGK = zona;
+    if (auto* g = Goleiro()) g->DefesaAnim(zona);
+}
+
+void GM_Gameplay_Multiplayer::AnimaResultado(int result) {
+    if (!arbitro) return;
+    if (auto* p = Batedor()) p->AnimaResult(result);
+    if (auto* g = Goleiro()) g->AnimaResult(result);
+}
+
+void GM_Gameplay_Multiplayer::EndTurn(int result) {
+    if (!arbitro || parado || !emTurno_) return;
+    emTurno_ = false;
+    pv->rpc("SetEndTurn_RPC");
+    pvBola->rpc("PlayAnimation", {int32_t(4)});
+    if (auto* b = Bola()) pvBola->rpc("SetPosicao", {b->transform().position()});
+    resultBatida = result;
+    bool casa = casaBatendo;
+    bool eram = placar.alternadas;
+    int antes = casa ? placar.placarCasa : placar.placarFora;
+    bool decidido = arbitro->Resultado(result);
+    placar = arbitro->placar();
+    bool gol = (casa ? placar.placarCasa : placar.placarFora) > antes;
+    if (!gol) AnimaResultado(result);
+    pv->rpc(casa ? "AtualizaUI_Casa_RPC" : "AtualizaUI_Fora_RPC", {int32_t(turno), gol});
+    if (gol) pv->rpc("AtualizaPlacarUI_RPC", {int32_t(placar.placarCasa), int32_t(placar.placarFora)});
+    if (placar.alternadas && !eram) pv->rpc("SetAlternadas_RPC");
+    if (placar.alternadas || decidido) pv->rpc("SetFim_RPC", {decidido});
+    if (decidido) {
+        pv->rpc("SetFimJogo_RPC", {int32_t(placar.placarCasa), int32_t(placar.placarFora)});
+        return;
+    }
+    pv->rpc("SetCasaBatendo_RPC", {arbitro->casaBatendo()});
+    proximo_ = start_coroutine(WaitProximo());
+}
+
+engine::Task GM_Gameplay_Multiplayer::WaitProximo() {
+    co_await engine::wait_seconds(5);
+    pv->rpc("Fade_Out");
+    co_await engine::wait_seconds(1);
+    proximo_ = 0;
+    NextTurn();
+}
+
+void GM_Gameplay_Multiplayer::Parar() {
+    parado = true;
+    if (proximo_) stop_coroutine(proximo_);
+    proximo_ = 0;
+    emTurno_ = false;
+    startTimer = false;
+    DesativaBotoes();
+    clicavel = false;
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void GM_Gameplay_Multiplayer::MostraJoysticks(bool on) {
+    for (bool p : {true, false})
+        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
+}
+
+void GM_Gameplay_Multiplayer::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
+    for (auto* b : par)
+        if (b) b->set_interactable(usable);
+}
+
+void GM_Gameplay_Multiplayer::AtivaAtaque() {
+    if (uiManager) uiManager->AtivaAtaque(true);
+    SetaBotoes(btnChute, true);
+    if (alvo) {
+        alvo->set_active(true);
+        match::AtivaMarcador(*alvo.get(), false);
+        alvo->transform().set_position(base_alvo);
+    }
+    position = base_alvo;
+    GetCantoBatedor();
+    pv->rpc("SetPosition_RPC", {base_alvo});
+    if (uiManager) uiManager->MostraEfeito(0);
+}
+
+void GM_Gameplay_Multiplayer::AtivaDefesa() {
+    if (uiManager) uiManager->AtivaDefesa(true);
+    if (luva) {
+        luva->set_active(true);
+        match::AtivaMarcador(*luva.get(), false);
+        luva->transform().set_position(base_alvo);
+    }
+    for (auto* o : iconAutoGK)
+        if (o) o->color = colorAutoGK[1];
+    SetaBotoes(btnDefesa, false);
+}
+
+void GM_Gameplay_Multiplayer::DesativaBotoes() {
+    clicavel = false;
+    autorizado = false;
+    if (alvo) alvo->set_active(false);
+    if (luva) luva->set_active(false);
+    if (uiManager) uiManager->DesativaBtns();
+    for (auto* o : joystick)
+        if (o) o->release();
+    MostraJoysticks(false);
+}
+
+void GM_Gameplay_Multiplayer::ClickBatida() {
+    if (parado || !MeuChute() || !autorizado || chuteRecebido_) return;
+    SetaBotoes(btnChute, false);
+    auto* sl = SliderAtual();
+    float forca = sl ? sl->value() : float(match::Forca_Inicial(maxPower));
+    pv->rpc("SetVelocity_RPC", {forca, position});
+}
+
+void GM_Gameplay_Multiplayer::TrocaEfeito() {
+    if (parado || !MeuChute() || !autorizado || chuteRecebido_) return;
+    int novo = (efeito + 1) % 4;
+    pv->rpc("SetEfeito_RPC", {int32_t(novo)});
+    if (uiManager) uiManager->MostraEfeito(efeito);
+}
+
+void GM_Gameplay_Multiplayer::AtivaAlvo() {
+    if (alvo) match::AlternaMarcador(*alvo.get());
+}
+void GM_Gameplay_Multiplayer::AtivaLuva() {
+    if (luva) match::AlternaMarcador(*luva.get());
+}
+
+void GM_Gameplay_Multiplayer::Defender() {
+    if (parado || MeuChute() || automaticGk || !autorizado || mergulhou_ || batida_) return;
+    // Local controls off at once; the dive goes out as this phone's zone.
+    DesativaBotoes();
+    pv->rpc("Defender_RPC");
+}
+
+void GM_Gameplay_Multiplayer::ProvocaGK() {
+    if (parado || MeuChute() || !autorizado || mergulhou_) return;
+    pv->rpc("SetProvocacao_RPC");
+}
+
+void GM_Gameplay_Multiplayer::AutomaticGK() {
+    if (parado || MeuChute() || !autorizado || mergulhou_) return;
+    bool novo = !automaticGk;
+    pv->rpc("SetAutomaticGK_RPC", {novo});
+    SetaBotoes(btnDefesa, !automaticGk);
+    for (auto* o : iconAutoGK)
+        if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
+}
+
+void GM_Gameplay_Multiplayer::OlheiroGK() {
+    auto& guardiao = casaBatendo ? registro.visitante : registro.mandante;
+    if (!guardiao || !Olheiro_Online(guardiao->olheiro)) return;
+    DNA();
+}
+
+void GM_Gameplay_Multiplayer::DNA() {
+    if (!jogC) return;
+    int z = jogC->canto_preferido;
+    if (!Zona_Valida(z) || !canto[size_t(z)]) return;
+    match::MostraDica(*canto[size_t(z)]);
+}
+
+}  // namespace online

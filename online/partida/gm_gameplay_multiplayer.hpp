@@ -1,0 +1,163 @@
+#pragma once
+// The online match manager of "Multiplayer_Gameplay", on both phones. The host
+// decides everything through its referee (Arbitro_Online): each turn's kicker and
+// keeper, the whistle and the shot clock, who may send what; it flies the ball,
+// decides the kick, keeps the score under the knockout rule and tells the other
+// phone through the match's calls. Each phone sends only its own user's choices: the kicking
+// phone its aim, spin, power and kick; the keeping phone its glove zone, dive,
+// taunts and the automatic-keeper switch. Every call from the other phone is
+// checked (sender, turn, once, range) before it changes anything; a refused call
+// is logged and counted, and changes nothing.
+//
+// The other phone's ball, kicker and keeper only show: its ball follows the
+// positions the host streams, its figures play the states the host plays.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/modelos.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/net/net_client.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/orientation_pair.hpp"
+#include "engine/ui/slider.hpp"
+#include "match/interface_partida.hpp"
+#include "match/regras/regras_disputa.hpp"
+#include "online/partida/arbitro_online.hpp"
+
+namespace match {
+class Bola_Amistoso;
+class GK_Amistoso;
+class Player_Amistoso;
+class Torcida;
+}  // namespace match
+
+namespace online {
+
+class UI_Manager_Multiplayer;
+
+class GM_Gameplay_Multiplayer : public match::Interface_Partida {
+public:
+    // The shared match templates; the other phone's copies only show.
+    std::string prefBola = "Amistoso/Bola";
+    std::string prefGk = "Amistoso/GK";
+    std::string prefPlayerEsq = "Amistoso/Player_Esq";
+    std::string prefPlayerDir = "Amistoso/Player_Dir";
+    std::string prefAlvo = "Amistoso/Alvo";
+    std::string prefLuva = "Amistoso/Luva";
+    engine::Ref<> bola, gk, player;
+
+    std::vector<engine::ClipPtr> audioClip;  // 0 the authorisation whistle, 1 the final whistle
+    engine::AudioSource* audioSource = nullptr;
+    engine::ui::Pair<engine::UiImage*> iconEfeito, iconAutoGK;
+    engine::ui::Pair<engine::Button*> btnChute, btnDefesa, btnOlheiro;
+    engine::ui::Pair<engine::Slider*> sldForca;
+    engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
+    std::vector<engine::SpritePtr> imgEfeito;  // spin icons by code
+    UI_Manager_Multiplayer* uiManager = nullptr;
+    engine::net::NetView* pv = nullptr;  // the match's calls
+    engine::net::NetView *pvBola = nullptr, *pvBatedor = nullptr, *pvGoleiro = nullptr;  // the figures'
+    match::Torcida* torcida = nullptr;
+
+    float velocity = 0;
+    int maxPower = 16;  // before the first kicker: an average kicker's ceiling
+    int resultBatida = 0;
+    int turno = 0;
+    match::Placar_Disputa placar;  // the host's, and the guest's copy from the host's calls
+    int contaBatedorCasa = 0, contaBatedorFora = 0;
+    std::vector<int> indexCasa, indexFora;
+    data::Lista<data::Jogador> jogCasa, jogFora;
+
+    // The host's referee (null on the other phone).
+    std::unique_ptr<Arbitro_Online> arbitro;
+    Tempos_Partida tempos;  // its clock; the kick is made for a silent phone 3 s past the shot clock
+    // Shot clock (host).
+    bool timerStop = false, startTimer = false;
+    int minutes = 0, seconds = 0;
+
+    // What this phone knows of the turn.
+    bool partidaIniciada = false;  // play has begun (a win is credited from here)
+    bool parado = false;           // the opponent left or this phone leaves: no more turns, no waits
+    int recusadas = 0;             // calls refused by this phone
+
+    GM_Gameplay_Multiplayer();
+    void awake() override;
+    void start() override;
+    void update() override;
+    void fixed_update() override;
+    void on_destroy() override;
+
+    bool host() const;
+    // This phone's user kicks this turn (the host plays the home side).
+    bool MeuChute() const { return host() == casaBatendo; }
+
+    // The host's turn cycle.
+    void IniciaJogo();
+    void NextTurn();
+    void SetPrepare() override;  // the kicker's run-up: the automatic keeper's dive
+    void SetKick() override;     // the foot meets the ball
+    void EndTurn(int result) override;
+    void AnimaResultado(int result) override;
+    void Narrar(int codigo) override;
+    bool FimJogo() const override { return placar.fimJogo; }
+    bool CasaPerdeu() const override { return placar.placarCasa < placar.placarFora; }
+
+    // The buttons of the attack and defence controls.
+    void ClickBatida();
+    void TrocaEfeito();
+    void AtivaAlvo();
+    void AtivaLuva();
+    void Defender() override;  // the manual dive (button, or a tap with the manual keeper)
+    void ProvocaGK();
+    void AutomaticGK();
+    void OlheiroGK();
+    void DNA();
+
+    // Stops every wait of the match and the turn (the opponent left, this phone leaves).
+    void Parar();
+
+    match::Bola_Amistoso* Bola() const;
+    match::GK_Amistoso* Goleiro() const;
+    match::Player_Amistoso* Batedor() const;
+    int turnos_iniciados() const { return turnos_; }
+    bool chute_recebido() const { return chuteRecebido_; }
+    bool mergulhou() const { return mergulhou_; }
+
+private:
+    void Registrar();
+    // A refused call: logged, counted, nothing changes.
+    void Recusar(const engine::net::Call& c, const std::string& porque);
+    void FindJogs(int iCasa, int iFora);
+    void Figuras();
+    void SetNextAll(bool limpa);
+    void AtivaAtaque();
+    void AtivaDefesa();
+    void DesativaBotoes();
+    void MostraJoysticks(bool on);
+    void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
+    void Chutar(float forca, engine::Vec3 mira);  // the host's run-up with this kick
+    void Mergulhar(int zona);                     // the host's keeper dives, once a turn
+    void Turno(double dt);  // the host's turn clock, every frame
+    engine::Task WaitProximo();
+    engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
+
+    engine::TaskId proximo_ = 0;
+    bool primeiroTurno_ = true;   // the referee set up the first turn at the toss
+    bool emTurno_ = false;        // the host's clock of a turn runs
+    bool fadeIn_ = false, apitou_ = false, forcado_ = false;
+    bool chuteRecebido_ = false;   // the kick of this turn came (or was made for the phone)
+    bool mergulhou_ = false;       // the keeper dived this turn
+    bool batida_ = false;          // the foot met the ball this turn
+    bool aberto_ = false;          // authorised and not yet struck: the turn takes choices
+    int ultimoBatedor_ = -1, ultimoGoleiro_ = -1;  // the states the other phone was last told
+    int luvaEnviada_ = -1;         // the glove zone this keeping phone reported last
+    int enviosBola_ = 0;
+    float tempoBola_ = 0;
+    int turnos_ = 0;
+};
+
+GM_Gameplay_Multiplayer* gerente_online();
+
+}  // namespace online

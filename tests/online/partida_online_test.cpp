@@ -1,0 +1,632 @@
+// The online match played through the headless driver over a relay on loopback:
+// two game phones in this process (or a game host and a hand-driven raw guest that
+// forges calls) enter "Multiplayer_Gameplay" with the record filled as the scenes
+// before it fill it, run the intro and the toss, and take every kick.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/dados_jogo.hpp"
+#include "data/db_load_original.hpp"
+#include "engine/net/net_client.hpp"
+#include "engine/ui/input_field.hpp"
+#include "match/bola_amistoso.hpp"
+#include "match/figuras_amistoso.hpp"
+#include "match/partida_padrao.hpp"
+#include "match/regras/ordem_cobranca.hpp"
+#include "online/cenas_online.hpp"
+#include "online/partida/gm_gameplay_multiplayer.hpp"
+#include "online/partida/ui_manager_multiplayer.hpp"
+#include "online/protocolo/cliente_online.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "support/relay_harness.hpp"
+
+using namespace engine::net;
+using data::Dados_Jogo_Multiplayer;
+using online::GM_Gameplay_Multiplayer;
+using online::UI_Manager_Multiplayer;
+using penalti::testing::Driver;
+using penalti::testing::DriverOptions;
+using penalti::testing::RawPhone;
+using penalti::testing::RelayHarness;
+
+namespace {
+
+const std::string P = "Canvas_P/";
+const char* const Gameplay = online::cenas_apos_lobby[3];
+
+DriverOptions opcoes(bool paisagem) {
+    DriverOptions o;
+    o.scene = "Multiplayer_Lobby";
+    o.frame_time = 1.f / 30;
+    if (paisagem) o.width = 960, o.height = 540;
+    return o;
+}
+
+bool aberto(Driver& d, const std::string& caminho, const std::string& canvas = P) {
+    auto* o = d.find(canvas + caminho);
+    return o && o->active_in_hierarchy();
+}
+
+GM_Gameplay_Multiplayer* gm(Driver& d) { return d.engine().find_object_of_type<GM_Gameplay_Multiplayer>(); }
+UI_Manager_Multiplayer* ui(Driver& d) { return d.engine().find_object_of_type<UI_Manager_Multiplayer>(); }
+
+// What the line-up and kicking-order scenes leave in the record: two clubs of the
+// unedited data with their stored starters and the computer's orders.
+void preencher_registro(bool chuva) {
+    auto* db = data::DB_Load_Original::instance();
+    ASSERT_TRUE(db);
+    std::vector<std::shared_ptr<data::Clube_Copa>> clubes;
+    for (auto& c : db->clubes)
+        if (c && match::Titulares_Do_Clube(*c).size() == 11 && c->escalacao) clubes.push_back(c);
+    ASSERT_GE(clubes.size(), 2u);
+    using D = Dados_Jogo_Multiplayer;
+    D::mandante = clubes[0];
+    D::visitante = clubes[1];
+    D::escalaMdt = match::Titulares_Do_Clube(*D::mandante);
+    D::escalaVis = match::Titulares_Do_Clube(*D::visitante);
+    D::formacaoMdt.assign(D::mandante->escalacao->posicao.begin(), D::mandante->escalacao->posicao.end());
+    D::formacaoVis.assign(D::visitante->escalacao->posicao.begin(), D::visitante->escalacao->posicao.end());
+    D::ordemMdt = match::Camisas(match::Ordem_Por_Estilo(D::escalaMdt, D::mandante->tec_estilo));
+    D::ordemVis = match::Camisas(match::Ordem_Por_Estilo(D::escalaVis, D::visitante->tec_estilo));
+    D::kitCasa = "Casa";
+    D::kitFora = "Fora";
+    D::horario = 1;
+    D::clima = chuva ? 1 : 0;
+    D::estadio = D::mandante->estadio_ID;
+}
+
+void conectar(RelayHarness& relay, Driver& d, const std::string& apelido, const std::string& C) {
+    ASSERT_TRUE(d.press(C + "Inicio/Btn_Conectar"));
+    ASSERT_TRUE(relay.pump([&] { return aberto(d, "Painel_Login", C); }));
+    d.find(C + "Painel_Login/Card/Conteudo/Ipt_Nome")->get<engine::InputField>()->set_text(apelido);
+    relay.pump([] { return false; }, 0.2);
+}
+
+// The headless clock runs many times faster than the wall's: the relay's per-second
+// limits are widened to match (the flood row of the forged calls keeps the real ones).
+engine::net::RelayLimits limites_rapidos() {
+    engine::net::RelayLimits l;
+    l.calls_per_second *= 50;
+    l.call_burst *= 50;
+    l.frames_per_second *= 50;
+    l.frame_burst *= 50;
+    return l;
+}
+
+// Two game phones in one room, in the match scene.
+struct Partida {
+    RelayHarness relay{limites_rapidos()};
+    std::unique_ptr<Driver> host, guest;
+    std::string C = P;
+
+    void abrir(bool paisagem = false, bool chuva = false) {
+        ASSERT_TRUE(relay.ok()) << relay.error();
+        C = paisagem ? "Canvas_L/" : P;
+        host = std::make_unique<Driver>(opcoes(paisagem));
+        guest = std::make_unique<Driver>(opcoes(paisagem));
+        for (Driver* d : {host.get(), guest.get()}) {
+            relay.add(*d);
+            NetClient::of(d->engine()).set_address_override(relay.address());
+            d->seconds(1.2);
+        }
+        conectar(relay, *host, "Ana", C);
+        conectar(relay, *guest, "Bia", C);
+        ASSERT_TRUE(host->press(C + "Painel_Login/Card/Conteudo/Btn_Jogar"));
+        ASSERT_TRUE(relay.pump([&] { return NetClient::of(host->engine()).in_room(); }));
+        ASSERT_TRUE(guest->press(C + "Painel_Login/Card/Conteudo/Btn_Jogar"));
+        // The host takes both phones on to the club choice; the record is filled as the
+        // scenes after it would, and the host opens the match.
+        ASSERT_TRUE(relay.pump([&] {
+            return host->scene() == online::cenas_apos_lobby[0] && guest->scene() == online::cenas_apos_lobby[0];
+        }));
+        preencher_registro(chuva);
+        if (::testing::Test::HasFatalFailure()) return;
+        auto& n = NetClient::of(host->engine());
+        ASSERT_TRUE(n.load_scene(host->engine().scenes().index_of(Gameplay)));
+        ASSERT_TRUE(relay.pump([&] { return host->scene() == Gameplay && guest->scene() == Gameplay; }));
+    }
+    // Both phones on until the condition holds or this much game time passes.
+    bool ate(const std::function<bool()>& cond, double segundos = 60) {
+        double fim = host->engine().time().time + segundos;
+        return relay.pump([&] { return cond() || host->engine().time().time >= fim; }, 120) && cond();
+    }
+    void passo(double segundos) {
+        double fim = host->engine().time().time + segundos;
+        relay.pump([&] { return host->engine().time().time >= fim; }, 120);
+    }
+    Driver& de(bool doHost) { return doHost ? *host : *guest; }
+    // The phone that kicks this turn (the host plays the home side).
+    Driver& batedor() { return de(gm(*host)->casaBatendo); }
+    Driver& defensor() { return de(!gm(*host)->casaBatendo); }
+
+    // Through the intro and the toss: the host takes yellow, the winner kicks first.
+    void toss(bool escolher = true) {
+        ASSERT_TRUE(ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Cor", C); }, 40)) << "the toss never opened";
+        EXPECT_FALSE(guest->press(C + "Menu_Moeda/Escolha_Cor/Btn_Azul")) << "the guest chose the coin's colour";
+        ASSERT_TRUE(host->press(C + "Menu_Moeda/Escolha_Cor/Btn_Amarelo"));
+        ASSERT_TRUE(ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Batida", C) && aberto(*guest, "Menu_Moeda/Escolha_Batida", C); }, 20));
+        bool hostVenceu = ui(*host)->HostVenceu();
+        EXPECT_EQ(ui(*guest)->HostVenceu(), hostVenceu);
+        if (escolher) {
+            EXPECT_FALSE(de(!hostVenceu).press(C + "Menu_Moeda/Escolha_Batida/Btn_Bater")) << "the loser chose";
+            ASSERT_TRUE(de(hostVenceu).press(C + "Menu_Moeda/Escolha_Batida/Btn_Bater"));
+        }
+        ASSERT_TRUE(ate([&] { return gm(*host)->partidaIniciada && gm(*guest)->partidaIniciada; }, 30));
+    }
+    // Waits for the whistle of the next turn: the kicker's attack and the keeper's defence shown.
+    bool apito() {
+        return ate([&] {
+            auto* g = gm(*host);
+            return g->placar.fimJogo || (aberto(batedor(), "Ataque", C) && aberto(defensor(), "Defesa", C));
+        }, 30);
+    }
+    // Waits until the turn's kick has its result and the next turn is set up (or the end).
+    bool fim_do_turno(int turnos) {
+        return ate([&] {
+            auto* g = gm(*host);
+            return !g || g->placar.fimJogo || g->turnos_iniciados() > turnos;
+        }, 60) && gm(*host);
+    }
+};
+
+class PartidaOnline : public ::testing::Test, public Partida {};
+
+}  // namespace
+
+TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
+    abrir(false, true);
+    if (HasFatalFailure()) return;
+    toss();
+    if (HasFatalFailure()) return;
+    auto* gh = gm(*host);
+    auto* gg = gm(*guest);
+    EXPECT_EQ(gh->casaBatendo, gg->casaBatendo) << "the phones disagree on who kicks first";
+    EXPECT_TRUE(gh->chuva && gh->chuva->active_self()) << "the host's rain did not reach the pitch";
+
+    int manual = 0, automatico = 0, sem_entrada = 0;
+    for (int k = 0; k < 30 && !gh->placar.fimJogo; ++k) {
+        SCOPED_TRACE("kick " + std::to_string(k + 1));
+        if (!apito()) {
+            for (auto& e : host->log().entries()) std::printf("H %s\n", e.text.c_str());
+            for (auto& e : guest->log().entries()) std::printf("G %s\n", e.text.c_str());
+            FAIL() << "the whistle never came";
+        }
+        if (gh->placar.fimJogo) break;
+        int turnos = gh->turnos_iniciados();
+        EXPECT_EQ(gg->jogC ? gg->jogC->jogador_id : 0, gh->jogC->jogador_id) << "the phones show other kickers";
+        EXPECT_EQ(gg->jogG ? gg->jogG->jogador_id : 0, gh->jogG->jogador_id);
+        Driver& bat = batedor();
+        Driver& def = defensor();
+        if (k == 2) {
+            // No input at all: the clock runs out and the kicking phone kicks with what it holds.
+            ++sem_entrada;
+        } else {
+            if (k % 3 == 1) {
+                // The keeper by hand: automatic off, then the dive before the kick.
+                ASSERT_TRUE(def.press(C + "Defesa/Btn_AutoGK"));
+                ASSERT_TRUE(ate([&] { return !gh->automaticGk; }, 2));
+                ASSERT_TRUE(def.press(C + "Defesa/Btn_Defesa"));
+                ASSERT_TRUE(ate([&] { return gh->mergulhou(); }, 2)) << "the manual dive never reached the host";
+                ++manual;
+            } else {
+                ++automatico;
+            }
+            if (k % 2 == 0) ASSERT_TRUE(bat.press(C + "Ataque/Btn_Efeito"));
+            ASSERT_TRUE(gg->bola);
+            const float x0 = gg->bola->transform().position().x;
+            ASSERT_TRUE(bat.press(C + "Ataque/Btn_Chute"));
+            EXPECT_FALSE(bat.press(C + "Ataque/Btn_Chute")) << "the kick button took a second kick";
+            // The guest's ball only shows, and it shows the host's flight.
+            ASSERT_TRUE(ate([&] { return gh->jogando; }, 10));
+            passo(0.3);
+            ASSERT_TRUE(gh->bola && gg->bola);
+            EXPECT_GT(gg->bola->transform().position().x, x0 + 1) << "the guest's ball never left the spot";
+            // Where the host's ball came to rest, the guest's stands.
+            ASSERT_TRUE(ate([&] { return !gh->jogando; }, 15));
+            passo(0.2);
+            EXPECT_LT((gh->bola->transform().position() - gg->bola->transform().position()).length(), 0.5f)
+                << "the guest's ball is not where the host's is";
+        }
+        if (!fim_do_turno(turnos)) {
+            for (auto& e : host->log().entries()) if (e.level != engine::log::Level::Info || e.text.find("Multiplayer") != std::string::npos || e.text.find("Online") != std::string::npos) std::printf("H %s\n", e.text.c_str());
+            FAIL() << "the turn never ended in " << host->scene();
+        }
+        // The guest's score is the host's as soon as the host's calls arrive.
+        ate([&] { return gg->placar.placarCasa == gh->placar.placarCasa && gg->placar.placarFora == gh->placar.placarFora; }, 1);
+        EXPECT_EQ(gg->placar.placarCasa, gh->placar.placarCasa);
+        EXPECT_EQ(gg->placar.placarFora, gh->placar.placarFora);
+    }
+    for (auto& e : guest->log().entries()) if (e.text.find("refused") != std::string::npos || e.text.find("dropped") != std::string::npos) ADD_FAILURE() << "G " << e.text;
+    ASSERT_TRUE(gh->placar.fimJogo) << "no result after thirty kicks";
+    EXPECT_GE(manual, 1);
+    EXPECT_GE(automatico, 1);
+    EXPECT_EQ(sem_entrada, 1);
+    // The knockout rule: decided, never level; the guest's score is the host's.
+    ASSERT_TRUE(ate([&] { return gg->placar.fimJogo; }, 5));
+    const auto& p = gh->placar;
+    EXPECT_NE(p.placarCasa, p.placarFora);
+    if (!p.alternadas) EXPECT_TRUE(match::Fora_De_Alcance(p));
+    else EXPECT_EQ(p.contaBatidaCasa, p.contaBatidaFora);
+    EXPECT_EQ(gg->placar.placarCasa, p.placarCasa);
+    EXPECT_EQ(gg->placar.placarFora, p.placarFora);
+    EXPECT_EQ(gh->recusadas + gg->recusadas, 0) << "an honest match had calls refused";
+    for (auto& e : host->log().entries()) if (e.text.find("refused") != std::string::npos || e.text.find("dropped") != std::string::npos) ADD_FAILURE() << e.text;
+    EXPECT_TRUE(host->log().contains("the host kicks for it") == false) << "a live phone was kicked for";
+
+    // The end panel on both phones, one win credited to the winner's phone.
+    ASSERT_TRUE(ate([&] { return aberto(*host, "Fim", C) && aberto(*guest, "Fim", C); }, 6));
+    EXPECT_EQ(host->text(C + "Fim/Card/Placar_Mdt"), std::to_string(p.placarCasa));
+    EXPECT_EQ(guest->text(C + "Fim/Card/Placar_Mdt"), std::to_string(p.placarCasa));
+    EXPECT_EQ(guest->text(C + "Fim/Card/Placar_Vis"), std::to_string(p.placarFora));
+    EXPECT_EQ(ui(*host)->vitoriasCreditadas + ui(*guest)->vitoriasCreditadas, 1);
+    EXPECT_EQ(ui(p.placarCasa > p.placarFora ? *host : *guest)->vitoriasCreditadas, 1);
+
+    // Both leave; the other's leaving after the final whistle shows no panel.
+    ASSERT_TRUE(host->press(C + "Fim/Card/Btn_Sair"));
+    ASSERT_TRUE(ate([&] { return host->scene() == online::cena_lobby; }, 10));
+    passo(1);
+    EXPECT_FALSE(aberto(*guest, "pAdvExit", C)) << "a decided match showed the opponent-left panel";
+    ASSERT_TRUE(guest->press(C + "Fim/Card/Btn_Sair"));
+    ASSERT_TRUE(ate([&] { return guest->scene() == online::cena_lobby; }, 10));
+    EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
+    EXPECT_EQ(ui(*host) == nullptr, true);
+}
+
+// ---------------------------------------------------------------------------
+// A raw phone plays the guest in the match and forges calls.
+
+namespace {
+
+struct MesaPartida {
+    RelayHarness relay{limites_rapidos()};
+    std::unique_ptr<Driver> d;
+    RawPhone* raw = nullptr;
+    uint32_t passo = 0;
+
+    void abrir() {
+        ASSERT_TRUE(relay.ok()) << relay.error();
+        d = std::make_unique<Driver>(opcoes(false));
+        relay.add(*d);
+        NetClient::of(d->engine()).set_address_override(relay.address());
+        d->seconds(1.2);
+        conectar(relay, *d, "Ana", P);
+        ASSERT_TRUE(d->press(P + "Painel_Login/Card/Conteudo/Btn_Jogar"));
+        ASSERT_TRUE(relay.pump([&] { return NetClient::of(d->engine()).in_room(); }));
+        raw = &relay.welcomed_phone(online::impressao_dados_originais(), "Raw");
+        raw->conn.send(JoinRandom{});
+        ASSERT_TRUE(relay.pump([&] { return d->scene() == online::cenas_apos_lobby[0] && raw->last<SceneLoad>(); }));
+        seguir();
+        preencher_registro(false);
+        if (::testing::Test::HasFatalFailure()) return;
+        int antes = raw->count<SceneLoad>();
+        ASSERT_TRUE(NetClient::of(d->engine()).load_scene(d->engine().scenes().index_of(Gameplay)));
+        ASSERT_TRUE(relay.pump([&] { return d->scene() == Gameplay && raw->count<SceneLoad>() > antes; }));
+        seguir();
+        chamar(online::vistas::partida, "StartVis", {std::string("Raw")});
+    }
+    void seguir() {
+        passo = raw->last<SceneLoad>()->step;
+        raw->conn.send(SceneReady{passo});
+    }
+    void chamar(const char* vista, const char* nome, Args args = {}, int delta = 0) {
+        raw->conn.send(CallOut{passo + uint32_t(delta), vista, nome, std::move(args)});
+    }
+    bool ate(const std::function<bool()>& cond, double segundos = 60) {
+        double fim = d->engine().time().time + segundos;
+        return relay.pump([&] { return cond() || d->engine().time().time >= fim; }, 60) && cond();
+    }
+    // The host's last call of this name, as the raw phone received it.
+    bool recebeu(const char* nome) {
+        for (auto& m : raw->got)
+            if (auto* c = std::get_if<CallIn>(&m); c && c->name == nome) return true;
+        return false;
+    }
+};
+
+struct Forjada {
+    const char* what;
+    const char* vista;
+    const char* nome;
+    Args args;
+    const char* log;  // what the host's log says of it
+    int delta = 0;    // the scene step, from the room's
+};
+
+void injetar(MesaPartida& m, const std::vector<Forjada>& linhas) {
+    for (auto& f : linhas) {
+        int antes = m.d->log().count(f.log);
+        m.chamar(f.vista, f.nome, f.args, f.delta);
+        EXPECT_TRUE(m.relay.pump([&] { return m.d->log().count(f.log) > antes; }, 3))
+            << f.what << ": the host did not log \"" << f.log << "\"";
+    }
+}
+
+}  // namespace
+
+TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestRecordStands) {
+    using namespace online::vistas;
+    using V = engine::Vec3;
+    MesaPartida m;
+    m.abrir();
+    if (HasFatalFailure()) return;
+    auto* g = gm(*m.d);
+    auto* u = ui(*m.d);
+    ASSERT_TRUE(m.ate([&] { return u->startIntro; }, 5)) << "the raw guest's start never opened the intro";
+
+    // Before the toss: the host's calls, a second start, wrong types, choices out of phase.
+    injetar(m, {
+        {"the host's narration", partida, "Narracao", {int32_t(5)}, "Narracao dropped: only the host sends it"},
+        {"the host's kicker pick", partida, "FindJogs", {int32_t(3), int32_t(4)}, "FindJogs dropped: only the host sends it"},
+        {"the coin's colour", partida, "SetEscolhaMoeda", {int32_t(1)}, "SetEscolhaMoeda dropped: only the host sends it"},
+        {"the final whistle", partida, "SetFimJogo_RPC", {int32_t(0), int32_t(9)}, "SetFimJogo_RPC dropped: only the host sends it"},
+        {"a host's figure state", goleiro, "PlayAnim", {int32_t(3)}, "PlayAnim dropped: only the host sends it"},
+        {"the ball's position", bola, "SetPosicao", {V{60, 1, 0}}, "SetPosicao dropped: only the host sends it"},
+        {"a second start", partida, "StartVis", {std::string("Again")}, "StartVis from the guest refused: already started"},
+        {"a spin as text", partida, "SetEfeito_RPC", {std::string("3")}, "SetEfeito_RPC dropped: argument 1 must be"},
+        {"a kick without its aim", partida, "SetVelocity_RPC", {12.f}, "SetVelocity_RPC dropped: takes 2 arguments"},
+        {"a toggle without its value", partida, "SetAutomaticGK_RPC", {}, "SetAutomaticGK_RPC dropped: takes 1 arguments"},
+        {"the choice before the coin", partida, "SetEscolhaBatida", {true, true}, "SetEscolhaBatida from the guest refused: before the toss"},
+        {"a kick before any turn", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: no turn is running"},
+        {"a call of the line-up scene", escalacao, "SetEscalaVis", {}, "SetEscalaVis dropped: belongs to the line-up"},
+        {"a call of the scene before", selecao, "SetOkVis", {int32_t(0), int32_t(0), int32_t(1)}, "SetOkVis dropped: belongs to the club choice"},
+    });
+    // A call stamped with a step the room has left is dropped by the relay, never run.
+    m.chamar(partida, "SetProvocacao_RPC", {}, -1);
+
+    // The toss: the host takes yellow; the loser's choice changes nothing, the winner's once.
+    ASSERT_TRUE(m.ate([&] { return aberto(*m.d, "Menu_Moeda/Escolha_Cor"); }, 40));
+    ASSERT_TRUE(m.d->press(P + "Menu_Moeda/Escolha_Cor/Btn_Amarelo"));
+    ASSERT_TRUE(m.ate([&] { return aberto(*m.d, "Menu_Moeda/Escolha_Batida"); }, 20));
+    ASSERT_TRUE(m.ate([&] { return m.recebeu("SetEscolhaVenc"); }, 2));
+    bool guest_chuta;
+    if (u->HostVenceu()) {
+        injetar(m, {{"the loser's choice", partida, "SetEscolhaBatida", {true, true},
+                     "SetEscolhaBatida dropped: only the toss winner's phone sends it"}});
+        ASSERT_TRUE(m.d->press(P + "Menu_Moeda/Escolha_Batida/Btn_Defender"));
+        guest_chuta = true;
+    } else {
+        // The second argument claims the host; the relay's stamp says the guest.
+        m.chamar(partida, "SetEscolhaBatida", {true, true});
+        ASSERT_TRUE(m.ate([&] { return u->escolhaFeita; }, 3));
+        injetar(m, {{"a second choice", partida, "SetEscolhaBatida", {false, false},
+                     "SetEscolhaBatida from the guest refused: the choice is already made"}});
+        guest_chuta = true;
+    }
+    ASSERT_TRUE(m.ate([&] { return g->turnos_iniciados() == 1; }, 20));
+    EXPECT_EQ(g->casaBatendo, !guest_chuta) << "the guest's claim to be the host was believed";
+
+    // The guest kicks first. Before the whistle: no kick; then bad numbers; then one kick only.
+    injetar(m, {
+        {"a kick before the whistle", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: the referee has not whistled"},
+        {"a dive by the kicker", partida, "SetCantoGK", {int32_t(4)}, "SetCantoGK dropped: only the defender's phone sends it"},
+        {"the keeper's switch by the kicker", partida, "SetAutomaticGK_RPC", {false}, "SetAutomaticGK_RPC dropped: only the defender's phone sends it"},
+    });
+    ASSERT_TRUE(m.ate([&] { return g->autorizado; }, 10));
+    injetar(m, {
+        {"a spin out of range", partida, "SetEfeito_RPC", {int32_t(7)}, "SetEfeito_RPC from the guest refused: spin out of range"},
+        {"a power past the ceiling", partida, "SetVelocity_RPC", {500.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: power"},
+        {"a negative power", partida, "SetVelocity_RPC", {-3.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: power"},
+        {"an aim over the stands", partida, "SetVelocity_RPC", {12.f, V{49.9f, 40, 0}}, "SetVelocity_RPC from the guest refused: an aim outside the goal's reach"},
+        {"an aim wide of the posts", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, -30}}, "SetVelocity_RPC from the guest refused: an aim outside the goal's reach"},
+        {"an aim position far from the goal", partida, "SetPosition_RPC", {V{10, 2, 0}}, "SetPosition_RPC from the guest refused"},
+        {"a glove zone from the kicker", partida, "SetLuvaGK", {int32_t(3)}, "SetLuvaGK dropped: only the defender's phone sends it"},
+    });
+    EXPECT_EQ(g->efeito, 0);
+    EXPECT_FALSE(g->chute_recebido()) << "a refused kick was taken";
+    m.chamar(partida, "SetEfeito_RPC", {int32_t(2)});
+    ASSERT_TRUE(m.ate([&] { return g->efeito == 2; }, 2)) << "the kicker's honest spin was refused";
+    m.chamar(partida, "SetVelocity_RPC", {12.f, V{49.9f, 1, 5}});
+    ASSERT_TRUE(m.ate([&] { return g->chute_recebido(); }, 2)) << "the kicker's honest kick was refused";
+    injetar(m, {
+        {"a second kick", partida, "SetVelocity_RPC", {20.f, V{49.9f, 5, -7}}, "SetVelocity_RPC from the guest refused: this turn's kick is already taken"},
+        {"a spin after the kick", partida, "SetEfeito_RPC", {int32_t(3)}, "SetEfeito_RPC from the guest refused"},
+    });
+    EXPECT_EQ(g->velocity, 12.f);
+    EXPECT_EQ(g->efeito, 2);
+
+    // The guest keeps goal next: the host's side of the turn is refused, and the keeper's own calls are checked.
+    int placar = g->placar.placarFora;
+    ASSERT_TRUE(m.ate([&] { return g->turnos_iniciados() == 2; }, 30)) << "the second turn never came";
+    EXPECT_TRUE(g->casaBatendo);
+    EXPECT_GE(g->placar.placarFora, placar);
+    ASSERT_TRUE(m.ate([&] { return g->autorizado; }, 10));
+    injetar(m, {
+        {"the host's kick by the guest", partida, "SetVelocity_RPC", {20.f, V{49.9f, 2, 0}}, "SetVelocity_RPC dropped: only the kicker's phone sends it"},
+        {"the host's forced kick", partida, "SetAnimaChute_RPC", {}, "SetAnimaChute_RPC dropped: only the host sends it"},
+        {"a spin for the host's kick", partida, "SetEfeito_RPC", {int32_t(1)}, "SetEfeito_RPC dropped: only the kicker's phone sends it"},
+        {"the score by the guest", partida, "AtualizaPlacarUI_RPC", {int32_t(0), int32_t(5)}, "AtualizaPlacarUI_RPC dropped: only the host sends it"},
+    });
+    injetar(m, {
+        {"a dive zone out of range", partida, "SetCantoGK", {int32_t(9)}, "SetCantoGK from the guest refused: zone out of range"},
+        {"a glove zone out of range", partida, "SetLuvaGK", {int32_t(-1)}, "SetLuvaGK from the guest refused: zone out of range"},
+        {"a dive while the keeper is automatic", partida, "SetCantoGK", {int32_t(3)}, "SetCantoGK from the guest refused: the keeper is automatic"},
+    });
+    EXPECT_EQ(g->efeito, 0);
+    EXPECT_FALSE(g->mergulhou());
+    // The switch carries its value: two "off" calls leave it off.
+    m.chamar(partida, "SetAutomaticGK_RPC", {false});
+    m.chamar(partida, "SetAutomaticGK_RPC", {false});
+    ASSERT_TRUE(m.ate([&] { return !g->automaticGk; }, 2));
+    m.chamar(partida, "SetCantoGK", {int32_t(6)});
+    ASSERT_TRUE(m.ate([&] { return g->mergulhou(); }, 2)) << "the keeper's honest dive was refused";
+    EXPECT_EQ(g->cantoGK, 6);
+    EXPECT_FALSE(g->automaticGk);
+    injetar(m, {
+        {"a second dive", partida, "SetCantoGK", {int32_t(2)}, "SetCantoGK from the guest refused: the keeper has already dived this turn"},
+        {"a taunt after the dive", partida, "SetProvocacao_RPC", {}, "SetProvocacao_RPC from the guest refused: no taunt now"},
+        {"the switch after the dive", partida, "SetAutomaticGK_RPC", {true}, "SetAutomaticGK_RPC from the guest refused: the keeper has already dived"},
+    });
+    EXPECT_EQ(g->cantoGK, 6);
+
+    // The relay is still up and the honest host still holds the room.
+    auto& novo = m.relay.welcomed_phone(online::impressao_dados_originais(), "Nova");
+    EXPECT_TRUE(novo.conn.ready()) << "the relay went down";
+    EXPECT_EQ(m.d->scene(), Gameplay);
+    EXPECT_FALSE(aberto(*m.d, "pAdvExit")) << "the forged calls ended the match";
+}
+
+// ---------------------------------------------------------------------------
+// Leaving and losing the connection
+
+TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneNeverHangs) {
+    enum class Quem { GuestSai, GuestMorto, HostMorto, Relay };
+    enum class Quando { Intro, Chutando, Defendendo };
+    struct Caso {
+        const char* what;
+        Quem quem;
+        Quando quando;
+    } casos[] = {
+        {"the guest leaves in the intro", Quem::GuestSai, Quando::Intro},
+        {"the guest leaves while kicking", Quem::GuestSai, Quando::Chutando},
+        {"the guest is killed while keeping", Quem::GuestMorto, Quando::Defendendo},
+        {"the guest is killed while kicking", Quem::GuestMorto, Quando::Chutando},
+        {"the host is killed while keeping", Quem::HostMorto, Quando::Defendendo},
+        {"the relay goes while the host kicks", Quem::Relay, Quando::Chutando},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.what);
+        Partida s;
+        s.abrir();
+        if (::testing::Test::HasFatalFailure()) return;
+        bool intro = c.quando == Quando::Intro;
+        if (intro) {
+            ASSERT_TRUE(s.ate([&] { return ui(*s.host)->startIntro && ui(*s.guest)->startIntro; }, 10));
+            s.passo(6);
+        } else {
+            s.toss();
+            if (::testing::Test::HasFatalFailure()) return;
+            // Play kicks until the phone that goes has the role of the case.
+            bool sai_host = c.quem == Quem::HostMorto || c.quem == Quem::Relay;
+            for (int k = 0; k < 4; ++k) {
+                ASSERT_TRUE(s.apito());
+                bool kicking = &s.batedor() == (sai_host ? s.host.get() : s.guest.get());
+                if (kicking == (c.quando == Quando::Chutando)) break;
+                int t = gm(*s.host)->turnos_iniciados();
+                ASSERT_TRUE(s.batedor().press(s.C + "Ataque/Btn_Chute"));
+                ASSERT_TRUE(s.fim_do_turno(t));
+            }
+        }
+        if (c.quem == Quem::Relay) {
+            s.relay.server().shutdown();
+            ASSERT_TRUE(s.relay.pump([&] { return s.host->scene() == online::cena_lobby && s.guest->scene() == online::cena_lobby; }, 20));
+            EXPECT_EQ(s.host->engine().time().time_scale, 1.f);
+            EXPECT_EQ(s.guest->engine().time().time_scale, 1.f);
+            continue;
+        }
+        bool sai_host = c.quem == Quem::HostMorto;
+        auto& fica = sai_host ? s.guest : s.host;
+        auto& sai = sai_host ? s.host : s.guest;
+        int turnos = gm(*s.host)->turnos_iniciados();
+        if (c.quem == Quem::GuestSai) {
+            ASSERT_TRUE(sai->press(s.C + "Btn_Sair"));
+            ASSERT_TRUE(aberto(*sai, "pExit", s.C));
+            ASSERT_TRUE(sai->press(s.C + "pExit/Card/Conteudo/Btn_Sim"));
+            ASSERT_TRUE(s.relay.pump([&] { return sai->scene() == online::cena_lobby; }, 10));
+        } else {
+            // The process is gone without a word; the relay hears the silence. The phone that
+            // stays keeps its connection but its game clock is held meanwhile, so its match
+            // does not play on to the end while the wall clock runs out the silence.
+            size_t antes = s.relay.server().relay().peers();
+            s.relay.remove(*sai);
+            sai.reset();
+            fica->engine().time().time_scale = 0;
+            ASSERT_TRUE(s.relay.pump([&] { return s.relay.server().relay().peers() < antes; }, 20)) << "the relay never noticed";
+            fica->engine().time().time_scale = 1;
+        }
+        ASSERT_TRUE(s.relay.pump([&] { return aberto(*fica, "pAdvExit", s.C); }, 20)) << "the other phone never heard it";
+        auto* g = gm(*fica);
+        auto* u = ui(*fica);
+        EXPECT_TRUE(g->parado) << "the engine ran on";
+        EXPECT_EQ(u->vitoriasCreditadas, intro ? 0 : 1) << "a win before play began, or more than one";
+        // Nothing waits or runs on: no turn, no forced kick, no second credit.
+        double fim = fica->engine().time().time + 40;
+        s.relay.pump([&] { return fica->engine().time().time >= fim; }, 30);
+        if (!sai_host) EXPECT_EQ(gm(*fica)->turnos_iniciados(), turnos);
+        EXPECT_EQ(u->vitoriasCreditadas, intro ? 0 : 1);
+        EXPECT_FALSE(aberto(*fica, "Ataque", s.C));
+        EXPECT_FALSE(aberto(*fica, "Defesa", s.C));
+        ASSERT_TRUE(fica->press(s.C + "pAdvExit/Card/Conteudo/Btn_OK"));
+        ASSERT_TRUE(s.relay.pump([&] { return fica->scene() == online::cena_lobby; }, 10));
+        EXPECT_EQ(fica->engine().time().time_scale, 1.f);
+        EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
+    }
+}
+
+// The gallery: the intro's sheet, the toss, the kicker's and the keeper's phones in a
+// turn, the ball in flight on the guest's display, the end panel, the opponent gone.
+TEST(PartidaCapturas, Cenas) {
+    const char* pasta = std::getenv("PENALTI_SCREENSHOTS");
+    if (!pasta) GTEST_SKIP() << "set PENALTI_SCREENSHOTS to a folder to write the gallery";
+    for (bool paisagem : {false, true}) {
+        Partida s;
+        s.abrir(paisagem, true);
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::string& C = s.C;
+        auto foto = [&](Driver& d, const std::string& nome) {
+            std::string f = std::string(pasta) + "/online_partida_" + nome + (paisagem ? "_landscape.png" : "_portrait.png");
+            ASSERT_TRUE(engine::render_screenshot(d.engine(), f));
+        };
+        ASSERT_TRUE(s.ate([&] { return aberto(*s.guest, "Intro/Escalacao", C); }, 20));
+        s.passo(1.5);
+        foto(*s.guest, "escalacao");
+        ASSERT_TRUE(s.ate([&] { return aberto(*s.host, "Menu_Moeda/Escolha_Cor", C); }, 30));
+        s.passo(0.8);
+        foto(*s.host, "moeda");
+        s.toss();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(s.apito());
+        s.passo(0.5);
+        foto(s.batedor(), "ataque");
+        foto(s.defensor(), "defesa");
+        Driver& def = s.defensor();
+        ASSERT_TRUE(s.batedor().press(C + "Ataque/Btn_Chute"));
+        ASSERT_TRUE(s.ate([&] { return gm(*s.host)->jogando; }, 10));
+        s.passo(0.12);
+        foto(*s.guest, "voo");
+        (void)def;
+        // Through to the end: every kick taken at once.
+        for (int k = 0; k < 30 && !gm(*s.host)->placar.fimJogo; ++k) {
+            int t = gm(*s.host)->turnos_iniciados();
+            ASSERT_TRUE(s.fim_do_turno(t));
+            if (gm(*s.host)->placar.fimJogo) break;
+            ASSERT_TRUE(s.apito());
+            if (gm(*s.host)->placar.fimJogo) break;
+            ASSERT_TRUE(s.batedor().press(C + "Ataque/Btn_Chute"));
+        }
+        ASSERT_TRUE(s.ate([&] { return aberto(*s.guest, "Fim", C); }, 10));
+        s.passo(1);
+        foto(*s.guest, "fim");
+    }
+    // The opponent gone mid-match.
+    Partida s;
+    s.abrir();
+    if (::testing::Test::HasFatalFailure()) return;
+    s.toss();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(s.apito());
+    s.guest->engine().system<NetClient>()->disconnect();
+    ASSERT_TRUE(s.relay.pump([&] { return aberto(*s.host, "pAdvExit"); }, 20));
+    s.passo(1);
+    ASSERT_TRUE(engine::render_screenshot(s.host->engine(), std::string(pasta) + "/online_partida_adversario_saiu_portrait.png"));
+}
+
+// Nobody chooses: past its limit the coin's colour is blue, and past the choice's limit the
+// toss winner kicks first; both phones agree and play starts.
+TEST_F(PartidaOnline, TheTossFallsToItsDefaultsWhenNobodyChooses) {
+    abrir();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Cor", C); }, 40));
+    ASSERT_TRUE(ate([&] { return ui(*host)->caracoroaEscolha >= 0 && ui(*guest)->caracoroaEscolha >= 0; }, 20))
+        << "the colour never fell to its default";
+    EXPECT_EQ(ui(*host)->caracoroaEscolha, 0);
+    EXPECT_EQ(ui(*guest)->caracoroaEscolha, 0);
+    ASSERT_TRUE(ate([&] { return gm(*host)->partidaIniciada && gm(*guest)->partidaIniciada; }, 40))
+        << "the choice never fell to its default";
+    bool hostVenceu = ui(*host)->HostVenceu();
+    EXPECT_EQ(gm(*host)->casaBatendo, hostVenceu) << "the winner does not kick first";
+    EXPECT_EQ(gm(*guest)->casaBatendo, hostVenceu);
+    EXPECT_TRUE(host->log().contains("did not choose in time"));
+    ASSERT_TRUE(apito());
+    EXPECT_EQ(gm(*host)->recusadas + gm(*guest)->recusadas, 0);
+}
