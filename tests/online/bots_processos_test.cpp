@@ -68,6 +68,17 @@ TEST(BotsProcessos, TwoScriptedGamesSetUpOneMatchAndTheirRecordsAgree) {
                        "--bot", papel, "--bot-seed", "1", "--record", registro(papel), "--pace", "8"});
     };
     pid_t host = jogo("host");
+    // The guest starts once the host is in its room: a host slower to start would otherwise
+    // find the guest's room first and the two scripts would play each other's side.
+    auto log_host = pasta.path() / "host" / "penalti.log";
+    bool na_sala = false;
+    for (int i = 0; i < 1200 && !na_sala; ++i) {
+        std::ifstream in(log_host);
+        std::string l;
+        while (!na_sala && std::getline(in, l)) na_sala = l.rfind("Current room: ", 0) == 0;
+        if (!na_sala) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(na_sala) << "the host never reached its room";
     pid_t guest = jogo("guest");
     int rh = esperar(host, 120), rg = esperar(guest, 30);
     kill(relay, SIGTERM);
@@ -86,8 +97,9 @@ TEST(BotsProcessos, TwoScriptedGamesSetUpOneMatchAndTheirRecordsAgree) {
     // The first to press play makes the room; on a slow machine that may be either game.
     EXPECT_NE(h["papel"], g["papel"]) << "both games, or neither, were the host";
     EXPECT_EQ(h["fim"], "Multiplayer_Gameplay");
-    for (auto& [campo, valor] : h.items())
+    for (auto& [campo, valor] : h.items()) {
         if (campo != "papel") EXPECT_EQ(valor, g[campo]) << campo << " differs between the phones";
+    }
     EXPECT_NE(h["mandante"], h["visitante"]);
     EXPECT_EQ(h["clima"], 1) << "the host's rain";
     EXPECT_EQ(h["horario"], 1) << "the host's night";
