@@ -86,23 +86,7 @@ void GM_Gameplay_Multiplayer::start() {
     if (!uiManager) uiManager = object().get<UI_Manager_Multiplayer>();
     if (!audioSource) audioSource = object().get<engine::AudioSource>();
     if (auto* t = engine::app().find_with_tag("Torcida")) torcida = t->get<match::Torcida>();
-    for (bool p : {true, false})
-        if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
-
-    auto& s = engine::settings();
-    if (s.has_key("JoystickType")) {
-        const auto guardados = shell::Controles_Guardados::ler();
-        typeJoy = guardados.tipo;
-        speedJoy = guardados.velocidade;
-    } else {
-        s.set_int("JoystickType", 0);
-        s.set_float("JoystickSpeed", 20.f);
-        typeJoy = 0;
-        speedJoy = 20;
-    }
-    ModeChanged(typeJoy);
-    for (auto* o : joy)
-        if (o) o->set_active(false);
+    IniciaControles();  // the stored controls, read as every match reads them
     if (auto* a = shell::AudioManager::instance()) a->SetAudioFX(a->audioFX);
 
     if (host()) {
@@ -112,10 +96,7 @@ void GM_Gameplay_Multiplayer::start() {
                                                    Dados_Jogo_Multiplayer::escalaVis, Dados_Jogo_Multiplayer::ordemVis,
                                                    tempos);
     }
-    cameraGame = camera.of(portrait);
-    if (iluminaDia) iluminaDia->set_active(registro.horario == 0);
-    if (iluminaNoite) iluminaNoite->set_active(registro.horario == 1);
-    if (chuva) chuva->set_active(registro.clima == 1);
+    AplicaClima();
 }
 
 void GM_Gameplay_Multiplayer::update() {
