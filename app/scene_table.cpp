@@ -21,11 +21,8 @@ namespace penalti {
 
 namespace {
 
-// A scene that later work builds: it says so and returns to the menu until then.
-engine::SceneBuilder em_breve(const data::Modo_Jogo& m) { return shell::cena_em_breve(std::string(m.chave_nome)); }
-
-// The scenes a competition mode has today, beside the line-up screen every mode shares;
-// an empty one is still to be built.
+// The scenes of each competition mode, beside the line-up screen every mode shares;
+// only the season has an end-of-season scene.
 struct Cenas_Modo {
     const data::Modo_Jogo* modo;
     engine::SceneBuilder carrega, menu, simula, fim;
@@ -49,10 +46,6 @@ const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
     return nenhuma;
 }
 
-engine::SceneBuilder ou_em_breve(const engine::SceneBuilder& b, const data::Modo_Jogo& m) {
-    return b ? b : em_breve(m);
-}
-
 }  // namespace
 
 void register_scenes(engine::Engine& engine) {
@@ -74,11 +67,11 @@ void register_scenes(engine::Engine& engine) {
     // Cup, league, group stage, season.
     for (const data::Modo_Jogo* m : data::Modos_Competicao()) {
         const Cenas_Modo& c = cenas_de(*m);
-        s.add(std::string(m->carrega), ou_em_breve(c.carrega, *m));
-        s.add(std::string(m->menu), ou_em_breve(c.menu, *m));
-        s.add(std::string(m->simula), ou_em_breve(c.simula, *m));
+        s.add(std::string(m->carrega), c.carrega);
+        s.add(std::string(m->menu), c.menu);
+        s.add(std::string(m->simula), c.simula);
         s.add(std::string(m->escalacao), preparation::build_escalacao(*m));
-        if (!m->fim.empty()) s.add(std::string(m->fim), ou_em_breve(c.fim, *m));
+        if (!m->fim.empty()) s.add(std::string(m->fim), c.fim);
     }
 
     // Online: the lobby, then club choice, line-up, kicking order and match, each

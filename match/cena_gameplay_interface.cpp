@@ -38,33 +38,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     const float L = paisagem ? 1.f : 0.f;  // 1 in landscape, for places that differ
 
     // --- Scoreboard (top) ------------------------------------------------------
-    auto& placar = ui::node(canv, "Placar", paisagem ? Place::fractions(0.3f, 0.86f, 0.7f, 0.99f)
-                                                     : Place::fractions(0.12f, 0.905f, 0.88f, 0.99f));
-    t.uiPlacar = &placar;
-    cartao(placar, "Fundo", Place::fill());
-    t.imgMdt = &ui::image(placar, "Emblema_Mdt", Place::fractions(0.01f, 0.3f, 0.13f, 0.98f));
-    t.imgMdt->preserve_aspect = true;
-    t.imgVis = &ui::image(placar, "Emblema_Vis", Place::fractions(0.87f, 0.3f, 0.99f, 0.98f));
-    t.imgVis->preserve_aspect = true;
-    t.nomeMdt = &ui::text(placar, "Nome_Mdt", Place::fractions(0.14f, 0.45f, 0.4f, 0.98f), "", 40);
-    t.nomeVis = &ui::text(placar, "Nome_Vis", Place::fractions(0.6f, 0.45f, 0.86f, 0.98f), "", 40);
-    t.placarCasa = &ui::text(placar, "Placar_Casa", Place::fractions(0.4f, 0.4f, 0.48f, 1), "0", 64, kAmarelo);
-    t.placarCasa->bold = true;
-    ui::text(placar, "Traco", Place::fractions(0.48f, 0.4f, 0.52f, 1), "-", 56);
-    t.placarFora = &ui::text(placar, "Placar_Fora", Place::fractions(0.52f, 0.4f, 0.6f, 1), "0", 64, kAmarelo);
-    t.placarFora->bold = true;
-    for (int i = 0; i < 5; ++i) {
-        float x = 0.14f + 0.052f * float(i);
-        t.uiResultCasa[size_t(i)] = &ui::image(placar, "Icone_Casa_" + std::to_string(i),
-                                               Place::fractions(x, 0.05f, x + 0.045f, 0.4f), Color::white(),
-                                               sprite_icone_chute(2));
-        t.uiResultCasa[size_t(i)]->preserve_aspect = true;
-        float xf = 0.6f + 0.052f * float(i);
-        t.uiResultFora[size_t(i)] = &ui::image(placar, "Icone_Fora_" + std::to_string(i),
-                                               Place::fractions(xf, 0.05f, xf + 0.045f, 0.4f), Color::white(),
-                                               sprite_icone_chute(2));
-        t.uiResultFora[size_t(i)]->preserve_aspect = true;
-    }
+    montar_placar(canv, t, paisagem, sprite_icone_chute(2), true);
     t.trofeu = &ui::image(canv, "Trofeu", paisagem ? Place::fractions(0.01f, 0.84f, 0.08f, 0.99f)
                                                    : Place::fractions(0.01f, 0.905f, 0.11f, 0.99f));
     t.trofeu->preserve_aspect = true;

@@ -49,4 +49,34 @@ void coluna(engine::GameObject& q, const std::vector<std::pair<std::string, std:
 // A power bar rises from the bottom: its track and fill stand upright, its handle lies across.
 void em_pe(engine::Slider& s);
 
+// The scoreboard at the top of a match screen: both crests and names, the two scores and
+// five kick icons a side (`icone`, the kick not yet taken), into any screen with those fields.
+template <class Tela>
+void montar_placar(engine::GameObject& canv, Tela& t, bool paisagem, const engine::SpritePtr& icone, bool negrito) {
+    using engine::ui::Place;
+    namespace ui = engine::ui;
+    auto& placar = ui::node(canv, "Placar", paisagem ? Place::fractions(0.3f, 0.86f, 0.7f, 0.99f)
+                                                     : Place::fractions(0.12f, 0.905f, 0.88f, 0.99f));
+    t.uiPlacar = &placar;
+    cartao(placar, "Fundo", Place::fill());
+    t.imgMdt = &ui::image(placar, "Emblema_Mdt", Place::fractions(0.01f, 0.3f, 0.13f, 0.98f));
+    t.imgMdt->preserve_aspect = true;
+    t.imgVis = &ui::image(placar, "Emblema_Vis", Place::fractions(0.87f, 0.3f, 0.99f, 0.98f));
+    t.imgVis->preserve_aspect = true;
+    t.nomeMdt = &ui::text(placar, "Nome_Mdt", Place::fractions(0.14f, 0.45f, 0.4f, 0.98f), "", 40);
+    t.nomeVis = &ui::text(placar, "Nome_Vis", Place::fractions(0.6f, 0.45f, 0.86f, 0.98f), "", 40);
+    t.placarCasa = &ui::text(placar, "Placar_Casa", Place::fractions(0.4f, 0.4f, 0.48f, 1), "0", 64, kAmarelo);
+    ui::text(placar, "Traco", Place::fractions(0.48f, 0.4f, 0.52f, 1), "-", 56);
+    t.placarFora = &ui::text(placar, "Placar_Fora", Place::fractions(0.52f, 0.4f, 0.6f, 1), "0", 64, kAmarelo);
+    t.placarCasa->bold = t.placarFora->bold = negrito;
+    for (int i = 0; i < 5; ++i) {
+        float x = 0.14f + 0.052f * float(i), xf = 0.6f + 0.052f * float(i);
+        t.uiResultCasa[size_t(i)] = &ui::image(placar, "Icone_Casa_" + std::to_string(i),
+                                               Place::fractions(x, 0.05f, x + 0.045f, 0.4f), engine::Color::white(), icone);
+        t.uiResultFora[size_t(i)] = &ui::image(placar, "Icone_Fora_" + std::to_string(i),
+                                               Place::fractions(xf, 0.05f, xf + 0.045f, 0.4f), engine::Color::white(), icone);
+        t.uiResultCasa[size_t(i)]->preserve_aspect = t.uiResultFora[size_t(i)]->preserve_aspect = true;
+    }
+}
+
 }  // namespace match::kit

@@ -13,10 +13,6 @@ void build_escalacao_multiplayer(engine::Scene& cena);
 void build_ordem_multiplayer(engine::Scene& cena);
 void build_gameplay_multiplayer(engine::Scene& cena);
 
-// A scene of the online chain still to come: it ends the connection (both
-// phones reach it together) and offers the way back to the menu.
-engine::SceneBuilder cena_online_em_breve();
-
 // The names of the four scenes after the lobby, in order.
 inline constexpr const char* cenas_apos_lobby[] = {"Multiplayer_Selecao", "Multiplayer_Escalacao", "Multiplayer_Ordem",
                                                    "Multiplayer_Gameplay"};

@@ -1,14 +1,12 @@
 // The lobby scene "Multiplayer_Lobby": both orientation copies built by one
 // function, the seven panels over a stadium backdrop, and the components that
 // run it (Conn_Online, VerificaJogadores, MenuMultiplayer_Manager, the fade).
-#include "engine/net/net_client.hpp"
 #include "online/cenas_online.hpp"
 #include "online/lobby/conn_online.hpp"
 #include "online/lobby/fade_canvas_multiplayer.hpp"
 #include "online/lobby/menu_multiplayer_manager.hpp"
 #include "online/lobby/verifica_jogadores.hpp"
 #include "online/protocolo/mensagens_online.hpp"
-#include "shell/cenas/em_breve.hpp"
 #include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 
@@ -149,24 +147,6 @@ void build_multiplayer_lobby(engine::Scene& cena) {
 
     auto& fc = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
     shell::criar_fade_de<Fade_Canvas_Multiplayer>(fc, fc);
-}
-
-namespace {
-// Ends the connection as soon as a scene still to come opens.
-class FimDaConexao : public engine::Component {
-public:
-    void start() override {
-        if (auto* net = engine::net::NetClient::find(object().engine())) net->disconnect();
-    }
-};
-}  // namespace
-
-engine::SceneBuilder cena_online_em_breve() {
-    auto em_breve = shell::cena_em_breve("Menu.Multiplayer");
-    return [em_breve](engine::Scene& cena) {
-        em_breve(cena);
-        cena.object("FimDaConexao").add<FimDaConexao>();
-    };
 }
 
 }  // namespace online
