@@ -5,6 +5,8 @@
 # than doubles the time, so it is asked for rather than run by default.
 set -euo pipefail
 cd "$(dirname "$0")"
+# A full disk shows up as scattered compiler errors; say how much room there is first.
+df -h . | awk 'NR==2 {print "disk: " $4 " free of " $2 " at " $6}'
 scripts/deps.sh
 scripts/configure.sh
 build=${PENALTI_BUILD_DIR:-build}

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $PENALTI_BUILD_DIR). With PENALTI_SANITIZE=1
 # and clang present it also builds the tests once more with the address and
-# undefined-behaviour sanitizers, into <build>-asan.
+# undefined-behaviour sanitizers, into <build>-asan. PENALTI_BUILD_TYPE=RelWithDebInfo
+# builds with debug info, at more than twice the space on disk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${PENALTI_BUILD_DIR:-build}
 extra=()
 if command -v clang++ >/dev/null 2>&1 && [ "${PENALTI_FUZZ:-1}" = 1 ]; then extra+=(-DPENALTI_FUZZ=ON); fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${PENALTI_BUILD_TYPE:-RelWithDebInfo} "${extra[@]}" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${PENALTI_BUILD_TYPE:-Release} "${extra[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 if command -v clang++ >/dev/null 2>&1 && [ "${PENALTI_SANITIZE:-0}" = 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
