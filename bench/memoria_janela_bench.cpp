@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -155,7 +156,11 @@ void BM_MenusECincoAmistososNumaJanela(benchmark::State& state) {
             state.counters["imagens_partida_" + std::to_string(n + 1) + "_MB"] =
                 double(engine::resources().cached_picture_bytes()) / (1 << 20);
         }
+        state.counters["sons_MB"] = double(engine::resources().cached_clip_bytes()) / (1 << 20);
         state.counters["pico_MB"] = memoria_mb("VmHWM");
+        // What the sprite cache holds at the end, largest first, for whoever hunts memory next.
+        for (auto& [path, bytes] : engine::resources().largest_sheets(12))
+            std::fprintf(stderr, "  %8.2f MB  %s\n", double(bytes) / (1 << 20), path.c_str());
         state.counters["fontes"] = double(j.r->font_count());
     }
 }

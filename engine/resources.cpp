@@ -196,6 +196,27 @@ size_t Resources::cached_picture_bytes() const {
     return total;
 }
 
+size_t Resources::cached_clip_bytes() const {
+    std::map<const AudioClip*, bool> seen;
+    size_t total = 0;
+    for (auto& [path, list] : clip_lists_)
+        for (auto& c : list)
+            if (c && !seen[c.get()]) seen[c.get()] = true, total += c->samples.size() * sizeof(int16_t);
+    return total;
+}
+
+std::vector<std::pair<std::string, size_t>> Resources::largest_sheets(size_t n) const {
+    std::vector<std::pair<std::string, size_t>> out;
+    for (auto& [path, sheet] : sheets_) {
+        size_t bytes = 0;
+        for (auto& [img, k] : pictures_of(sheet)) bytes += picture_bytes(img);
+        out.push_back({path, bytes});
+    }
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    if (out.size() > n) out.resize(n);
+    return out;
+}
+
 void Resources::trim_unused(size_t budget) {
     size_t total = cached_picture_bytes();
     if (total <= budget) return;
