@@ -91,9 +91,13 @@ public:
     // While the cached pictures pass `budget` bytes, forgets the largest sheets that
     // nothing outside the cache still holds; asked for again, they are made again.
     void trim_unused(size_t budget);
-    static constexpr size_t picture_budget = 32u << 20;
+    static constexpr size_t picture_budget = 12u << 20;
     // Bytes of the sound samples the clip cache holds.
     size_t cached_clip_bytes() const;
+    // The same for sounds: while the cached clips pass `budget` bytes, forgets the largest
+    // folders none of whose clips is held outside the cache (a club's chants once its match is over).
+    void trim_unused_clips(size_t budget);
+    static constexpr size_t clip_budget = 6u << 20;
     // The cached sheets holding the most picture bytes, largest first (for memory reports).
     std::vector<std::pair<std::string, size_t>> largest_sheets(size_t n) const;
     size_t cached() const { return sheets_.size() + clip_lists_.size() + materials_.size(); }
