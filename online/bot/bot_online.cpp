@@ -230,6 +230,12 @@ void Bot_Online::frame_end(engine::Engine& e) {
         if (e.time().time >= fim_em_) e.quit();
         return;
     }
+    // The opponent gone in the set-up: its panel's button leaves (the match has its own turn order).
+    if (cena_ != cena_lobby && cena_ != Gameplay)
+        if (auto* o = e.find(P + "pAdvExit"); o && o->active_in_hierarchy()) {
+            if (apos(e.time().time, "adversario", 1)) engine::press_path(e, P + "pAdvExit/Card/Conteudo/Btn_OK");
+            return;
+        }
     // The flag says who presses play first; past the lobby the room's role decides the script.
     auto* net = engine::net::NetClient::find(e);
     bool host = net && net->in_room() ? net->is_host() : opcoes_.host;
