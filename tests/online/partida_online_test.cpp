@@ -88,7 +88,9 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
             } else {
                 ++automatico;
             }
-            if (k % 2 == 0) ASSERT_TRUE(bat.press(C + "Ataque/Btn_Efeito"));
+            if (k % 2 == 0) {
+                ASSERT_TRUE(bat.press(C + "Ataque/Btn_Efeito"));
+            }
             ASSERT_TRUE(gg->bola);
             const float x0 = gg->bola->transform().position().x;
             ASSERT_TRUE(bat.press(C + "Ataque/Btn_Chute"));
@@ -417,7 +419,9 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
         // Nothing waits or runs on: no turn, no forced kick, no second credit.
         double fim = fica->engine().time().time + 40;
         s.relay.pump([&] { return fica->engine().time().time >= fim; }, 30);
-        if (!sai_host) EXPECT_EQ(gm(*fica)->turnos_iniciados(), turnos);
+        if (!sai_host) {
+            EXPECT_EQ(gm(*fica)->turnos_iniciados(), turnos);
+        }
         EXPECT_EQ(u->vitoriasCreditadas, intro ? 0 : 1);
         EXPECT_FALSE(aberto(*fica, "Ataque", s.C));
         EXPECT_FALSE(aberto(*fica, "Defesa", s.C));
