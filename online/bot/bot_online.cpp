@@ -9,6 +9,7 @@
 #include "engine/net/net_client.hpp"
 #include "engine/platform/games_service.hpp"
 #include "engine/ui/joystick.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "online/bot/registro_bot.hpp"
@@ -27,7 +28,6 @@ struct Acao {
     double espera;  // game seconds after the previous press
 };
 
-const std::string P = "Canvas_P/";
 const char* const Gameplay = cenas_apos_lobby[3];
 
 std::vector<Acao> roteiro(const std::string& cena, bool host, uint64_t semente) {
@@ -77,6 +77,8 @@ uint64_t Bot_Online::sorteio(uint64_t n) const {
 
 void Bot_Online::scene_loaded(engine::Engine& e) {
     cena_ = e.scenes().active_name();
+    // Each scene shows one orientation's copy of its widgets, chosen as it starts.
+    canvas_ = engine::ui::portrait_shown() ? "Canvas_P/" : "Canvas_L/";
     passo_ = 0;
     ultimo_ = e.time().time;
     bool lobby = cena_ == cena_lobby;
@@ -135,10 +137,10 @@ void Bot_Online::frame_begin(engine::Engine& e) {
 void Bot_Online::jogar(engine::Engine& e, GM_Gameplay_Multiplayer& gm, UI_Manager_Multiplayer& ui) {
     const double agora = e.time().time;
     auto aberto = [&](const std::string& c) {
-        auto* o = e.find(P + c);
+        auto* o = e.find(canvas_ + c);
         return o && o->active_in_hierarchy();
     };
-    auto apertar = [&](const std::string& c) { return engine::press_path(e, P + c); };
+    auto apertar = [&](const std::string& c) { return engine::press_path(e, canvas_ + c); };
     // The opponent gone: its panel's button leaves.
     if (aberto("pAdvExit")) {
         gestos_.cancelar(e);
@@ -204,14 +206,14 @@ void Bot_Online::planejar_turno(GM_Gameplay_Multiplayer& gm) {
         // A kicker looks at the goal a moment first (and the keeper's dive by hand comes
         // well before the kick, even when one process runs late).
         gestos_.arrastar(c, ate, segura, 1.2);
-        for (uint64_t i = 0; i < r / 15600 % 4; ++i) gestos_.apertar(P + "Ataque/Btn_Efeito", 0.25);
+        for (uint64_t i = 0; i < r / 15600 % 4; ++i) gestos_.apertar(canvas_ + "Ataque/Btn_Efeito", 0.25);
         if (auto* sl = gm.sldForca.of(gm.portrait)) {
             // The power: a tap at a share of the bar, from its bottom.
             const engine::Rect barra = sl->object().get<engine::RectTransform>()->rect();
             float f = 0.35f + 0.1f * float(r / 62400 % 6);
             gestos_.tocar({barra.x + barra.w / 2, barra.y + barra.h * (1 - f)}, 0.3);
         }
-        gestos_.apertar(P + "Ataque/Btn_Chute", 0.4);
+        gestos_.apertar(canvas_ + "Ataque/Btn_Chute", 0.4);
         return;
     }
     // Keeping goal: by hand on every other turn this phone keeps, else the automatic keeper
@@ -219,10 +221,10 @@ void Bot_Online::planejar_turno(GM_Gameplay_Multiplayer& gm) {
     bool mao = (uint64_t(defesas_++) + opcoes_.semente) % 2 == 0;
     engine::log::line("Bot: kick " + std::to_string(k + 1) + ": keeping " + (mao ? "by hand" : "automatic") +
                       ", the stick " + empurrao);
-    if (mao) gestos_.apertar(P + "Defesa/Btn_AutoGK", 0.3);
+    if (mao) gestos_.apertar(canvas_ + "Defesa/Btn_AutoGK", 0.3);
     gestos_.arrastar(c, ate, segura, 0.2);
-    if (mao) gestos_.apertar(P + "Defesa/Btn_Defesa", 0.2);
-    else if (r / 374400 % 3 == 0) gestos_.apertar(P + "Defesa/Btn_Provoca", 0.3);
+    if (mao) gestos_.apertar(canvas_ + "Defesa/Btn_Defesa", 0.2);
+    else if (r / 374400 % 3 == 0) gestos_.apertar(canvas_ + "Defesa/Btn_Provoca", 0.3);
 }
 
 void Bot_Online::frame_end(engine::Engine& e) {
@@ -232,8 +234,8 @@ void Bot_Online::frame_end(engine::Engine& e) {
     }
     // The opponent gone in the set-up: its panel's button leaves (the match has its own turn order).
     if (cena_ != cena_lobby && cena_ != Gameplay)
-        if (auto* o = e.find(P + "pAdvExit"); o && o->active_in_hierarchy()) {
-            if (apos(e.time().time, "adversario", 1)) engine::press_path(e, P + "pAdvExit/Card/Conteudo/Btn_OK");
+        if (auto* o = e.find(canvas_ + "pAdvExit"); o && o->active_in_hierarchy()) {
+            if (apos(e.time().time, "adversario", 1)) engine::press_path(e, canvas_ + "pAdvExit/Card/Conteudo/Btn_OK");
             return;
         }
     // The flag says who presses play first; past the lobby the room's role decides the script.
@@ -243,7 +245,7 @@ void Bot_Online::frame_end(engine::Engine& e) {
     if (passo_ >= int(passos.size())) return;
     const Acao& a = passos[size_t(passo_)];
     if (e.time().time - ultimo_ < a.espera) return;
-    if (engine::press_path(e, P + a.caminho)) {
+    if (engine::press_path(e, canvas_ + a.caminho)) {
         ++passo_;
         ultimo_ = e.time().time;
     }

@@ -46,7 +46,7 @@ private:
     bool apos(double agora, const std::string& chave, double segundos);
     void gravar(engine::Engine& e, const std::string& fim);
     Opcoes_Bot opcoes_;
-    std::string cena_;
+    std::string cena_, canvas_ = "Canvas_P/";
     int passo_ = 0;
     double ultimo_ = 0;  // game time of the last press (or of the scene's load)
     bool saiu_do_lobby_ = false, terminou_ = false;
