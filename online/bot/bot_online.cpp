@@ -205,7 +205,7 @@ void Bot_Online::planejar_turno(GM_Gameplay_Multiplayer& gm) {
         engine::log::line("Bot: kick " + std::to_string(k + 1) + ": kicking, the stick " + empurrao);
         // A kicker looks at the goal a moment first (and the keeper's dive by hand comes
         // well before the kick, even when one process runs late).
-        gestos_.arrastar(c, ate, segura, 1.2);
+        gestos_.arrastar(c, ate, segura, 2.0);
         for (uint64_t i = 0; i < r / 15600 % 4; ++i) gestos_.apertar(canvas_ + "Ataque/Btn_Efeito", 0.25);
         if (auto* sl = gm.sldForca.of(gm.portrait)) {
             // The power: a tap at a share of the bar, from its bottom.

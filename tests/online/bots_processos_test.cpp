@@ -139,6 +139,14 @@ TEST(BotsProcessos, TwoScriptedGamesPlayAWholeMatchAndTheirRecordsAgree) {
         if (!proprios.count(campo)) EXPECT_EQ(valor, g[campo]) << campo << " differs between the phones";
     for (auto& [campo, valor] : g.items())
         if (!proprios.count(campo)) EXPECT_TRUE(h.contains(campo)) << campo << " only on the guest";
+    // Honest phones: neither refused a call of the other's (every press came in its phase).
+    for (const char* papel : {"host", "guest"}) {
+        std::ifstream in(log_de(papel));
+        std::string l;
+        while (std::getline(in, l))
+            if (l.find("refused") != std::string::npos || l.find("dropped") != std::string::npos)
+                ADD_FAILURE() << papel << ": " << l;
+    }
     for (auto* r : {&h, &g}) {
         EXPECT_EQ((*r)["fim"], "Multiplayer_Lobby") << (*r)["papel"] << " did not end in the lobby";
         EXPECT_EQ((*r)["painelFim"], true) << (*r)["papel"] << " never saw the end panel";
