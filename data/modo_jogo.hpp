@@ -28,20 +28,20 @@ struct Tipo_Jogo {
 };
 
 struct Modo_Jogo {
-    std::string_view nome;  // for log lines: "friendly", "cup" ...
+    std::string_view nome = {};  // for log lines: "friendly", "cup" ...
     int tipo = -1;          // Tipo_Jogo of its matches; -1: not a Dados_Jogo match (online, training, tutorial)
-    std::string_view chave_nome;  // localization key of the mode's name ("Menu.Copa")
+    std::string_view chave_nome = {};  // localization key of the mode's name ("Menu.Copa")
 
     // Scenes ("" where the mode has none). The main menu opens `carrega`.
-    std::string_view carrega;    // loader (the friendly: its set-up screen)
-    std::string_view menu;       // hub
-    std::string_view simula;     // simulation of the other games
-    std::string_view escalacao;  // line-up
-    std::string_view fim;        // end of season
-    std::string_view ordem;      // kicking order
-    std::string_view partida;    // the match
+    std::string_view carrega = {};    // loader (the friendly: its set-up screen)
+    std::string_view menu = {};       // hub
+    std::string_view simula = {};     // simulation of the other games
+    std::string_view escalacao = {};  // line-up
+    std::string_view fim = {};        // end of season
+    std::string_view ordem = {};      // kicking order
+    std::string_view partida = {};    // the match
 
-    std::string_view autosave;  // settings key of the mode's autosave, "" none
+    std::string_view autosave = {};  // settings key of the mode's autosave, "" none
     // The container its matches are written into; the season's depends on the date.
     Competicao competicao = Competicao::Nenhuma;
     // The trophy shown when the match finds no competition (only the friendly has one then).

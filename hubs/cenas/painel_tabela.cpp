@@ -27,7 +27,7 @@ void registrar_linha(const char* nome, const float* xs, int colunas) {
         o.add<engine::UiImage>().color = Color::rgb8(255, 255, 255, 18);
         for (int i = 0; i < colunas; ++i) {
             auto& t = engine::ui::text(o, "T" + std::to_string(i), Place::fractions(bordas[i], 0, bordas[i + 1], 1), "", 30, paleta::branco,
-                                       i == 1 || i == 4 && colunas == 6 ? engine::HAlign::Left : engine::HAlign::Center);
+                                       i == 1 || (i == 4 && colunas == 6) ? engine::HAlign::Left : engine::HAlign::Center);
             t.raycast_target = false;
         }
     });

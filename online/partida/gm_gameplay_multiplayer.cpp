@@ -168,6 +168,13 @@ void GM_Gameplay_Multiplayer::Registrar() {
         if (!Contador_Valido(inteiro(c, 0)) || !Contador_Valido(inteiro(c, 1)))
             return Recusar(c, "kicker counter out of range");
         FindJogs(inteiro(c, 0), inteiro(c, 1));
+        Cobranca_Online k;
+        k.indice = int(cobrancas.size());
+        k.casa = casaBatendo;
+        k.batedor = jogC->jogador_id;
+        k.camisa = jogC->num_camisa;
+        k.goleiro = jogG->jogador_id;
+        cobrancas.push_back(k);
     });
     v.on("SetNextAll", [this, doHost](const Call& c) {
         if (doHost(c)) SetNextAll(logico(c, 0));
@@ -219,6 +226,7 @@ void GM_Gameplay_Multiplayer::Registrar() {
     });
     v.on("SetAnimaChute_RPC", [this, doHost](const Call& c) {
         if (!doHost(c)) return;
+        if (!cobrancas.empty()) cobrancas.back().relogio = true;
         // The kicking phone kicks with what it holds; the host's clock has run out.
         if (MeuChute() && !chuteRecebido_ && autorizado) ClickBatida();
     });
@@ -291,9 +299,15 @@ void GM_Gameplay_Multiplayer::Registrar() {
     });
     auto marca = [this, doHost](bool casa) {
         return [this, doHost, casa](const Call& c) {
-            if (!doHost(c) || !uiManager) return;
+            if (!doHost(c)) return;
             int slot = inteiro(c, 0);
             if (slot < 1 || slot > casas_marcas) return Recusar(c, "mark slot out of range");
+            // The mark is the turn's result on both phones.
+            if (!cobrancas.empty() && cobrancas.back().gol < 0) {
+                cobrancas.back().gol = logico(c, 1) ? 1 : 0;
+                cobrancas.back().automatico = automaticGk;
+            }
+            if (!uiManager) return;
             if (casa) uiManager->AtualizaCobrancaCasaUI(slot, logico(c, 1));
             else uiManager->AtualizaCobrancaForaUI(slot, logico(c, 1));
         };
@@ -364,7 +378,11 @@ void GM_Gameplay_Multiplayer::Registrar() {
             auto* g = Goleiro();
             if (!g) return;
             int n = inteiro(c, 0);
-            if (n >= 0 && n <= 8) g->DefesaAnim(n);
+            if (n >= 0 && n <= 8) {
+                // The host's keeper dived: the first dive state of a turn is its zone.
+                if (!cobrancas.empty() && cobrancas.back().zona < 0) cobrancas.back().zona = n;
+                g->DefesaAnim(n);
+            }
             else if (n == 13 || n == 14) {
                 g->fimAnima = true;
                 g->AnimaResult(n == 14 ? 1 : 3);
@@ -569,6 +587,7 @@ void GM_Gameplay_Multiplayer::Mergulhar(int zona) {
     if (mergulhou_) return;
     mergulhou_ = true;
     cantoGK = zona;
+    if (!cobrancas.empty() && cobrancas.back().zona < 0) cobrancas.back().zona = zona;
     if (auto* g = Goleiro()) g->DefesaAnim(zona);
 }
 

@@ -38,6 +38,18 @@ namespace online {
 
 class UI_Manager_Multiplayer;
 
+// One kick as this phone saw it: the host from its own referee, the other phone from
+// the host's calls (the turn's set-up, the keeper's dive, the clock, the mark).
+struct Cobranca_Online {
+    int indice = 0;
+    bool casa = true;      // the home side kicked
+    int batedor = 0, camisa = 0, goleiro = 0;  // player ids, the kicker's shirt
+    int zona = -1;         // where the keeper dived (-1 no dive)
+    bool automatico = true;  // the automatic keeper
+    bool relogio = false;    // the shot clock ran out before the kick
+    int gol = -1;            // 1 scored, 0 not, -1 not yet known
+};
+
 class GM_Gameplay_Multiplayer : public match::Interface_Partida {
 public:
     // The shared match templates; the other phone's copies only show.
@@ -81,6 +93,7 @@ public:
     bool partidaIniciada = false;  // play has begun (a win is credited from here)
     bool parado = false;           // the opponent left or this phone leaves: no more turns, no waits
     int recusadas = 0;             // calls refused by this phone
+    std::vector<Cobranca_Online> cobrancas;  // every kick of the match so far
 
     GM_Gameplay_Multiplayer();
     void awake() override;

@@ -118,7 +118,7 @@ TEST(MataMata, EveryLaterGameHasTwoFeedersOrOneAndASeededHomeClub) {
                 ASSERT_EQ(l.size(), 1u);
                 EXPECT_EQ(l[0], match::lado_fora);
                 // Seeded at home: by the draw in a national cup, by the group draw later.
-                if (c.primeiro == 1) EXPECT_NE(j->mandt_id, 0);
+                if (c.primeiro == 1) { EXPECT_NE(j->mandt_id, 0); }
             }
         }
         const auto fases = builders::Fases_MataMata(c.chave, 4);

@@ -218,8 +218,9 @@ TEST_F(NovaTemporada, TheUserIsMarkedWhereTheyPlay) {
         for (const auto& k : T::copas) {
             const bool minha = k->copa->copa_id == c.copa;
             EXPECT_EQ(k->copa->clube_id, minha ? c.clube : 0) << "cup " << k->copa->copa_id;
-            if (minha)
+            if (minha) {
                 EXPECT_TRUE(std::any_of(k->clubes.begin(), k->clubes.end(), [&](auto& x) { return x->clube_ID == c.clube; }));
+            }
         }
         for (const auto& f : T::faseGrupos) {
             const int id = f->faseGrupos->faseGrupos_id;

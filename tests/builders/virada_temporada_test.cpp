@@ -150,7 +150,7 @@ TEST(SorteioPotes, LibertadoresChampionHeadsGroupAAndTheSudamericanaChampionPlay
             EXPECT_EQ(s[0], L) << c.nome;
             EXPECT_EQ(std::set<int>(s.begin(), s.end()).size(), 32u) << c.nome;
             EXPECT_EQ(pote_de(s, c.S), c.pote_S) << c.nome;
-            if (c.deslocado) EXPECT_EQ(pote_de(s, c.deslocado), c.pote_deslocado) << c.nome;
+            if (c.deslocado) { EXPECT_EQ(pote_de(s, c.deslocado), c.pote_deslocado) << c.nome; }
         }
 }
 

@@ -178,8 +178,9 @@ TEST(ArquivosGuardados, OddThingsInPlaceOfAStoredFileNeverStopTheGameNorLoseData
                 run.escrever_tudo();
                 run.escrever_tudo();
                 EXPECT_TRUE(run.driver.log().contains(p.filename().string()));
-                if (c.espera == Espera::FicaComoEstava)
+                if (c.espera == Espera::FicaComoEstava) {
                     EXPECT_EQ(run.driver.log().count("not written over in this run"), 1) << "said once";
+                }
             }
             paths::clear_faults();
             if (c.espera == Espera::PostoDeLado) {

@@ -129,9 +129,9 @@ TEST(Calendario, WhatPlaysOnADate) {
     };
     for (const auto& c : casos) {
         EXPECT_EQ(nome(Tipo_Da_Data(cal, c.data)), nome(c.tipo)) << "date " << c.data;
-        if (c.tipo) EXPECT_EQ(Ids_Na_Data(cal, c.data, c.tipo), c.ids) << "date " << c.data;
+        if (c.tipo) { EXPECT_EQ(Ids_Na_Data(cal, c.data, c.tipo), c.ids) << "date " << c.data; }
         for (Campo_Calendario outro : Campos_Calendario)
-            if (outro != c.tipo) EXPECT_FALSE(Data_Tem(cal, c.data, outro)) << "date " << c.data << " " << nome(outro);
+            if (outro != c.tipo) { EXPECT_FALSE(Data_Tem(cal, c.data, outro)) << "date " << c.data << " " << nome(outro); }
     }
     EXPECT_TRUE(Grade_Da_Data(0).empty());
     EXPECT_TRUE(Grade_Da_Data(65).empty());

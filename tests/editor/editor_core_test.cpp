@@ -187,7 +187,7 @@ TEST_F(EditorCore, RefusedOrUnsavedEditsChangeNoRow) {
     EXPECT_EQ(c.SalvarJogador(j).recusa, Recusa::FalhaAoGravar);
     EXPECT_EQ(linha(j.jogador_id)->nome, antes) << "a failed write puts the row back";
     for (const auto& x : clube(1)->elenco)
-        if (x->jogador_id == j.jogador_id) EXPECT_EQ(x->nome, antes) << "and rebuilds the models from it";
+        if (x->jogador_id == j.jogador_id) { EXPECT_EQ(x->nome, antes) << "and rebuilds the models from it"; }
 }
 
 TEST_F(EditorCore, DeletingTheStartingKeeperBringsInTheFirstReserveKeeperInOneWrite) {
@@ -295,7 +295,7 @@ TEST_F(EditorCore, TheDefaultSquadGoesOnlyIntoAnEmptyClubWithStartersByFormation
     for (int k = 0; k < 11; ++k) {
         auto it = std::find_if(squad.begin(), squad.end(), [&](const auto& j) { return j->jogador_id == esc->titulares[k]; });
         ASSERT_NE(it, squad.end());
-        if (esc->posicao[k] == "G") EXPECT_EQ((*it)->p1, "G");
+        if (esc->posicao[k] == "G") { EXPECT_EQ((*it)->p1, "G"); }
     }
 }
 

@@ -106,7 +106,7 @@ TEST(NetWire, NicknamesAndCodes) {
     for (auto& n : nicks) {
         EXPECT_EQ(valid_nickname(n.typed), n.valid) << n.typed;
         EXPECT_EQ(clean_nickname(n.typed), n.cleaned) << n.typed;
-        if (!n.cleaned.empty()) EXPECT_TRUE(valid_nickname(n.cleaned)) << n.cleaned;
+        if (!n.cleaned.empty()) { EXPECT_TRUE(valid_nickname(n.cleaned)) << n.cleaned; }
     }
     for (const char* ok : {"AB12", "ZZZZ", "0000", "A9Z0"}) EXPECT_TRUE(valid_code(ok)) << ok;
     for (const char* bad : {"ab12", "ABC", "ABCDE", "AB-1", "", "ÁB12"}) EXPECT_FALSE(valid_code(bad)) << bad;

@@ -201,7 +201,7 @@ TEST(Chaveamento, SeasonContinentalBracketsWithAndWithoutPlayoffsBeforeTheDraw) 
             EXPECT_EQ(c.abrev_mandt, "---");
             EXPECT_EQ(c.abrev_visit, "---");
             EXPECT_EQ(c.placar_mandt, "");
-            if (i < n - 1) EXPECT_EQ(c.peca % 3, 0) << "undecided piece";
+            if (i < n - 1) { EXPECT_EQ(c.peca % 3, 0) << "undecided piece"; }
         }
         EXPECT_FALSE(k.coroa);
     }
@@ -421,7 +421,7 @@ TEST_P(ChaveamentoCena, AfterTheFinalTheCrownAndEveryScoreShow) {
     for (std::size_t i = 0; i < jogos.size(); ++i) {
         const auto& s = t.confrontos[std::size_t(jogos[i].slot)];
         EXPECT_NE(s.mandante.placar->text, "") << "every game decided shows its score";
-        if (i + 1 < jogos.size()) EXPECT_NE(jogos[i].peca % 3, 0) << "a winner's piece";
+        if (i + 1 < jogos.size()) { EXPECT_NE(jogos[i].peca % 3, 0) << "a winner's piece"; }
     }
     foto("bracket_final");
 }

@@ -129,7 +129,7 @@ TEST_P(Informativos, StatisticsBoxTurnsItsPanels) {
     std::vector<int> esperado;
     for (int i = 0, k = 0; i < 3; ++i) esperado.push_back(k = hubs::Seguinte_Stats(m(), k, !st.proximo, st.mata_mata_sorteado));
     EXPECT_EQ(visto, esperado);
-    if (st.proximo) EXPECT_EQ(v.txtMdt->text, st.proximo->abrev_mdt);
+    if (st.proximo) { EXPECT_EQ(v.txtMdt->text, st.proximo->abrev_mdt); }
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(v.tabelaItem[i]->active_self(), i < st.tabela.size());
     foto("stats");
 }

@@ -41,7 +41,7 @@ inline void montar_hub(const data::Modo_Jogo& m) {
     if (&m == &data::Modo_Copa()) builders::Colocar_Copa(std::move(*builders::NovaCopa(listas, mundo.paises, 1, kClubeHub, rng)));
     if (&m == &data::Modo_FaseGrupos())
         builders::Colocar_FaseGrupos(std::move(*builders::NovaFaseGrupos(listas.listClubes, kClubeHub, rng)));
-    if (&m == &data::Modo_Temporada()) ASSERT_TRUE(builders::NovaTemporada(listas, mundo.paises, kClubeHub, rng));
+    if (&m == &data::Modo_Temporada()) { ASSERT_TRUE(builders::NovaTemporada(listas, mundo.paises, kClubeHub, rng)); }
 }
 
 struct Caso_Hub {

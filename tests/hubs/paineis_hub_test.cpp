@@ -204,7 +204,7 @@ TEST_P(PaineisCena, StandingsOpenOnTheUsersListAndStepWithWrap) {
         const auto* t1 = v.linhas[i]->child(1)->get<engine::Text>();
         EXPECT_EQ(t1->text, esperado.linhas[i][1]);
         EXPECT_EQ(t1->color, hubs::Cor_Da_Linha(esperado.cores[i]));
-        if (i == 0) EXPECT_EQ(t1->color, shell::paleta::linha_classificado) << "the leader";
+        if (i == 0) { EXPECT_EQ(t1->color, shell::paleta::linha_classificado) << "the leader"; }
     }
     foto("standings");
     const int n = hubs::Listas_Tabela(m());

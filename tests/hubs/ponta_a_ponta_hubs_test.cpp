@@ -114,7 +114,7 @@ void jogar_partida(Driver& d, const data::Modo_Jogo& m) {
         ASSERT_TRUE(d.run_until(
             [&] { return gm()->placar.fimJogo || (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy()); }, 30))
             << "turn " << turno;
-        if (!gm()->placar.fimJogo) ASSERT_TRUE(d.press("Canvas_P/Btn_Next")) << "turn " << turno;
+        if (!gm()->placar.fimJogo) { ASSERT_TRUE(d.press("Canvas_P/Btn_Next")) << "turn " << turno; }
     }
     ASSERT_TRUE(gm()->placar.fimJogo);
     ASSERT_TRUE(d.run_until([&] { return d.press("Btn_Sair"); }, 30));

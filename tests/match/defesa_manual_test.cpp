@@ -41,12 +41,6 @@ bool no_alvo(const Vec3& p) {
 // Where the wrong guess dives: the far corner on the other side, at the other height.
 Vec3 canto_errado(const Vec3& p) { return {49.9f, p.y > 2.5f ? 1.0f : 4.2f, p.z >= 0 ? -6.2f : 6.2f}; }
 
-DriverOptions opcoes(uint64_t seed) {
-    auto o = opcoes_partida(seed);
-    o.frame_time = 1.f / 30;
-    return o;
-}
-
 class Defesa {
 public:
     Driver d;

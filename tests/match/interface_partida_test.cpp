@@ -100,7 +100,7 @@ TEST_P(InterfacePartida, ControlsKeepClearOfEachOtherTheKickerAndTheBall) {
                 EXPECT_FALSE(rect.contains({a.x, a.y - 2})) << "the joystick covers the kicker's boots";
                 EXPECT_FALSE(rect.contains({a.x, (a.y + b.y) / 2})) << "the joystick covers the kicker";
             }
-            if (obj->name() == "Forca") EXPECT_FALSE(rect.contains({bola.x, bola.y})) << "the power bar covers the ball";
+            if (obj->name() == "Forca") { EXPECT_FALSE(rect.contains({bola.x, bola.y})) << "the power bar covers the ball"; }
         }
         if (p.gm()->statusBatendo) {
             chutou = true;

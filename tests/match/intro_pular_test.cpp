@@ -56,7 +56,7 @@ TEST_P(IntroPular, NoSliverOfALineUpPanelAtRestOrAfterASkip) {
             if (!pn || !pn->active_in_hierarchy()) break;
             float x = engine::rect_of(*pn).rect().x;
             float v = parte_visivel(pn, j.largura, j.altura);
-            if (x == x_antes) EXPECT_TRUE(v < 0.001f || v > 0.999f) << j.nome << ": a panel at rest shows " << v << " of itself at " << 0.1 * (i + 1) << " s";
+            if (x == x_antes) { EXPECT_TRUE(v < 0.001f || v > 0.999f) << j.nome << ": a panel at rest shows " << v << " of itself at " << 0.1 * (i + 1) << " s"; }
             viu_inteiro = viu_inteiro || v > 0.999f;
             x_antes = x;
         }

@@ -24,7 +24,7 @@ TEST(MiraJoystick, SteeringGrowsWithThePushAndWithItsLength) {
                    Caso{{0, 0}, 1, 0}, Caso{{0, -1}, 2, 1}}) {
         engine::Vec2 s = engine::joystick_steering(c.desvio, c.acumulado, 2);
         EXPECT_NEAR(s.length(), c.esperado, 1e-4) << c.desvio.x << "," << c.desvio.y << " after " << c.acumulado;
-        if (c.esperado > 0) EXPECT_NEAR(s.x * c.desvio.y - s.y * c.desvio.x, 0, 1e-4) << "the direction is kept";
+        if (c.esperado > 0) { EXPECT_NEAR(s.x * c.desvio.y - s.y * c.desvio.x, 0, 1e-4) << "the direction is kept"; }
     }
 }
 

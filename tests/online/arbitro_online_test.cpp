@@ -44,7 +44,7 @@ bool cobrar(Arbitro_Online& a, int resultado) {
     a.Avancar(6);
     EXPECT_EQ(a.Chutar(chute(), a.Batedor()), "");
     bool fim = a.Resultado(resultado);
-    if (!fim) EXPECT_EQ(a.NovoTurno(), "");
+    if (!fim) { EXPECT_EQ(a.NovoTurno(), ""); }
     return fim;
 }
 

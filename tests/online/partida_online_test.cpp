@@ -7,18 +7,16 @@
 #include <cstdlib>
 
 #include "data/dados_jogo.hpp"
-#include "data/db_load_original.hpp"
 #include "engine/net/net_client.hpp"
-#include "engine/ui/input_field.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/partida_padrao.hpp"
-#include "match/regras/ordem_cobranca.hpp"
 #include "online/cenas_online.hpp"
 #include "online/partida/gm_gameplay_multiplayer.hpp"
 #include "online/partida/ui_manager_multiplayer.hpp"
 #include "online/protocolo/cliente_online.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "support/partida_online.hpp"
 #include "support/relay_harness.hpp"
 
 using namespace engine::net;
@@ -32,142 +30,20 @@ using penalti::testing::RelayHarness;
 
 namespace {
 
-const std::string P = "Canvas_P/";
+using penalti::testing::aberto;
+using penalti::testing::gm;
+using penalti::testing::limites_rapidos;
+using penalti::testing::ui;
+
+const std::string& P = penalti::testing::Canvas_Retrato;
 const char* const Gameplay = online::cenas_apos_lobby[3];
 
-DriverOptions opcoes(bool paisagem) {
-    DriverOptions o;
-    o.scene = "Multiplayer_Lobby";
-    o.frame_time = 1.f / 30;
-    if (paisagem) o.width = 960, o.height = 540;
-    return o;
-}
+DriverOptions opcoes(bool paisagem) { return penalti::testing::opcoes_online(paisagem); }
 
-bool aberto(Driver& d, const std::string& caminho, const std::string& canvas = P) {
-    auto* o = d.find(canvas + caminho);
-    return o && o->active_in_hierarchy();
-}
-
-GM_Gameplay_Multiplayer* gm(Driver& d) { return d.engine().find_object_of_type<GM_Gameplay_Multiplayer>(); }
-UI_Manager_Multiplayer* ui(Driver& d) { return d.engine().find_object_of_type<UI_Manager_Multiplayer>(); }
-
-// What the line-up and kicking-order scenes leave in the record: two clubs of the
-// unedited data with their stored starters and the computer's orders.
-void preencher_registro(bool chuva) {
-    auto* db = data::DB_Load_Original::instance();
-    ASSERT_TRUE(db);
-    std::vector<std::shared_ptr<data::Clube_Copa>> clubes;
-    for (auto& c : db->clubes)
-        if (c && match::Titulares_Do_Clube(*c).size() == 11 && c->escalacao) clubes.push_back(c);
-    ASSERT_GE(clubes.size(), 2u);
-    using D = Dados_Jogo_Multiplayer;
-    D::mandante = clubes[0];
-    D::visitante = clubes[1];
-    D::escalaMdt = match::Titulares_Do_Clube(*D::mandante);
-    D::escalaVis = match::Titulares_Do_Clube(*D::visitante);
-    D::formacaoMdt.assign(D::mandante->escalacao->posicao.begin(), D::mandante->escalacao->posicao.end());
-    D::formacaoVis.assign(D::visitante->escalacao->posicao.begin(), D::visitante->escalacao->posicao.end());
-    D::ordemMdt = match::Camisas(match::Ordem_Por_Estilo(D::escalaMdt, D::mandante->tec_estilo));
-    D::ordemVis = match::Camisas(match::Ordem_Por_Estilo(D::escalaVis, D::visitante->tec_estilo));
-    D::kitCasa = "Casa";
-    D::kitFora = "Fora";
-    D::horario = 1;
-    D::clima = chuva ? 1 : 0;
-    D::estadio = D::mandante->estadio_ID;
-}
-
-void conectar(RelayHarness& relay, Driver& d, const std::string& apelido, const std::string& C) {
-    ASSERT_TRUE(d.press(C + "Inicio/Btn_Conectar"));
-    ASSERT_TRUE(relay.pump([&] { return aberto(d, "Painel_Login", C); }));
-    d.find(C + "Painel_Login/Card/Conteudo/Ipt_Nome")->get<engine::InputField>()->set_text(apelido);
-    relay.pump([] { return false; }, 0.2);
-}
-
-// The headless clock runs many times faster than the wall's: the relay's per-second
-// limits are widened to match (the flood row of the forged calls keeps the real ones).
-engine::net::RelayLimits limites_rapidos() {
-    engine::net::RelayLimits l;
-    l.calls_per_second *= 50;
-    l.call_burst *= 50;
-    l.frames_per_second *= 50;
-    l.frame_burst *= 50;
-    return l;
-}
-
-// Two game phones in one room, in the match scene.
-struct Partida {
-    RelayHarness relay{limites_rapidos()};
-    std::unique_ptr<Driver> host, guest;
-    std::string C = P;
-
-    void abrir(bool paisagem = false, bool chuva = false) {
-        ASSERT_TRUE(relay.ok()) << relay.error();
-        C = paisagem ? "Canvas_L/" : P;
-        host = std::make_unique<Driver>(opcoes(paisagem));
-        guest = std::make_unique<Driver>(opcoes(paisagem));
-        for (Driver* d : {host.get(), guest.get()}) {
-            relay.add(*d);
-            NetClient::of(d->engine()).set_address_override(relay.address());
-            d->seconds(1.2);
-        }
-        conectar(relay, *host, "Ana", C);
-        conectar(relay, *guest, "Bia", C);
-        ASSERT_TRUE(host->press(C + "Painel_Login/Card/Conteudo/Btn_Jogar"));
-        ASSERT_TRUE(relay.pump([&] { return NetClient::of(host->engine()).in_room(); }));
-        ASSERT_TRUE(guest->press(C + "Painel_Login/Card/Conteudo/Btn_Jogar"));
-        // The host takes both phones on to the club choice; the record is filled as the
-        // scenes after it would, and the host opens the match.
-        ASSERT_TRUE(relay.pump([&] {
-            return host->scene() == online::cenas_apos_lobby[0] && guest->scene() == online::cenas_apos_lobby[0];
-        }));
-        preencher_registro(chuva);
-        if (::testing::Test::HasFatalFailure()) return;
-        auto& n = NetClient::of(host->engine());
-        ASSERT_TRUE(n.load_scene(host->engine().scenes().index_of(Gameplay)));
-        ASSERT_TRUE(relay.pump([&] { return host->scene() == Gameplay && guest->scene() == Gameplay; }));
-    }
-    // Both phones on until the condition holds or this much game time passes.
-    bool ate(const std::function<bool()>& cond, double segundos = 60) {
-        double fim = host->engine().time().time + segundos;
-        return relay.pump([&] { return cond() || host->engine().time().time >= fim; }, 120) && cond();
-    }
-    void passo(double segundos) {
-        double fim = host->engine().time().time + segundos;
-        relay.pump([&] { return host->engine().time().time >= fim; }, 120);
-    }
-    Driver& de(bool doHost) { return doHost ? *host : *guest; }
-    // The phone that kicks this turn (the host plays the home side).
-    Driver& batedor() { return de(gm(*host)->casaBatendo); }
-    Driver& defensor() { return de(!gm(*host)->casaBatendo); }
-
-    // Through the intro and the toss: the host takes yellow, the winner kicks first.
-    void toss(bool escolher = true) {
-        ASSERT_TRUE(ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Cor", C); }, 40)) << "the toss never opened";
-        EXPECT_FALSE(guest->press(C + "Menu_Moeda/Escolha_Cor/Btn_Azul")) << "the guest chose the coin's colour";
-        ASSERT_TRUE(host->press(C + "Menu_Moeda/Escolha_Cor/Btn_Amarelo"));
-        ASSERT_TRUE(ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Batida", C) && aberto(*guest, "Menu_Moeda/Escolha_Batida", C); }, 20));
-        bool hostVenceu = ui(*host)->HostVenceu();
-        EXPECT_EQ(ui(*guest)->HostVenceu(), hostVenceu);
-        if (escolher) {
-            EXPECT_FALSE(de(!hostVenceu).press(C + "Menu_Moeda/Escolha_Batida/Btn_Bater")) << "the loser chose";
-            ASSERT_TRUE(de(hostVenceu).press(C + "Menu_Moeda/Escolha_Batida/Btn_Bater"));
-        }
-        ASSERT_TRUE(ate([&] { return gm(*host)->partidaIniciada && gm(*guest)->partidaIniciada; }, 30));
-    }
-    // Waits for the whistle of the next turn: the kicker's attack and the keeper's defence shown.
-    bool apito() {
-        return ate([&] {
-            auto* g = gm(*host);
-            return g->placar.fimJogo || (aberto(batedor(), "Ataque", C) && aberto(defensor(), "Defesa", C));
-        }, 30);
-    }
-    // Waits until the turn's kick has its result and the next turn is set up (or the end).
-    bool fim_do_turno(int turnos) {
-        return ate([&] {
-            auto* g = gm(*host);
-            return !g || g->placar.fimJogo || g->turnos_iniciados() > turnos;
-        }, 60) && gm(*host);
-    }
+// Two game phones in one room, in the match scene; the shared steps checked as they go.
+struct Partida : penalti::testing::Partida_Online {
+    void abrir(bool paisagem = false, bool chuva = false) { ASSERT_EQ(Partida_Online::abrir(paisagem, chuva), ""); }
+    void toss(bool escolher = true) { ASSERT_EQ(Partida_Online::toss(escolher), ""); }
 };
 
 class PartidaOnline : public ::testing::Test, public Partida {};
@@ -212,7 +88,9 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
             } else {
                 ++automatico;
             }
-            if (k % 2 == 0) ASSERT_TRUE(bat.press(C + "Ataque/Btn_Efeito"));
+            if (k % 2 == 0) {
+                ASSERT_TRUE(bat.press(C + "Ataque/Btn_Efeito"));
+            }
             ASSERT_TRUE(gg->bola);
             const float x0 = gg->bola->transform().position().x;
             ASSERT_TRUE(bat.press(C + "Ataque/Btn_Chute"));
@@ -290,15 +168,14 @@ struct MesaPartida {
         relay.add(*d);
         NetClient::of(d->engine()).set_address_override(relay.address());
         d->seconds(1.2);
-        conectar(relay, *d, "Ana", P);
+        ASSERT_EQ(penalti::testing::conectar(relay, *d, "Ana", P), "");
         ASSERT_TRUE(d->press(P + "Painel_Login/Card/Conteudo/Btn_Jogar"));
         ASSERT_TRUE(relay.pump([&] { return NetClient::of(d->engine()).in_room(); }));
         raw = &relay.welcomed_phone(online::impressao_dados_originais(), "Raw");
         raw->conn.send(JoinRandom{});
         ASSERT_TRUE(relay.pump([&] { return d->scene() == online::cenas_apos_lobby[0] && raw->last<SceneLoad>(); }));
         seguir();
-        preencher_registro(false);
-        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(penalti::testing::preencher_registro(false), "");
         int antes = raw->count<SceneLoad>();
         ASSERT_TRUE(NetClient::of(d->engine()).load_scene(d->engine().scenes().index_of(Gameplay)));
         ASSERT_TRUE(relay.pump([&] { return d->scene() == Gameplay && raw->count<SceneLoad>() > antes; }));
@@ -542,7 +419,9 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
         // Nothing waits or runs on: no turn, no forced kick, no second credit.
         double fim = fica->engine().time().time + 40;
         s.relay.pump([&] { return fica->engine().time().time >= fim; }, 30);
-        if (!sai_host) EXPECT_EQ(gm(*fica)->turnos_iniciados(), turnos);
+        if (!sai_host) {
+            EXPECT_EQ(gm(*fica)->turnos_iniciados(), turnos);
+        }
         EXPECT_EQ(u->vitoriasCreditadas, intro ? 0 : 1);
         EXPECT_FALSE(aberto(*fica, "Ataque", s.C));
         EXPECT_FALSE(aberto(*fica, "Defesa", s.C));

@@ -3,7 +3,9 @@
 // raw connections that the test makes speak frame by frame. pump() services the
 // relay, every raw phone and any number of game drivers in turn until a
 // condition holds or a wall-clock limit passes (the other end lives in real time).
+// A benchmark can be told the CPU time of each driver's frame as it runs.
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,10 +68,21 @@ public:
         return p;
     }
 
+    // Told after each driver's frame, with the CPU time this thread spent in it.
+    std::function<void(Driver&, double cpu_ms)> on_frame;
+
     void pump_once() {
         server_.service(0);
         for (auto& p : phones_) p->poll();
-        for (Driver* d : drivers_) d->frames(1);
+        for (Driver* d : drivers_) {
+            if (!on_frame) {
+                d->frames(1);
+                continue;
+            }
+            double before = thread_cpu_ms();
+            d->frames(1);
+            on_frame(*d, thread_cpu_ms() - before);
+        }
     }
     bool pump(const std::function<bool()>& cond, double wall_seconds = 10) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
@@ -81,6 +94,11 @@ public:
     }
 
 private:
+    static double thread_cpu_ms() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+    }
     engine::net::RelayServer server_;
     bool ok_ = false;
     std::string error_;

@@ -231,7 +231,7 @@ TEST(Datas, OneFixedFormForEveryDay) {
                                  Caso{"01-01-1990", false}, Caso{"", false}, Caso{"00/01/1990", false}}) {
         auto d = authoring::ler_data_linha(linha);
         EXPECT_EQ(d.has_value(), valida) << linha;
-        if (d) EXPECT_EQ(authoring::data_linha(*authoring::ler_data_iso(authoring::data_iso(*d))), linha);
+        if (d) { EXPECT_EQ(authoring::data_linha(*authoring::ler_data_iso(authoring::data_iso(*d))), linha); }
     }
     EXPECT_TRUE(authoring::ler_data_iso("1990-01-01 12:30:00").has_value()) << "a time of day is dropped";
 }

@@ -56,8 +56,8 @@ TEST(FerramentaArquivo, AbilitiesFollowTheClubsLevelAndTheRole) {
         } else {
             EXPECT_EQ(j->feeling_GK + j->olheiro_GK, 0);
         }
-        if (j->pos1 == 2) EXPECT_EQ(j->pos2, 3) << "a centre-back also plays at full-back";
-        if (j->pos1 == 3) EXPECT_EQ(j->pos3, 5);
+        if (j->pos1 == 2) { EXPECT_EQ(j->pos2, 3) << "a centre-back also plays at full-back"; }
+        if (j->pos1 == 3) { EXPECT_EQ(j->pos3, 5); }
         EXPECT_GE(j->boot, 0);
         EXPECT_LE(j->boot, 28);
         ++vistos;
@@ -84,11 +84,11 @@ TEST(FerramentaArquivo, FictitiousNamesSpareClub25AndCoach25) {
     for (std::size_t i = 0; i < db.t_jogador.size(); ++i) {
         const auto& a = *antes.t_jogador[i];
         const auto& d = *db.t_jogador[i];
-        if (a.clube_id == 25) EXPECT_EQ(d.nome, a.nome);
+        if (a.clube_id == 25) { EXPECT_EQ(d.nome, a.nome); }
         EXPECT_LE(editor::comprimento(d.nome), 12);
     }
     for (std::size_t i = 0; i < db.t_treinador.size(); ++i)
-        if (db.t_treinador[i]->treinador_id == 25) EXPECT_EQ(db.t_treinador[i]->nome, antes.t_treinador[i]->nome);
+        if (db.t_treinador[i]->treinador_id == 25) { EXPECT_EQ(db.t_treinador[i]->nome, antes.t_treinador[i]->nome); }
     for (const auto& c : db.t_clube) EXPECT_EQ(c->nome, c->apelido);
 }
 
