@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "shell/tela/kit.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
+#include "shell/art/pintura.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
@@ -28,6 +29,10 @@ void registra_marcador(engine::Engine& e, const std::string& nome, engine::Color
     e.register_template(nome, [cor, rotulo_txt](engine::GameObject& o) {
         Place::at({0.5f, 0.5f}, {0, 0}, {120, 120}).apply(engine::rect_of(o));
         auto& m = o.add<MarcadorGol>();
+        // As in the match, a faint ring shows the marker from the start; "Show target" lights up its picture.
+        auto& contorno = image(o, "Contorno", Place::fill(), engine::Color::white());
+        contorno.sprite = penalti::art::contorno_mira();
+        contorno.raycast_target = false;
         auto& anel = image(o, "Sprite", Place::fill(), cor);
         anel.raycast_target = false;
         auto& miolo = image(anel.object(), "Miolo", Place::fill(22), engine::Color::rgb8(255, 255, 255, 220));

@@ -10,6 +10,7 @@
 #include "engine/screen.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/dropdown.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
 #include "shell/menu/main_menu_manager.hpp"
@@ -230,6 +231,53 @@ TEST(CenasShell, ControlsPracticeStoresTypeAndSpeed) {
     EXPECT_EQ(ajuste(d, "JoystickType"), 3);
     EXPECT_FLOAT_EQ(d.engine().settings().get_float("JoystickSpeed"), 33);
     EXPECT_TRUE(d.run_until_scene("Main_Menu", 2));
+}
+
+// As in the match, the aim point and the glove show as a faint ring from the start of each
+// practice turn; the show button lights up the marker's own picture over it, and hides it again.
+TEST(CenasShell, ControlsPracticeShowsTheMarkersRingFromTheStartOfTheTurn) {
+    Driver d(em({}, "Controles"));
+    d.frames(2);
+    auto* m = d.engine().find_object_of_type<shell::Manager_Testes_Controles>();
+    ASSERT_TRUE(m);
+    struct Turno {
+        const char* iniciar;
+        const char* mostrar;
+        bool chute;
+    } turnos[] = {{"Btn_TestaAtaque", "Canvas_P/uiAtaque/Btn_AtivaAlvo", true},
+                  {"Btn_TestaDefesa", "Canvas_P/uiDefesa/Btn_AtivaLuva", false}};
+    for (const Turno& t : turnos) {
+        SCOPED_TRACE(t.iniciar);
+        if (!ativo(d, "Canvas_P/panelPause/Card/Conteudo/Btn_TestaAtaque")) {
+            ASSERT_TRUE(d.press("Canvas_P/Btn_Pause"));
+            d.seconds(0.5);
+        }
+        ASSERT_TRUE(d.press(std::string("Canvas_P/panelPause/Card/Conteudo/") + t.iniciar));
+        d.seconds(1.2);
+        shell::MarcadorGol* marca = t.chute ? m->alvo : m->luva;
+        ASSERT_TRUE(marca);
+        auto* anel = marca->object().child("Contorno");
+        auto* imagem = marca->object().child("Sprite");
+        ASSERT_TRUE(anel && imagem);
+        EXPECT_TRUE(anel->active_in_hierarchy()) << "the ring shows from the whistle";
+        EXPECT_FALSE(imagem->active_in_hierarchy());
+        auto* img = anel->get<engine::UiImage>();
+        ASSERT_TRUE(img && img->sprite);
+        // The ring stands on the marker's spot: the middle of the goal at the start of a turn.
+        auto gr = engine::rect_of(*d.find("Canvas_P/Gol_Destino")).rect();
+        auto ar = engine::rect_of(*anel).rect();
+        EXPECT_NEAR(ar.x + ar.w / 2, gr.x + gr.w / 2, 2.f);
+        if (const char* dir = std::getenv("PENALTI_SCREENSHOTS"))
+            engine::render_screenshot(d.engine(), std::string(dir) + "/controles_anel_" + (t.chute ? "alvo" : "luva") + ".png");
+        ASSERT_TRUE(d.press(t.mostrar));
+        d.frames(1);
+        EXPECT_TRUE(imagem->active_in_hierarchy());
+        EXPECT_TRUE(anel->active_in_hierarchy());
+        ASSERT_TRUE(d.press(t.mostrar));
+        d.frames(1);
+        EXPECT_FALSE(imagem->active_in_hierarchy());
+        EXPECT_TRUE(anel->active_in_hierarchy());
+    }
 }
 
 TEST(CenasShell, AStoredTypeWithoutASpeedKeepsTheDefaultSpeed) {
