@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/shapes.hpp"
+#include "engine/sprite_parts.hpp"
 #include "shell/art/canvas.hpp"
 #include "shell/art/figure_frames.hpp"
 #include "shell/art/looks.hpp"
@@ -23,7 +24,7 @@ void draw_layer(engine::Renderer& r, const SpriteGrid::Layer& l, const Rect& box
         float sc = std::min(box.w / s.width(), box.h / s.height());
         dst = {box.x + (box.w - s.width() * sc) / 2, box.y + (box.h - s.height() * sc) / 2, s.width() * sc, s.height() * sc};
     }
-    r.draw_image(*s.image, s.rect, dst, l.tint);
+    engine::draw_sprite(r, s, {0, 0, s.width(), s.height()}, dst, l.tint);
 }
 
 engine::SpritePtr frame(const std::string& sheet, int f) { return engine::resources().frame(sheet, padded(f, 3)); }

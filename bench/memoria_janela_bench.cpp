@@ -1,19 +1,22 @@
 // Memory of the game drawn in a real window: from a fresh install through the first-run
 // choice, the main menu and five whole friendlies (set-up, line-up, kicking order, the
 // match with every kick aimed by a tap, the end panel, back to the menu), every frame
-// drawn by the SDL renderer into a window. Reports the process's peak resident size and
-// its resident size after each match. Needs a display: scripts/memoria_janela.sh runs
+// drawn by the SDL renderer into a window. Reports the process's peak resident size, the
+// peak during each match and the resident size after it. Needs a display: scripts/memoria_janela.sh runs
 // it under a virtual one (Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/resources.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/window_renderer.hpp"
 #include "match/gm_gameplay_amistoso.hpp"
 #include "engine/view3d/camera.hpp"
 #include "support/driver.hpp"
@@ -47,22 +50,29 @@ struct Janela {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         win = SDL_CreateWindow("Penalti", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
         if (!win) return false;
-        sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
-        if (!sr) sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+        sr = engine::open_window_renderer(win, false);
         if (!sr) return false;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sr, &info);
+        std::fprintf(stderr, "renderer: %s\n", info.name);
         r = std::make_unique<engine::SdlRenderer>(sr);
         return true;
     }
     int quadro = 0;
+    double segundos_desenhando = 0;
+    int desenhados = 0;
     // Every third frame is drawn (20 a second of game time): the caches see every screen
     // and every text, and the run takes minutes rather than a quarter of an hour.
     void desenhar(engine::Engine& e) {
         if (quadro++ % 3) return;
+        Uint64 t0 = SDL_GetPerformanceCounter();
         SDL_PumpEvents();
         r->clear(engine::Color::black());
         e.render(*r);
         SDL_RenderPresent(sr);
         r->end_frame();
+        segundos_desenhando += double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency());
+        ++desenhados;
     }
     ~Janela() {
         r.reset();
@@ -148,15 +158,28 @@ void BM_MenusECincoAmistososNumaJanela(benchmark::State& state) {
         if (!d.run_until_scene("Main_Menu", 10)) return state.SkipWithError("no main menu");
         d.run_until([&] { return d.press("Btn_Declinar"); }, 3);
         state.counters["menus_MB"] = memoria_mb("VmRSS");
+        double pico_geral = memoria_mb("VmHWM");
+        auto reiniciar_pico = [&] {
+            pico_geral = std::max(pico_geral, memoria_mb("VmHWM"));
+            std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+        };
         for (int n = 0; n < 5; ++n) {
+            reiniciar_pico();
             if (!amistoso(d, n)) return state.SkipWithError(("friendly " + std::to_string(n + 1) + " did not reach its end").c_str());
             state.counters["apos_partida_" + std::to_string(n + 1) + "_MB"] = memoria_mb("VmRSS");
+            state.counters["pico_partida_" + std::to_string(n + 1) + "_MB"] = memoria_mb("VmHWM");
             state.counters["texturas_partida_" + std::to_string(n + 1) + "_MB"] = double(j.r->texture_bytes()) / (1 << 20);
             state.counters["imagens_partida_" + std::to_string(n + 1) + "_MB"] =
                 double(engine::resources().cached_picture_bytes()) / (1 << 20);
         }
-        state.counters["pico_MB"] = memoria_mb("VmHWM");
+        state.counters["sons_MB"] = double(engine::resources().cached_clip_bytes()) / (1 << 20);
+        pico_geral = std::max(pico_geral, memoria_mb("VmHWM"));
+        state.counters["pico_MB"] = pico_geral;
+        // What the sprite cache holds at the end, largest first, for whoever hunts memory next.
+        for (auto& [path, bytes] : engine::resources().largest_sheets(12))
+            std::fprintf(stderr, "  %8.2f MB  %s\n", double(bytes) / (1 << 20), path.c_str());
         state.counters["fontes"] = double(j.r->font_count());
+        state.counters["ms_por_quadro"] = j.desenhados ? 1000 * j.segundos_desenhando / j.desenhados : 0;
     }
 }
 BENCHMARK(BM_MenusECincoAmistososNumaJanela)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

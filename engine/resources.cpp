@@ -196,6 +196,49 @@ size_t Resources::cached_picture_bytes() const {
     return total;
 }
 
+size_t Resources::cached_clip_bytes() const {
+    std::map<const AudioClip*, bool> seen;
+    size_t total = 0;
+    for (auto& [path, list] : clip_lists_)
+        for (auto& c : list)
+            if (c && !seen[c.get()]) seen[c.get()] = true, total += c->samples.size() * sizeof(int16_t);
+    return total;
+}
+
+void Resources::trim_unused_clips(size_t budget) {
+    if (cached_clip_bytes() <= budget) return;
+    // How often the cache itself holds each clip: a clip held more often is in use.
+    std::map<const AudioClip*, long> mine;
+    for (auto& [path, list] : clip_lists_)
+        for (auto& c : list)
+            if (c) ++mine[c.get()];
+    std::vector<std::pair<size_t, std::string>> unused;
+    for (auto& [path, list] : clip_lists_) {
+        bool held = false;
+        size_t bytes = 0;
+        for (auto& c : list)
+            if (c) held = held || c.use_count() > mine[c.get()], bytes += c->samples.size() * sizeof(int16_t);
+        if (!held && bytes > 0) unused.push_back({bytes, path});
+    }
+    std::sort(unused.begin(), unused.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (auto& [bytes, path] : unused) {
+        if (cached_clip_bytes() <= budget) break;
+        clip_lists_.erase(clip_lists_.find(path));
+    }
+}
+
+std::vector<std::pair<std::string, size_t>> Resources::largest_sheets(size_t n) const {
+    std::vector<std::pair<std::string, size_t>> out;
+    for (auto& [path, sheet] : sheets_) {
+        size_t bytes = 0;
+        for (auto& [img, k] : pictures_of(sheet)) bytes += picture_bytes(img);
+        out.push_back({path, bytes});
+    }
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    if (out.size() > n) out.resize(n);
+    return out;
+}
+
 void Resources::trim_unused(size_t budget) {
     size_t total = cached_picture_bytes();
     if (total <= budget) return;

@@ -5,6 +5,8 @@
 // NAME.sheet.json listing its frames), then asks the procedural provider
 // registered for the longest matching path prefix. A miss gives none or an
 // empty list, never a crash. Everything loaded is cached by path.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,11 +23,27 @@ namespace engine {
 struct Sprite {
     std::string name;                    // frame name within its sheet (the file name for a single sprite)
     std::shared_ptr<const Image> image;  // the whole sheet's picture
-    Rect rect;                           // the frame in image pixels (w = 0: the whole image)
-    Vec2 pivot{0.5f, 0.5f};              // fractions of the frame
+    Rect rect;                           // the frame's stored pixels in the image (w = 0: the whole image)
+    Vec2 pivot{0.5f, 0.5f};              // fractions of the whole frame
     float pixels_per_unit = 100;
-    float width() const { return rect.w > 0 ? rect.w : float(image ? image->width : 0); }
-    float height() const { return rect.h > 0 ? rect.h : float(image ? image->height : 0); }
+    // A trimmed frame stores only the part of it that has visible pixels (trim_frames):
+    // `frame_size` is the whole frame (zero: untrimmed, the stored pixels are the frame)
+    // and `trim_offset` is where the stored pixels' top-left sits in it. Width, height and
+    // pivot always describe the whole frame, so a trimmed frame draws where the whole one did.
+    Vec2 frame_size{};
+    Vec2 trim_offset{};
+    bool trimmed() const { return frame_size.x > 0 && frame_size.y > 0; }
+    float stored_width() const { return rect.w > 0 ? rect.w : float(image ? image->width : 0); }
+    float stored_height() const { return rect.h > 0 ? rect.h : float(image ? image->height : 0); }
+    float width() const { return trimmed() ? frame_size.x : stored_width(); }
+    float height() const { return trimmed() ? frame_size.y : stored_height(); }
+    // The stored pixels as a part of the whole frame, in frame pixels.
+    Rect stored_area() const { return {trim_offset.x, trim_offset.y, stored_width(), stored_height()}; }
+    // Part `src` of the whole frame (frame pixels) drawn into `dst`, cut to what is stored:
+    // the picture's rectangle to draw and where it lands. False when nothing of it is stored.
+    bool map_part(const Rect& src, const Rect& dst, Rect& image_src, Rect& image_dst) const;
+    // One pixel of the whole frame, RGBA; transparent outside the stored part.
+    std::array<uint8_t, 4> pixel(int x, int y) const;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
@@ -73,7 +91,15 @@ public:
     // While the cached pictures pass `budget` bytes, forgets the largest sheets that
     // nothing outside the cache still holds; asked for again, they are made again.
     void trim_unused(size_t budget);
-    static constexpr size_t picture_budget = 32u << 20;
+    static constexpr size_t picture_budget = 12u << 20;
+    // Bytes of the sound samples the clip cache holds.
+    size_t cached_clip_bytes() const;
+    // The same for sounds: while the cached clips pass `budget` bytes, forgets the largest
+    // folders none of whose clips is held outside the cache (a club's chants once its match is over).
+    void trim_unused_clips(size_t budget);
+    static constexpr size_t clip_budget = 6u << 20;
+    // The cached sheets holding the most picture bytes, largest first (for memory reports).
+    std::vector<std::pair<std::string, size_t>> largest_sheets(size_t n) const;
     size_t cached() const { return sheets_.size() + clip_lists_.size() + materials_.size(); }
 
 private:

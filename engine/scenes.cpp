@@ -1,5 +1,9 @@
 #include "engine/scenes.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -61,6 +65,11 @@ bool Scenes::load_now(int index) {
     engine_.unload_scene_objects();
     // What the last scene alone used need not outlive it once the pictures pile up.
     resources().trim_unused(Resources::picture_budget);
+    resources().trim_unused_clips(Resources::clip_budget);
+#if defined(__GLIBC__)
+    // The freed scene's small blocks leave whole pages free inside the heap: give them back.
+    malloc_trim(0);
+#endif
     active_index_ = index;
     active_name_ = entries_[size_t(index)].name;
     Scene scene(engine_, active_name_, index);

@@ -2,9 +2,11 @@
 # Memory of the game in a real window, under a virtual X display (Xvfb; apt-get install -y xvfb).
 #   scripts/memoria_janela.sh            menus and five whole friendlies drawn in a window
 #                                        (build/bench/bench_memoria_janela_bench): resident size
-#                                        after each match, texture and picture caches, the peak
+#                                        after each match and its peak during each, texture,
+#                                        picture and sound caches, the mean frame time
 #   scripts/memoria_janela.sh SECONDS    the bare match scene for SECONDS of play: its peak
-# PENALTI_RENDER=software draws with SDL's software renderer rather than the GL one.
+# PENALTI_RENDER=software draws with SDL's software renderer rather than the GL one (and then
+# loads no OpenGL at all); PENALTI_RENDER=opengl names the GL one.
 set -e
 command -v xvfb-run >/dev/null || { echo "xvfb-run not found: apt-get install -y xvfb" >&2; exit 1; }
 [ -n "$PENALTI_RENDER" ] && export SDL_RENDER_DRIVER="$PENALTI_RENDER"

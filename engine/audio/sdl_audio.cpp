@@ -71,6 +71,12 @@ public:
         for (auto it = voices_.begin(); it != voices_.end();)
             if (channel(it->first) < 0) it = voices_.erase(it);
             else ++it;
+        // A converted clip goes with its clip (a playing one is kept alive by its voice).
+        for (auto it = chunks_.begin(); it != chunks_.end();)
+            if (it->second.clip.expired()) {
+                Mix_FreeChunk(it->second.chunk);
+                it = chunks_.erase(it);
+            } else ++it;
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/screen.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/window_fit.hpp"
+#include "engine/sdl/window_renderer.hpp"
 
 namespace engine {
 namespace {
@@ -111,8 +112,7 @@ int run_window(Engine& engine, const RunOptions& o) {
         log::error(std::string("no window could be opened: ") + SDL_GetError());
         return 2;
     }
-    SDL_Renderer* sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sr) sr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* sr = open_window_renderer(win, true);
     if (!sr) {
         log::error(std::string("no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(win);
@@ -123,6 +123,10 @@ int run_window(Engine& engine, const RunOptions& o) {
     app_bridge().set_launch(true);  // a desktop session may start the web browser
     int code = 0;
     int shape_wait = 0;  // frames left for the window manager to apply a requested shape
+    // Without vsync the loop paces itself at 60 frames a second rather than spinning.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sr, &info);
+    const bool paced = (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0;
     {
         SdlRenderer renderer(sr);
         Uint64 last = SDL_GetPerformanceCounter();
@@ -170,6 +174,10 @@ int run_window(Engine& engine, const RunOptions& o) {
             engine.render(renderer);
             SDL_RenderPresent(sr);
             renderer.end_frame();
+            if (paced) {
+                double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+                if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+            }
         }
         if (!o.screenshot.empty() && !render_screenshot(engine, o.screenshot)) code = 1;
     }

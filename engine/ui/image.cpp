@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/sprite_parts.hpp"
+
 namespace engine {
 
 Rect UiImage::drawn_rect(const Rect& box) const {
@@ -24,7 +26,7 @@ void UiImage::draw(Renderer& r, const DrawArgs& a) {
     if (fill_method != FillMethod::None && fill <= 0) return;
     Rect dst = drawn_rect(a.rect);
     bool has_image = sprite && sprite->image && !sprite->image->empty();
-    Rect src = has_image ? Rect{sprite->rect.x, sprite->rect.y, sprite->width(), sprite->height()} : Rect{};
+    Rect src = has_image ? Rect{0, 0, sprite->width(), sprite->height()} : Rect{};  // in the whole frame's pixels
     if (fill_method == FillMethod::Horizontal || fill_method == FillMethod::Vertical) {
         bool horiz = fill_method == FillMethod::Horizontal;
         bool from_end = fill_origin == FillOrigin::End;
@@ -58,8 +60,9 @@ void UiImage::draw(Renderer& r, const DrawArgs& a) {
             img = sprite->image.get();
             iw = float(img->width), ih = float(img->height);
         }
+        // Radial fills sample the stored pixels as the whole frame (menu pictures, never trimmed).
         auto to_tex = [&](Vec2 uv) {
-            return has_image ? Vec2{(src.x + uv.x * src.w) / iw, (src.y + uv.y * src.h) / ih} : uv;
+            return has_image ? Vec2{(sprite->rect.x + src.x + uv.x * src.w) / iw, (sprite->rect.y + src.y + uv.y * src.h) / ih} : uv;
         };
         for (int i = 0; i < steps; ++i) {
             Vec2 p0, u0, p1, u1;
@@ -73,7 +76,7 @@ void UiImage::draw(Renderer& r, const DrawArgs& a) {
         return;
     }
     if (dst.w <= 0 || dst.h <= 0) return;
-    if (has_image) r.draw_image(*sprite->image, src, dst, c, a.rotation);
+    if (has_image) draw_sprite(r, *sprite, src, dst, c, a.rotation);
     else r.fill_rect(dst, c);
 }
 
@@ -84,10 +87,7 @@ bool UiImage::accepts_hit(Vec2 p) const {
     Rect d = drawn_rect(box);
     if (!d.contains(p) || d.w <= 0 || d.h <= 0) return false;
     float u = (p.x - d.x) / d.w, v = (p.y - d.y) / d.h;
-    const auto& img = *sprite->image;
-    int x = int(sprite->rect.x + u * sprite->width()), y = int(sprite->rect.y + v * sprite->height());
-    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return false;
-    float alpha = img.rgba[size_t(y * img.width + x) * 4 + 3] / 255.f;
+    float alpha = sprite->pixel(int(u * sprite->width()), int(v * sprite->height()))[3] / 255.f;
     return alpha >= alpha_hit_threshold;
 }
 

@@ -237,10 +237,19 @@ void View3DSystem::draw_camera(const Camera& cam, Renderer& r, const std::vector
         Rect fr = sp.rect.w > 0 ? sp.rect : Rect{0, 0, float(img->width), float(img->height)};
         float u0 = fr.x / float(img->width), u1 = (fr.x + fr.w) / float(img->width);
         float v0 = fr.y / float(img->height), v1 = (fr.y + fr.h) / float(img->height);
-        if (s->flip_x) std::swap(u0, u1);
+        // The part of the whole frame its stored pixels cover (all of it unless trimmed), as
+        // fractions from the frame's left and top; a mirrored sprite mirrors the whole frame.
+        Rect st = sp.stored_area();
+        float a0 = 0, a1 = 1, b0 = 0, b1 = 1;
+        if (sp.trimmed()) a0 = st.x / sp.width(), a1 = (st.x + st.w) / sp.width(), b0 = st.y / sp.height(), b1 = (st.y + st.h) / sp.height();
+        if (s->flip_x) {
+            std::swap(u0, u1);
+            a0 = 1 - a0, a1 = 1 - a1;
+            std::swap(a0, a1);
+        }
         // Corners in the sprite's plane: pivot at the origin, y up (pivot.y from the frame's bottom).
-        float x0 = -sp.pivot.x * size.x, x1 = (1 - sp.pivot.x) * size.x;
-        float y0 = -sp.pivot.y * size.y, y1 = (1 - sp.pivot.y) * size.y;
+        float x0 = (a0 - sp.pivot.x) * size.x, x1 = (a1 - sp.pivot.x) * size.x;
+        float y0 = (1 - b1 - sp.pivot.y) * size.y, y1 = (1 - b0 - sp.pivot.y) * size.y;
         Vec3 corner[4] = {{x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, {x0, y0, 0}};
         Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         ViewVertex quad[4];

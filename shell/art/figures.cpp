@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/sprite_parts.hpp"
 #include "shell/art/canvas.hpp"
 #include "shell/art/looks.hpp"
 
@@ -933,7 +934,8 @@ std::vector<engine::Sprite> figure_sheet(const PartRequest& q) {
     int n = frame_count(q.family);
     SheetBuilder sb(kFigureFrame, kFigureFrame, n, (n + 3) / 4);  // four rows of frames, one per thread
     sb.draw_frames([&](Canvas& k, int f) { draw_frame(k, q, pose_of(q.family, f)); });
-    return sb.finish(frame_names(q.family), {0.5f, 1.f - 116.f / kFigureFrame});
+    // A part fills a small corner of each frame (eyebrows, boots, a number): only that is kept.
+    return engine::trim_frames(sb.finish(frame_names(q.family), {0.5f, 1.f - 116.f / kFigureFrame}));
 }
 
 std::vector<engine::Sprite> title_kit(int club, bool home, bool celebrate) {

@@ -1,5 +1,6 @@
 #include "shell/ui/graficos.hpp"
 
+#include "engine/sprite_parts.hpp"
 #include "engine/ui/rounded.hpp"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ void ImagemCobre::draw(engine::Renderer& r, const engine::DrawArgs& a) {
     Color c = engine::multiply(color, a.tint);
     c.a *= a.alpha;
     if (c.a <= 0.002f) return;
-    Rect fonte{sprite->rect.x, sprite->rect.y, sprite->width(), sprite->height()};
-    r.draw_image(*sprite->image, recorte(fonte, a.rect.w / a.rect.h, foco), a.rect, c, a.rotation);
+    Rect fonte{0, 0, sprite->width(), sprite->height()};
+    engine::draw_sprite(r, *sprite, recorte(fonte, a.rect.w / a.rect.h, foco), a.rect, c, a.rotation);
 }
 
 void Placa::draw(engine::Renderer& r, const engine::DrawArgs& a) {

@@ -40,6 +40,36 @@ TEST(LimitesCache, UnheldPicturesGoOnceTheCacheIsOverItsBudget) {
     EXPECT_GE(feitas, antes + 7) << "forgotten pictures are made again when asked for";
 }
 
+TEST(LimitesCache, UnheldSoundsGoOnceTheCacheIsOverItsBudget) {
+    Resources r;
+    int feitas = 0;
+    // Folders of two 1 MB clips, made on request.
+    r.add_clips_provider("Sons/", [&](std::string_view path) {
+        ++feitas;
+        std::vector<engine::ClipPtr> out;
+        for (int i = 0; i < 2; ++i) {
+            auto c = std::make_shared<engine::AudioClip>();
+            c->name = std::string(path) + "/" + std::to_string(i);
+            c->samples.assign(size_t(1) << 19, int16_t(i));
+            out.push_back(c);
+        }
+        return out;
+    });
+    engine::ClipPtr tocando = r.clips("Sons/0").back();  // one clip of the folder still plays
+    for (int i = 1; i < 6; ++i) r.clips("Sons/" + std::to_string(i));
+    EXPECT_EQ(r.cached_clip_bytes(), size_t(12) << 20);
+
+    r.trim_unused_clips(size_t(20) << 20);  // under budget: nothing goes
+    EXPECT_EQ(r.cached_clip_bytes(), size_t(12) << 20);
+
+    r.trim_unused_clips(size_t(3) << 20);
+    EXPECT_LE(r.cached_clip_bytes(), size_t(3) << 20);
+    EXPECT_EQ(r.clips("Sons/0").back(), tocando) << "a folder with a clip in use stays the same one";
+    const int antes = feitas;
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(r.clips("Sons/" + std::to_string(i)).size(), 2u);
+    EXPECT_EQ(feitas, antes + 5) << "forgotten folders are made again when asked for";
+}
+
 TEST(LimitesCache, TheRendererKeepsFewFontSizesAndBoundedTextures) {
     ASSERT_TRUE(engine::sdl_init_media());
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -8,6 +8,7 @@
 #include "engine/paths.hpp"
 #include "engine/resources.hpp"
 #include "shell/art/figure_frames.hpp"
+#include "shell/art/figures.hpp"
 #include "shell/art/looks.hpp"
 #include "shell/art_and_sound.hpp"
 #include "shell/resource_catalogue.hpp"
@@ -157,16 +158,49 @@ TEST_F(ArtResources, LeftFootSheetsMirrorTheRightFoot) {
     auto& r = engine::resources();
     auto d = r.frame("Sprites/Players/Boot/D/Boot_03", "012"), e = r.frame("Sprites/Players/Boot/E/Boot_03", "012");
     ASSERT_TRUE(d && e);
-    int w = int(d->rect.w), h = int(d->rect.h), x0 = int(d->rect.x), y0 = int(d->rect.y);
-    int diff = 0;
+    int w = int(d->width()), h = int(d->height());
+    ASSERT_EQ(w, int(e->width()));
+    int diff = 0, seen = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const uint8_t* a = d->image->rgba.data() + (size_t(y0 + y) * size_t(d->image->width) + size_t(x0 + x)) * 4;
-            const uint8_t* b = e->image->rgba.data() +
-                               (size_t(int(e->rect.y) + y) * size_t(e->image->width) + size_t(int(e->rect.x) + w - 1 - x)) * 4;
-            diff += std::abs(int(a[3]) - int(b[3])) > 40;
+            int a = d->pixel(x, y)[3], b = e->pixel(w - 1 - x, y)[3];
+            diff += std::abs(a - b) > 40;
+            seen += a > 40;
         }
+    EXPECT_GT(seen, 20);
     EXPECT_LT(diff, w * h / 200);
+}
+
+// A match holds a kicker's ten part sheets and a keeper's eight at once, each frame sized
+// for the whole figure: the sheets keep only each frame's visible part, so together
+// they stay a small part of the whole frames, while every frame keeps the whole size.
+TEST_F(ArtResources, FigureSheetsKeepOnlyTheirVisiblePart) {
+    auto& r = engine::resources();
+    const char* parts[] = {
+        "Sprites/Players/Body/D/Body_01",   "Sprites/Players/Kits/Player/Casa/D/Kit_001", "Sprites/Players/Number/D/Number_010",
+        "Sprites/Players/Boot/D/Boot_01",   "Sprites/Players/Accessory/D/Acc_002",        "Sprites/Players/Gloves/D/Gloves_000",
+        "Sprites/Players/Eyebrown/D/Eye_01", "Sprites/Players/Beard/D/Beard_000",         "Sprites/Players/Hair/D/Hair_010",
+        "Sprites/Players/Border/Player/D/Border_003", "Sprites/GK/Body/Body_01",         "Sprites/GK/Kits/Casa/Kit_001",
+        "Sprites/GK/Boot/Boot_01",          "Sprites/GK/Gloves/Gloves_001",               "Sprites/GK/Eyebrown/Eye_01",
+        "Sprites/GK/Beard/Beard_003",       "Sprites/GK/Hair/Hair_010",                   "Sprites/GK/Border/Border_003"};
+    size_t stored = 0, whole = 0;
+    for (const char* path : parts) {
+        auto sheet = r.sprites(path);
+        ASSERT_FALSE(sheet.empty()) << path;
+        for (auto& f : sheet) {
+            ASSERT_EQ(f->image, sheet.front()->image) << path;
+            EXPECT_EQ(f->width(), float(art::kFigureFrame)) << path;
+            EXPECT_EQ(f->height(), float(art::kFigureFrame)) << path;
+            whole += size_t(f->width() * f->height()) * 4;
+        }
+        stored += sheet.front()->image->rgba.size();
+    }
+    EXPECT_LT(stored * 4, whole) << stored << " bytes stored for " << whole << " bytes of whole frames";
+    // The standing kicker's head is where the whole frame drew it: in the middle, near the top.
+    auto body = r.frame("Sprites/Players/Body/D/Body_01", "000");
+    ASSERT_TRUE(body);
+    EXPECT_GT(body->pixel(art::kFigureFrame / 2, 27)[3], 200);
+    EXPECT_EQ(body->pixel(0, 0)[3], 0);
 }
 
 // Club looks come from the injected source; clubs it does not know still get a look.
