@@ -295,7 +295,9 @@ void GM_Gameplay_Multiplayer::Registrar() {
         aberto_ = false;
     });
     v.on("SetEndTurn_RPC", [this, doHost](const Call& c) {
-        if (doHost(c)) jogando = false;
+        if (!doHost(c)) return;
+        jogando = false;
+        encerrado_ = true;
     });
     auto marca = [this, doHost](bool casa) {
         return [this, doHost, casa](const Call& c) {
@@ -364,6 +366,9 @@ void GM_Gameplay_Multiplayer::Registrar() {
             if (auto* b = Bola(); b && b->anim) b->anim->play(estados[i >= 0 && i <= 4 ? i : 0]);
         });
     }
+    if (pvBola) pvBola->on("Destroy_Object", [this](const Call& c) { DestroyObject(c, bola, "ball"); });
+    if (pvBatedor) pvBatedor->on("Destroy_Object", [this](const Call& c) { DestroyObject(c, player, "kicker"); });
+    if (pvGoleiro) pvGoleiro->on("Destroy_Object", [this](const Call& c) { DestroyObject(c, gk, "keeper"); });
     if (pvBatedor)
         pvBatedor->on("PlayAnimation", [this, doHost](const Call& c) {
             if (!doHost(c) || c.local) return;
@@ -390,8 +395,28 @@ void GM_Gameplay_Multiplayer::Registrar() {
         });
 }
 
+void GM_Gameplay_Multiplayer::DestroyObject(const Call& c, engine::Ref<>& figura, const char* nome) {
+    if (c.sender != engine::net::Role::Host) return Recusar(c, "only the host sends it");
+    if (!figura) return Recusar(c, std::string("no ") + nome + " stands");
+    // A figure goes between its turn's end and the next set-up, never while the turn is played.
+    if (!encerrado_) return Recusar(c, std::string("the ") + nome + "'s turn is still being played");
+    object().engine().destroy(*figura.get());
+    figura.reset(nullptr);
+    ++destruidas_;
+}
+
 // ---------------------------------------------------------------------------
 // The turn cycle (host)
+
+void GM_Gameplay_Multiplayer::Destroy_Bola() {
+    if (host() && pvBola) pvBola->rpc("Destroy_Object");
+}
+void GM_Gameplay_Multiplayer::Destroy_Player() {
+    if (host() && pvBatedor) pvBatedor->rpc("Destroy_Object");
+}
+void GM_Gameplay_Multiplayer::Destroy_GK() {
+    if (host() && pvGoleiro) pvGoleiro->rpc("Destroy_Object");
+}
 
 void GM_Gameplay_Multiplayer::IniciaJogo() {
     if (!arbitro || parado || turnos_ > 0) return;
@@ -419,6 +444,12 @@ void GM_Gameplay_Multiplayer::NextTurn() {
             turno = 1;
             limpa = true;
         }
+    }
+    // The last turn's figures go on both phones before this turn's are made.
+    if (turnos_ > 0) {
+        Destroy_Bola();
+        Destroy_Player();
+        Destroy_GK();
     }
     pv->rpc("FindJogs", {int32_t(contaBatedorCasa), int32_t(contaBatedorFora)});
     pv->rpc("SetNextAll", {limpa});
@@ -456,10 +487,18 @@ void GM_Gameplay_Multiplayer::FindJogs(int iCasa, int iFora) {
 
 void GM_Gameplay_Multiplayer::Figuras() {
     auto& e = engine::app();
-    for (auto* r : {&bola, &gk, &player}) {
-        if (*r) e.destroy(*r->get());
+    // The host's word ends the last turn's figures; one still standing (that word lost or
+    // late) is replaced all the same, so a phone never shows two kickers.
+    const std::pair<engine::Ref<>*, const char*> figuras[] = {{&bola, "ball"}, {&gk, "keeper"}, {&player, "kicker"}};
+    for (auto [r, nome] : figuras) {
+        if (*r) {
+            engine::log::warning(std::string("Multiplayer_Gameplay: the last turn's ") + nome +
+                                 " still stood at the new turn's set-up (its Destroy_Object never came); replaced");
+            e.destroy(*r->get());
+        }
         r->reset(nullptr);
     }
+    encerrado_ = false;
     bola.reset(e.instantiate(prefBola));
     bool dono = host();
     if (bola) {

@@ -11,6 +11,9 @@
 //
 // The other phone's ball, kicker and keeper only show: its ball follows the
 // positions the host streams, its figures play the states the host plays.
+// Each turn's figures live until the next turn's set-up, when the host tells
+// both phones to destroy them ("Destroy_Object" on each figure's view); the
+// last turn's stay to the end of the scene.
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +115,10 @@ public:
     void SetPrepare() override;  // the kicker's run-up: the automatic keeper's dive
     void SetKick() override;     // the foot meets the ball
     void EndTurn(int result) override;
+    // The host ends the last turn's figures on both phones, each on its own view.
+    void Destroy_Bola();
+    void Destroy_Player();
+    void Destroy_GK();
     void AnimaResultado(int result) override;
     void Narrar(int codigo) override;
     bool FimJogo() const override { return placar.fimJogo; }
@@ -137,6 +144,7 @@ public:
     int turnos_iniciados() const { return turnos_; }
     bool chute_recebido() const { return chuteRecebido_; }
     bool mergulhou() const { return mergulhou_; }
+    int figuras_destruidas() const { return destruidas_; }  // by the host's word, on this phone
 
 private:
     void Registrar();
@@ -144,6 +152,8 @@ private:
     void Recusar(const engine::net::Call& c, const std::string& porque);
     void FindJogs(int iCasa, int iFora);
     void Figuras();
+    // The handler of "Destroy_Object" on one figure's view.
+    void DestroyObject(const engine::net::Call& c, engine::Ref<>& figura, const char* nome);
     void SetNextAll(bool limpa);
     void AtivaAtaque();
     void AtivaDefesa();
@@ -164,6 +174,8 @@ private:
     bool mergulhou_ = false;       // the keeper dived this turn
     bool batida_ = false;          // the foot met the ball this turn
     bool aberto_ = false;          // authorised and not yet struck: the turn takes choices
+    bool encerrado_ = false;       // the host ended this turn: its figures may go
+    int destruidas_ = 0;
     int ultimoBatedor_ = -1, ultimoGoleiro_ = -1;  // the states the other phone was last told
     int luvaEnviada_ = -1;         // the glove zone this keeping phone reported last
     int enviosBola_ = 0;

@@ -31,6 +31,7 @@ using penalti::testing::RelayHarness;
 namespace {
 
 using penalti::testing::aberto;
+using penalti::testing::figuras;
 using penalti::testing::gm;
 using penalti::testing::limites_rapidos;
 using penalti::testing::ui;
@@ -61,6 +62,7 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     EXPECT_TRUE(gh->chuva && gh->chuva->active_self()) << "the host's rain did not reach the pitch";
 
     int manual = 0, automatico = 0, sem_entrada = 0;
+    penalti::testing::Figuras_Online anteriores;
     for (int k = 0; k < 30 && !gh->placar.fimJogo; ++k) {
         SCOPED_TRACE("kick " + std::to_string(k + 1));
         if (!apito()) {
@@ -70,6 +72,16 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
         }
         if (gh->placar.fimJogo) break;
         int turnos = gh->turnos_iniciados();
+        // One ball, one kicker and one keeper on the guest each turn; the last turn's gone by the host's word.
+        ASSERT_TRUE(ate([&] { return gg->turnos_iniciados() == turnos; }, 2));
+        const auto estas = figuras(*guest);
+        EXPECT_TRUE(estas.uma_de_cada()) << estas.bolas.size() << " balls, " << estas.batedores.size()
+                                         << " kickers, " << estas.goleiros.size() << " keepers on the guest";
+        for (uint64_t id : anteriores.todas())
+            EXPECT_EQ(guest->engine().lookup(id), nullptr) << "a figure of the last turn still stands on the guest";
+        EXPECT_EQ(gg->figuras_destruidas(), 3 * (turnos - 1)) << "the host's Destroy_Object did not end each figure";
+        EXPECT_EQ(gh->figuras_destruidas(), 3 * (turnos - 1));
+        anteriores = estas;
         EXPECT_EQ(gg->jogC ? gg->jogC->jogador_id : 0, gh->jogC->jogador_id) << "the phones show other kickers";
         EXPECT_EQ(gg->jogG ? gg->jogG->jogador_id : 0, gh->jogG->jogador_id);
         Driver& bat = batedor();
@@ -139,6 +151,11 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     EXPECT_EQ(guest->text(C + "Fim/Card/Placar_Vis"), std::to_string(p.placarFora));
     EXPECT_EQ(ui(*host)->vitoriasCreditadas + ui(*guest)->vitoriasCreditadas, 1);
     EXPECT_EQ(ui(p.placarCasa > p.placarFora ? *host : *guest)->vitoriasCreditadas, 1);
+    // The last turn's figures stay to the end of the scene.
+    const auto finais = figuras(*guest);
+    EXPECT_EQ(finais.todas(), anteriores.todas()) << "the last turn's figures did not stay on the guest";
+    EXPECT_TRUE(figuras(*host).uma_de_cada());
+    EXPECT_FALSE(guest->log().contains("still stood")) << "the guest replaced figures the host's word should have ended";
 
     // Both leave; the other's leaving after the final whistle shows no panel.
     ASSERT_TRUE(host->press(C + "Fim/Card/Btn_Sair"));
@@ -274,7 +291,14 @@ TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestR
     EXPECT_EQ(g->casaBatendo, !guest_chuta) << "the guest's claim to be the host was believed";
 
     // The guest kicks first. Before the whistle: no kick; then bad numbers; then one kick only.
+    // The guest cannot end the host's figures, on their views or any other.
+    const auto figuras_host = figuras(*m.d);
+    ASSERT_TRUE(figuras_host.uma_de_cada());
     injetar(m, {
+        {"the ball's end by the guest", bola, "Destroy_Object", {}, "Destroy_Object dropped: only the host sends it"},
+        {"the kicker's end by the guest", batedor, "Destroy_Object", {}, "Destroy_Object dropped: only the host sends it"},
+        {"the keeper's end by the guest", goleiro, "Destroy_Object", {}, "Destroy_Object dropped: only the host sends it"},
+        {"a figure's end on a view nobody has", "Bola_Reserva", "Destroy_Object", {}, "Destroy_Object dropped: not an online message on view Bola_Reserva"},
         {"a kick before the whistle", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: the referee has not whistled"},
         {"a dive by the kicker", partida, "SetCantoGK", {int32_t(4)}, "SetCantoGK dropped: only the defender's phone sends it"},
         {"the keeper's switch by the kicker", partida, "SetAutomaticGK_RPC", {false}, "SetAutomaticGK_RPC dropped: only the defender's phone sends it"},
@@ -289,6 +313,8 @@ TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestR
         {"an aim position far from the goal", partida, "SetPosition_RPC", {V{10, 2, 0}}, "SetPosition_RPC from the guest refused"},
         {"a glove zone from the kicker", partida, "SetLuvaGK", {int32_t(3)}, "SetLuvaGK dropped: only the defender's phone sends it"},
     });
+    EXPECT_EQ(figuras(*m.d).todas(), figuras_host.todas()) << "a forged call ended the host's figures";
+    EXPECT_EQ(g->figuras_destruidas(), 0);
     EXPECT_EQ(g->efeito, 0);
     EXPECT_FALSE(g->chute_recebido()) << "a refused kick was taken";
     m.chamar(partida, "SetEfeito_RPC", {int32_t(2)});
@@ -341,6 +367,63 @@ TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestR
     EXPECT_TRUE(novo.conn.ready()) << "the relay went down";
     EXPECT_EQ(m.d->scene(), Gameplay);
     EXPECT_FALSE(aberto(*m.d, "pAdvExit")) << "the forged calls ended the match";
+}
+
+// The host's word that ends a turn's figures: refused out of phase on both phones, and
+// a word that never arrives still leaves the guest one figure of each.
+TEST_F(PartidaOnline, TheHostsWordEndsEachTurnsFiguresAndALostOneNeverLeavesTwo) {
+    abrir();
+    if (HasFatalFailure()) return;
+    auto* gh = gm(*host);
+    auto* gg = gm(*guest);
+    // Out of phase, from the host itself: before any figure stands, and while the turn is played.
+    struct Caso {
+        const char* quando;
+        engine::net::NetView* GM_Gameplay_Multiplayer::*vista;
+        const char* log;
+    };
+    auto recusar = [&](const Caso& caso) {
+        SCOPED_TRACE(caso.quando);
+        const auto antes = figuras(*guest);
+        int rh = gh->recusadas, rg = gg->recusadas;
+        ASSERT_TRUE((gh->*caso.vista)->rpc("Destroy_Object"));
+        EXPECT_EQ(gh->recusadas, rh + 1) << "the host ended its own figure out of phase";
+        EXPECT_TRUE(ate([&] { return gg->recusadas > rg; }, 2)) << "the guest took an out-of-phase end";
+        EXPECT_TRUE(guest->log().contains(caso.log));
+        EXPECT_EQ(figuras(*guest).todas(), antes.todas());
+    };
+    recusar({"in the intro", &GM_Gameplay_Multiplayer::pvBola, "Destroy_Object from the host refused: no ball stands"});
+    toss();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(apito());
+    const auto primeiras = figuras(*guest);
+    ASSERT_TRUE(primeiras.uma_de_cada());
+    for (const Caso& c : {Caso{"the kicker mid-turn", &GM_Gameplay_Multiplayer::pvBatedor,
+                               "refused: the kicker's turn is still being played"},
+                          Caso{"the keeper mid-turn", &GM_Gameplay_Multiplayer::pvGoleiro,
+                               "refused: the keeper's turn is still being played"}})
+        recusar(c);
+    EXPECT_EQ(gh->figuras_destruidas() + gg->figuras_destruidas(), 0);
+
+    // The host's word for this turn's figures is lost on the way to the guest.
+    auto& rede = NetClient::of(guest->engine());
+    rede.set_call_check([](const Call& c, std::string& why) {
+        why = "lost on the way";
+        return c.name != "Destroy_Object";
+    });
+    int turnos = gh->turnos_iniciados();
+    ASSERT_TRUE(batedor().press(C + "Ataque/Btn_Chute"));
+    ASSERT_TRUE(fim_do_turno(turnos));
+    ASSERT_FALSE(gh->placar.fimJogo);
+    ASSERT_TRUE(ate([&] { return gg->turnos_iniciados() > turnos; }, 2));
+    online::cliente_online(guest->engine());  // the game's own check again
+    EXPECT_EQ(gh->figuras_destruidas(), 3);
+    EXPECT_EQ(gg->figuras_destruidas(), 0);
+    EXPECT_EQ(guest->log().count("still stood at the new turn's set-up"), 3);
+    const auto novas = figuras(*guest);
+    EXPECT_TRUE(novas.uma_de_cada()) << novas.batedores.size() << " kickers on the guest";
+    for (uint64_t id : primeiras.todas()) EXPECT_EQ(guest->engine().lookup(id), nullptr);
+    EXPECT_TRUE(figuras(*host).uma_de_cada());
 }
 
 // ---------------------------------------------------------------------------

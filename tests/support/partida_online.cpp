@@ -4,6 +4,8 @@
 #include "data/db_load_original.hpp"
 #include "engine/net/net_client.hpp"
 #include "engine/ui/input_field.hpp"
+#include "match/bola_amistoso.hpp"
+#include "match/figuras_amistoso.hpp"
 #include "match/partida_padrao.hpp"
 #include "match/regras/ordem_cobranca.hpp"
 #include "online/cenas_online.hpp"
@@ -41,6 +43,24 @@ online::GM_Gameplay_Multiplayer* gm(Driver& d) {
     return d.engine().find_object_of_type<online::GM_Gameplay_Multiplayer>();
 }
 online::UI_Manager_Multiplayer* ui(Driver& d) { return d.engine().find_object_of_type<online::UI_Manager_Multiplayer>(); }
+
+std::vector<uint64_t> Figuras_Online::todas() const {
+    std::vector<uint64_t> t = bolas;
+    t.insert(t.end(), batedores.begin(), batedores.end());
+    t.insert(t.end(), goleiros.begin(), goleiros.end());
+    return t;
+}
+
+Figuras_Online figuras(Driver& d) {
+    auto ids = [&](auto lista) {
+        std::vector<uint64_t> out;
+        for (auto* c : lista) out.push_back(c->object().id());
+        return out;
+    };
+    auto& e = d.engine();
+    return {ids(e.find_objects_of_type<match::Bola_Amistoso>(true)), ids(e.find_objects_of_type<match::Player_Amistoso>(true)),
+            ids(e.find_objects_of_type<match::GK_Amistoso>(true))};
+}
 
 std::string preencher_registro(bool chuva) {
     auto* db = data::DB_Load_Original::instance();

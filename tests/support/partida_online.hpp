@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/net/relay_server.hpp"
 #include "support/driver.hpp"
@@ -31,6 +32,14 @@ engine::net::RelayLimits limites_rapidos();
 bool aberto(Driver& d, const std::string& caminho, const std::string& canvas = Canvas_Retrato);
 online::GM_Gameplay_Multiplayer* gm(Driver& d);
 online::UI_Manager_Multiplayer* ui(Driver& d);
+
+// The ids of the match's figures standing on one phone (one of each while a turn is set up).
+struct Figuras_Online {
+    std::vector<uint64_t> bolas, batedores, goleiros;
+    bool uma_de_cada() const { return bolas.size() == 1 && batedores.size() == 1 && goleiros.size() == 1; }
+    std::vector<uint64_t> todas() const;
+};
+Figuras_Online figuras(Driver& d);
 
 // What the line-up and kicking-order scenes leave in the record: two clubs of the
 // unedited data with their stored starters and the computer's orders.
