@@ -55,7 +55,7 @@ struct Janela {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sr, &info);
         std::fprintf(stderr, "renderer: %s\n", info.name);
-        r = std::make_unique<engine::SdlRenderer>(sr);
+        r = std::make_unique<engine::SdlRenderer>(sr, true);
         return true;
     }
     int quadro = 0;

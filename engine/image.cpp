@@ -3,13 +3,30 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+
+#include "engine/log.hpp"
 
 namespace engine {
 
+const std::vector<uint8_t>& Image::pixels() const {
+    size_t bytes = size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4;
+    if (rgba.size() != bytes && remake) {
+        std::vector<uint8_t> again;
+        if (remake(again) && again.size() == bytes) rgba = std::move(again);
+        else log::warning("a picture let go could not be made again");
+    }
+    return rgba;
+}
+
+void Image::release_pixels() const {
+    if (remake) std::vector<uint8_t>().swap(rgba);
+}
+
 bool save_png(const Image& img, const std::string& path) {
-    if (img.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width, img.height,
+    if (img.empty() || img.pixels().empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.pixels().data()), img.width, img.height,
                                                         32, img.width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;

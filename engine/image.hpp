@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA picture in memory: what sprites, generated art and screenshots are made of.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,22 @@ namespace engine {
 
 struct Image {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes, row by row from the top
+    // width * height * 4 bytes, row by row from the top; empty while let go (see remake).
+    mutable std::vector<uint8_t> rgba;
     uint64_t id = next_id();    // identity for renderer caches; renew with touch() after editing
+    // Makes these very pixels again (a picture drawn by code or read from a file): a window's
+    // renderer that holds the picture as a texture then lets the memory copy go, and pixels()
+    // brings it back when someone needs it. Null: the pixels always stay.
+    std::function<bool(std::vector<uint8_t>& out)> remake;
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), rgba(size_t(w) * size_t(h) * 4, 0) {}
     bool empty() const { return width <= 0 || height <= 0; }
+    // The pixels, made again first if they were let go (empty when that fails).
+    const std::vector<uint8_t>& pixels() const;
+    // Lets the memory copy go when the picture can be made again.
+    void release_pixels() const;
+    bool holds_pixels() const { return !rgba.empty() || empty(); }
     void touch() { id = next_id(); }
     uint8_t* pixel(int x, int y) { return rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4; }
 

@@ -99,11 +99,47 @@ const P* Resources::provider_for(const std::map<std::string, P, std::less<>>& m,
     return best;
 }
 
+namespace {
+// The sheet's pictures, each once, in the order of the frames that first show them.
+std::vector<const Image*> distinct_pictures(const std::vector<Sprite>& frames) {
+    std::vector<const Image*> out;
+    for (auto& f : frames)
+        if (f.image && std::find(out.begin(), out.end(), f.image.get()) == out.end()) out.push_back(f.image.get());
+    return out;
+}
+
+// Lets each new picture of a sheet be made again by making the whole sheet again (the
+// same path always gives the same pixels), so a window's renderer can let its copy go.
+void give_remake(const std::vector<Sprite>& frames, const std::function<std::vector<Sprite>()>& again) {
+    auto pics = distinct_pictures(frames);
+    for (size_t k = 0; k < pics.size(); ++k) {
+        long mine = 0;
+        const std::shared_ptr<const Image>* held = nullptr;
+        for (auto& f : frames)
+            if (f.image.get() == pics[k]) ++mine, held = &f.image;
+        // A picture someone else also holds (a provider's own keepsake) keeps its pixels.
+        if (!held || held->use_count() != mine || pics[k]->remake || pics[k]->empty()) continue;
+        auto* img = const_cast<Image*>(pics[k]);  // made just now for this sheet alone
+        img->remake = [again, k, w = img->width, h = img->height](std::vector<uint8_t>& out) {
+            auto made = again();
+            auto p = distinct_pictures(made);
+            if (k >= p.size() || p[k]->width != w || p[k]->height != h) return false;
+            out = p[k]->pixels();
+            return true;
+        };
+    }
+}
+}  // namespace
+
 std::vector<SpritePtr> Resources::sprites(std::string_view path) {
     if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
     std::vector<Sprite> frames = sheet_from_files(path);
-    if (frames.empty())
-        if (auto* p = provider_for(sheet_providers_, path)) frames = (*p)(path);
+    if (!frames.empty()) {
+        give_remake(frames, [file = std::string(path)] { return sheet_from_files(file); });
+    } else if (auto* p = provider_for(sheet_providers_, path)) {
+        frames = (*p)(path);
+        give_remake(frames, [made = *p, q = std::string(path)] { return made(q); });
+    }
     std::vector<SpritePtr> out;
     out.reserve(frames.size());
     for (auto& f : frames) out.push_back(std::make_shared<const Sprite>(std::move(f)));
@@ -184,7 +220,8 @@ std::map<const Image*, long> pictures_of(const std::vector<SpritePtr>& sheet) {
         if (s && s->image) ++out[s->image.get()];
     return out;
 }
-size_t picture_bytes(const Image* i) { return size_t(i->width) * size_t(i->height) * 4; }
+// What a picture holds in memory now (nothing while a window's texture holds it instead).
+size_t picture_bytes(const Image* i) { return i->rgba.size(); }
 }  // namespace
 
 size_t Resources::cached_picture_bytes() const {

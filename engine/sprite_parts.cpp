@@ -29,7 +29,9 @@ std::array<uint8_t, 4> Sprite::pixel(int x, int y) const {
     if (sx < 0 || sy < 0 || sx >= int(stored_width()) || sy >= int(stored_height())) return {0, 0, 0, 0};
     int ix = int(rect.x) + sx, iy = int(rect.y) + sy;
     if (ix < 0 || iy < 0 || ix >= image->width || iy >= image->height) return {0, 0, 0, 0};
-    const uint8_t* p = image->rgba.data() + (size_t(iy) * size_t(image->width) + size_t(ix)) * 4;
+    const auto& px = image->pixels();
+    if (px.empty()) return {0, 0, 0, 0};
+    const uint8_t* p = px.data() + (size_t(iy) * size_t(image->width) + size_t(ix)) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -44,7 +46,7 @@ Box visible_box(const Sprite& s) {
     int fx = int(s.rect.x), fy = int(s.rect.y), fw = int(s.stored_width()), fh = int(s.stored_height());
     int x0 = fw, y0 = fh, x1 = -1, y1 = -1;
     for (int y = 0; y < fh; ++y) {
-        const uint8_t* row = img.rgba.data() + (size_t(fy + y) * size_t(img.width) + size_t(fx)) * 4;
+        const uint8_t* row = img.pixels().data() + (size_t(fy + y) * size_t(img.width) + size_t(fx)) * 4;
         for (int x = 0; x < fw; ++x)
             if (row[size_t(x) * 4 + 3] != 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = y;
     }
@@ -59,7 +61,7 @@ std::vector<uint8_t> box_pixels(const Sprite& s, const Box& b) {
     std::vector<uint8_t> out(size_t(b.w) * size_t(b.h) * 4);
     for (int y = 0; y < b.h; ++y)
         std::memcpy(out.data() + size_t(y) * size_t(b.w) * 4,
-                    img.rgba.data() + (size_t(int(s.rect.y) + b.y + y) * size_t(img.width) + size_t(int(s.rect.x) + b.x)) * 4,
+                    img.pixels().data() + (size_t(int(s.rect.y) + b.y + y) * size_t(img.width) + size_t(int(s.rect.x) + b.x)) * 4,
                     size_t(b.w) * 4);
     return out;
 }
@@ -76,7 +78,7 @@ std::vector<Sprite> trim_frames(const std::vector<Sprite>& frames) {
     std::map<std::vector<uint8_t>, int> first_with;  // pixels (with their box's width) -> piece
     for (size_t i = 0; i < frames.size(); ++i) {
         const Sprite& s = frames[i];
-        if (!s.image || s.image->empty()) continue;
+        if (!s.image || s.image->empty() || s.image->pixels().empty()) continue;
         Piece& p = pieces[i];
         p.box = visible_box(s);
         p.pixels = box_pixels(s, p.box);

@@ -46,7 +46,7 @@ bool sdl_init_media() {
     return ok;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r, bool release_uploaded_pixels) : r_(r), release_uploaded_(release_uploaded_pixels) {
     sdl_init_media();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
@@ -95,9 +95,12 @@ SDL_Texture* SdlRenderer::texture_for(const Image& img) {
         it->second.last_used = frame_;
         return it->second.tex;
     }
+    const auto& px = img.pixels();
+    if (px.empty()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
+    SDL_UpdateTexture(t, nullptr, px.data(), img.width * 4);
+    if (release_uploaded_) img.release_pixels();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     images_[img.id] = {t, frame_, img.width, img.height};
     image_bytes_ += bytes_of(img.width, img.height);

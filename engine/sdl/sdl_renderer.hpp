@@ -16,7 +16,9 @@ namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* r);  // does not own r
+    // Does not own r. A window's renderer lets each uploaded picture's memory copy go when
+    // the picture can be made again (Image::remake): the texture holds it.
+    explicit SdlRenderer(SDL_Renderer* r, bool release_uploaded_pixels = false);
     ~SdlRenderer() override;
 
     int width() const override;
@@ -53,6 +55,7 @@ private:
         int w, h;
     };
     SDL_Renderer* r_;
+    bool release_uploaded_ = false;
     struct CachedFont {
         TTF_Font* font;
         uint64_t last_used;

@@ -128,7 +128,7 @@ int run_window(Engine& engine, const RunOptions& o) {
     SDL_GetRendererInfo(sr, &info);
     const bool paced = (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0;
     {
-        SdlRenderer renderer(sr);
+        SdlRenderer renderer(sr, true);
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = double(SDL_GetPerformanceFrequency());
         double start = engine.time().time;

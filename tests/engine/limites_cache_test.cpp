@@ -100,4 +100,60 @@ TEST(LimitesCache, TheRendererKeepsFewFontSizesAndBoundedTextures) {
     SDL_FreeSurface(surf);
 }
 
+// A window's renderer lets the memory copy of an uploaded picture go when the store can make
+// it again; a picture drawn once its texture is gone, or by another renderer (a screenshot),
+// gets the very same pixels back. A picture the store cannot make again keeps its pixels.
+TEST(LimitesCache, AWindowLetsUploadedPicturesGoAndGetsThemBackWhenNeeded) {
+    ASSERT_TRUE(engine::sdl_init_media());
+    Resources store;
+    int feitas = 0;
+    auto pintar = [](engine::Image& img, int semente) {
+        for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = uint8_t((i * 7 + size_t(semente)) % 251);
+    };
+    store.add_sheet_provider("Pintada/", [&](std::string_view path) {
+        ++feitas;
+        auto img = std::make_shared<engine::Image>(256, 128);
+        pintar(*img, int(path.size()));
+        std::vector<engine::Sprite> folha(2);
+        for (int i = 0; i < 2; ++i) folha[size_t(i)] = {std::to_string(i), img, {float(i * 128), 0, 128, 128}};
+        return folha;
+    });
+    auto quadro = store.sprite("Pintada/A");
+    ASSERT_TRUE(quadro);
+    const engine::Image& foto = *quadro->image;
+    const std::vector<uint8_t> original = foto.rgba;
+    engine::Image propria(64, 64);  // made by hand: nobody can make it again
+    pintar(propria, 3);
+
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sr = SDL_CreateSoftwareRenderer(surf);
+    ASSERT_TRUE(sr);
+    {
+        engine::SdlRenderer janela(sr, true);
+        janela.draw_image(foto, {}, {0, 0, 64, 32}, engine::Color::white(), 0);
+        janela.draw_image(propria, {}, {0, 0, 64, 64}, engine::Color::white(), 0);
+        EXPECT_FALSE(foto.holds_pixels()) << "the texture holds the picture now";
+        EXPECT_EQ(store.cached_picture_bytes(), 0u);
+        EXPECT_TRUE(propria.holds_pixels());
+        // Read by someone else (a screenshot, a hit test), the pixels come back as they were.
+        EXPECT_EQ(quadro->pixel(5, 7), (std::array<uint8_t, 4>{original[(7 * 256 + 5) * 4], original[(7 * 256 + 5) * 4 + 1],
+                                                                 original[(7 * 256 + 5) * 4 + 2], original[(7 * 256 + 5) * 4 + 3]}));
+        EXPECT_EQ(foto.rgba, original);
+        // Unused long enough the texture goes; drawn again it is uploaded from pixels made again.
+        for (uint64_t f = 0; f <= engine::SdlRenderer::keep_frames + 1; ++f) janela.end_frame();
+        foto.release_pixels();
+        janela.draw_image(foto, {}, {0, 0, 64, 32}, engine::Color::white(), 0);
+        EXPECT_EQ(janela.texture_count(), 1u);
+    }
+    {
+        engine::SdlRenderer captura(sr);  // a screenshot's renderer keeps what it uploads
+        captura.draw_image(foto, {}, {0, 0, 64, 32}, engine::Color::white(), 0);
+        EXPECT_TRUE(foto.holds_pixels());
+        EXPECT_EQ(foto.rgba, original);
+    }
+    EXPECT_GE(feitas, 2) << "the sheet was made again to give its pixels back";
+    SDL_DestroyRenderer(sr);
+    SDL_FreeSurface(surf);
+}
+
 }  // namespace
