@@ -145,4 +145,71 @@ void draw_sprite(Renderer& r, const Sprite& s, const Rect& src, const Rect& dst,
     r.draw_image(*s.image, is, id, tint, angle);
 }
 
+namespace {
+
+// Sutherland-Hodgman: a convex polygon cut to the rectangle [x0,x1] x [y0,y1].
+std::vector<Vec2> clip_to(std::vector<Vec2> poly, float x0, float y0, float x1, float y1) {
+    auto cut = [&](auto inside, auto cross) {
+        std::vector<Vec2> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+            bool ia = inside(a), ib = inside(b);
+            if (ia) out.push_back(a);
+            if (ia != ib) out.push_back(cross(a, b));
+        }
+        poly = std::move(out);
+    };
+    auto at_x = [](float x) {
+        return [x](Vec2 a, Vec2 b) { float t = (x - a.x) / (b.x - a.x); return Vec2{x, a.y + t * (b.y - a.y)}; };
+    };
+    auto at_y = [](float y) {
+        return [y](Vec2 a, Vec2 b) { float t = (y - a.y) / (b.y - a.y); return Vec2{a.x + t * (b.x - a.x), y}; };
+    };
+    cut([&](Vec2 p) { return p.x >= x0; }, at_x(x0));
+    if (!poly.empty()) cut([&](Vec2 p) { return p.x <= x1; }, at_x(x1));
+    if (!poly.empty()) cut([&](Vec2 p) { return p.y >= y0; }, at_y(y0));
+    if (!poly.empty()) cut([&](Vec2 p) { return p.y <= y1; }, at_y(y1));
+    return poly;
+}
+
+}  // namespace
+
+void draw_radial_fill(Renderer& r, const Sprite* s, const Rect& dst, Color tint, float fill, bool reverse) {
+    fill = std::clamp(fill, 0.f, 1.f);
+    if (fill <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    const bool has_image = s && s->image && !s->image->empty();
+    // The fan's points in the whole frame's unit square.
+    auto edge = [&](float t) {
+        float ang = t * 6.2831853f * (reverse ? -1.f : 1.f);
+        float dx = std::sin(ang), dy = -std::cos(ang);
+        float m = std::max(std::fabs(dx), std::fabs(dy));  // out to the square's edge
+        return Vec2{0.5f + dx / m * 0.5f, 0.5f + dy / m * 0.5f};
+    };
+    // Only the stored part of a trimmed frame has pixels: the fan is cut to it, so no
+    // texture coordinate ever reaches a neighbouring frame packed beside it.
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1, fw = 1, fh = 1, iw = 1, ih = 1;
+    Rect part{};
+    if (has_image) {
+        fw = s->width(), fh = s->height();
+        part = s->stored_area();
+        x0 = part.x / fw, y0 = part.y / fh, x1 = (part.x + part.w) / fw, y1 = (part.y + part.h) / fh;
+        iw = float(s->image->width), ih = float(s->image->height);
+    }
+    auto vertex = [&](Vec2 u) {
+        Vec2 uv = has_image ? Vec2{(s->rect.x + u.x * fw - part.x) / iw, (s->rect.y + u.y * fh - part.y) / ih} : u;
+        return Vertex2D{{dst.x + u.x * dst.w, dst.y + u.y * dst.h}, tint, uv};
+    };
+    const int steps = std::max(2, int(std::ceil(fill * 48)));
+    std::vector<Vertex2D> v;
+    for (int i = 0; i < steps; ++i) {
+        auto poly = clip_to({{0.5f, 0.5f}, edge(fill * float(i) / steps), edge(fill * float(i + 1) / steps)}, x0, y0, x1, y1);
+        for (size_t k = 1; k + 1 < poly.size(); ++k) {
+            v.push_back(vertex(poly[0]));
+            v.push_back(vertex(poly[k]));
+            v.push_back(vertex(poly[k + 1]));
+        }
+    }
+    if (!v.empty()) r.draw_triangles(v.data(), int(v.size()), has_image ? s->image.get() : nullptr);
+}
+
 }  // namespace engine

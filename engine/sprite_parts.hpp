@@ -20,4 +20,9 @@ std::vector<Sprite> trim_frames(const std::vector<Sprite>& frames);
 // rotated about dst's centre, whether the frame is stored whole or trimmed.
 void draw_sprite(Renderer& r, const Sprite& s, const Rect& src, const Rect& dst, Color tint, float angle_deg = 0);
 
+// A radial fill: `fill` (0..1) of a fan from dst's centre, clockwise from the top
+// (anticlockwise when `reverse`), out to dst's edges. With a sprite the fan shows its
+// whole frame, whether stored whole or trimmed; without one it is a plain colour.
+void draw_radial_fill(Renderer& r, const Sprite* s, const Rect& dst, Color tint, float fill, bool reverse = false);
+
 }  // namespace engine

@@ -41,40 +41,8 @@ void UiImage::draw(Renderer& r, const DrawArgs& a) {
             dst.h = h, src.h = shh;
         }
     }
-    if (fill_method == FillMethod::Radial && fill < 1) {
-        // A fan from the centre, clock-wise from the top.
-        const int steps = std::max(2, int(std::ceil(fill * 48)));
-        Vec2 centre{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
-        auto point = [&](float t, Vec2& pos, Vec2& uv) {
-            float ang = t * 6.2831853f * (fill_origin == FillOrigin::End ? -1.f : 1.f);
-            float dx = std::sin(ang), dy = -std::cos(ang);
-            float m = std::max(std::fabs(dx), std::fabs(dy));  // out to the square's edge
-            dx /= m, dy /= m;
-            pos = {centre.x + dx * dst.w * 0.5f, centre.y + dy * dst.h * 0.5f};
-            uv = {0.5f + dx * 0.5f, 0.5f + dy * 0.5f};
-        };
-        std::vector<Vertex2D> v;
-        const Image* img = nullptr;
-        float iw = 1, ih = 1;
-        if (has_image) {
-            img = sprite->image.get();
-            iw = float(img->width), ih = float(img->height);
-        }
-        // Radial fills sample the stored pixels as the whole frame (menu pictures, never trimmed).
-        auto to_tex = [&](Vec2 uv) {
-            return has_image ? Vec2{(sprite->rect.x + src.x + uv.x * src.w) / iw, (sprite->rect.y + src.y + uv.y * src.h) / ih} : uv;
-        };
-        for (int i = 0; i < steps; ++i) {
-            Vec2 p0, u0, p1, u1;
-            point(fill * float(i) / steps, p0, u0);
-            point(fill * float(i + 1) / steps, p1, u1);
-            v.push_back({centre, c, to_tex({0.5f, 0.5f})});
-            v.push_back({p0, c, to_tex(u0)});
-            v.push_back({p1, c, to_tex(u1)});
-        }
-        r.draw_triangles(v.data(), int(v.size()), img);
-        return;
-    }
+    if (fill_method == FillMethod::Radial && fill < 1)
+        return draw_radial_fill(r, has_image ? sprite.get() : nullptr, dst, c, fill, fill_origin == FillOrigin::End);
     if (dst.w <= 0 || dst.h <= 0) return;
     if (has_image) draw_sprite(r, *sprite, src, dst, c, a.rotation);
     else r.fill_rect(dst, c);

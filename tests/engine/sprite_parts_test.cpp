@@ -254,4 +254,60 @@ TEST(SpriteParts, ATrimmedWorldSpriteStandsWhereTheWholeFrameStood) {
         }
 }
 
+// The box of the pixels a drawing changed on the canvas (width -1: none).
+Rect drawn_box(const std::vector<uint8_t>& px) {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    for (size_t p = 0; p < px.size(); p += 4)
+        if (px[p] != uint8_t(0.1f * 255 + 0.5f) || px[p + 1] != uint8_t(0.2f * 255 + 0.5f)) {
+            int x = int(p / 4) % 160, y = int(p / 4) / 160;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return {0, 0, -1, -1};
+    return {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+}
+
+// A radial fill of a trimmed frame reads only its own stored pixels (never a frame packed
+// beside it) and shows what the same fill of the whole frame shows.
+TEST(SpriteParts, ARadialFillOfATrimmedFrameShowsTheWholeFramesFan) {
+    ASSERT_TRUE(sdl_init_media());
+    auto whole = grid_sheet(sample_frames());
+    auto cut = trim_frames(whole);
+    const Rect dst{20.3f, 10.6f, 93, 69};
+    Canvas canvas;
+    ASSERT_TRUE(canvas.sr);
+    for (size_t i : {0u, 2u, 4u, 5u})
+        for (float fill : {0.3f, 0.6f, 0.95f})
+            for (bool reverse : {false, true}) {
+                const std::string caso = whole[i].name + " at " + std::to_string(fill) + (reverse ? " reversed" : "");
+                const Sprite& s = cut[i];
+                Triangles t;
+                draw_radial_fill(t, &s, dst, Color::white(), fill, reverse);
+                ASSERT_EQ(t.v.size() % 3, 0u) << caso;
+                const float iw = float(s.image->width), ih = float(s.image->height);
+                for (auto& p : t.v) {
+                    float tx = p.uv.x * iw, ty = p.uv.y * ih;
+                    EXPECT_GE(tx, s.rect.x - 1e-3f) << caso;
+                    EXPECT_LE(tx, s.rect.x + s.rect.w + 1e-3f) << caso;
+                    EXPECT_GE(ty, s.rect.y - 1e-3f) << caso;
+                    EXPECT_LE(ty, s.rect.y + s.rect.h + 1e-3f) << caso;
+                    // The texel sits where the whole frame's box puts that point of the frame.
+                    EXPECT_NEAR(p.pos.x, dst.x + (tx - s.rect.x + s.trim_offset.x) / kW * dst.w, 1e-2f) << caso;
+                    EXPECT_NEAR(p.pos.y, dst.y + (ty - s.rect.y + s.trim_offset.y) / kH * dst.h, 1e-2f) << caso;
+                }
+                auto a = canvas.draw([&](Renderer& r) { draw_radial_fill(r, &whole[i], dst, Color::white(), fill, reverse); });
+                auto b = canvas.draw([&](Renderer& r) { draw_radial_fill(r, &s, dst, Color::white(), fill, reverse); });
+                // The software rasteriser rounds each corner's texel, so the two drawings may
+                // stand up to a texel apart; a neighbour's pixels would land far outside.
+                const float texel = dst.w / kW + 1;
+                Rect ka = drawn_box(a), kb = drawn_box(b);
+                EXPECT_EQ(ka.w < 0, kb.w < 0) << caso << ": drawn in one and not the other";
+                if (ka.w < 0 || kb.w < 0) continue;
+                EXPECT_NEAR(ka.x, kb.x, texel) << caso;
+                EXPECT_NEAR(ka.y, kb.y, texel) << caso;
+                EXPECT_NEAR(ka.x + ka.w, kb.x + kb.w, texel) << caso;
+                EXPECT_NEAR(ka.y + ka.h, kb.y + kb.h, texel) << caso;
+            }
+}
+
 }  // namespace
+
