@@ -283,14 +283,6 @@ void GM_Gameplay_Amistoso::Batida() {
     MostraImpacto(b->transform().position());
 }
 
-// The moment of the strike, for a keeper watching the run-up: a burst where the foot meets the ball.
-void GM_Gameplay_Amistoso::MostraImpacto(Vec3 onde) {
-    if (!impacto) impacto.reset(engine::app().instantiate(prefImpacto));
-    if (!impacto) return;
-    impacto->transform().set_position(onde + Vec3{-0.3f, 0.3f, 0});
-    if (auto* a = impacto->get<engine::Animator>()) a->set_trigger("Impacto");
-}
-
 void GM_Gameplay_Amistoso::GetPosition_ByPlayer() {
     position = Dispersar_Chute(position, jogC ? jogC->precisao_c : 0, velocity, maxPower, efeito);
     GetCantoBatedor();

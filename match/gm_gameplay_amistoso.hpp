@@ -45,8 +45,6 @@ public:
     std::string prefPlayerDir = "Amistoso/Player_Dir";
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
-    std::string prefImpacto = "Amistoso/Impacto";  // the burst at the ball when it is struck
-    engine::Ref<> impacto;
 
     std::vector<engine::ClipPtr> audioClip;  // 0 kick whistle, 1 final whistle
     engine::AudioSource* audioSource = nullptr;
@@ -110,7 +108,6 @@ private:
     void FinaldeJogo();
     engine::Task WaitAutorizacao();
     void MostraOlheiro();
-    void MostraImpacto(engine::Vec3 onde);
     engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
 
     int turnos_ = 0;

@@ -1,5 +1,6 @@
 #include "match/interface_partida.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/marcadores.hpp"
@@ -114,6 +115,13 @@ void Interface_Partida::MovePosition() {
         AtivaMarcador(*luva.get(), true);
         cantoGK = Zona_Gol(p.y, p.z);
     }
+}
+
+void Interface_Partida::MostraImpacto(engine::Vec3 onde) {
+    if (!impacto) impacto.reset(engine::app().instantiate(prefImpacto));
+    if (!impacto) return;
+    impacto->transform().set_position(onde + engine::Vec3{-0.3f, 0.3f, 0});
+    if (auto* a = impacto->get<engine::Animator>()) a->set_trigger("Impacto");
 }
 
 }  // namespace match

@@ -59,6 +59,10 @@ public:
     // every kicker is a person's, and runs up only when his phone kicks.
     bool batedor_automatico = true;
 
+    // The burst at the ball when it is struck (engine template name) and its object.
+    std::string prefImpacto = "Amistoso/Impacto";
+    engine::Ref<> impacto;
+
     // --- Aiming controls -----------------------------------------------------------
     engine::Ref<> alvo, luva;  // the target and the glove markers
     engine::ui::Pair<engine::GameObject*> joy;
@@ -123,6 +127,9 @@ public:
     void ProvocaGK();       // the keeper's next taunt
     void AtivaAlvo();       // shows or hides the target's picture
     void AtivaLuva();       // shows or hides the glove's picture
+    // The moment of the strike, for a keeper watching the run-up: a burst where the foot
+    // meets the ball, in every kind of match.
+    void MostraImpacto(engine::Vec3 onde);
     // The user keeps goal and has not yet dived in this turn.
     bool PodeMergulhar() const { return !mergulhou_; }
 

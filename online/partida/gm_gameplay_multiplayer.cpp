@@ -293,6 +293,9 @@ void GM_Gameplay_Multiplayer::Registrar() {
         jogando = true;
         batida_ = true;
         aberto_ = false;
+        // The guest sees the strike when the host's word comes; the host where it strikes the ball.
+        if (!host())
+            if (auto* b = Bola()) MostraImpacto(b->transform().position());
     });
     v.on("SetEndTurn_RPC", [this, doHost](const Call& c) {
         if (!doHost(c)) return;
@@ -618,6 +621,7 @@ void GM_Gameplay_Multiplayer::SetKick() {
     GetCantoBatedor();
     Vec3 dir = position - b->transform().position();
     dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
+    MostraImpacto(b->transform().position());
     b->AddForce(dir, velocity, efeito);
     if (Efeito_Valido(efeito)) pvBola->rpc("PlayAnimation", {int32_t(efeito)});
 }

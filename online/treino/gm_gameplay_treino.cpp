@@ -191,6 +191,7 @@ void GM_Gameplay_Treino::Batida() {
     Vec3 dir = position - b->transform().position();
     dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
     b->AddForce(dir, velocity, efeito);
+    MostraImpacto(b->transform().position());
 }
 
 }  // namespace online

@@ -237,6 +237,7 @@ void GM_Gameplay_Tutorial::Batida() {
     Vec3 dir = position - b->transform().position();
     dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
     b->AddForce(dir, velocity, efeito);
+    MostraImpacto(b->transform().position());
 }
 
 void GM_Gameplay_Tutorial::Defender() {

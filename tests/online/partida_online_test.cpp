@@ -51,6 +51,13 @@ class PartidaOnline : public ::testing::Test, public Partida {};
 
 }  // namespace
 
+// The strike's burst stands on this phone, showing (looked up in the phone's own engine).
+bool mostra_impacto(Driver& d) {
+    auto* im = d.find("Impacto");
+    auto* img = im ? im->child("Imagem") : nullptr;
+    return img && img->active_in_hierarchy();
+}
+
 TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     abrir(false, true);
     if (HasFatalFailure()) return;
@@ -107,6 +114,13 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
             const float x0 = gg->bola->transform().position().x;
             ASSERT_TRUE(bat.press(C + "Ataque/Btn_Chute"));
             EXPECT_FALSE(bat.press(C + "Ataque/Btn_Chute")) << "the kick button took a second kick";
+            // Both phones show the strike's burst.
+            bool burst_host = false, burst_guest = false;
+            EXPECT_TRUE(ate([&] {
+                burst_host = burst_host || mostra_impacto(*host);
+                burst_guest = burst_guest || mostra_impacto(*guest);
+                return burst_host && burst_guest;
+            }, 2)) << "burst on the host " << burst_host << ", on the guest " << burst_guest;
             // The guest's ball only shows, and it shows the host's flight.
             ASSERT_TRUE(ate([&] { return gh->jogando; }, 10));
             passo(0.3);

@@ -9,6 +9,7 @@
 #include "engine/ui/dropdown.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/bola_amistoso.hpp"
+#include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "online/treino/gm_gameplay_treino.hpp"
 #include "match/menus_pausa.hpp"
@@ -120,6 +121,45 @@ TEST(Treino, EachTypeGivesItsRolesTurnAfterTurn) {
             ASSERT_NE(sl, nullptr);
             EXPECT_EQ(sl->max_value, 23.f);
         }
+    }
+}
+
+// The strike's burst shows at the ball in training too, whoever kicks, and only from the strike.
+TEST(Treino, TheStrikeShowsItsBurstAtTheBallWhoeverKicks) {
+    Treino t(5);
+    ASSERT_NE(t.gm(), nullptr);
+    t.escolher_tipo(Tipo_Treino::alternado);
+    auto burst = [&] {
+        auto* im = t.gm()->impacto.get();
+        auto* img = im ? im->child("Imagem") : nullptr;
+        return img && img->active_in_hierarchy();
+    };
+    for (int turno = 0; turno < 2; ++turno) {
+        SCOPED_TRACE(turno);
+        if (turno > 0) {
+            const int antes = t.gm()->turnos_iniciados();
+            ASSERT_TRUE(t.d.press(t.canvas() + "/Btn_Next"));
+            ASSERT_TRUE(t.d.run_until([&] { return t.gm()->turnos_iniciados() == antes + 1; }, 5));
+        }
+        ASSERT_TRUE(t.d.run_until([&] { return t.gm()->autorizado; }, 10));
+        EXPECT_FALSE(burst()) << "a burst before the strike";
+        EXPECT_EQ(t.gm()->statusBatendo, turno == 0);
+        if (t.gm()->statusBatendo) {
+            t.tocar({49.9f, 1.5f, 4.5f});
+            t.d.frames(2);
+            ASSERT_TRUE(t.d.press(t.canvas() + "/Ataque/Btn_Chute"));
+        }
+        bool visto = false;
+        ASSERT_TRUE(t.d.run_until([&] {
+            if (burst() && !visto) {
+                visto = true;
+                EXPECT_LT((t.gm()->impacto->transform().position() - match::fisica::marca_penalti).length(), 1.f)
+                    << "the burst is at the spot";
+            }
+            return visto;
+        }, 12)) << "no burst at the strike";
+        ASSERT_TRUE(t.d.run_until([&] { return t.next_visivel(); }, 20));
+        EXPECT_FALSE(burst()) << "the burst outlasts the kick";
     }
 }
 
