@@ -163,26 +163,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
              36)
         .best_fit = true;
 
-    auto& form = ui::node(intro, "Escalacao", paisagem ? Place::fractions(0.2f, 0.03f, 0.8f, 0.6f) : Place::fractions(0.08f, 0.1f, 0.92f, 0.72f));
-    t.panelFormacao = &form;
-    animador(form, "Amistoso/Escalacao");
-    cartao(form, "Fundo", Place::fill());
-    t.imgClube = &ui::image(form, "Emblema", Place::fractions(0.03f, 0.84f, 0.2f, 0.98f));
-    t.imgClube->preserve_aspect = true;
-    t.txtClube = &ui::text(form, "Clube", Place::fractions(0.22f, 0.9f, 0.98f, 0.99f), "", 50, kAmarelo, HAlign::Left);
-    t.txtClube->bold = true;
-    t.txtTecnico = &ui::text(form, "Tecnico", Place::fractions(0.22f, 0.84f, 0.98f, 0.9f), "", 34, Color::white(), HAlign::Left);
-    auto& lista = ui::node(form, "Lista", Place::fractions(0.05f, 0.02f, 0.95f, 0.82f));
-    auto& vl = lista.add<LayoutGroup>();
-    vl.spacing = 2;
-    if (paisagem) {
-        // Eleven rows do not fit under the header of a short screen: two columns of them,
-        // each half the list's width (1920 units across, the list 0.9 of the panel's 0.6).
-        vl.kind = LayoutKind::Grid;
-        vl.grid_columns = 2;
-        vl.cell_size = {1920.f * 0.6f * 0.9f / 2.f - vl.spacing, 62};
-    }
-    t.contentEscalacao = &lista;
+    montar_folha_escalacao(intro, t, paisagem, true);
     auto& skip = botao(intro, "Btn_Skip", paisagem ? Place::fractions(0.85f, 0.02f, 0.99f, 0.12f) : Place::fractions(0.72f, 0.02f, 0.98f, 0.07f),
                        tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, Color::rgb8(60, 60, 80), 40);
     t.btnSkip = &skip.object();

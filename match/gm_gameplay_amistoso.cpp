@@ -168,11 +168,7 @@ engine::Task GM_Gameplay_Amistoso::WaitAutorizacao() {
     if (audioSource && !audioClip.empty()) audioSource->play_one_shot(audioClip[0]);
     if (uiManager) uiManager->Narrar(2);
     if (!casaBatendo && torcida) torcida->Vaia();
-    clicavel = true;
-    autorizado = true;
-    for (auto* o : joystick)
-        if (o) o->center();
-    if (typeJoy != 3) MostraJoysticks(true);
+    AbreControles();
     if (statusBatendo) AtivaAtaque();
     else AtivaDefesa();
 }

@@ -118,6 +118,7 @@ public:
     void AtivaDefesa();     // defence controls; the glove at the base; automatic keeper on
     void DesativaBotoes();  // markers and groups hidden, joysticks released and hidden, whistle off
     void MostraJoysticks(bool on);  // only the copy of the start orientation takes the finger
+    void AbreControles();   // the whistle: aiming read, the kicker may run up, joysticks centred and shown
     void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
     void MostraNext(bool on);
     void LigarRedes();      // this turn's ball is the one sphere the net cloths feel

@@ -9,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/build.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "shell/tela/paineis.hpp"
 #include "shell/tela/paleta.hpp"
 #include "shell/ui/graficos.hpp"
@@ -77,6 +78,41 @@ void montar_placar(engine::GameObject& canv, Tela& t, bool paisagem, const engin
                                                Place::fractions(xf, 0.05f, xf + 0.045f, 0.4f), engine::Color::white(), icone);
         t.uiResultCasa[size_t(i)]->preserve_aspect = t.uiResultFora[size_t(i)]->preserve_aspect = true;
     }
+}
+
+// The line-up sheet of the intro: crest, club, coach and a list of eleven rows (two columns
+// in landscape), into any screen with those fields. A screen that names the player on the
+// sheet (`nickForm`, online) gets the nickname at the right, beside a shorter club line.
+template <class Tela>
+engine::GameObject& montar_folha_escalacao(engine::GameObject& intro, Tela& t, bool paisagem, bool negrito) {
+    using engine::ui::Place;
+    namespace ui = engine::ui;
+    constexpr bool com_apelido = requires { t.nickForm; };
+    const float direita = com_apelido ? 0.7f : 0.98f;
+    auto& form = ui::node(intro, "Escalacao", paisagem ? Place::fractions(0.2f, 0.03f, 0.8f, 0.6f) : Place::fractions(0.08f, 0.1f, 0.92f, 0.72f));
+    t.panelFormacao = &form;
+    animador(form, "Amistoso/Escalacao");
+    cartao(form, "Fundo", Place::fill());
+    t.imgClube = &ui::image(form, "Emblema", Place::fractions(0.03f, 0.84f, 0.2f, 0.98f));
+    t.imgClube->preserve_aspect = true;
+    t.txtClube = &ui::text(form, "Clube", Place::fractions(0.22f, 0.9f, direita, 0.99f), "", 50, kAmarelo, engine::HAlign::Left);
+    t.txtClube->bold = negrito;
+    t.txtTecnico = &ui::text(form, "Tecnico", Place::fractions(0.22f, 0.84f, direita, 0.9f), "", com_apelido ? 30 : 34,
+                             engine::Color::white(), engine::HAlign::Left);
+    if constexpr (com_apelido)
+        t.nickForm = &ui::text(form, "Apelido", Place::fractions(0.7f, 0.86f, 0.98f, 0.98f), "", 36, kVerde, engine::HAlign::Right);
+    auto& lista = ui::node(form, "Lista", Place::fractions(0.05f, 0.02f, 0.95f, 0.82f));
+    auto& vl = lista.add<engine::LayoutGroup>();
+    vl.spacing = 2;
+    if (paisagem) {
+        // Eleven rows do not fit under the header of a short screen: two columns of them,
+        // each half the list's width (1920 units across, the list 0.9 of the panel's 0.6).
+        vl.kind = engine::LayoutKind::Grid;
+        vl.grid_columns = 2;
+        vl.cell_size = {1920.f * 0.6f * 0.9f / 2.f - vl.spacing, 62};
+    }
+    t.contentEscalacao = &lista;
+    return form;
 }
 
 }  // namespace match::kit

@@ -18,6 +18,14 @@ void Interface_Partida::MostraJoysticks(bool on) {
         if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
 }
 
+void Interface_Partida::AbreControles() {
+    clicavel = true;
+    autorizado = true;
+    for (auto* o : joystick)
+        if (o) o->center();
+    if (typeJoy != 3) MostraJoysticks(true);  // tap aiming has no joystick
+}
+
 void Interface_Partida::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
     for (auto* b : par)
         if (b) b->set_interactable(usable);

@@ -125,24 +125,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     ui::text(vs, "Nomes", Place::fractions(0.27f, 0.02f, 0.73f, 0.3f), abrev(gm.registro.mandante) + "  x  " + abrev(gm.registro.visitante), 36)
         .best_fit = true;
 
-    auto& form = ui::node(intro, "Escalacao", lugar(Place::fractions(0.08f, 0.1f, 0.92f, 0.72f), Place::fractions(0.2f, 0.03f, 0.8f, 0.6f)));
-    t.panelFormacao = &form;
-    animador(form, "Amistoso/Escalacao");
-    cartao(form, "Fundo", Place::fill());
-    t.imgClube = &ui::image(form, "Emblema", Place::fractions(0.03f, 0.84f, 0.2f, 0.98f));
-    t.imgClube->preserve_aspect = true;
-    t.txtClube = &ui::text(form, "Clube", Place::fractions(0.22f, 0.9f, 0.7f, 0.99f), "", 50, kAmarelo, HAlign::Left);
-    t.txtTecnico = &ui::text(form, "Tecnico", Place::fractions(0.22f, 0.84f, 0.7f, 0.9f), "", 30, Color::white(), HAlign::Left);
-    t.nickForm = &ui::text(form, "Apelido", Place::fractions(0.7f, 0.86f, 0.98f, 0.98f), "", 36, kVerde, HAlign::Right);
-    auto& lista = ui::node(form, "Lista", Place::fractions(0.05f, 0.02f, 0.95f, 0.82f));
-    auto& vl = lista.add<LayoutGroup>();
-    vl.spacing = 2;
-    if (paisagem) {
-        vl.kind = LayoutKind::Grid;
-        vl.grid_columns = 2;
-        vl.cell_size = {1920.f * 0.6f * 0.9f / 2.f - vl.spacing, 62};
-    }
-    t.contentEscalacao = &lista;
+    auto& form = montar_folha_escalacao(intro, t, paisagem, false);
     form.set_active(false);
 
     // --- Coin toss and the kick-or-defend choice -------------------------------------------------------

@@ -206,12 +206,8 @@ void GM_Gameplay_Multiplayer::Registrar() {
     });
     v.on("SetAutorizacao", [this, doHost](const Call& c) {
         if (!doHost(c)) return;
-        clicavel = true;
-        autorizado = true;
+        AbreControles();
         aberto_ = true;
-        for (auto* o : joystick)
-            if (o) o->center();
-        if (typeJoy != 3) MostraJoysticks(true);
     });
     v.on("SetPosition_RPC", [this](const Call& c) {
         if (!Mira_No_Plano(vetor(c, 0))) return Recusar(c, "an aim off the goal");

@@ -98,11 +98,7 @@ engine::Task GM_Gameplay_Treino::WaitAutorizacao() {
     if (uiManager) uiManager->FadeIn();
     co_await engine::wait_seconds(2);
     if (audioSource && !audioClip.empty()) audioSource->play_one_shot(audioClip[0]);
-    clicavel = true;
-    autorizado = true;
-    for (auto* o : joystick)
-        if (o) o->center();
-    if (typeJoy != 3) MostraJoysticks(true);
+    AbreControles();
     if (statusBatendo) AtivaAtaque();
     else AtivaDefesa();
     autorizacao_ = 0;
