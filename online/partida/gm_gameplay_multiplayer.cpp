@@ -148,12 +148,15 @@ void GM_Gameplay_Multiplayer::Registrar() {
         Recusar(c, "only the host sends it");
         return false;
     };
-    v.on("GM_AtualizaPlacar", [this, doHost](const Call& c) {
+    // Both score calls carry the host's score: the other phone keeps it, so its chants and
+    // end panel agree.
+    auto placar_do_host = [this, doHost](const Call& c) {
         if (!doHost(c)) return;
         if (!Placar_Valido(inteiro(c, 0)) || !Placar_Valido(inteiro(c, 1))) return Recusar(c, "score out of range");
         if (!host()) placar.placarCasa = inteiro(c, 0), placar.placarFora = inteiro(c, 1);
         if (uiManager) uiManager->AtualizaPlacar(inteiro(c, 0), inteiro(c, 1));
-    });
+    };
+    v.on("GM_AtualizaPlacar", placar_do_host);
     v.on("GetDados", [this, doHost](const Call& c) {
         if (!doHost(c)) return;
         jogCasa = Dados_Jogo_Multiplayer::escalaMdt;
@@ -315,13 +318,7 @@ void GM_Gameplay_Multiplayer::Registrar() {
     };
     v.on("AtualizaUI_Casa_RPC", marca(true));
     v.on("AtualizaUI_Fora_RPC", marca(false));
-    v.on("AtualizaPlacarUI_RPC", [this, doHost](const Call& c) {
-        if (!doHost(c)) return;
-        if (!Placar_Valido(inteiro(c, 0)) || !Placar_Valido(inteiro(c, 1))) return Recusar(c, "score out of range");
-        // The other phone keeps the host's score, so its chants and end panel agree.
-        if (!host()) placar.placarCasa = inteiro(c, 0), placar.placarFora = inteiro(c, 1);
-        if (uiManager) uiManager->AtualizaPlacar(inteiro(c, 0), inteiro(c, 1));
-    });
+    v.on("AtualizaPlacarUI_RPC", placar_do_host);
     v.on("SetAlternadas_RPC", [this, doHost](const Call& c) {
         if (doHost(c)) placar.alternadas = true;
     });
