@@ -1,4 +1,3 @@
-#include "shell/tela/quadro_cena.hpp"
 #include "match/cena_gameplay.hpp"
 
 #include "engine/engine.hpp"
@@ -45,7 +44,7 @@ void build_amistoso_gameplay(Scene& s) {
                     resources().clip(penalti::sound_paths::kApitoFinal)};
 
     ui.imgResult = {cena::sprite_icone_chute(0), cena::sprite_icone_chute(1), cena::sprite_icone_chute(2)};
-    for (int i = 0; i < 4; ++i) ui.imgEfeito[size_t(i)] = cena::sprite_efeito(i);
+    for (int i = 0; i < 4; ++i) gm.imgEfeito.push_back(cena::sprite_efeito(i));
     ui.sDia = resources().sprite("Sprites/Ceu/Dia");
     ui.sNoite = resources().sprite("Sprites/Ceu/Noite");
     ui.sDia_chuva = resources().sprite("Sprites/Ceu/Dia_Chuva");

@@ -11,15 +11,15 @@
 #include "data/modelos.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
-#include "shell/tela/tags.hpp"
-#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/joystick.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
 #include "match/interface_partida.hpp"
 #include "match/regras/competicao_partida.hpp"
 #include "match/regras/regras_disputa.hpp"
+#include "shell/tela/tags.hpp"
 
 namespace engine {
 class Camera;
@@ -82,7 +82,6 @@ public:
     bool CasaPerdeu() const override { return placar.placarCasa < placar.placarFora; }
     void AtivaGrupo(bool ataque) override;
     void DesativaGrupos() override;
-    void Zera_Efeito() override;
 
     // Aiming and the kick.
     void Batida() override;
@@ -92,8 +91,7 @@ public:
     void SetCantoPosition(int canto);
     void Defender() override;
     void EscolheCantoCPU() override;
-    void OlheiroGK();
-    void DNA();
+    bool OlheiroDisponivel() const override;
 
     int turnos_iniciados() const { return turnos_; }
     // Hides the controls as the kick does (tests that strike the ball themselves).

@@ -1,5 +1,6 @@
 // The steps of a turn every kind of match takes alike: showing and hiding the controls,
 // the markers' reset, the kick button, the automatic keeper, the dive, the taunts.
+#include "engine/localization.hpp"
 #include "engine/physics/collider.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
@@ -93,10 +94,12 @@ void Interface_Partida::AnimaChute() {
 }
 
 void Interface_Partida::AutomaticGK() {
+    if (!PodeTrocarGoleiro()) return;
     automaticGk = !automaticGk;
     SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
     for (auto* o : iconAutoGK)
         if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
+    AoUsar(Botao_Turno::AutoGK);
 }
 
 void Interface_Partida::SetPrepare() {
@@ -115,13 +118,58 @@ void Interface_Partida::PreparaDefesa() {
 
 void Interface_Partida::ProvocaGK() {
     if (auto* g = Goleiro()) g->Provoca(1);
+    AoUsar(Botao_Turno::Provoca);
 }
 
 void Interface_Partida::AtivaAlvo() {
     if (alvo) AlternaMarcador(*alvo.get());
+    AoUsar(Botao_Turno::Alvo);
 }
 void Interface_Partida::AtivaLuva() {
     if (luva) AlternaMarcador(*luva.get());
+    AoUsar(Botao_Turno::Luva);
+}
+
+namespace {
+void acende_canto(const Interface_Partida& gm) {
+    const int z = gm.jogC ? gm.jogC->canto_preferido : -1;
+    if (z >= 0 && z < 9 && gm.canto[size_t(z)]) MostraDica(*gm.canto[size_t(z)]);
+}
+}  // namespace
+
+void Interface_Partida::DNA() {
+    acende_canto(*this);
+    AoUsar(Botao_Turno::DNA);
+}
+
+void Interface_Partida::OlheiroGK() {
+    if (!OlheiroDisponivel()) return;
+    acende_canto(*this);
+    AoUsar(Botao_Turno::Olheiro);
+}
+
+const char* Chave_Efeito(int efeito) {
+    static const char* chaves[] = {"Gameplay.Efeito_0", "Gameplay.Efeito_1", "Gameplay.Efeito_2", "Gameplay.Efeito_3"};
+    return chaves[efeito >= 0 && efeito <= 3 ? efeito : 0];
+}
+
+void Interface_Partida::TrocaEfeito() {
+    AoUsar(Botao_Turno::Efeito);  // a lesson on the spin starts before it changes
+    efeito = efeito >= 0 && efeito < 3 ? efeito + 1 : 0;
+    MostraEfeito();
+}
+
+void Interface_Partida::MostraEfeito() {
+    const size_t e = efeito >= 0 && efeito <= 3 ? size_t(efeito) : 0;
+    for (auto* i : iconEfeito)
+        if (i && e < imgEfeito.size()) i->sprite = imgEfeito[e];
+    for (auto* t : txtEfeito)
+        if (t) t->text = engine::tr(Chave_Efeito(int(e)));
+}
+
+void Interface_Partida::AnimaResultado(int result) {
+    if (auto* p = Batedor()) p->AnimaResult(result);
+    if (auto* g = Goleiro()) g->AnimaResult(result);
 }
 
 void Interface_Partida::NovoTurno() {

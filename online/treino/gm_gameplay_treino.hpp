@@ -41,9 +41,6 @@ public:
     engine::AudioSource* audioSource = nullptr;
     UI_Manager_Treino* uiManager = nullptr;
 
-    std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
-    engine::ui::Pair<engine::UiImage*> iconEfeito;
-
     float velocity = 0;
     int maxPower = 24;
     int resultBatida = 0;  // Resultado_Cobranca of the last kick (1 goal, 2 wide or over, 3 saved or short)
@@ -57,17 +54,13 @@ public:
     void IniciaJogo() { NextTurn(); }
     void NextTurn();
     void EndTurn(int result) override;
+    void AnimaResultado(int result) override;  // the figures react, and the result shows in a word
     void ConfereResultado(int result) { resultBatida = result; }
-    void AnimaResultado(int result) override;
 
     // Controls of the scene.
     void Defender() override;
-    void TrocaEfeito();
     void AtivaGrupo(bool ataque) override;
     void DesativaGrupos() override;
-    void Zera_Efeito() override;
-    void OlheiroGK();
-    void DNA();
 
     // The computer's choices and the strike (the kicker's events are the interface's).
     void EscolheCantoCPU() override;

@@ -6,6 +6,7 @@
 #include "match/menus_pausa.hpp"
 #include "online/treino/gm_gameplay_treino.hpp"
 #include "shell/audio/audio_manager.hpp"
+#include "shell/tela/paleta.hpp"
 
 namespace online {
 
@@ -71,6 +72,19 @@ void UI_Manager_Treino::AtivaDefesa(bool on) {
 void UI_Manager_Treino::DesativaBtns() {
     AtivaAtaque(false);
     AtivaDefesa(false);
+}
+
+void UI_Manager_Treino::MostraResultado(int result, bool defendida) {
+    const char* chave = result == 1 ? "Treino.Gol"
+        : result == 2               ? "Treino.Fora"
+        : defendida                 ? "Treino.Defesa"
+                                    : "Treino.Curto";
+    for (auto& t : tela)
+        if (t.resultado) {
+            t.resultado->object().set_active(result != 0);
+            t.resultado->text = result != 0 ? engine::tr(chave) : std::string();
+            t.resultado->color = result == 1 ? shell::paleta::amarelo_partida : engine::Color::white();
+        }
 }
 
 void UI_Manager_Treino::FadeIn() {

@@ -51,20 +51,23 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     t.canv = &canv;
 
     // --- Upper display: the coach and his line ------------------------------------------
-    auto& sup = ui::node(canv, "HUD_Superior", paisagem ? Place::fractions(0.16f, 0.78f, 0.78f, 0.98f)
-                                                        : Place::fractions(0.03f, 0.84f, 0.97f, 0.98f));
+    auto& sup = ui::node(
+        canv, "HUD_Superior",
+        paisagem ? Place::fractions(0.16f, 0.78f, 0.78f, 0.98f) : Place::fractions(0.03f, 0.84f, 0.97f, 0.98f));
     t.hudSuperior = &sup;
     placa_lisa(sup, "Fundo", Place::fill(), Color(0, 0, 0, 0.6f));
     auto& boneco = ui::node(sup, "Narrador", Place::fractions(0.01f, 0.08f, 0.13f, 0.92f));
     ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, match::cena::sprite_disco(kAmarelo)).preserve_aspect = true;
     ui::text(boneco, "Nome", Place::fractions(0, 0, 1, 0.3f), tr("Tutorial.Narrador"), 26, kCartao).bold = true;
     t.animNarrador = &animador(boneco, "Amistoso/Narrador");
-    t.narracaoTxt = &ui::text(sup, "Narracao", Place::fractions(0.15f, 0.05f, 0.98f, 0.95f), "", 40, Color::white(), HAlign::Left);
+    t.narracaoTxt =
+        &ui::text(sup, "Narracao", Place::fractions(0.15f, 0.05f, 0.98f, 0.95f), "", 40, Color::white(), HAlign::Left);
     t.narracaoTxt->wrap = true;
     t.narracaoTxt->best_fit = true;
 
     // --- Lower display: a band under the controls ----------------------------------------
-    auto& inf = ui::node(canv, "HUD_Inferior", paisagem ? Place::fractions(0, 0, 1, 0.04f) : Place::fractions(0, 0, 1, 0.025f));
+    auto& inf =
+        ui::node(canv, "HUD_Inferior", paisagem ? Place::fractions(0, 0, 1, 0.04f) : Place::fractions(0, 0, 1, 0.025f));
     t.hudInferior = &inf;
     ui::image(inf, "Faixa", Place::fill(), Color(0.05f, 0.08f, 0.2f, 0.85f)).raycast_target = false;
     ui::text(inf, "Titulo", Place::fill(), tr("Menu.Tutorial"), 24, kAmarelo).raycast_target = false;
@@ -72,9 +75,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     // --- Match buttons (pause) -----------------------------------------------------------
     auto& pb = ui::node(canv, "Botoes", Place::fill());
     t.pButtons = &pb;
-    shell::marcar_voltar(botao(pb, "Btn_Pause",
-                               paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.78f, 0.98f, 0.83f),
-                               "II", [&menus] { menus.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+    shell::marcar_voltar(botao(
+        pb, "Btn_Pause",
+        paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), "II",
+        [&menus] { menus.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
 
     // --- Attack controls -------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
@@ -87,20 +91,27 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     const Lugar quarto{Place::fractions(0.62f, 0.31f, 0.96f, 0.38f), Place::fractions(0.8f, 0.61f, 0.98f, 0.73f)};
     const Lugar terceiro_estreito{Place::fractions(0.55f, 0.23f, 0.84f, 0.3f), terceiro.paisagem};
     const Lugar quarto_estreito{Place::fractions(0.55f, 0.31f, 0.84f, 0.38f), quarto.paisagem};
-    gm.btnChute.of(retrato) = &botao_licao(atq, t, C::btnBatida, "Btn_Chute", principal, paisagem, "Gameplay.Chutar",
-                                           [&gm] { gm.AnimaChute(); }, kVerde, 54);
-    auto& ef = botao_licao(atq, t, C::btn_Efeito, "Btn_Efeito", segundo, paisagem, "Gameplay.Efeito", [&gm] { gm.TrocaEfeito(); },
-                           Color::rgb8(50, 50, 80));
+    gm.btnChute.of(retrato) = &botao_licao(
+        atq, t, C::btnBatida, "Btn_Chute", principal, paisagem, "Gameplay.Chutar", [&gm] { gm.AnimaChute(); }, kVerde,
+        54);
+    auto& ef = botao_licao(
+        atq, t, C::btn_Efeito, "Btn_Efeito", segundo, paisagem, "Gameplay.Efeito", [&gm] { gm.TrocaEfeito(); },
+        Color::rgb8(50, 50, 80));
     auto& icone = ui::image(ef.object(), "Icone", Place::fractions(0.02f, 0.08f, 0.26f, 0.92f), Color::white(),
                             match::cena::sprite_efeito(0));
     icone.preserve_aspect = true;
     gm.iconEfeito.of(retrato) = &icone;
     if (auto* rotulo = ef.object().child("Text")) Place{{0.28f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
-    botao_licao(atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); }, Color::rgb8(120, 80, 20));
-    botao_licao(atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
-                Color::rgb8(60, 90, 140));
-    auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.23f, 0.94f, 0.43f),
-                             10, 25, 15);
+    botao_licao(
+        atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); },
+        Color::rgb8(120, 80, 20));
+    botao_licao(
+        atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
+        Color::rgb8(60, 90, 140));
+    auto& forca = ui::slider(
+        atq, "Forca",
+        paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.23f, 0.94f, 0.43f), 10, 25,
+        15);
     forca.direction = SliderDirection::BottomToTop;
     em_pe(forca);
     gm.sldForca.of(retrato) = &forca;
@@ -110,46 +121,59 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     // --- Defence controls --------------------------------------------------------------------
     auto& def = ui::node(canv, "Defesa", Place::fill());
     t.controles[size_t(C::uiDefesa)] = &def;
-    gm.btnDefesa.of(retrato) = &botao_licao(def, t, C::btnDefesa, "Btn_Defesa", principal, paisagem, "Gameplay.Defender",
-                                            [&gm] { gm.Defender(); }, kAzul, 54);
-    auto& autoBtn = botao_licao(def, t, C::btn_AutoGK, "Btn_AutoGK", segundo, paisagem, "Gameplay.Automatico",
-                                [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80));
+    gm.btnDefesa.of(retrato) = &botao_licao(
+        def, t, C::btnDefesa, "Btn_Defesa", principal, paisagem, "Gameplay.Defender", [&gm] { gm.Defender(); }, kAzul,
+        54);
+    auto& autoBtn = botao_licao(
+        def, t, C::btn_AutoGK, "Btn_AutoGK", segundo, paisagem, "Gameplay.Automatico", [&gm] { gm.AutomaticGK(); },
+        Color::rgb8(50, 50, 80));
     auto& luz = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
                           match::cena::sprite_disco(Color::white()));
     luz.preserve_aspect = true;
     gm.iconAutoGK.of(retrato) = &luz;
-    if (auto* rotulo = autoBtn.object().child("Text")) Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
-    botao_licao(def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
-                Color::rgb8(120, 80, 20));
-    botao_licao(def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
-                Color::rgb8(140, 50, 60));
+    if (auto* rotulo = autoBtn.object().child("Text"))
+        Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
+    botao_licao(
+        def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
+        Color::rgb8(120, 80, 20));
+    botao_licao(
+        def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
+        Color::rgb8(140, 50, 60));
     const Lugar quinto{Place::fractions(0.62f, 0.39f, 0.96f, 0.46f), Place::fractions(0.8f, 0.76f, 0.98f, 0.86f)};
-    botao_licao(def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Gameplay.MostrarLuva", [&gm] { gm.AtivaLuva(); },
-                Color::rgb8(60, 90, 140));
+    botao_licao(
+        def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Gameplay.MostrarLuva", [&gm] { gm.AtivaLuva(); },
+        Color::rgb8(60, 90, 140));
 
     // --- Joystick: clear of the kicker, below the ball in portrait, at the left in landscape ----
-    auto& joy = ui::joystick(canv, "Joystick", paisagem ? Place::fractions(0.0f, 0.0f, 0.25f, 0.5f) : Place::fractions(0.3f, 0.0f, 0.62f, 0.17f),
-                             300);
+    auto& joy = ui::joystick(
+        canv, "Joystick",
+        paisagem ? Place::fractions(0.0f, 0.0f, 0.25f, 0.5f) : Place::fractions(0.3f, 0.0f, 0.62f, 0.17f), 300);
     gm.joy.of(retrato) = &joy.object();
 
     // --- Next stage ---------------------------------------------------------------------------
-    auto& next = botao(canv, "Btn_Next", paisagem ? Place::fractions(0.38f, 0.05f, 0.62f, 0.18f) : Place::fractions(0.25f, 0.17f, 0.61f, 0.24f),
-                       tr("Tutorial.Proximo"), [&ui] { ui.TutoDefesa(); }, kVerde, 48);
+    auto& next = botao(
+        canv, "Btn_Next",
+        paisagem ? Place::fractions(0.38f, 0.05f, 0.62f, 0.18f) : Place::fractions(0.25f, 0.17f, 0.61f, 0.24f),
+        tr("Tutorial.Proximo"), [&ui] { ui.TutoDefesa(); }, kVerde, 48);
     gm.btnNext.of(retrato) = &next.object();
     next.object().set_active(false);
 
     // --- Pause and its menus ------------------------------------------------------------------
     const Place pq = paisagem ? Place::fractions(0.3f, 0.04f, 0.7f, 0.76f) : Place::fractions(0.1f, 0.28f, 0.9f, 0.72f);
-    menus.paineis.of(retrato) = match::construir_menus_pausa(canv, pq, menus.acoes(), {.audio = true, .pergunta_sair = "Tutorial.SairPergunta"});
+    menus.paineis.of(retrato) = match::construir_menus_pausa(canv, pq, menus.acoes(),
+                                                             {.audio = true, .pergunta_sair = "Tutorial.SairPergunta"});
 
     // --- End panel ------------------------------------------------------------------------------
-    auto pf = painel(canv, "Fim", paisagem ? Place::fractions(0.25f, 0.08f, 0.75f, 0.72f) : Place::fractions(0.08f, 0.3f, 0.92f, 0.68f),
-                     "Tutorial.FimTitulo");
+    auto pf =
+        painel(canv, "Fim",
+               paisagem ? Place::fractions(0.25f, 0.08f, 0.75f, 0.72f) : Place::fractions(0.08f, 0.3f, 0.92f, 0.68f),
+               "Tutorial.FimTitulo");
     t.pFim = pf.raiz;
     auto& fq = *pf.card;
     ui::text(fq, "Texto", Place::fractions(0.06f, 0.38f, 0.94f, 0.8f), tr("Tutorial.FimTexto"), 44).wrap = true;
-    shell::marcar_voltar(botao(fq, "Btn_Menu", Place::fractions(0.2f, 0.06f, 0.8f, 0.28f), tr("Tutorial.FimBotao"),
-                               [&ui] { ui.FechaPartidaFim(); }, kVerde, 44));
+    shell::marcar_voltar(botao(
+        fq, "Btn_Menu", Place::fractions(0.2f, 0.06f, 0.8f, 0.28f), tr("Tutorial.FimBotao"),
+        [&ui] { ui.FechaPartidaFim(); }, kVerde, 44));
     pf.raiz->set_active(false);
 
     // Nothing of the match shows before the script's first steps.
@@ -176,7 +200,7 @@ void build_tutorial(Scene& s) {
     ui.menus = &menus;
     gm.audioSource = &gc.add<AudioSource>();
     gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao)};
-    for (int i = 0; i < 4; ++i) gm.imgEfeito[size_t(i)] = match::cena::sprite_efeito(i);
+    for (int i = 0; i < 4; ++i) gm.imgEfeito.push_back(match::cena::sprite_efeito(i));
 
     menus.sFXSom = resources().frame("Sprites/UI/Icones", "Efeitos_On");
     menus.sFXMudo = resources().frame("Sprites/UI/Icones", "Efeitos_Off");
