@@ -16,6 +16,40 @@ using namespace engine;
 using ui::Place;
 using namespace kit;
 
+void construir_sinal_corrida(GameObject& pai, Interface_Partida& gm, bool paisagem) {
+    auto& s = gm.sinalCorrida.of(!paisagem);
+    // Over the stands, under the helpers' row: in view of the kicker and the goal alike.
+    auto& raiz =
+        ui::node(pai, "Sinal_Corrida",
+                 paisagem ? Place::fractions(0.3f, 0.74f, 0.7f, 0.8f) : Place::fractions(0.12f, 0.64f, 0.88f, 0.68f));
+    placa_lisa(raiz, "Fundo", Place::fill(), Color(0, 0, 0, 0.6f));
+    auto& trilho = ui::node(raiz, "Trilho", Place::fill(8));
+    auto& enche = ui::image(trilho, "Enche", Place::fractions(0, 0, 0, 1), kAmarelo);
+    enche.raycast_target = false;
+    ui::text(raiz, "Rotulo", Place::fill(), tr("Gameplay.Corrida"), 34, Color::white()).raycast_target = false;
+    // A sign is a plate with its words on it (a picture is drawn before its children).
+    auto placa_com_texto = [](GameObject& p, const char* nome, Place pl, const char* chave, float fonte, Color cor,
+                              Color fundo) {
+        auto& n = ui::node(p, nome, pl);
+        placa_lisa(n, "Fundo", Place::fill(), fundo);
+        auto& t = ui::text(n, "Texto", Place::fill(6), tr(chave), fonte, cor);
+        t.wrap = true;
+        t.best_fit = true;
+        t.raycast_target = false;
+        n.set_active(false);
+        return &n;
+    };
+    s.raiz = &raiz;
+    s.enche = &enche.object();
+    s.agora = placa_com_texto(raiz, "Agora", Place::fill(), "Gameplay.DefendaAgora", 44, kVerde,
+                              Color(0.02f, 0.1f, 0.05f, 0.95f));
+    raiz.set_active(false);
+    s.dica_luva = placa_com_texto(
+        pai, "Dica_Luva",
+        paisagem ? Place::fractions(0.3f, 0.74f, 0.7f, 0.8f) : Place::fractions(0.06f, 0.64f, 0.94f, 0.68f),
+        "Gameplay.DicaLuva", 34, Color::white(), Color(0, 0, 0, 0.6f));
+}
+
 Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& gm, std::function<void()> proxima,
                                           bool paisagem) {
     Controles_Turno c;
@@ -115,6 +149,7 @@ Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& g
               tr("Gameplay.Proxima"), std::move(proxima), kVerde, 48);
     gm.btnNext.of(P) = &next.object();
     next.object().set_active(false);
+    construir_sinal_corrida(canv, gm, paisagem);
     return c;
 }
 

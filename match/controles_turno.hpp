@@ -28,6 +28,10 @@ struct Controles_Turno {
     engine::Button* olheiro = nullptr;
 };
 
+// The run-up's bar with its "dive now" sign and the automatic keeper's hint to move the
+// glove, into `pai` (the match interface shows and fills them, Sinal_Corrida).
+void construir_sinal_corrida(engine::GameObject& pai, Interface_Partida& gm, bool paisagem);
+
 // Every control calls its step on `gm` (the kind answers through its hooks); the next-kick
 // button calls `proxima`.
 Controles_Turno construir_controles_turno(engine::GameObject& canv, Interface_Partida& gm,

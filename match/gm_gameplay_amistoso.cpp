@@ -57,10 +57,6 @@ void GM_Gameplay_Amistoso::start() {
     AplicaClima();
 }
 
-void GM_Gameplay_Amistoso::update() {
-    if (clicavel) Controla_Alvo();
-}
-
 void GM_Gameplay_Amistoso::Narrar(int codigo) {
     if (uiManager) uiManager->Narrar(codigo);
 }

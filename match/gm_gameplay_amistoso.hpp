@@ -67,7 +67,6 @@ public:
     GM_Gameplay_Amistoso();
     void awake() override;
     void start() override;
-    void update() override;
 
     // Turn cycle.
     void IniciaJogo();

@@ -89,6 +89,24 @@ public:
     engine::ui::Pair<engine::UiImage*> iconEfeito;  // the spin button's icon
     engine::ui::Pair<engine::Text*> txtEfeito;      // the name of the spin held (where shown)
 
+    // The computer's run-up as the user's keeper sees it coming: a bar that fills from the
+    // first step to the strike, its "dive now" sign lit `antecipa_mergulho` seconds before the
+    // keeper must have left (at the kicker's prepare moment), so a press at a person's
+    // reaction time after the sign leaves in time; and, with the automatic keeper, a hint to
+    // move the glove (he dives to it) until it is moved.
+    struct Sinal_Corrida {
+        engine::GameObject* raiz = nullptr;       // the bar, shown during the run-up only
+        engine::GameObject* enche = nullptr;      // its fill (anchors 0..progress)
+        engine::GameObject* agora = nullptr;      // the "dive now" sign
+        engine::GameObject* dica_luva = nullptr;  // "move the glove"
+    };
+    engine::ui::Pair<Sinal_Corrida> sinalCorrida;
+    static constexpr float antecipa_mergulho = 0.25f;
+    // The run-up's progress, 0 at its first step and 1 at the strike; negative outside one.
+    float progresso_corrida() const;
+    // The "dive now" sign is lit.
+    bool sinal_mergulho() const;
+
     // --- Scene objects wired by the builders ------------------------------------------
     std::array<engine::GameObject*, 9> canto{};       // zone markers, index = zone
     std::array<shell::InteractiveCloth*, 4> redes{};  // top, back, left, right
@@ -96,6 +114,9 @@ public:
     engine::GameObject *iluminaDia = nullptr, *iluminaNoite = nullptr, *chuva = nullptr;
 
     Interface_Partida();
+    // Every frame: the aiming input while it is read, the run-up's signs.
+    void update() override;
+    void AtualizaSinais();
 
     // --- Calls of the pieces --------------------------------------------------------
     // The kicker's run-up events. SetPrepare: against the user's kick, and for the user's

@@ -1,8 +1,13 @@
 // The steps of a turn every kind of match takes alike: showing and hiding the controls,
 // the markers' reset, the kick button, the automatic keeper, the dive, the taunts.
+#include <algorithm>
+
+#include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/ui/build.hpp"
 #include "match/bola_amistoso.hpp"
+#include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/interface_partida.hpp"
 #include "match/marcadores.hpp"
@@ -170,6 +175,35 @@ void Interface_Partida::MostraEfeito() {
 void Interface_Partida::AnimaResultado(int result) {
     if (auto* p = Batedor()) p->AnimaResult(result);
     if (auto* g = Goleiro()) g->AnimaResult(result);
+}
+
+float Interface_Partida::progresso_corrida() const {
+    auto* p = Batedor();
+    if (!p || !p->animBody || !p->animBody->is_in_state("Player_Chute")) return -1;
+    return std::clamp(p->animBody->state_time() / fisica::corrida_kick, 0.f, 1.f);
+}
+
+bool Interface_Partida::sinal_mergulho() const {
+    const float t = progresso_corrida();
+    return t >= (fisica::corrida_prepare - antecipa_mergulho) / fisica::corrida_kick && t < 1;
+}
+
+void Interface_Partida::update() {
+    if (clicavel) Controla_Alvo();
+    AtualizaSinais();
+}
+
+void Interface_Partida::AtualizaSinais() {
+    const bool guarda = !statusBatendo && autorizado;
+    const float t = guarda ? progresso_corrida() : -1.f;
+    const bool agora = guarda && sinal_mergulho() && !mergulhou_;
+    const bool luva_parada = luva && (luva->transform().position() - base_alvo).length() < 0.05f;
+    for (auto& s : sinalCorrida) {
+        if (s.raiz) s.raiz->set_active(t >= 0 && t < 1 && !mergulhou_);
+        if (s.enche && t >= 0) engine::ui::Place::fractions(0, 0, t, 1).apply(engine::rect_of(*s.enche));
+        if (s.agora) s.agora->set_active(agora);
+        if (s.dica_luva) s.dica_luva->set_active(guarda && automaticGk && luva_parada && t < 0);
+    }
 }
 
 void Interface_Partida::NovoTurno() {

@@ -48,10 +48,6 @@ void GM_Gameplay_Treino::start() {
     NextTurn();
 }
 
-void GM_Gameplay_Treino::update() {
-    if (clicavel) Controla_Alvo();
-}
-
 // ---------------------------------------------------------------------------
 // The turn cycle
 

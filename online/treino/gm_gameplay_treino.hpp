@@ -48,7 +48,6 @@ public:
 
     void awake() override;
     void start() override;
-    void update() override;
 
     // Turn cycle.
     void IniciaJogo() { NextTurn(); }

@@ -12,6 +12,7 @@
 #include "engine/view3d/camera.hpp"
 #include "match/cena_gameplay_partes.hpp"
 #include "match/cena_gameplay_sprites.hpp"
+#include "match/controles_turno.hpp"
 #include "match/kit_partida.hpp"
 #include "match/menus_pausa.hpp"
 #include "match/registro_partida.hpp"
@@ -58,7 +59,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     placa_lisa(sup, "Fundo", Place::fill(), Color(0, 0, 0, 0.6f));
     auto& boneco = ui::node(sup, "Narrador", Place::fractions(0.01f, 0.08f, 0.13f, 0.92f));
     ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, match::cena::sprite_disco(kAmarelo)).preserve_aspect = true;
-    ui::text(boneco, "Nome", Place::fractions(0, 0, 1, 0.3f), tr("Tutorial.Narrador"), 26, kCartao).bold = true;
+    // The caption in white on a dark band across the coach's chin, readable on the gold disc.
+    placa_lisa(boneco, "Nome_Fundo", Place::fractions(-0.05f, 0, 1.05f, 0.32f), Color(0.03f, 0.05f, 0.15f, 0.9f));
+    ui::text(boneco, "Nome", Place::fractions(-0.05f, 0, 1.05f, 0.32f), tr("Tutorial.Narrador"), 26, Color::white())
+        .bold = true;
     t.animNarrador = &animador(boneco, "Amistoso/Narrador");
     t.narracaoTxt =
         &ui::text(sup, "Narracao", Place::fractions(0.15f, 0.05f, 0.98f, 0.95f), "", 40, Color::white(), HAlign::Left);
@@ -143,6 +147,9 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     botao_licao(
         def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Gameplay.MostrarLuva", [&gm] { gm.AtivaLuva(); },
         Color::rgb8(60, 90, 140));
+
+    // --- The run-up's bar and the glove hint: the match's shared ones -----------------------
+    match::construir_sinal_corrida(canv, gm, paisagem);
 
     // --- Joystick: clear of the kicker, below the ball in portrait, at the left in landscape ----
     auto& joy = ui::joystick(

@@ -63,19 +63,17 @@ void GM_Gameplay_Tutorial::start() {
     AplicaClima();
 }
 
-void GM_Gameplay_Tutorial::update() {
-    if (clicavel) Controla_Alvo();
-}
-
 // ---------------------------------------------------------------------------
 // Turns
 
 void GM_Gameplay_Tutorial::NextTurn() {
     auto& e = engine::app();
     DesativaBotoes();
+    // Both markers back to the base, their pictures hidden; only the one of the user's role
+    // stands in the goal, so the other's ring never sits in the middle while the first moves.
     for (auto* m : {&alvo, &luva})
         if (*m) {
-            (*m)->set_active(true);
+            (*m)->set_active(statusBatendo == (m == &alvo));
             match::AtivaMarcador(*m->get(), false);
             (*m)->transform().set_position(base_alvo);
         }

@@ -41,7 +41,6 @@ public:
 
     GM_Gameplay_Tutorial();
     void start() override;
-    void update() override;
 
     // --- Orders of the script -------------------------------------------------------
     void NextTurn();

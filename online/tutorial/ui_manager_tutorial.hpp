@@ -14,7 +14,7 @@
 namespace engine {
 class Animator;
 class Text;
-}
+}  // namespace engine
 namespace match {
 class Menus_Pausa;
 }
@@ -75,6 +75,7 @@ public:
 
 private:
     void executar(const Ordem_Tutorial& o);
+    bool cumprida(Condicao_Tutorial c) const;  // the user has done what the step waits for
     void Mostra(Controle_Tutorial c, bool on);
     void Interativo(Controle_Tutorial c, bool on);
     void IniciaUI();

@@ -2,7 +2,6 @@
 // appear, kicks aimed by tapping the goal, the glove placed or left, the next button, the
 // end panel and the way back to "Main_Menu"; each branch checked against the exact lines.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/localization.hpp"
@@ -14,8 +13,8 @@
 #include "match/menus_pausa.hpp"
 #include "online/tutorial/gm_gameplay_tutorial.hpp"
 #include "online/tutorial/ui_manager_tutorial.hpp"
-#include "tests/support/driver.hpp"
 #include "tests/online/linhas_tutorial.hpp"
+#include "tests/support/driver.hpp"
 
 using namespace penalti::testing;
 using online::tutorial::GM_Gameplay_Tutorial;
@@ -34,8 +33,9 @@ DriverOptions no_tutorial(uint64_t seed, bool paisagem = false) {
 // Aims on the goal plane: into the net, over the bar; the glove on the kicker's corner
 // (zone 8, low on the far side) or left in the middle.
 constexpr engine::Vec3 mira_gol{49.9f, 1.5f, 3.0f};
-constexpr engine::Vec3 mira_fora{49.9f, 6.3f, 0.0f};
+constexpr engine::Vec3 mira_fora{49.9f, 2.0f, 8.4f};  // wide of the post
 constexpr engine::Vec3 luva_canto{49.9f, 1.2f, -5.5f};
+constexpr engine::Vec3 luva_longe{49.9f, 4.2f, 5.5f};
 
 class Tutorial {
 public:
@@ -68,12 +68,22 @@ public:
         return d.run_until([&] { return gm()->chutes_conferidos() > antes; }, 40);
     }
 
+    // Moves the marker of the user's role as a lesson asks, once the joystick is given.
+    bool move_marcador(engine::Vec3 p) {
+        if (!d.run_until([&] { return gm()->clicavel; }, 40)) return false;
+        d.frames(10);
+        tocar(p);
+        return true;
+    }
     bool licoes_ataque() {
-        return aperta("Ataque/Btn_Alvo") && aperta("Ataque/Btn_DNA") && aperta("Ataque/Btn_Efeito");
+        return aperta("Ataque/Btn_Alvo") && move_marcador(mira_gol) && aperta("Ataque/Btn_DNA") &&
+            aperta("Ataque/Btn_Efeito");
     }
     // The user's kick, aimed into the net or over the bar; the result it had.
     int chute(bool gol) {
         if (!d.run_until([&] { return interativo("Ataque/Btn_Chute") && gm()->autorizado; }, 60)) return -1;
+        // A miss goes wide without spin, which could curl it back in.
+        for (int i = 0; !gol && gm()->efeito != 0 && i < 4; ++i) d.press(c() + "/Ataque/Btn_Efeito");
         tocar(gol ? mira_gol : mira_fora);
         d.frames(2);
         int antes = gm()->chutes_conferidos();
@@ -87,7 +97,8 @@ public:
         return d.press(c() + "/Btn_Next");
     }
     bool licoes_defesa() {
-        return aperta("Defesa/Btn_Luva") && aperta("Defesa/Btn_Provoca") && aperta("Defesa/Btn_Olheiro");
+        return aperta("Defesa/Btn_Luva") && move_marcador(luva_canto) && aperta("Defesa/Btn_Provoca") &&
+            aperta("Defesa/Btn_Olheiro");
     }
     // A computer's kick: the glove on its corner for a save, left in the middle for a goal;
     // with the manual keeper the tap on the goal is the dive.
@@ -95,16 +106,16 @@ public:
         if (!d.run_until([&] { return gm()->autorizado; }, 60)) return -1;
         d.frames(5);
         if (defende) tocar(luva_canto);
+        else if (gm()->automaticGk) tocar(luva_longe);  // the glove away from the kicker's corner
         int antes = gm()->chutes_conferidos();
         return espera_resultado(antes) ? gm()->resultBatida : -1;
     }
-    bool goleiro_manual() { return aperta("Defesa/Btn_AutoGK"); }
+    bool goleiro_manual() { return move_marcador(luva_canto) && aperta("Defesa/Btn_AutoGK"); }
     bool fim() {
         if (!aperta("Fim/Card/Btn_Menu", 60)) return false;
         return d.run_until_scene("Main_Menu", 5);
     }
 };
-
 
 bool gol(int r) { return r == 1; }
 
@@ -148,16 +159,28 @@ TEST(TutorialCena, BranchesSayTheirLines) {
     };
     const auto abre = de(1, 10), defesa = de(15, 23), manual = de(28, 33);
     const Ramo ramos[] = {
-        {"miss then miss", {false, false}, {false}, {false},
+        {"miss then miss",
+         {false, false},
+         {false},
+         {false},
          junta({abre, {11, 14, 13}, defesa, {26, 27}, manual, {36, 37, 38}})},
-        {"miss then goal", {false, true}, {false}, {false},
+        {"miss then goal",
+         {false, true},
+         {false},
+         {false},
          junta({abre, {11, 12, 13}, defesa, {26, 27}, manual, {36, 37, 38}})},
-        {"a goal against once then a save, both stages", {true}, {true, false}, {true, false},
+        {"a goal against once then a save, both stages",
+         {true},
+         {true, false},
+         {true, false},
          junta({abre, {12, 13}, defesa, {24, 39, 26, 27}, manual, {34, 40, 36, 37, 38}})},
-        {"goals against twice, both stages", {true}, {true, true}, {true, true},
+        {"goals against twice, both stages",
+         {true},
+         {true, true},
+         {true, true},
          junta({abre, {12, 13}, defesa, {24, 39, 25, 27}, manual, {34, 40, 35, 37, 38}})},
     };
-    uint64_t seed = 11;
+    uint64_t seed = 13;
     for (const Ramo& r : ramos) {
         Driver d(no_tutorial(seed++));
         Tutorial t(d);
@@ -259,10 +282,12 @@ TEST(TutorialCena, TheMainMenusOfferOpensTheTutorial) {
     DriverOptions o;
     o.scene = "Main_Menu";
     Driver d(o);
-    ASSERT_TRUE(d.run_until([&] {
-        auto* p = d.find("Canvas_P/pTutorial");
-        return p && p->active_in_hierarchy();
-    }, 3));
+    ASSERT_TRUE(d.run_until(
+        [&] {
+            auto* p = d.find("Canvas_P/pTutorial");
+            return p && p->active_in_hierarchy();
+        },
+        3));
     d.seconds(0.6);
     ASSERT_TRUE(d.press("Canvas_P/pTutorial/Card/Conteudo/Btn_JogarTutorial"));
     ASSERT_TRUE(d.run_until_scene("Tutorial", 5));
