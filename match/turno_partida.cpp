@@ -196,7 +196,7 @@ void Interface_Partida::update() {
 void Interface_Partida::AtualizaSinais() {
     const bool guarda = !statusBatendo && autorizado;
     const float t = guarda ? progresso_corrida() : -1.f;
-    const bool agora = guarda && sinal_mergulho() && !mergulhou_;
+    const bool agora = guarda && !automaticGk && sinal_mergulho() && !mergulhou_;  // the hand dives
     const bool luva_parada = luva && (luva->transform().position() - base_alvo).length() < 0.05f;
     for (auto& s : sinalCorrida) {
         if (s.raiz) s.raiz->set_active(t >= 0 && t < 1 && !mergulhou_);

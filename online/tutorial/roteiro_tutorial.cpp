@@ -240,6 +240,8 @@ void Roteiro_Tutorial::avancar(double segundos) {
     for (size_t i = 0; i < correndo_.size();) {
         Correndo c = correndo_[i];  // a copy: an order may cancel the script under it
         c.resta -= segundos;
+        // Time spent waiting for the user is no head start for the steps after it.
+        if (c.resta < 0 && !cumprida(c.ate)) c.resta = 0;
         bool vivo = true;
         while (vivo && c.resta <= 1e-9 && cumprida(c.ate) && geracao == geracao_) {
             ++c.passo;

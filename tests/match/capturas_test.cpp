@@ -68,6 +68,10 @@ TEST_P(Capturas, MatchGallery) {
     ASSERT_TRUE(d.press(p.canvas() + "/Defesa/Btn_AtivaLuva"));
     d.frames(10);
     foto(d, "match_keeping");
+    // The computer's run-up with its bar, at the moment the dive-now sign lights.
+    ASSERT_TRUE(d.run_until([&] { return p.gm()->sinal_mergulho(); }, 10));
+    d.frames(1);
+    foto(d, "match_runup");
     // The computer's strike: the burst at the ball.
     ASSERT_TRUE(d.run_until([&] { return p.gm()->Bola() && p.gm()->Bola()->chutou; }, 10));
     d.frames(4);
