@@ -221,7 +221,7 @@ engine::Task UI_Manager_Amistoso::WaitCaraCoroa() {
         co_return;
     }
     for (auto& t : tela)
-        texto_filho(t.escolhaCPU, 0, nome_de(Dados_Jogo::mandante) + " " + engine::tr("Gameplay.Escolheu"));
+        texto_filho(t.escolhaCPU, 0, nome_de(Dados_Jogo::mandante, true) + " " + engine::tr("Gameplay.Escolheu"));
     Mostra(&Tela::escolhaCPU, true);
     caracoroaEscolha = engine::random().range(0, 2);
     for (auto& t : tela) {
@@ -267,14 +267,14 @@ engine::Task UI_Manager_Amistoso::WaitResultado() {
     escolheu_ = false;
     if (ganhou) {
         auto& meu = cf == 1 ? Dados_Jogo::mandante : Dados_Jogo::visitante;
-        for (auto& t : tela) texto_filho(t.escolhaBatida, 0, nome_de(meu) + " " + engine::tr("Gameplay.Escolhe"));
+        for (auto& t : tela) texto_filho(t.escolhaBatida, 0, nome_de(meu, true) + " " + engine::tr("Gameplay.Escolhe"));
         Mostra(&Tela::escolhaBatida, true);
         co_return;
     }
     int a = engine::random().range(0, 2);
     auto& cpu = cf == 2 ? Dados_Jogo::mandante : Dados_Jogo::visitante;
     for (auto& t : tela) {
-        texto_filho(t.perdeuEscolha, 0, nome_de(cpu) + " " + engine::tr("Gameplay.VenceuSorteio"));
+        texto_filho(t.perdeuEscolha, 0, nome_de(cpu, true) + " " + engine::tr("Gameplay.VenceuSorteio"));
         mostra_filho(t.perdeuEscolha, 1, a != 0);
         mostra_filho(t.perdeuEscolha, 2, a == 0);
     }
