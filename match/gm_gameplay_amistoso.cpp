@@ -128,7 +128,9 @@ void GM_Gameplay_Amistoso::NextTurn() {
     ++turnos_;
     if (uiManager) uiManager->Narrar(1);
     cantoGK = 0;
-    start_coroutine(WaitAutorizacao());
+    // One whistle per turn: a chain left by a turn set up twice never authorises this one early.
+    if (autorizacao_) stop_coroutine(autorizacao_);
+    autorizacao_ = start_coroutine(WaitAutorizacao());
 }
 
 void GM_Gameplay_Amistoso::FindJogs() {
@@ -167,6 +169,7 @@ engine::Task GM_Gameplay_Amistoso::WaitAutorizacao() {
     AbreControles();
     if (statusBatendo) AtivaAtaque();
     else AtivaDefesa();
+    autorizacao_ = 0;
 }
 
 void GM_Gameplay_Amistoso::AtivaGrupo(bool ataque) {

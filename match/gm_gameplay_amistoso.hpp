@@ -46,8 +46,6 @@ public:
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
 
-    std::vector<engine::ClipPtr> audioClip;  // 0 kick whistle, 1 final whistle
-    engine::AudioSource* audioSource = nullptr;
     engine::ui::Pair<engine::Button*> btnOlheiro;
     UI_Manager_Amistoso* uiManager = nullptr;
 
@@ -108,6 +106,7 @@ private:
     engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
 
     int turnos_ = 0;
+    engine::TaskId autorizacao_ = 0;  // the running turn's authorisation
 };
 
 // The manager of the running scene (on the object tagged "GameController"), or null.

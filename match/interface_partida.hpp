@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "data/modelos.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/joystick.hpp"
@@ -77,6 +79,11 @@ public:
     bool toque_sempre = false;  // taps aim at any control type, beside the joystick
     bool portrait = true;       // the orientation read once at scene start
     engine::Camera* cameraGame = nullptr;
+
+    // The match's sounds on its own source: 0 the referee's whistle (1 the final one, where
+    // a shoot-out ends).
+    std::vector<engine::ClipPtr> audioClip;
+    engine::AudioSource* audioSource = nullptr;
 
     // --- This turn's ball and figures, and the controls every kind shows ----------------
     engine::Ref<> bola, gk, player;

@@ -13,6 +13,7 @@
 #include "match/controles_turno.hpp"
 #include "match/kit_partida.hpp"
 #include "match/menus_pausa.hpp"
+#include "match/quadro_partida.hpp"
 #include "online/treino/gm_gameplay_treino.hpp"
 #include "online/treino/ui_manager_treino.hpp"
 #include "shell/audio/audio_manager.hpp"
@@ -76,31 +77,14 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
 }  // namespace
 
 void build_treino(Scene& s) {
-    match::cena::preparar_cena(s);
-
-    auto q = shell::quadro_cena<GM_Gameplay_Treino>(
-        s, {.tag = GM_Gameplay_Treino::tag, .seguir_rotacao = false, .fade = false, .servicos = false});
-    auto& gc = *q.objeto;
+    // The practice ground: its own record, no supporters in the stands; the scene's fade is
+    // the training's own.
+    auto q = match::quadro_partida<GM_Gameplay_Treino, UI_Manager_Treino>(
+        s, {.fonte = match::Fonte_Registro::Treino, .fade = false, .organizadas = false});
     auto& gm = *q.controle;
-    auto& ui = gc.add<UI_Manager_Treino>();
-    ui.menus = &gc.add<match::Menus_Pausa>();
-    gc.add<shell::Tecla_Voltar>();  // the back key presses the shown back button (pause in play)
-    gm.uiManager = &ui;
-    ui.gameManager = &gm;
-    gm.audioSource = &gc.add<AudioSource>();
-    gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao)};
-    for (int i = 0; i < 4; ++i) gm.imgEfeito.push_back(match::cena::sprite_efeito(i));
-
-    // The practice ground: its own record, no supporters in the stands.
-    gm.registro = match::Ler_Registro(match::Fonte_Registro::Treino);
-    match::cena::construir_mundo(s, gm);
-    if (auto* org = engine::app().find("Organizadas")) org->set_active(false);
-
-    q.em_cada([&](GameObject& canv, bool retrato) {
-        controles(canv, gm, ui, !retrato);
-        auto* cam = gm.camera.of(retrato);
-        ui.tela.of(retrato).mCam = cam ? &cam->object() : nullptr;
-    });
+    auto& ui = *q.ui;
+    ui.menus = &q.objeto->add<match::Menus_Pausa>();
+    q.em_cada_copia([&](GameObject& canv, bool retrato) { controles(canv, gm, ui, !retrato); });
     // Covered from the start; the first turn's authorisation fades it in.
     auto& fc = ui::canvas(s, "Canvas_Fade", {1080, 1920}, 100);
     shell::criar_fade_de<Fade_Canvas_Treino>(fc, fc);

@@ -37,8 +37,6 @@ public:
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
 
-    std::vector<engine::ClipPtr> audioClip;  // 0 the referee's whistle
-    engine::AudioSource* audioSource = nullptr;
     UI_Manager_Treino* uiManager = nullptr;
 
     float velocity = 0;

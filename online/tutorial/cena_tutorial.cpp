@@ -15,6 +15,7 @@
 #include "match/controles_turno.hpp"
 #include "match/kit_partida.hpp"
 #include "match/menus_pausa.hpp"
+#include "match/quadro_partida.hpp"
 #include "match/registro_partida.hpp"
 #include "online/tutorial/gm_gameplay_tutorial.hpp"
 #include "online/tutorial/ui_manager_tutorial.hpp"
@@ -192,22 +193,13 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
 
 void build_tutorial(Scene& s) {
     auto& e = s.engine();
-    match::cena::preparar_cena(s);
-
-    // The orientation is read once, at start.
-    auto q = shell::quadro_cena<GM_Gameplay_Tutorial>(
-        s, {.tag = GM_Gameplay_Tutorial::tag, .seguir_rotacao = false, .servicos = false});
-    auto& gc = *q.objeto;
+    // The practice ground: the tutorial's own record, never another mode's.
+    auto q =
+        match::quadro_partida<GM_Gameplay_Tutorial, UI_Manager_Tutorial>(s, {.fonte = match::Fonte_Registro::Tutorial});
     auto& gm = *q.controle;
-    auto& ui = gc.add<UI_Manager_Tutorial>();
-    auto& menus = gc.add<match::Menus_Pausa>();
-    gc.add<shell::Tecla_Voltar>();  // the back key presses the shown back button (pause in the match)
-    gm.uiManager = &ui;
-    ui.gameManager = &gm;
+    auto& ui = *q.ui;
+    auto& menus = q.objeto->add<match::Menus_Pausa>();
     ui.menus = &menus;
-    gm.audioSource = &gc.add<AudioSource>();
-    gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao)};
-    for (int i = 0; i < 4; ++i) gm.imgEfeito.push_back(match::cena::sprite_efeito(i));
 
     menus.sFXSom = resources().frame("Sprites/UI/Icones", "Efeitos_On");
     menus.sFXMudo = resources().frame("Sprites/UI/Icones", "Efeitos_Off");
@@ -219,17 +211,10 @@ void build_tutorial(Scene& s) {
     menus.FadeIn = [&ui] { ui.FadeIn(); };
     menus.FadeOut = [&ui] { ui.FadeOut(); };
 
-    // The practice ground: the tutorial's own record, never another mode's.
-    gm.registro = match::Ler_Registro(match::Fonte_Registro::Tutorial);
-    match::cena::construir_mundo(s, gm);
     // The target and the glove stand in the scene for the whole tutorial.
     gm.alvo.reset(e.instantiate("Amistoso/Alvo"));
     gm.luva.reset(e.instantiate("Amistoso/Luva"));
-    q.em_cada([&](GameObject& canv, bool retrato) {
-        construir_interface(canv, gm, ui, menus, !retrato);
-        auto* cam = gm.camera.of(retrato);
-        ui.tela.of(retrato).mCam = cam ? &cam->object() : nullptr;
-    });
+    q.em_cada_copia([&](GameObject& canv, bool retrato) { construir_interface(canv, gm, ui, menus, !retrato); });
 }
 
 }  // namespace online::tutorial

@@ -30,8 +30,6 @@ public:
     std::string prefPlayer = "Amistoso/Player_Dir";
 
     UI_Manager_Tutorial* uiManager = nullptr;
-    std::vector<engine::ClipPtr> audioClip;  // 0 the referee's whistle
-    engine::AudioSource* audioSource = nullptr;
 
     float velocity = 0;
     int maxPower = 26;

@@ -46,5 +46,33 @@ TEST(EsperaCorrida, EveryComputerKickOfAFriendlyRunsUpFourOrFiveSecondsAfterTheW
     }
 }
 
+// A turn set up again while its whistle is still to come (the way a test or a replayed turn
+// does) has one whistle, three seconds after its own set-up, and the run-up 4 or 5 s later.
+TEST(EsperaCorrida, ATurnSetUpTwiceWhistlesOnceForItsLastSetUp) {
+    amistoso_teste();
+    Espera_Corrida obs;
+    auto o = opcoes_partida(7);
+    o.after_frame = [&obs](engine::Engine& e) { obs.observar(e); };
+    Driver d(o);
+    d.engine().scenes().load_now("Amistoso_Gameplay");
+    Partida p(d);
+    ASSERT_TRUE(p.ate_o_jogo(false));
+    auto* gm = p.gm();
+    ASSERT_TRUE(d.run_until([&] { return gm->autorizado; }, 10));
+    gm->statusBatendo = false;
+    gm->NextTurn();
+    d.seconds(2);
+    ASSERT_FALSE(gm->autorizado);
+    gm->NextTurn();
+    const double montado = d.engine().time().time;
+    d.seconds(2.5);
+    EXPECT_FALSE(gm->autorizado) << "the first set-up's whistle blew for the second";
+    ASSERT_TRUE(d.run_until([&] { return gm->autorizado; }, 2));
+    EXPECT_NEAR(d.engine().time().time - montado, 3.0, 0.05);
+    const size_t antes = obs.esperas.size();
+    ASSERT_TRUE(d.run_until([&] { return obs.esperas.size() > antes; }, 8));
+    EXPECT_GE(obs.esperas.back(), 4.0 - 1e-3);
+}
+
 }  // namespace
 }  // namespace penalti::testing
