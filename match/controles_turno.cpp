@@ -18,10 +18,11 @@ using namespace kit;
 
 void construir_sinal_corrida(GameObject& pai, Interface_Partida& gm, bool paisagem) {
     auto& s = gm.sinalCorrida.of(!paisagem);
-    // Over the stands, under the helpers' row: in view of the kicker and the goal alike.
-    auto& raiz =
-        ui::node(pai, "Sinal_Corrida",
-                 paisagem ? Place::fractions(0.3f, 0.74f, 0.7f, 0.8f) : Place::fractions(0.12f, 0.64f, 0.88f, 0.68f));
+    // Over the stands: under the helpers' row in portrait, beside it in landscape; in view of
+    // the kicker and the goal alike.
+    auto& raiz = ui::node(
+        pai, "Sinal_Corrida",
+        paisagem ? Place::fractions(0.42f, 0.645f, 0.78f, 0.715f) : Place::fractions(0.12f, 0.64f, 0.88f, 0.68f));
     placa_lisa(raiz, "Fundo", Place::fill(), Color(0, 0, 0, 0.6f));
     auto& trilho = ui::node(raiz, "Trilho", Place::fill(8));
     auto& enche = ui::image(trilho, "Enche", Place::fractions(0, 0, 0, 1), kAmarelo);
@@ -46,8 +47,8 @@ void construir_sinal_corrida(GameObject& pai, Interface_Partida& gm, bool paisag
     raiz.set_active(false);
     s.dica_luva = placa_com_texto(
         pai, "Dica_Luva",
-        paisagem ? Place::fractions(0.3f, 0.74f, 0.7f, 0.8f) : Place::fractions(0.06f, 0.64f, 0.94f, 0.68f),
-        "Gameplay.DicaLuva", 34, Color::white(), Color(0, 0, 0, 0.6f));
+        paisagem ? Place::fractions(0.41f, 0.625f, 0.79f, 0.74f) : Place::fractions(0.04f, 0.615f, 0.96f, 0.69f),
+        "Gameplay.DicaLuva", 30, Color::white(), Color(0, 0, 0, 0.6f));
 }
 
 Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& gm, std::function<void()> proxima,
