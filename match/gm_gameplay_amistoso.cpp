@@ -172,12 +172,6 @@ engine::Task GM_Gameplay_Amistoso::WaitAutorizacao() {
     autorizacao_ = 0;
 }
 
-void GM_Gameplay_Amistoso::AtivaGrupo(bool ataque) {
-    if (!uiManager) return;
-    if (ataque) uiManager->AtivaAtaque(true);
-    else uiManager->AtivaDefesa(true);
-}
-
 // The scout button is usable only with a good enough scout; when it is not, it says so.
 void GM_Gameplay_Amistoso::MostraOlheiro() {
     const bool pode = Olheiro_Disponivel(olheiro);
@@ -194,10 +188,6 @@ void GM_Gameplay_Amistoso::MostraOlheiro() {
         engine::ui::Place{{0, pode ? 0.f : 0.4f}, {1, 1}, {10, pode ? 16.f : 0.f}, {-10, -6}}.apply(
             engine::rect_of(*rotulo));
     }
-}
-
-void GM_Gameplay_Amistoso::DesativaGrupos() {
-    if (uiManager) uiManager->DesativaBtns();
 }
 
 void GM_Gameplay_Amistoso::EndTurn(int result) {

@@ -77,8 +77,6 @@ public:
     int EstiloBola() const override;
     bool FimJogo() const override { return placar.fimJogo; }
     bool CasaPerdeu() const override { return placar.placarCasa < placar.placarFora; }
-    void AtivaGrupo(bool ataque) override;
-    void DesativaGrupos() override;
 
     // Aiming and the kick.
     void Batida() override;

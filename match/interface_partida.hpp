@@ -90,6 +90,7 @@ public:
     engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
     engine::ui::Pair<engine::Slider*> sldForca;
     engine::ui::Pair<engine::GameObject*> btnNext;
+    engine::ui::Pair<engine::GameObject*> uiAtaque, uiDefesa;  // the kicking and the keeping groups
     engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
     engine::ui::Pair<engine::UiImage*> iconAutoGK;  // automatic keeper: [1] on, [0] off
     std::vector<engine::SpritePtr> imgEfeito;       // spin icons by code
@@ -144,9 +145,9 @@ public:
     virtual bool CasaPerdeu() const { return false; }  // ... and the home side lost it
 
     // --- Hooks of the kind's interface ------------------------------------------------
-    virtual void AtivaGrupo(bool ataque) { (void)ataque; }  // show the attack or the defence group
-    virtual void DesativaGrupos() {}                        // hide both groups
-    virtual void Zera_Efeito() { MostraEfeito(); }          // the spin icons back to no spin
+    virtual void AtivaGrupo(bool ataque);           // show the attack or the defence group (both copies)
+    virtual void DesativaGrupos();                  // hide both groups
+    virtual void Zera_Efeito() { MostraEfeito(); }  // the spin icons back to no spin
     // A helper button was pressed and did its job (the tutorial starts a lesson on the first).
     virtual void AoUsar(Botao_Turno b) { (void)b; }
     // Whether the automatic-keeper switch answers now (the tutorial's answers once).

@@ -51,6 +51,17 @@ void Interface_Partida::LigarRedes() {
         }
 }
 
+void Interface_Partida::AtivaGrupo(bool ataque) {
+    for (auto* o : ataque ? uiAtaque : uiDefesa)
+        if (o) o->set_active(true);
+}
+
+void Interface_Partida::DesativaGrupos() {
+    for (auto* par : {&uiAtaque, &uiDefesa})
+        for (auto* o : *par)
+            if (o) o->set_active(false);
+}
+
 void Interface_Partida::AtivaAtaque() {
     AtivaGrupo(true);
     SetaBotoes(btnChute, true);

@@ -388,13 +388,6 @@ void UI_Manager_Amistoso::AtualizaCobrancaForaUI(int turno, bool gol) {
         if (auto* img = t.uiResultFora[size_t(turno - 1)]) img->sprite = imgResult[gol ? 0 : 1];
 }
 
-void UI_Manager_Amistoso::AtivaAtaque(bool on) { Mostra(&Tela::uiAtaque, on); }
-void UI_Manager_Amistoso::AtivaDefesa(bool on) { Mostra(&Tela::uiDefesa, on); }
-void UI_Manager_Amistoso::DesativaBtns() {
-    AtivaAtaque(false);
-    AtivaDefesa(false);
-}
-
 // ---------------------------------------------------------------------------
 // Fades, pause and the menus
 

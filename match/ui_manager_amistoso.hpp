@@ -113,9 +113,6 @@ public:
     void LimpaCobrancasUI();
     void AtualizaCobrancaCasaUI(int turno, bool gol);
     void AtualizaCobrancaForaUI(int turno, bool gol);
-    void AtivaAtaque(bool on);
-    void AtivaDefesa(bool on);
-    void DesativaBtns();
     const std::string& linha_narrada() const { return linha_; }
 
     // The pause menus run on the shared menus component of this object.

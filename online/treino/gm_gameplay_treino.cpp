@@ -100,16 +100,6 @@ engine::Task GM_Gameplay_Treino::WaitAutorizacao() {
     autorizacao_ = 0;
 }
 
-void GM_Gameplay_Treino::AtivaGrupo(bool ataque) {
-    if (!uiManager) return;
-    if (ataque) uiManager->AtivaAtaque(true);
-    else uiManager->AtivaDefesa(true);
-}
-
-void GM_Gameplay_Treino::DesativaGrupos() {
-    if (uiManager) uiManager->DesativaBtns();
-}
-
 void GM_Gameplay_Treino::AnimaResultado(int result) {
     Interface_Partida::AnimaResultado(result);
     auto* b = Bola();

@@ -56,8 +56,6 @@ public:
 
     // Controls of the scene.
     void Defender() override;
-    void AtivaGrupo(bool ataque) override;
-    void DesativaGrupos() override;
 
     // The computer's choices and the strike (the kicker's events are the interface's).
     void EscolheCantoCPU() override;

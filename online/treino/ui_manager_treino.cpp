@@ -63,17 +63,6 @@ void UI_Manager_Treino::ChangeOrientation() {
         if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
 }
 
-void UI_Manager_Treino::AtivaAtaque(bool on) {
-    if (auto* o = Atual().uiAtaque) o->set_active(on);
-}
-void UI_Manager_Treino::AtivaDefesa(bool on) {
-    if (auto* o = Atual().uiDefesa) o->set_active(on);
-}
-void UI_Manager_Treino::DesativaBtns() {
-    AtivaAtaque(false);
-    AtivaDefesa(false);
-}
-
 void UI_Manager_Treino::MostraResultado(int result, bool defendida) {
     const char* chave = result == 1 ? "Treino.Gol"
         : result == 2               ? "Treino.Fora"

@@ -59,9 +59,6 @@ public:
     Tela_Treino& Atual() { return tela.of(portrait); }
 
     // Called by the training manager.
-    void AtivaAtaque(bool on);
-    void AtivaDefesa(bool on);
-    void DesativaBtns();
     void FadeIn();
     void FadeOut();
     // The kick's result in a word (goal, saved, off target, too short); 0 hides it.

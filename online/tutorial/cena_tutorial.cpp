@@ -87,7 +87,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
 
     // --- Attack controls -------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
-    t.controles[size_t(C::uiAtaque)] = &atq;
+    t.controles[size_t(C::uiAtaque)] = gm.uiAtaque.of(retrato) = &atq;
     // In portrait the power bar stands at the right edge as in the friendly, the lesson
     // buttons beside it; in landscape every button stacks at the right.
     const Lugar principal{Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)};
@@ -125,7 +125,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
 
     // --- Defence controls --------------------------------------------------------------------
     auto& def = ui::node(canv, "Defesa", Place::fill());
-    t.controles[size_t(C::uiDefesa)] = &def;
+    t.controles[size_t(C::uiDefesa)] = gm.uiDefesa.of(retrato) = &def;
     gm.btnDefesa.of(retrato) = &botao_licao(
         def, t, C::btnDefesa, "Btn_Defesa", principal, paisagem, "Gameplay.Defender", [&gm] { gm.Defender(); }, kAzul,
         54);

@@ -101,16 +101,6 @@ void GM_Gameplay_Tutorial::NextTurn() {
     ++turnos_;
 }
 
-void GM_Gameplay_Tutorial::AtivaGrupo(bool ataque) {
-    if (!uiManager) return;
-    if (ataque) uiManager->AtivaAtaque(true);
-    else uiManager->AtivaDefesa(true);
-}
-
-void GM_Gameplay_Tutorial::DesativaGrupos() {
-    if (uiManager) uiManager->DesativaBtns();
-}
-
 void GM_Gameplay_Tutorial::AtivaJoystick() {
     for (auto* o : joystick)
         if (o) o->center();

@@ -58,8 +58,6 @@ public:
     void Batida() override;
     void EndTurn(int result) override;
     void Defender() override;
-    void AtivaGrupo(bool ataque) override;
-    void DesativaGrupos() override;
 
     void SetCantoPosition(int zona);
     void ConfereResultado(int result);

@@ -148,13 +148,6 @@ void UI_Manager_Tutorial::MostraFim() {
         if (auto* a = f->child(0)->get<engine::Animator>()) a->play("Pause_In");
 }
 
-void UI_Manager_Tutorial::AtivaAtaque(bool on) { Mostra(C::uiAtaque, on); }
-void UI_Manager_Tutorial::AtivaDefesa(bool on) { Mostra(C::uiDefesa, on); }
-void UI_Manager_Tutorial::DesativaBtns() {
-    Mostra(C::uiAtaque, false);
-    Mostra(C::uiDefesa, false);
-}
-
 void UI_Manager_Tutorial::FadeIn() {
     if (auto* f = shell::Fade_Canvas::instance()) f->FadeIn();
 }

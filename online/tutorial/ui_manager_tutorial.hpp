@@ -62,9 +62,6 @@ public:
     void FimPartida();
 
     // Calls of the match.
-    void AtivaAtaque(bool on);
-    void AtivaDefesa(bool on);
-    void DesativaBtns();
     void FadeIn();
     void FadeOut();
     void ChangeOrientation();
