@@ -1,4 +1,5 @@
 // penalti-relay [--bind ADDR] [--port N] [--fingerprint HEX] [--max-rooms N] [--max-players N]
+//               [--max-per-address N]
 // The rooms server of online play. Listens on loopback unless told otherwise;
 // port 0 takes a free port. Prints the address it listens on, then serves until
 // interrupted.
@@ -21,6 +22,7 @@ void on_signal(int) { stop = true; }
 const engine::net::RelayLimits defaults;
 const std::string usage =
     "usage: penalti-relay [--bind ADDR] [--port N] [--fingerprint HEX] [--max-rooms N] [--max-players N]\n"
+    "                     [--max-per-address N]\n"
     "  --bind ADDR        address to listen on (default 127.0.0.1)\n"
     "  --port N           UDP port (default 27480; 0 picks a free one)\n"
     "  --fingerprint HEX  admit only games with this football data\n"
@@ -28,7 +30,9 @@ const std::string usage =
     std::to_string(defaults.max_rooms) +
     ")\n"
     "  --max-players N    players connected at once (default " +
-    std::to_string(defaults.max_peers) + ", at most 3500)\n";
+    std::to_string(defaults.max_peers) + ", at most 3500)\n" +
+    "  --max-per-address N  connections from one address (default " +
+    std::to_string(defaults.per_address.connections_per_address) + "; raise it behind a shared network)\n";
 
 bool number(std::string_view s, unsigned long max, unsigned long& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -65,6 +69,11 @@ int main(int argc, char** argv) {
             if (!number(argv[++i], 3500, n) || n == 0)
                 return std::fprintf(stderr, "penalti-relay: bad player limit\n%s", usage.c_str()), 2;
             limits.max_peers = n;
+        } else if (a == "--max-per-address" && has_value) {
+            unsigned long n = 0;
+            if (!number(argv[++i], 3500, n) || n == 0)
+                return std::fprintf(stderr, "penalti-relay: bad per-address limit\n%s", usage.c_str()), 2;
+            limits.per_address.connections_per_address = n;
         } else {
             std::fprintf(stderr, "penalti-relay: unknown argument '%s'\n%s", argv[i], usage.c_str());
             return 2;

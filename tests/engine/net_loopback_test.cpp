@@ -189,19 +189,32 @@ struct RawPeer {
 }  // namespace
 
 TEST_F(Loopback, AnOversizedFrameEndsTheConnection) {
-    RawPeer raw;
-    ASSERT_TRUE(raw.host);
-    raw.open(server->port());
-    auto until = [&](auto cond) {
-        auto end = Clock::now() + std::chrono::seconds(5);
-        while (Clock::now() < end && !cond()) server->service(1), raw.service();
-        return cond();
-    };
-    ASSERT_TRUE(until([&] { return raw.token != 0; })) << "no welcome";
-    raw.put(seal(raw.token, std::vector<uint8_t>(max_frame_size + 100, 0x08)));
-    ASSERT_TRUE(until([&] { return raw.down; }));
-    EXPECT_EQ(Cause(raw.cause), Cause::ProtocolViolation);
-    EXPECT_EQ(server->relay().stats().violations, 1u);
+    // Up to ENet's own bound the relay reads the frame and ends the connection;
+    // past it ENet refuses the pieces unread, the sender's stream stalls on them
+    // and its connection ends unanswered.
+    struct Case {
+        size_t bytes;
+        Cause cause;
+        uint64_t violations;
+    } cases[] = {{max_frame_size + 100, Cause::ProtocolViolation, 1}, {max_frame_size * 5, Cause::None, 0}};
+    for (auto& c : cases) {
+        server.reset();
+        start();
+        RawPeer raw;
+        ASSERT_TRUE(raw.host);
+        raw.open(server->port());
+        enet_peer_timeout(raw.peer, 32, 500, 1500);
+        auto until = [&](auto cond) {
+            auto end = Clock::now() + std::chrono::seconds(5);
+            while (Clock::now() < end && !cond()) server->service(1), raw.service();
+            return cond();
+        };
+        ASSERT_TRUE(until([&] { return raw.token != 0; })) << "no welcome";
+        raw.put(seal(raw.token, std::vector<uint8_t>(c.bytes, 0x08)));
+        ASSERT_TRUE(until([&] { return raw.down; })) << c.bytes;
+        EXPECT_EQ(Cause(raw.cause), c.cause) << c.bytes;
+        EXPECT_EQ(server->relay().stats().violations, c.violations) << c.bytes;
+    }
 }
 
 TEST_F(Loopback, AForgedFrameInAPlayersSessionIsDropped) {
@@ -305,6 +318,53 @@ TEST_F(Loopback, FloodsOfConnectionsLeaveRoomForAnHonestPlayer) {
     EXPECT_GE(full, 1) << "the first over the share hears why";
     EXPECT_GT(server->pending_reaped(), 0u);
     EXPECT_EQ(server->relay().ledger().connections("127.0.0.2"), 4u);
+}
+
+TEST_F(Loopback, TheClientTakesFromTheRelayOnlyFramesBehindItsToken) {
+    // A stand-in relay on its own socket: it welcomes the client, then sends two
+    // forwarded calls, one as a forger would (no token, or not reliable) and one
+    // as the relay does.
+    server.reset();
+    ENetAddress at{};
+    enet_address_set_host(&at, "127.0.0.1");
+    ENetHost* fake = enet_host_create(&at, 1, 1, 0, 0);
+    ASSERT_TRUE(fake);
+    ENetAddress bound{};
+    enet_socket_get_address(fake->socket, &bound);
+    Client c;
+    ASSERT_TRUE(c.conn.open("127.0.0.1:" + std::to_string(bound.port), Hello{protocol_version, "data-A", "Ana"}));
+    const Token token = 0x5EC2E7;
+    auto put = [&](ENetPeer* p, std::vector<uint8_t> b, uint32_t flags = ENET_PACKET_FLAG_RELIABLE) {
+        enet_peer_send(p, 0, enet_packet_create(b.data(), b.size(), flags));
+    };
+    auto call = [](const char* name) { return encode(CallIn{Role::Host, 0, "V", name, {}}); };
+    bool sent = false;
+    auto end = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < end && !c.last<CallIn>()) {
+        ENetEvent ev;
+        while (enet_host_service(fake, &ev, 1) > 0) {
+            if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                bool hello = !sent;
+                enet_packet_destroy(ev.packet);
+                if (hello) {
+                    sent = true;
+                    put(ev.peer, encode(Welcome{protocol_version, token}));
+                    put(ev.peer, call("Forged"));
+                    put(ev.peer, seal(token + 1, call("Guessed")));
+                    put(ev.peer, seal(token, call("Unsequenced")), ENET_PACKET_FLAG_UNSEQUENCED);
+                    put(ev.peer, seal(token, call("Real")));
+                }
+            }
+        }
+        pump_once({&c});
+    }
+    enet_host_destroy(fake);
+    EXPECT_EQ(c.conn.token(), token);
+    int calls = 0;
+    for (auto& m : c.got) calls += std::holds_alternative<CallIn>(m);
+    ASSERT_TRUE(c.last<CallIn>());
+    EXPECT_EQ(c.last<CallIn>()->name, "Real");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Loopback, AConnectionNobodyAnswersTimesOut) {
