@@ -166,7 +166,7 @@ void run_phones(uint16_t port, int rooms, std::atomic<int>& ready, const std::at
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     until([&] { return out.received >= out.sent; }, 10);
-    for (auto& ph : phones) enet_peer_disconnect(ph.peer, uint32_t(Cause::ClientLeft));
+    for (auto& ph : phones) send(ph.peer, ph.token, Goodbye{});
     enet_host_flush(host);
     enet_host_destroy(host);
 }

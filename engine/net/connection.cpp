@@ -89,8 +89,12 @@ void Connection::send_bytes(const std::vector<uint8_t>& bytes) {
 
 void Connection::close() {
     if (state_ == State::Idle || state_ == State::Closing) return;
+    // A welcomed connection says goodbye in a frame and the relay ends it: the
+    // relay ignores ENet's own goodbye from a player in session, as anyone can
+    // forge that one.
+    if (transport_up_ && token_) send(Goodbye{});
+    else if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
     state_ = State::Closing;
-    if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
     // A relay that never answers the goodbye does not hold the close up for long.
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(transport_up_ ? 1000 : 0);
 }

@@ -98,6 +98,11 @@ void Relay::tick(uint64_t now_ms) {
     ledger_->prune(now_ms);
 }
 
+bool Relay::in_session(PeerId id) const {
+    auto it = peers_.find(id);
+    return it != peers_.end() && it->second.welcomed && !it->second.closing;
+}
+
 std::string Relay::room_of(PeerId id) const {
     auto it = peers_.find(id);
     return it == peers_.end() ? "" : it->second.room;
@@ -128,6 +133,11 @@ void Relay::handle(Peer& p, const Message& m, uint64_t now_ms) {
                    },
                    [&](const LoadScene& l) { load_scene(p, l.place, now_ms); },
                    [&](const SceneReady& s) { scene_ready(p, s.step); },
+                   [&](const Goodbye&) {
+                       if (!p.room.empty()) leave(p, false, now_ms);
+                       p.closing = true;
+                       out_.disconnect(p.id, Cause::ClientLeft);
+                   },
                    [&](const auto&) { violation(p, "a relay frame sent by a client"); },
                },
                m);

@@ -83,6 +83,8 @@ public:
     size_t held_bytes() const { return held_bytes_; }
     const RelayStats& stats() const { return stats_; }
     AddressLedger& ledger() { return *ledger_; }
+    // Welcomed and not on its way out: only its own Goodbye or the relay ends it.
+    bool in_session(PeerId peer) const;
     // The room a peer is in ("" when none) and its role there.
     std::string room_of(PeerId peer) const;
     Role role_of(PeerId peer) const;

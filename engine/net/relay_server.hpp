@@ -4,6 +4,8 @@
 // Only reliable frames on channel 0 reach the rooms (a forged datagram is most
 // easily an unsequenced one); connections that never finish their handshake are
 // bounded in number and time, so a flood of them leaves places for real players.
+// ENet's own goodbye for a player in session is dropped before ENet reads it: a
+// forged one would end that player's match; the player leaves by a Goodbye frame.
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -38,6 +40,8 @@ public:
     Relay& relay() { return relay_; }
     // Datagrams dropped before the rooms: not reliable, or on another channel.
     uint64_t unreliable_dropped() const { return unreliable_dropped_; }
+    // ENet goodbyes dropped for coming to a player in session (it leaves by its Goodbye frame).
+    uint64_t forged_disconnects() const { return forged_disconnects_; }
     // Handshakes given up for being too old or too many.
     uint64_t pending_reaped() const { return pending_reaped_; }
     void set_log(std::function<void(const std::string&)> log) { relay_.set_log(std::move(log)); }
@@ -48,6 +52,8 @@ private:
     uint64_t now_ms() const;
     void handle(ENetEvent& ev);
     void reap_pending(uint64_t now);
+    void forget_reset_peers(uint64_t now);
+    static int intercept(ENetHost* host, ENetEvent* event);
 
     Relay relay_;
     RelayLimits limits_;
@@ -57,7 +63,7 @@ private:
     uint64_t last_tick_ms_ = 0, last_reap_ms_ = 0;
     std::unordered_map<PeerId, ENetPeer*> peers_;
     std::vector<uint64_t> pending_since_;  // per ENet slot, while it shakes hands
-    uint64_t unreliable_dropped_ = 0, pending_reaped_ = 0;
+    uint64_t unreliable_dropped_ = 0, pending_reaped_ = 0, forged_disconnects_ = 0;
 };
 
 }  // namespace engine::net

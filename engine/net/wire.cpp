@@ -20,6 +20,7 @@ enum Kind : uint8_t {
     kCall,
     kLoadScene,
     kSceneReady,
+    kGoodbye,
     kWelcome = 0x81,
     kRoomJoined,
     kJoinFailed,
@@ -209,6 +210,7 @@ std::vector<uint8_t> encode(const Message& m) {
                    [&](const CallOut& x) { w.u8(kCall), w.u32(x.step), w.str(x.view), w.str(x.name), w.args(x.args); },
                    [&](const LoadScene& x) { w.u8(kLoadScene), w.u32(uint32_t(x.place)); },
                    [&](const SceneReady& x) { w.u8(kSceneReady), w.u32(x.step); },
+                   [&](const Goodbye&) { w.u8(kGoodbye); },
                    [&](const Welcome& x) { w.u8(kWelcome), w.u16(x.version), w.u64(x.token); },
                    [&](const RoomJoined& x) {
                        w.u8(kRoomJoined), w.str(x.code), w.u8(uint8_t(x.role)), w.u8(x.players), w.u8(x.capacity);
@@ -263,6 +265,7 @@ std::optional<Message> decode(std::span<const uint8_t> frame) {
         }
         case kLoadScene: m = LoadScene{int32_t(r.u32())}; break;
         case kSceneReady: m = SceneReady{r.u32()}; break;
+        case kGoodbye: m = Goodbye{}; break;
         case kWelcome: {
             Welcome w;
             w.version = r.u16();
@@ -340,7 +343,7 @@ std::optional<Message> decode(std::span<const uint8_t> frame) {
     return m;
 }
 
-bool from_client(const Message& m) { return m.index() <= Message(SceneReady{}).index(); }
+bool from_client(const Message& m) { return m.index() <= Message(Goodbye{}).index(); }
 
 std::vector<uint8_t> seal(Token token, std::span<const uint8_t> frame) {
     std::vector<uint8_t> out(token_size + frame.size());

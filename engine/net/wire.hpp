@@ -102,6 +102,10 @@ struct LoadScene {
 struct SceneReady {
     uint32_t step = 0;
 };
+// The connection is about to end at this side's wish. ENet's own goodbye can be
+// forged with a player's address, so the relay ends a welcomed connection only on
+// this frame (behind the token) or on its own.
+struct Goodbye {};
 // Relay to client.
 struct Welcome {
     uint16_t version = protocol_version;
@@ -147,8 +151,8 @@ struct RoomState {
 };
 
 using Message = std::variant<Hello, SetNickname, JoinRandom, CreateRoom, JoinRoom, LeaveRoom, SetRoomOpen, CallOut,
-                             LoadScene, SceneReady, Welcome, RoomJoined, JoinFailed, CreateFailed, PlayerEntered,
-                             PlayerLeft, CallIn, SceneLoad, RoomLeft, RoomState>;
+                             LoadScene, SceneReady, Goodbye, Welcome, RoomJoined, JoinFailed, CreateFailed,
+                             PlayerEntered, PlayerLeft, CallIn, SceneLoad, RoomLeft, RoomState>;
 
 std::vector<uint8_t> encode(const Message& m);
 // Nothing for a frame that is empty, too long, of an unknown kind, short, with

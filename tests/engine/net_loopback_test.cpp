@@ -265,6 +265,41 @@ TEST_F(Loopback, AForgedFrameInAPlayersSessionIsDropped) {
     EXPECT_EQ(server->relay().stats().violations, 0u);
 }
 
+TEST_F(Loopback, OnlyAPlayersOwnGoodbyeEndsItsSession) {
+    // ENet's goodbye from the host's own address, port, peer id and session is
+    // what a forger sends to end the host's match: the relay drops it. The
+    // guest's client leaves with its Goodbye frame, and is gone at once.
+    RawPeer host;
+    Client guest;
+    host.open(server->port());
+    auto until = [&](auto cond, double seconds = 5) {
+        auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end && !cond()) {
+            server->service(1), host.service();
+            pump_once({&guest});
+        }
+        return cond();
+    };
+    ASSERT_TRUE(until([&] { return host.token != 0; }));
+    host.put(seal(host.token, encode(CreateRoom{false})));
+    ASSERT_TRUE(until([&] { return !host.got.empty() && std::holds_alternative<RoomJoined>(host.got.back()); }));
+    std::string code = std::get<RoomJoined>(host.got.back()).code;
+    connect(guest);
+    guest.conn.send(JoinRoom{code});
+    ASSERT_TRUE(until([&] { return guest.last<RoomJoined>(); }));
+    enet_peer_disconnect(host.peer, uint32_t(Cause::ClientLeft));
+    ASSERT_TRUE(until([&] { return server->forged_disconnects() > 0; }));
+    EXPECT_FALSE(guest.last<PlayerLeft>()) << "the guest heard the host leave";
+    EXPECT_EQ(server->relay().room_of(1), code) << "the host's session ended";
+    // The guest's own leaving ends its session at once; the host's stays.
+    guest.conn.close();
+    ASSERT_TRUE(until([&] { return guest.closed.has_value(); }, 2));
+    EXPECT_EQ(*guest.closed, Cause::ClientLeft);
+    ASSERT_TRUE(until([&] { return server->relay().peers() == 1; }, 2)) << "the relay kept the guest";
+    EXPECT_EQ(server->relay().room_of(1), code);
+    EXPECT_TRUE(server->relay().in_session(1));
+}
+
 TEST_F(Loopback, FloodsOfConnectionsLeaveRoomForAnHonestPlayer) {
     server.reset();
     RelayLimits l;

@@ -246,6 +246,15 @@ TEST_F(RelayRooms, LeavingHandsTheOpenRoomToTheOtherPlayer) {
     EXPECT_EQ(code_of(3), code_of(2));
 }
 
+TEST_F(RelayRooms, AGoodbyeEndsTheConnectionAndTheOtherPlayerHearsIt) {
+    pair(1, 2);
+    send(2, Goodbye{});
+    EXPECT_EQ(out.dropped[2], Cause::ClientLeft);
+    EXPECT_FALSE(relay->in_session(2));
+    EXPECT_EQ(out.last<PlayerLeft>(1).players, 1);
+    EXPECT_EQ(relay->stats().violations, 0u);
+}
+
 TEST_F(RelayRooms, AClosedRoomKeepsItsRolesWhenTheHostGoes) {
     peer(1), peer(2);
     send(1, JoinRandom{}), send(2, JoinRandom{});

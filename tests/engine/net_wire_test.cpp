@@ -21,6 +21,7 @@ std::vector<Message> one_of_each() {
         CallOut{7, "GameController", "SetVelocity_RPC", {12.5f, engine::Vec3{1, 2, 3}}},
         LoadScene{42},
         SceneReady{3},
+        Goodbye{},
         Welcome{protocol_version, 0x0123456789ABCDEFull},
         RoomJoined{"ZZ99", Role::Guest, 2, 2, false, true, 4, 41},
         JoinFailed{Refusal::RoomFull},
