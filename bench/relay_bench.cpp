@@ -51,7 +51,7 @@ struct Phone {
 
 struct Result {
     std::vector<double> latencies_ms;
-    long sent = 0, received = 0, reordered = 0, dropped = 0;
+    long sent = 0, received = 0, reordered = 0, dropped = 0, ended_by_relay = 0;
     bool ok = true;
 };
 
@@ -96,6 +96,7 @@ void run_phones(uint16_t port, int rooms, std::atomic<int>& ready, const std::at
                 }
             } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
                 ++out.dropped;
+                out.ended_by_relay += ev.data != 0;
             }
         };
         for (int round = 0; round < 64 && enet_host_service(host, &ev, round == 0 ? uint32_t(wait_ms) : 0) > 0;
@@ -212,6 +213,7 @@ void BM_RelayRooms(benchmark::State& state) {
             all.received += r.received;
             all.reordered += r.reordered;
             all.dropped += r.dropped;
+            all.ended_by_relay += r.ended_by_relay;
             all.latencies_ms.insert(all.latencies_ms.end(), r.latencies_ms.begin(), r.latencies_ms.end());
         }
         if (!all.ok) state.SkipWithError("the phones did not all connect and pair");
@@ -223,7 +225,9 @@ void BM_RelayRooms(benchmark::State& state) {
         state.counters["calls_sent"] = double(all.sent);
         state.counters["calls_lost"] = double(all.sent - all.received);
         state.counters["calls_out_of_order"] = double(all.reordered);
-        state.counters["phones_dropped"] = double(all.dropped);  // by a time-out: the machine was too busy
+        state.counters["phones_dropped"] = double(all.dropped);
+        // With a cause from the relay (a limit), rather than by a time-out (the machine was too busy).
+        state.counters["phones_ended_by_relay"] = double(all.ended_by_relay);
         state.counters["p50_ms"] = pct(0.5);
         state.counters["p99_ms"] = pct(0.99);
         state.counters["relay_cpu_s_per_s"] = cpu / wall;
@@ -236,10 +240,11 @@ void BM_RelayRooms(benchmark::State& state) {
 }  // namespace
 
 // The default room cap is the figure that counts (it must lose nothing); 100
-// shows the relay without the crowd.
+// shows the relay without the crowd, 1,000 where a busy machine starts to lose.
 BENCHMARK(BM_RelayRooms)
     ->Arg(100)
     ->Arg(int64_t(RelayLimits{}.max_rooms))
+    ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -31,8 +31,8 @@ using PeerId = uint32_t;
 
 struct RelayLimits {
     std::string fingerprint;  // empty: any data set (the first hello fixes nothing)
-    size_t max_peers = 2200;  // what one relay thread serves without loss
-    size_t max_rooms = 1000;
+    size_t max_peers = 1200;  // what one relay thread serves without loss
+    size_t max_rooms = 500;
     AddressLimits per_address;      // connections and failed joins by code
     double calls_per_second = 100;  // sustained calls per sender
     double call_burst = 200;
