@@ -3,6 +3,7 @@
 // "Temporada_Menu"), one per family, each configured by the mode's record: the root, the
 // header (title, autosave, save, options, tips, exit), the next-game panel with the advance
 // button, the club office card, and the season's calendar and trophy room.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     void awake() override;
     void Formacao_In();
 };
+
+// How long the saving panel shows before the save is written.
+double Espera_Antes_De_Salvar(const data::Modo_Jogo& m);
 
 class Header_Menu : public engine::Component {
 public:
@@ -105,6 +109,8 @@ public:
     void Office_Out();
     // Codes 1 to 12 as the club colours, anything else transparent.
     static engine::Color TranslateCor(int iCor);
+    // The three swatches of a club, left to right.
+    static std::array<engine::Color, 3> Cores_Do_Cartao(const data::Clube_Copa& c);
 };
 
 // The season's calendar: one date's games at a time, wrapping through the season.
