@@ -106,6 +106,10 @@ void Fim_Temporada::ShowCamps() {
     vistas.both([&](Vista& v) { v.nomeTipo->text = tipo; });
     TrocaTrofeu(t);
     TrocaClube(t);
+    const std::string posicao = t ? Linha_Posicao_Usuario(*t) : std::string();
+    vistas.both([&](Vista& v) {
+        if (v.txtPosicao) v.txtPosicao->text = posicao;
+    });
 }
 
 void Fim_Temporada::TrocaTrofeu(const Trofeu_Fim* t) {
@@ -168,6 +172,7 @@ namespace {
 struct Lugares {
     Place titulo, card, tipo, trofeu, camp, clube, campeao, aviso, menu, avanca, load;
     Place seta_tipo_back, seta_tipo_next, seta_trofeu_back, seta_trofeu_next;
+    Place posicao;
 };
 
 // In the card's fractions: portrait stacks trophy over champion, landscape sets them side by side.
@@ -180,7 +185,7 @@ Lugares lugares(bool retrato) {
                 Place::fractions(0.05f, 0.025f, 0.45f, 0.095f), Place::fractions(0.5f, 0.025f, 0.95f, 0.095f),
                 Place::at({0.5f, 0.5f}, {0, 0}, {900, 420}),    Place::fractions(0.04f, 0.87f, 0.18f, 0.96f),
                 Place::fractions(0.82f, 0.87f, 0.96f, 0.96f),   Place::fractions(0.04f, 0.64f, 0.18f, 0.76f),
-                Place::fractions(0.82f, 0.64f, 0.96f, 0.76f)};
+                Place::fractions(0.82f, 0.64f, 0.96f, 0.76f),   Place::fractions(0.05f, 0.445f, 0.95f, 0.48f)};
     return {Place::fractions(0.2f, 0.9f, 0.8f, 0.98f),    Place::fractions(0.04f, 0.17f, 0.96f, 0.88f),
             Place::fractions(0.3f, 0.84f, 0.7f, 0.97f),   Place::fractions(0.12f, 0.3f, 0.38f, 0.8f),
             Place::fractions(0.04f, 0.1f, 0.46f, 0.27f),  Place::fractions(0.6f, 0.42f, 0.82f, 0.8f),
@@ -188,7 +193,7 @@ Lugares lugares(bool retrato) {
             Place::fractions(0.1f, 0.02f, 0.45f, 0.11f),  Place::fractions(0.55f, 0.02f, 0.9f, 0.11f),
             Place::at({0.5f, 0.5f}, {0, 0}, {1100, 420}), Place::fractions(0.2f, 0.84f, 0.28f, 0.97f),
             Place::fractions(0.72f, 0.84f, 0.8f, 0.97f),  Place::fractions(0.02f, 0.47f, 0.1f, 0.63f),
-            Place::fractions(0.4f, 0.47f, 0.48f, 0.63f)};
+            Place::fractions(0.4f, 0.47f, 0.48f, 0.63f),  Place::fractions(0.04f, 0.02f, 0.46f, 0.1f)};
 }
 
 void copia(engine::GameObject& canv, Fim_Temporada& gm, Fim_Temporada::Vista& v, bool retrato) {
@@ -212,6 +217,7 @@ void copia(engine::GameObject& canv, Fim_Temporada& gm, Fim_Temporada::Vista& v,
     v.backTrofeu->add_listener([g] { g->BackTrofeu(); });
     v.nextTrofeu->add_listener([g] { g->NextTrofeu(); });
     v.nomeCamp = &texto_ajustado(card, "nomeCamp", l.camp, 50);
+    v.txtPosicao = &texto_ajustado(card, "txtPosicao", l.posicao, 36, paleta::dourado);
     v.logoClube = &figura(card, "logoClube", l.clube);
     v.nomeClube = &texto_ajustado(card, "nomeClube", l.campeao, 50);
     v.nomeClube->wrap = true;

@@ -12,6 +12,7 @@
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
 namespace hubs {
@@ -28,6 +29,8 @@ void ativo(engine::ui::Pair<engine::GameObject*>& p, bool a) {
 // The first `n` characters of a text.
 std::string inicio(const std::string& s, int n) { return engine::utf8_prefix(s, static_cast<std::size_t>(n)); }
 }  // namespace
+
+engine::Color Luz_Do_Estadio(bool noite) { return noite ? engine::Color::rgb8(76, 86, 132) : engine::Color::white(); }
 
 double Espera_Antes_De_Salvar(const data::Modo_Jogo& m) {
     switch (m.competicao) {
@@ -184,10 +187,18 @@ void Header_Menu::Cancelar_Saida() {
 void NextGame_Hub::start() {
     jogo = Proximo_Jogo_Do_Hub(*modo);
     const bool avanca = Avanco_Ligado(*modo);
+    situacao = Situacao_Sem_Jogo(*modo);
     vistas.both([&](Vista& v) {
         if (v.panelNextGame) v.panelNextGame->set_active(false);
         if (v.clima) v.clima->set_active(false);
         if (v.btnAvancar) v.btnAvancar->set_interactable(avanca);
+        // A bye or a knockout is said on the button that simulates the round without the user.
+        if (situacao != Situacao_Usuario::Nenhuma && v.btnAvancar)
+            if (auto* t = v.btnAvancar->object().child("Text"))
+                if (auto* rotulo = t->get<shell::TextoLocalizado>()) {
+                    rotulo->chave = Rotulo_Avanco(situacao);
+                    rotulo->atualiza();
+                }
     });
     if (jogo) Preencher();
 }
@@ -208,6 +219,8 @@ void NextGame_Hub::Preencher() {
         v.txtVIS->text = j.visitante->nome_abrev;
         v.txtFase->text = j.fase;
         v.imgEstadio->sprite = estadio;
+        // The stadium pictures are daylight shots: by night they take the night sky's light.
+        v.imgEstadio->color = Luz_Do_Estadio(j.jogo.horario != 0);
         v.txtEstadio->text = j.mandante->estadio;
         if (v.imgCeu) v.imgCeu->sprite = ceu;
         // The kits change only when the user's club plays at home.

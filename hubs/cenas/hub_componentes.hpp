@@ -28,6 +28,9 @@ public:
     void Formacao_In();
 };
 
+// The tint of the next game's stadium picture: as shot by day, darkened under a night sky.
+engine::Color Luz_Do_Estadio(bool noite);
+
 // How long the saving panel shows before the save is written.
 double Espera_Antes_De_Salvar(const data::Modo_Jogo& m);
 
@@ -66,6 +69,7 @@ public:
     const data::Modo_Jogo* modo = nullptr;
     shell::Trava_Cena* saida = nullptr;
     std::optional<Jogo_Do_Hub> jogo;
+    Situacao_Usuario situacao = Situacao_Usuario::Nenhuma;  // without a game: a bye or knocked out
     preparation::Kits kits;
     struct Vista {
         engine::GameObject* panelNextGame = nullptr;

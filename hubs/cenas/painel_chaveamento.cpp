@@ -137,8 +137,9 @@ void Preencher_Tela_Chave(Tela_Chave& t, const Chaveamento& c) {
     t.imgPais->set_enabled(c.pais_id != 0);
     t.imgTrofeuCopa->sprite = LoadResources::Trofeu(c.trofeu);
     // A national cup shows its trophy beside its name too; the continental bracket under the final only.
-    t.img_Trofeu->sprite = c.pais_id ? t.imgTrofeuCopa->sprite : nullptr;
-    t.img_Trofeu->set_enabled(c.pais_id != 0 && t.img_Trofeu->sprite != nullptr);
+    const bool nacional = t.layout == &Layout_Nacional();
+    t.img_Trofeu->sprite = nacional ? t.imgTrofeuCopa->sprite : nullptr;
+    t.img_Trofeu->set_enabled(nacional && t.img_Trofeu->sprite != nullptr);
     // Slots no game reaches stay as placeholders.
     for (auto& s : t.confrontos) {
         for (auto* b : {&s.mandante, &s.visitante}) {

@@ -156,6 +156,39 @@ bool Avanco_Ligado(const data::Modo_Jogo& modo) {
     return !v->Decidida();
 }
 
+Situacao_Usuario Situacao_Sem_Jogo(const data::Modo_Jogo& modo) {
+    if (modo.competicao != Competicao::Copa && modo.competicao != Competicao::FaseGrupos)
+        return Situacao_Usuario::Nenhuma;
+    auto v = data::Abrir_Competicao(modo.competicao);
+    if (!v || v->Clubes().empty() || v->Decidida()) return Situacao_Usuario::Nenhuma;
+    const int usuario = v->Usuario_ID();
+    if (usuario == 0 || Proximo_Jogo_Do_Hub(modo)) return Situacao_Usuario::Nenhuma;
+    bool grupos_abertos = false, no_mata_mata = false, mata_mata_sorteado = false;
+    for (const auto& j : v->Jogos()) {
+        if (j.grupo_id != 0) {
+            grupos_abertos = grupos_abertos || j.vencedor == data::Vencedor_Jogo::nao_decidido;
+            continue;
+        }
+        // A knockout game lost is the way out of a cup.
+        if (j.Joga(usuario) && j.vencedor != data::Vencedor_Jogo::nao_decidido && j.Vencedor_ID() != usuario)
+            return Situacao_Usuario::Eliminado;
+        no_mata_mata = no_mata_mata || j.Joga(usuario);
+        mata_mata_sorteado = mata_mata_sorteado || (j.mandt_id != 0 && j.vist_id != 0);
+    }
+    // A group stage whose knockouts were drawn without the user's club: out in the groups.
+    if (modo.competicao == Competicao::FaseGrupos && !grupos_abertos && mata_mata_sorteado && !no_mata_mata)
+        return Situacao_Usuario::Eliminado;
+    return Situacao_Usuario::Folga;
+}
+
+std::string Rotulo_Avanco(Situacao_Usuario s) {
+    switch (s) {
+        case Situacao_Usuario::Folga: return "Modo.AvancarFolga";
+        case Situacao_Usuario::Eliminado: return "Modo.AvancarEliminado";
+        default: return "Modo.ProximoJogo";
+    }
+}
+
 std::shared_ptr<data::Clube_Copa> Copia_Para_Partida(const data::Clube_Copa& c) {
     auto x = std::make_shared<data::Clube_Copa>(c);
     x->pais_id = 0;

@@ -437,6 +437,14 @@ TEST_P(ChaveamentoMataMata, AfterTheFinalTheCrownAndEveryScoreShow) {
     EXPECT_TRUE(t.imgCoroa->enabled());
     EXPECT_TRUE(t.imgCampeao->enabled());
     EXPECT_EQ(t.imgCampeao->sprite, shell::LoadResources::Emblema(campeao)) << "the champion's crest";
+    // The name stands in a strip of its own, out of the scrolled content, so it reads whole at
+    // every scroll; the cup's second trophy beside it, the group stage's under the final only.
+    for (auto* o = t.nomeCopa->object().parent(); o; o = o->parent()) EXPECT_NE(&engine::rect_of(*o), t.back);
+    EXPECT_TRUE(t.nomeCopa->best_fit);
+    const bool copa = &m() == &data::Modo_Copa();
+    EXPECT_EQ(t.img_Trofeu->enabled(), copa);
+    if (copa) { EXPECT_EQ(t.img_Trofeu->sprite, t.imgTrofeuCopa->sprite); }
+    for (auto* o = t.img_Trofeu->object().parent(); o; o = o->parent()) EXPECT_NE(&engine::rect_of(*o), t.back);
     const auto& jogos = k->chaveamento.confrontos;
     ASSERT_EQ(int(jogos.size()), &m() == &data::Modo_Copa() ? int(data::Copa_Completa::jogos.size()) : 15);
     for (std::size_t i = 0; i < jogos.size(); ++i) {

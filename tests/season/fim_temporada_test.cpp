@@ -20,6 +20,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "hubs/hub/jogo_do_hub.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/paleta.hpp"
 #include "support/driver.hpp"
 #include "temporada_simulada.hpp"
 
@@ -213,6 +214,11 @@ TEST_F(Cena_Fim, AnUndecidedFinalShowsNoChampionAndKeepsNextSeasonOff) {
     const auto antes = sala();
     abrir();
     EXPECT_FALSE(ativo("Btn_Avanca"));
+    // It reads as off at a glance: a flat grey face, not its own green a shade darker.
+    const auto face = d->find("Canvas_P/Btn_Avanca")->get<engine::UiImage>()->color;
+    EXPECT_NE(face, shell::paleta::botao);
+    EXPECT_NEAR(face.r, face.g, 0.05f);
+    EXPECT_NEAR(face.g, face.b, 0.05f);
     EXPECT_TRUE(d->log().contains("next season stays off: the recopa is undecided"));
     EXPECT_EQ(texto("panelAviso/txtAviso"), engine::tr("Fim.Pendente"));
     ASSERT_TRUE(press("Card/Btn_BackTipo"));
