@@ -24,6 +24,7 @@
 #include "engine/localization.hpp"
 #include "engine/random.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/input_field.hpp"
 #include "hubs/cenas/hub_componentes.hpp"
 #include "hubs/montar_hub.hpp"
 #include "preparation/regra_kits.hpp"
@@ -220,6 +221,13 @@ TEST(CenaHubTemporada, CalendarOpensOnTodayWrapsAndTrophyRoomShowsTheCounts) {
     EXPECT_EQ(cal->iData, 1);
     EXPECT_EQ(d.text("Canvas_P/panelCalendario/Card/Conteudo/txtSemana"), engine::tr("Modo.Semana") + " 1");
     EXPECT_FALSE(hubs::CalendarioMenu_Temporada::Jogos_Da_Data(1).empty());
+    // Date 63, the supercup: one row, "Sup-" and the user's country's short name.
+    const auto sup = hubs::CalendarioMenu_Temporada::Jogos_Da_Data(63);
+    ASSERT_EQ(sup.size(), 1u);
+    EXPECT_EQ(sup[0].rotulo,
+              engine::utf8_prefix(engine::tr("Modo.Supercopa"), 3) + "-" +
+                  data::Temporada_Completa::Supercopa()->supercopa->pais_nome);
+    EXPECT_EQ(sup[0].placar_mandt, "") << "not played yet: no score";
     ASSERT_TRUE(d.press("Canvas_P/panelCalendario/Card/Conteudo/btnBack"));
     EXPECT_EQ(cal->iData, 64) << "back from the first date wraps to the last";
     ASSERT_TRUE(d.press("Canvas_P/panelCalendario/Card/Conteudo/btnNext"));
