@@ -27,8 +27,10 @@ struct Jogo_Do_Hub {
 // is empty: a hub opened without a competition).
 std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo);
 
-// The advance button has something to do: the mode's competition is not decided yet (the
-// season: always, its last step leads to the end of the season). Off for an empty container.
+// The advance button has something to do: a league while a game of its last round is
+// undecided (a title settled early still leaves rounds to play), a cup or group stage until
+// its final is decided, the season always (its last step leads to the end of the season).
+// Off for an empty container.
 bool Avanco_Ligado(const data::Modo_Jogo& modo);
 // Where the user's club stands in a knockout when the hub finds no game of its: waiting out a
 // bye (a later phase still to come), or knocked out (lost a knockout game, or left out of the
