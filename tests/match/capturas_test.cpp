@@ -1,9 +1,8 @@
 // The gallery pictures of the match (intro, coin toss, an aimed kick, a dive, keeping
 // goal, the computer's strike, the end panel) in both orientations. Written only when PENALTI_SCREENSHOTS names a folder.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/sdl_renderer.hpp"
 #include "match/bola_amistoso.hpp"

@@ -2,10 +2,9 @@
 // the user switches the automatic keeper off and taps the goal during the run-up.
 // Each kick is first played with the keeper out of the way to learn where the
 // ball crosses the line, then played again from the same seed with the keeper.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <optional>
 #include <random>
 
@@ -30,13 +29,13 @@ struct Cobranca {
     std::optional<Vec3> cruzou;  // where the ball crossed the goal line, if it did
     Vec3 mira;                   // the kick's aim after the scatter
     int resultado = 0;
-    bool pose_mantida = true;    // the dive was still held when the kick was decided
+    bool pose_mantida = true;  // the dive was still held when the kick was decided
     bool mergulhou = false;
 };
 
 bool no_alvo(const Vec3& p) {
     return std::abs(p.z) <= fz::trave_z - fz::trave_raio - fz::bola_raio &&
-           p.y <= fz::travessao_y - fz::trave_raio - fz::bola_raio;
+        p.y <= fz::travessao_y - fz::trave_raio - fz::bola_raio;
 }
 
 // Where the wrong guess dives: the far corner on the other side, at the other height.
@@ -112,7 +111,7 @@ public:
             if (bola->resultParc == 0 && gk && gk->pulou) {
                 auto* an = gk->object().get<engine::Animator>();
                 c.pose_mantida = c.pose_mantida && an->layer_weight(1) == 0 &&
-                                 an->current_state() == match::Estado_Goleiro(gk->zona_mergulho());
+                    an->current_state() == match::Estado_Goleiro(gk->zona_mergulho());
             }
             if (bola->resultParc != 0) c.resultado = bola->resultParc;
             if (quem == Goleiro::Fora && (c.cruzou || d.engine().time().time - inicio > fz::corrida_kick + 1.5)) break;
