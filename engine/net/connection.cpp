@@ -52,12 +52,21 @@ bool Connection::open(std::string_view address, Hello hello) {
         return false;
     }
     if (!init_enet()) return false;
+    hello_ = std::move(hello);
+    redirects_ = 0;
+    moving_ = false;
+    if (!dial(*ep)) return false;
+    state_ = State::Connecting;
+    return true;
+}
+
+bool Connection::dial(const Endpoint& to) {
     ENetAddress addr{};
-    if (enet_address_set_host(&addr, ep->host.c_str()) != 0) {
-        log::warning("Network: unknown relay host '" + ep->host + "'");
+    if (enet_address_set_host(&addr, to.host.c_str()) != 0) {
+        log::warning("Network: unknown relay host '" + to.host + "'");
         return false;
     }
-    addr.port = ep->port;
+    addr.port = to.port;
     host_ = enet_host_create(nullptr, 1, 1, 0, 0);
     if (!host_) {
         log::warning("Network: no socket for the connection");
@@ -71,14 +80,35 @@ bool Connection::open(std::string_view address, Hello hello) {
         return false;
     }
     enet_peer_timeout(peer_, 32, std::min<uint32_t>(5000, options_.peer_timeout_ms), options_.peer_timeout_ms);
-    hello_ = std::move(hello);
+    at_ = to;
     transport_up_ = false;
-    state_ = State::Connecting;
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.connect_timeout_ms);
     return true;
 }
 
-void Connection::send(const Message& m) { send_bytes(encode(m)); }
+void Connection::follow(const Redirect& r, std::vector<Incoming>& out) {
+    // A fleet sends a player on at most a few times for one request; more is a loop.
+    if (++redirects_ > 4) {
+        log::warning("Network: the relays sent this connection on too many times");
+        return finish(out, Cause::ConnectionLost);
+    }
+    Endpoint to{r.host.empty() ? at_.host : r.host, r.port};
+    if (transport_up_) enet_peer_disconnect_now(peer_, uint32_t(Cause::ClientLeft));
+    enet_host_flush(host_);
+    enet_peer_reset(peer_);
+    enet_host_destroy(host_);
+    peer_ = nullptr;
+    host_ = nullptr;
+    if (state_ == State::Ready) moving_ = true;
+    pending_ = r;
+    if (!dial(to)) return finish(out, Cause::ConnectionLost);
+}
+
+void Connection::send(const Message& m) {
+    // A later hello (after a redirect) carries the nickname as it stands now.
+    if (auto* n = std::get_if<SetNickname>(&m)) hello_.nickname = n->nickname;
+    send_bytes(encode(m));
+}
 
 void Connection::send_bytes(const std::vector<uint8_t>& bytes) {
     if (!peer_ || !transport_up_ || state_ == State::Closing) return;
@@ -101,12 +131,13 @@ void Connection::abandon() {
     host_ = nullptr;
     state_ = State::Idle;
     transport_up_ = false;
+    moving_ = false;
 }
 
 bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
     if (ev.type == ENET_EVENT_TYPE_CONNECT) {
         transport_up_ = true;
-        if (state_ == State::Connecting) send(hello_);
+        if (state_ == State::Connecting || moving_) send(hello_);
     } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
         auto m = decode({ev.packet->data, ev.packet->dataLength});
         enet_packet_destroy(ev.packet);
@@ -114,7 +145,20 @@ bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
             log::warning("Network: a malformed frame from the relay was dropped");
             return true;
         }
+        if (auto* r = std::get_if<Redirect>(&*m)) {
+            if (state_ != State::Closing) follow(*r, out);
+            return host_ != nullptr;
+        }
+        if (std::holds_alternative<Welcome>(*m) && moving_) {
+            moving_ = false;
+            if (pending_.then == Then::JoinCode) send(JoinRoom{pending_.code});
+            else if (pending_.then == Then::JoinRandom) send(JoinRandom{});
+            else if (pending_.then == Then::CreateVisible) send(CreateRoom{true});
+            else if (pending_.then == Then::CreatePrivate) send(CreateRoom{false});
+            return true;
+        }
         if (std::holds_alternative<Welcome>(*m) && state_ == State::Connecting) state_ = State::Ready;
+        if (std::holds_alternative<RoomJoined>(*m)) redirects_ = 0;
         if (state_ != State::Closing) out.emplace_back(std::move(*m));
     } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
         Cause cause = ev.data ? cause_from_wire(ev.data)
@@ -143,7 +187,7 @@ std::vector<Incoming> Connection::poll(int wait_ms) {
         } while (host_ && enet_host_check_events(host_, &ev) > 0);
     }
     auto now = std::chrono::steady_clock::now();
-    if (state_ == State::Connecting && now >= deadline_) finish(out, Cause::ConnectTimeout);
+    if ((state_ == State::Connecting || moving_) && now >= deadline_) finish(out, Cause::ConnectTimeout);
     else if (state_ == State::Closing && now >= deadline_) finish(out, Cause::ClientLeft);
     return out;
 }

@@ -65,9 +65,13 @@ public:
     std::vector<Incoming> poll(int wait_ms = 0);
 
     State state() const { return state_; }
-    bool ready() const { return state_ == State::Ready; }
+    bool ready() const { return state_ == State::Ready && !moving_; }
+    // The relay this connection speaks to now (another of the fleet after a redirect).
+    const Endpoint& endpoint() const { return at_; }
 
 private:
+    bool dial(const Endpoint& to);
+    void follow(const Redirect& r, std::vector<Incoming>& out);
     void finish(std::vector<Incoming>& out, Cause cause);
     bool handle(ENetEvent& ev, std::vector<Incoming>& out);  // false once the connection ended
     ConnectionOptions options_;
@@ -75,7 +79,13 @@ private:
     ENetPeer* peer_ = nullptr;
     State state_ = State::Idle;
     Hello hello_;
+    Endpoint at_;
     bool transport_up_ = false;
+    // Following a redirect of a welcomed connection: the new relay's welcome is not news
+    // upstream, and the request that was sent on (join by code, at random) is made again there.
+    bool moving_ = false;
+    Redirect pending_;
+    int redirects_ = 0;
     std::chrono::steady_clock::time_point deadline_{};
 };
 

@@ -65,6 +65,7 @@ void Relay::disconnected(PeerId id, uint64_t) {
 }
 
 void Relay::tick(uint64_t now_ms) {
+    fleet_tick(now_ms);
     for (auto& [id, p] : peers_)
         if (!p.welcomed && !p.closing && now_ms - p.connected_ms > limits_.hello_timeout_ms) {
             p.closing = true;
@@ -136,6 +137,7 @@ void Relay::join_random(Peer& p, uint64_t now_ms) {
         if (r.fingerprint == p.fingerprint) return enter(p, r);
     }
     (void)now_ms;
+    if (placed_elsewhere(p, Then::JoinRandom) || random_elsewhere(p)) return;
     create(p, true);
 }
 
@@ -144,16 +146,21 @@ std::string Relay::draw_code() {
     for (int attempt = 0; attempt < 64; ++attempt) {
         std::string code;
         for (size_t i = 0; i < code_length; ++i) code += code_alphabet[size_t(pick(rng_))];
-        if (!rooms_.count(code)) return code;
+        if (!rooms_.count(code) && code_free(code)) return code;
     }
     return "";
 }
 
 void Relay::create(Peer& p, bool visible) {
     if (!p.room.empty()) return send(p.id, CreateFailed{Refusal::AlreadyInRoom});
+    if (placed_elsewhere(p, visible ? Then::CreateVisible : Then::CreatePrivate)) return;
     if (rooms_.size() >= limits_.max_rooms) return send(p.id, CreateFailed{Refusal::TooManyRooms});
     std::string code = draw_code();
     if (code.empty()) return send(p.id, CreateFailed{Refusal::NoFreeCode});
+    open_room(p, visible, std::move(code));
+}
+
+void Relay::open_room(Peer& p, bool visible, std::string code) {
     Room& r = rooms_[code];
     r.code = code;
     r.fingerprint = p.fingerprint;
@@ -174,6 +181,7 @@ void Relay::join(Peer& p, const std::string& code, uint64_t now_ms) {
     if (p.failed_joins.tokens < 1) return send(p.id, JoinFailed{Refusal::TooManyAttempts});
     if (!valid_code(code)) return join_failed(p, Refusal::BadCode, now_ms);
     auto it = rooms_.find(code);
+    if (it == rooms_.end() && room_elsewhere(p, code)) return;
     if (it == rooms_.end()) return join_failed(p, Refusal::NoSuchRoom, now_ms);
     Room& r = it->second;
     if (r.fingerprint != p.fingerprint) return join_failed(p, Refusal::DataMismatch, now_ms);
@@ -215,6 +223,7 @@ void Relay::leave(Peer& p, bool notify_self) {
     std::erase_if(r.held, [&](const Held& h) { return h.to == p.id; });
     if (r.members.empty()) {
         waiting_.erase(r.code);
+        room_gone(r);
         rooms_.erase(it);
         return;
     }
@@ -304,10 +313,11 @@ void Relay::broadcast_state(Room& r) {
 }
 
 void Relay::refresh_waiting(const Room& r) {
-    if (r.open && r.visible && r.members.size() < size_t(room_capacity) && !r.members.empty())
-        waiting_.insert(r.code);
-    else
-        waiting_.erase(r.code);
+    bool waits = r.open && r.visible && r.members.size() < size_t(room_capacity) && !r.members.empty();
+    bool was = waiting_.count(r.code) > 0;
+    if (waits) waiting_.insert(r.code);
+    else waiting_.erase(r.code);
+    if (waits != was) waiting_changed(r, waits);
 }
 
 Relay::Room* Relay::room(Peer& p) {

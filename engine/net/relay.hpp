@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/net/room_directory.hpp"
 #include "engine/net/wire.hpp"
 
 namespace engine::net {
@@ -45,12 +46,25 @@ public:
 };
 
 struct RelayStats {
-    uint64_t forwarded = 0, held = 0, dropped_old_scene = 0, violations = 0;
+    uint64_t forwarded = 0, held = 0, dropped_old_scene = 0, violations = 0, redirected = 0;
+};
+
+// How one relay stands among the others of its fleet (the worker threads of one
+// process, and the processes of other machines that share a directory). Alone,
+// with no directory, a relay keeps every room to itself.
+struct RelayFleet {
+    RoomDirectory* directory = nullptr;
+    std::string self;  // "host:port", where clients reach this relay
+    // The relay a new room should live on, when not this one (the front of a process's
+    // workers shares rooms out in turn); nothing keeps it here.
+    std::function<std::optional<std::string>()> place_room;
+    uint64_t heartbeat_ms = 5000;  // how often the directory hears this relay is alive
 };
 
 class Relay {
 public:
     Relay(RelayOutbox& out, RelayLimits limits = {}, uint64_t seed = std::random_device{}());
+    void join_fleet(RelayFleet fleet) { fleet_ = std::move(fleet); }
 
     void connected(PeerId peer, uint64_t now_ms);
     void received(PeerId peer, std::span<const uint8_t> frame, uint64_t now_ms);
@@ -103,6 +117,7 @@ private:
     void hello(Peer& p, const Hello& h);
     void join_random(Peer& p, uint64_t now_ms);
     void create(Peer& p, bool visible);
+    void open_room(Peer& p, bool visible, std::string code);
     void join(Peer& p, const std::string& code, uint64_t now_ms);
     void leave(Peer& p, bool notify_self);
     void call(Peer& p, const CallOut& c);
@@ -119,6 +134,15 @@ private:
     Room* room(Peer& p);
     Peer* other(Room& r, PeerId self);
     std::string draw_code();
+    // The fleet's side of rooms (relay_fleet_rooms.cpp): answers for what lives elsewhere.
+    bool placed_elsewhere(Peer& p, Then then);
+    bool room_elsewhere(Peer& p, const std::string& code);
+    bool random_elsewhere(Peer& p);
+    void redirect(Peer& p, const std::string& owner, Then then, const std::string& code);
+    bool code_free(const std::string& code);
+    void room_gone(const Room& r);
+    void waiting_changed(const Room& r, bool waiting);
+    void fleet_tick(uint64_t now_ms);
     void log(const std::string& s) {
         if (log_) log_(s);
     }
@@ -131,6 +155,8 @@ private:
     std::set<std::string> waiting_;      // open, visible rooms with a free place
     RelayStats stats_;
     std::function<void(const std::string&)> log_;
+    RelayFleet fleet_;
+    uint64_t last_heartbeat_ms_ = 0;
 };
 
 }  // namespace engine::net

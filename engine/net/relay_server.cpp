@@ -71,6 +71,7 @@ void RelayServer::service(int wait_ms) {
         last_tick_ms_ = now;
         relay_.tick(now);
     }
+    load_.store(relay_.peers(), std::memory_order_relaxed);
     enet_host_flush(host_);
 }
 

@@ -32,6 +32,8 @@ public:
     void shutdown();
 
     Relay& relay() { return relay_; }
+    // Players connected now, as last counted by the thread that services this relay.
+    size_t load() const { return load_.load(std::memory_order_relaxed); }
     void set_log(std::function<void(const std::string&)> log) { relay_.set_log(std::move(log)); }
 
 private:
@@ -46,6 +48,7 @@ private:
     uint16_t port_ = 0;
     PeerId next_id_ = 1;
     uint64_t last_tick_ms_ = 0;
+    std::atomic<size_t> load_{0};
     std::unordered_map<PeerId, ENetPeer*> peers_;
 };
 

@@ -12,7 +12,7 @@ enum Kind : uint8_t {
     kHello = 0x01, kSetNickname, kJoinRandom, kCreateRoom, kJoinRoom, kLeaveRoom, kSetRoomOpen, kCall, kLoadScene,
     kSceneReady,
     kWelcome = 0x81, kRoomJoined, kJoinFailed, kCreateFailed, kPlayerEntered, kPlayerLeft, kCallIn, kSceneLoad,
-    kRoomLeft, kRoomState,
+    kRoomLeft, kRoomState, kRedirect,
 };
 
 class Writer {
@@ -133,12 +133,13 @@ const char* cause_name(Cause c) {
         case Cause::ProtocolViolation: return "protocol violation";
         case Cause::RateLimited: return "rate limited";
         case Cause::ServerShutdown: return "server shut down";
+        case Cause::Redirected: return "sent to another relay";
     }
     return "unknown";
 }
 
 Cause cause_from_wire(uint32_t v) {
-    return v <= uint32_t(Cause::ServerShutdown) ? Cause(v) : Cause::ConnectionLost;
+    return v <= uint32_t(Cause::Redirected) ? Cause(v) : Cause::ConnectionLost;
 }
 
 const char* refusal_name(Refusal r) {
@@ -201,6 +202,9 @@ std::vector<uint8_t> encode(const Message& m) {
                    [&](const SceneLoad& x) { w.u8(kSceneLoad), w.u32(x.step), w.u32(uint32_t(x.place)); },
                    [&](const RoomLeft&) { w.u8(kRoomLeft); },
                    [&](const RoomState& x) { w.u8(kRoomState), w.u8(x.open), w.u8(x.visible), w.u8(x.players); },
+                   [&](const Redirect& x) {
+                       w.u8(kRedirect), w.str(x.host), w.u16(x.port), w.u8(uint8_t(x.then)), w.str(x.code);
+                   },
                },
                m);
     return std::move(w.out);
@@ -300,6 +304,19 @@ std::optional<Message> decode(std::span<const uint8_t> frame) {
             s.visible = r.boolean();
             s.players = r.u8();
             m = s;
+            break;
+        }
+        case kRedirect: {
+            Redirect d;
+            d.host = r.str();
+            d.port = r.u16();
+            uint8_t then = r.u8();
+            d.code = r.str();
+            if (d.port == 0 || then > uint8_t(Then::CreatePrivate)) r.fail();
+            if (then == uint8_t(Then::JoinCode) && !valid_code(d.code)) r.fail();
+            if (then != uint8_t(Then::JoinCode) && !d.code.empty()) r.fail();
+            d.then = Then(then);
+            m = d;
             break;
         }
         default: return std::nullopt;

@@ -38,6 +38,7 @@ enum class Cause : uint32_t {
     ProtocolViolation = 7,  // a malformed, oversized, unknown or out-of-turn frame
     RateLimited = 8,        // too many frames too fast
     ServerShutdown = 9,
+    Redirected = 10,        // sent on to the relay of the fleet that holds or will hold the room
 };
 const char* cause_name(Cause c);
 Cause cause_from_wire(uint32_t v);
@@ -87,10 +88,14 @@ struct CallIn { Role sender = Role::None; uint32_t step = 0; std::string view, n
 struct SceneLoad { uint32_t step = 0; int32_t place = 0; };
 struct RoomLeft {};
 struct RoomState { bool open = true, visible = true; uint8_t players = 0; };
+// Go to another relay of the fleet, say hello there, then ask again for what was
+// asked here: join the room `code`, join at random, or make a room (public or private).
+enum class Then : uint8_t { Nothing = 0, JoinCode = 1, JoinRandom = 2, CreateVisible = 3, CreatePrivate = 4 };
+struct Redirect { std::string host; uint16_t port = 0; Then then = Then::Nothing; std::string code; };
 
 using Message = std::variant<Hello, SetNickname, JoinRandom, CreateRoom, JoinRoom, LeaveRoom, SetRoomOpen, CallOut,
                              LoadScene, SceneReady, Welcome, RoomJoined, JoinFailed, CreateFailed, PlayerEntered,
-                             PlayerLeft, CallIn, SceneLoad, RoomLeft, RoomState>;
+                             PlayerLeft, CallIn, SceneLoad, RoomLeft, RoomState, Redirect>;
 
 std::vector<uint8_t> encode(const Message& m);
 // Nothing for a frame that is empty, too long, of an unknown kind, short, with
