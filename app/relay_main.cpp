@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, on_signal);
     std::signal(SIGTERM, on_signal);
+    std::signal(SIGPIPE, SIG_IGN);  // whoever started us may stop reading our output
 
     options.port = uint16_t(port);
     engine::net::RelayWorkers server;

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/net/connection.hpp"
 
@@ -72,6 +73,9 @@ void RelayServer::service(int wait_ms) {
         relay_.tick(now);
     }
     load_.store(relay_.peers(), std::memory_order_relaxed);
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    cpu_s_.store(double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9, std::memory_order_relaxed);
     enet_host_flush(host_);
 }
 

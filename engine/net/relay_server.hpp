@@ -34,6 +34,8 @@ public:
     Relay& relay() { return relay_; }
     // Players connected now, as last counted by the thread that services this relay.
     size_t load() const { return load_.load(std::memory_order_relaxed); }
+    // CPU seconds the servicing thread has spent, as of its last round.
+    double cpu_seconds() const { return cpu_s_.load(std::memory_order_relaxed); }
     void set_log(std::function<void(const std::string&)> log) { relay_.set_log(std::move(log)); }
 
 private:
@@ -49,6 +51,7 @@ private:
     PeerId next_id_ = 1;
     uint64_t last_tick_ms_ = 0;
     std::atomic<size_t> load_{0};
+    std::atomic<double> cpu_s_{0};
     std::unordered_map<PeerId, ENetPeer*> peers_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/net/relay_workers.hpp"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <thread>
 
 #include "engine/net/connection.hpp"
@@ -28,6 +31,7 @@ bool RelayWorkers::start(const RelayWorkersOptions& o, std::string& error) {
     }
     auto shared = redis ? nullptr : std::make_unique<LocalDirectory>();
     max_peers_ = o.limits.max_peers;
+    cpus_ = o.cpus;
     for (size_t i = 0; i < n; ++i) {
         auto server = std::make_unique<RelayServer>(o.limits, o.seed + i * 7919);
         if (!server->start(o.bind, o.port == 0 ? 0 : uint16_t(o.port + i), error)) return false;
@@ -75,10 +79,30 @@ std::optional<std::string> RelayWorkers::place_room() {
     return std::nullopt;
 }
 
+double RelayWorkers::cpu_seconds() const {
+    double sum = 0;
+    for (auto& s : servers_) sum += s->cpu_seconds();
+    return sum;
+}
+
 void RelayWorkers::run(const std::atomic<bool>& stop) {
+    auto pin = [this](size_t i) {
+        if (cpus_.empty()) return;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(cpus_[i % cpus_.size()], &set);
+        pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+    };
     std::vector<std::thread> threads;
-    for (size_t i = 1; i < servers_.size(); ++i) threads.emplace_back([this, i, &stop] { servers_[i]->run(stop); });
-    if (!servers_.empty()) servers_[0]->run(stop);
+    for (size_t i = 1; i < servers_.size(); ++i)
+        threads.emplace_back([this, i, &stop, pin] {
+            pin(i);
+            servers_[i]->run(stop);
+        });
+    if (!servers_.empty()) {
+        pin(0);
+        servers_[0]->run(stop);
+    }
     for (auto& t : threads) t.join();
 }
 

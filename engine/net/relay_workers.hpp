@@ -25,6 +25,7 @@ struct RelayWorkersOptions {
     // How often each relay tells the directory it is alive; one silent for three of
     // these counts as gone, and its rooms with it.
     uint32_t heartbeat_ms = 5000;
+    std::vector<int> cpus;  // worker i runs on cpus[i % size] when given (a machine shared with other work)
     uint64_t seed = 0;
 };
 
@@ -37,6 +38,8 @@ public:
     uint16_t port() const;  // the front worker's
     std::vector<uint16_t> ports() const;
     size_t workers() const { return servers_.size(); }
+    // CPU seconds spent so far by all the workers together.
+    double cpu_seconds() const;
     // Services every worker, each on its own thread (the first on the calling one),
     // until stop turns true; then every worker says goodbye to its players.
     void run(const std::atomic<bool>& stop);
@@ -50,6 +53,7 @@ private:
     std::vector<std::unique_ptr<RoomDirectory>> directories_;
     std::atomic<size_t> turn_{0};
     size_t max_peers_ = 0;
+    std::vector<int> cpus_;
     std::function<void(const std::string&)> log_;
 };
 
