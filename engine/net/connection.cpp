@@ -20,23 +20,6 @@ bool init_enet() {
     return ok;
 }
 
-std::optional<Endpoint> parse_endpoint(std::string_view text) {
-    Endpoint e;
-    auto colon = text.rfind(':');
-    if (colon == std::string_view::npos) {
-        e.host = std::string(text);
-    } else {
-        e.host = std::string(text.substr(0, colon));
-        auto port = text.substr(colon + 1);
-        unsigned v = 0;
-        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), v);
-        if (ec != std::errc() || end != port.data() + port.size() || v == 0 || v > 65535) return std::nullopt;
-        e.port = uint16_t(v);
-    }
-    if (e.host.empty() || e.host.size() > 253) return std::nullopt;
-    return e;
-}
-
 Connection::Connection(ConnectionOptions options) : options_(options) {}
 
 Connection::~Connection() {

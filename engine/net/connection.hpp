@@ -17,15 +17,7 @@ typedef struct _ENetEvent ENetEvent;
 
 namespace engine::net {
 
-inline constexpr uint16_t default_relay_port = 27480;
 inline constexpr const char* default_relay_address = "127.0.0.1:27480";
-
-struct Endpoint {
-    std::string host;
-    uint16_t port = default_relay_port;
-};
-// "HOST" or "HOST:PORT"; nothing for an empty host or a bad port.
-std::optional<Endpoint> parse_endpoint(std::string_view text);
 
 // Starts ENet once per process.
 bool init_enet();

@@ -1,7 +1,6 @@
 // The relay's dealings with the rest of its fleet: a new room sent to another
 // worker in turn, a join by code or at random sent to the relay that holds the room, codes
 // kept unique through the directory. With no directory every answer is "here".
-#include "engine/net/connection.hpp"
 #include "engine/net/relay.hpp"
 
 namespace engine::net {

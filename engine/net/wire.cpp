@@ -1,5 +1,6 @@
 #include "engine/net/wire.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -323,6 +324,23 @@ std::optional<Message> decode(std::span<const uint8_t> frame) {
     }
     if (!r.done()) return std::nullopt;
     return m;
+}
+
+std::optional<Endpoint> parse_endpoint(std::string_view text) {
+    Endpoint e;
+    auto colon = text.rfind(':');
+    if (colon == std::string_view::npos) {
+        e.host = std::string(text);
+    } else {
+        e.host = std::string(text.substr(0, colon));
+        auto port = text.substr(colon + 1);
+        unsigned v = 0;
+        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), v);
+        if (ec != std::errc() || end != port.data() + port.size() || v == 0 || v > 65535) return std::nullopt;
+        e.port = uint16_t(v);
+    }
+    if (e.host.empty() || e.host.size() > 253) return std::nullopt;
+    return e;
 }
 
 bool from_client(const Message& m) { return m.index() <= Message(SceneReady{}).index(); }

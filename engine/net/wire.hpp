@@ -104,6 +104,14 @@ std::optional<Message> decode(std::span<const uint8_t> frame);
 // True for messages a client may send (the relay refuses the others).
 bool from_client(const Message& m);
 
+inline constexpr uint16_t default_relay_port = 27480;
+struct Endpoint {
+    std::string host;
+    uint16_t port = default_relay_port;
+};
+// "HOST" or "HOST:PORT"; nothing for an empty host or a bad port.
+std::optional<Endpoint> parse_endpoint(std::string_view text);
+
 // A nickname the relay accepts: 1 to 16 characters of valid UTF-8, no control
 // characters, not starting or ending with a space.
 bool valid_nickname(std::string_view s);
