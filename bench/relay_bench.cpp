@@ -9,15 +9,14 @@
 // cores after them, so neither steals the other's. The phones start at the front
 // worker and follow its redirects to the worker that holds (or will hold) their room,
 // as a game's client does.
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <enet/enet.h>
 #include <pthread.h>
 #include <sched.h>
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -145,15 +144,17 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
                 dial(k, front);
             }
         }
-        ok = until([&] {
-            for (int r = first; r < last; ++r) {
-                Phone &h = phones[size_t(2 * r)], &g = phones[size_t(2 * r + 1)];
-                if (h.welcomed && !h.asked) h.asked = true, send(h.peer, CreateRoom{false});
-                if (h.in_room && g.welcomed && !g.asked) g.asked = true, send(g.peer, JoinRoom{h.code});
-                if (!h.in_room || !g.in_room) return false;
-            }
-            return true;
-        }, 30);
+        ok = until(
+            [&] {
+                for (int r = first; r < last; ++r) {
+                    Phone &h = phones[size_t(2 * r)], &g = phones[size_t(2 * r + 1)];
+                    if (h.welcomed && !h.asked) h.asked = true, send(h.peer, CreateRoom{false});
+                    if (h.in_room && g.welcomed && !g.asked) g.asked = true, send(g.peer, JoinRoom{h.code});
+                    if (!h.in_room || !g.in_room) return false;
+                }
+                return true;
+            },
+            30);
     }
     if (!ok) {
         std::fprintf(stderr, "a thread's phones did not all connect and pair\n");
@@ -203,6 +204,7 @@ void BM_RelayRooms(benchmark::State& state) {
     o.port = 0;
     o.workers = size_t(workers);
     o.seed = 5;
+    if (int(state.range(1)) == 1) o.gather_us = 0;  // the one-thread relay as it was
     // Two thousand phones may wait for their hello here; rooms land on every worker.
     o.limits.max_peers = size_t(std::min(2 * rooms_total / workers + 2 * group * phone_threads + 64, 4000));
     o.limits.max_rooms = size_t(rooms_total / workers + group * phone_threads + 16);
@@ -261,7 +263,8 @@ void BM_RelayRooms(benchmark::State& state) {
         state.counters["p50_ms"] = pct(0.5);
         state.counters["p99_ms"] = pct(0.99);
         state.counters["relay_cpu_us_per_call"] = us_per_call;
-        state.counters["cpu_ratio_to_one_thread"] = one_thread_us_per_call > 0 ? us_per_call / one_thread_us_per_call : 0;
+        state.counters["cpu_ratio_to_one_thread"] =
+            one_thread_us_per_call > 0 ? us_per_call / one_thread_us_per_call : 0;
         state.counters["calls_per_s"] = double(all.received) / wall;
     }
     stop = true;

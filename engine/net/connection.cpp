@@ -1,8 +1,7 @@
 #include "engine/net/connection.hpp"
 
-#include <enet/enet.h>
-
 #include <charconv>
+#include <enet/enet.h>
 #include <mutex>
 
 #include "engine/log.hpp"
@@ -144,9 +143,9 @@ bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
         if (std::holds_alternative<RoomJoined>(*m)) redirects_ = 0;
         if (state_ != State::Closing) out.emplace_back(std::move(*m));
     } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
-        Cause cause = ev.data ? cause_from_wire(ev.data)
-                      : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
-                                                                 : Cause::ConnectTimeout;
+        Cause cause = ev.data                         ? cause_from_wire(ev.data)
+            : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
+                                                      : Cause::ConnectTimeout;
         if (state_ == State::Closing) cause = Cause::ClientLeft;
         finish(out, cause);
         return false;

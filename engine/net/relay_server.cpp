@@ -1,9 +1,9 @@
 #include "engine/net/relay_server.hpp"
 
-#include <enet/enet.h>
-
 #include <chrono>
 #include <ctime>
+#include <enet/enet.h>
+#include <thread>
 
 #include "engine/net/connection.hpp"
 
@@ -110,7 +110,18 @@ void RelayServer::handle(ENetEvent& ev) {
 }
 
 void RelayServer::run(const std::atomic<bool>& stop) {
-    while (!stop.load()) service(5);
+    while (!stop.load()) {
+        if (gather_us_ <= 0) {
+            service(5);
+            continue;
+        }
+        // Wait for the first datagram, then let a few more arrive before the pass over
+        // every peer: one pass (and one datagram out per peer) carries many calls.
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        if (enet_socket_wait(host_->socket, &condition, 5) == 0 && (condition & ENET_SOCKET_WAIT_RECEIVE))
+            std::this_thread::sleep_for(std::chrono::microseconds(gather_us_));
+        service(0);
+    }
     shutdown();
 }
 

@@ -29,6 +29,9 @@ public:
     void service(int wait_ms);
     // Services until stop turns true, then says goodbye to every peer.
     void run(const std::atomic<bool>& stop);
+    // While run() serves, how long to let datagrams gather after the first one wakes it
+    // (0: none). A millisecond trades that much latency for far fewer passes and datagrams.
+    void set_gather_us(int us) { gather_us_ = us; }
     void shutdown();
 
     Relay& relay() { return relay_; }
@@ -52,6 +55,7 @@ private:
     uint64_t last_tick_ms_ = 0;
     std::atomic<size_t> load_{0};
     std::atomic<double> cpu_s_{0};
+    int gather_us_ = 0;
     std::unordered_map<PeerId, ENetPeer*> peers_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 #include <sched.h>
-
 #include <thread>
 
 #include "engine/net/connection.hpp"
@@ -34,6 +33,7 @@ bool RelayWorkers::start(const RelayWorkersOptions& o, std::string& error) {
     cpus_ = o.cpus;
     for (size_t i = 0; i < n; ++i) {
         auto server = std::make_unique<RelayServer>(o.limits, o.seed + i * 7919);
+        server->set_gather_us(o.gather_us);
         if (!server->start(o.bind, o.port == 0 ? 0 : uint16_t(o.port + i), error)) return false;
         names_.push_back(announce + ":" + std::to_string(server->port()));
         servers_.push_back(std::move(server));

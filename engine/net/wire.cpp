@@ -10,10 +10,27 @@ namespace {
 
 // Frame kinds; client frames below 0x80, relay frames from 0x80.
 enum Kind : uint8_t {
-    kHello = 0x01, kSetNickname, kJoinRandom, kCreateRoom, kJoinRoom, kLeaveRoom, kSetRoomOpen, kCall, kLoadScene,
+    kHello = 0x01,
+    kSetNickname,
+    kJoinRandom,
+    kCreateRoom,
+    kJoinRoom,
+    kLeaveRoom,
+    kSetRoomOpen,
+    kCall,
+    kLoadScene,
     kSceneReady,
-    kWelcome = 0x81, kRoomJoined, kJoinFailed, kCreateFailed, kPlayerEntered, kPlayerLeft, kCallIn, kSceneLoad,
-    kRoomLeft, kRoomState, kRedirect,
+    kWelcome = 0x81,
+    kRoomJoined,
+    kJoinFailed,
+    kCreateFailed,
+    kPlayerEntered,
+    kPlayerLeft,
+    kCallIn,
+    kSceneLoad,
+    kRoomLeft,
+    kRoomState,
+    kRedirect,
 };
 
 class Writer {
@@ -56,8 +73,14 @@ public:
         if (pos_ >= d_.size()) return fail(), 0;
         return d_[pos_++];
     }
-    uint16_t u16() { uint16_t lo = u8(); return uint16_t(lo | (uint16_t(u8()) << 8)); }
-    uint32_t u32() { uint32_t lo = u16(); return lo | (uint32_t(u16()) << 16); }
+    uint16_t u16() {
+        uint16_t lo = u8();
+        return uint16_t(lo | (uint16_t(u8()) << 8));
+    }
+    uint32_t u32() {
+        uint32_t lo = u16();
+        return lo | (uint32_t(u16()) << 16);
+    }
     float f32() {
         uint32_t v = u32();
         float f;
@@ -139,9 +162,7 @@ const char* cause_name(Cause c) {
     return "unknown";
 }
 
-Cause cause_from_wire(uint32_t v) {
-    return v <= uint32_t(Cause::Redirected) ? Cause(v) : Cause::ConnectionLost;
-}
+Cause cause_from_wire(uint32_t v) { return v <= uint32_t(Cause::Redirected) ? Cause(v) : Cause::ConnectionLost; }
 
 const char* refusal_name(Refusal r) {
     switch (r) {

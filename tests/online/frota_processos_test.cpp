@@ -3,9 +3,8 @@
 // its guest on relay A, and they meet through the directory on B. Match Y: both
 // phones on relay A. Relay A is killed once Y is under way: Y's phones are told
 // and go back to the lobby; X, whose room lives on B, plays to its end panel.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "support/driver.hpp"
@@ -21,8 +20,8 @@ TEST(FrotaProcessos, AMatchAcrossTwoRelaysFinishesWhileTheOtherRelayDies) {
     if (!redis.ok()) GTEST_SKIP() << redis.why();
     TempDir pasta;
     auto relay = [&] {
-        return std::make_unique<Relay_Processo>(std::vector<std::string>{
-            PENALTI_RELAY_EXE, "--port", "0", "--workers", "2", "--directory", redis.address()});
+        return std::make_unique<Relay_Processo>(std::vector<std::string>{PENALTI_RELAY_EXE, "--port", "0", "--workers",
+                                                                         "2", "--directory", redis.address()});
     };
     auto a = relay(), b = relay();
     ASSERT_FALSE(a->endereco.empty()) << "relay A printed no address";

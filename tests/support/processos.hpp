@@ -1,18 +1,17 @@
 #pragma once
 // Child processes for the tests that run the real executables: the relay, games with
 // scripted players, a directory server. Every wait is bounded by the wall clock.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace penalti::testing {
