@@ -41,13 +41,15 @@ void pin_to(int cpu) {
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
-void send(ENetPeer* p, const Message& m) {
-    auto b = encode(m);
+// After the welcome a frame travels behind the connection's token.
+void send(ENetPeer* p, Token token, const Message& m) {
+    auto b = token ? seal(token, encode(m)) : encode(m);
     enet_peer_send(p, 0, enet_packet_create(b.data(), b.size(), ENET_PACKET_FLAG_RELIABLE));
 }
 
 struct Phone {
     ENetPeer* peer = nullptr;
+    Token token = 0;
     bool welcomed = false, in_room = false, asked = false;
     Then then = Then::Nothing;  // what to ask for at the next welcome (after a redirect)
     std::string code;
@@ -81,6 +83,7 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
         if (!ph.peer) return void(out.ok = false);
         ph.peer->data = reinterpret_cast<void*>(intptr_t(i));
         ph.welcomed = false;
+        ph.token = 0;
     };
     auto one = [&](ENetEvent& ev) {
         int i = int(intptr_t(ev.peer->data));
@@ -90,15 +93,18 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
             return;
         }
         if (ev.type == ENET_EVENT_TYPE_CONNECT) {
-            send(ph.peer, Hello{protocol_version, "bench", "P" + std::to_string(i % 1000)});
+            send(ph.peer, 0, Hello{protocol_version, "bench", "P" + std::to_string(i % 1000)});
         } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-            auto m = decode({ev.packet->data, ev.packet->dataLength});
+            std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
+            auto body = ph.token ? unseal(ph.token, bytes) : std::optional(bytes);
+            auto m = body ? decode(*body) : std::nullopt;
             enet_packet_destroy(ev.packet);
             if (!m) return;
-            if (std::holds_alternative<Welcome>(*m)) {
+            if (auto* w = std::get_if<Welcome>(&*m)) {
                 ph.welcomed = true;
-                if (ph.then == Then::CreatePrivate) send(ph.peer, CreateRoom{false});
-                else if (ph.then == Then::JoinCode) send(ph.peer, JoinRoom{ph.code});
+                ph.token = w->token;
+                if (ph.then == Then::CreatePrivate) send(ph.peer, ph.token, CreateRoom{false});
+                else if (ph.then == Then::JoinCode) send(ph.peer, ph.token, JoinRoom{ph.code});
             } else if (auto* d = std::get_if<Redirect>(&*m)) {
                 ph.then = d->then;
                 if (d->then == Then::JoinCode) ph.code = d->code;
@@ -148,8 +154,8 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
             [&] {
                 for (int r = first; r < last; ++r) {
                     Phone &h = phones[size_t(2 * r)], &g = phones[size_t(2 * r + 1)];
-                    if (h.welcomed && !h.asked) h.asked = true, send(h.peer, CreateRoom{false});
-                    if (h.in_room && g.welcomed && !g.asked) g.asked = true, send(g.peer, JoinRoom{h.code});
+                    if (h.welcomed && !h.asked) h.asked = true, send(h.peer, h.token, CreateRoom{false});
+                    if (h.in_room && g.welcomed && !g.asked) g.asked = true, send(g.peer, g.token, JoinRoom{h.code});
                     if (!h.in_room || !g.in_room) return false;
                 }
                 return true;
@@ -175,7 +181,7 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
             double due = (double(i) / n) * interval + ph.next_send * interval;
             if (ph.next_send < per_phone && t >= due) {
                 ph.sent.push_back(Clock::now());
-                send(ph.peer, CallOut{0, "GameController", "SetEfeito_RPC", {int32_t(ph.next_send)}});
+                send(ph.peer, ph.token, CallOut{0, "GameController", "SetEfeito_RPC", {int32_t(ph.next_send)}});
                 ++ph.next_send;
                 ++out.sent;
             }
@@ -209,6 +215,10 @@ void BM_RelayRooms(benchmark::State& state) {
     o.limits.max_peers = size_t(std::min(2 * rooms_total / workers + 2 * group * phone_threads + 64, 4000));
     o.limits.max_rooms = size_t(rooms_total / workers + group * phone_threads + 16);
     o.limits.hello_timeout_ms = 60000;
+    // Every phone is on loopback: one address, joining by code many thousand times.
+    o.limits.per_address.connections_per_address = size_t(2 * rooms_total + 1024);
+    o.limits.per_address.failed_join_burst = 1e9;
+    o.limits.max_pending = 1024;
     for (int i = 0; i < workers; ++i) o.cpus.push_back(i);
     RelayWorkers relay;
     std::string error;

@@ -35,6 +35,7 @@ bool Connection::open(std::string_view address, Hello hello) {
     }
     if (!init_enet()) return false;
     hello_ = std::move(hello);
+    token_ = 0;
     redirects_ = 0;
     moving_ = false;
     if (!dial(*ep)) return false;
@@ -81,6 +82,7 @@ void Connection::follow(const Redirect& r, std::vector<Incoming>& out) {
     enet_host_destroy(host_);
     peer_ = nullptr;
     host_ = nullptr;
+    token_ = 0;  // the next relay hands out its own
     if (state_ == State::Ready) moving_ = true;
     pending_ = r;
     if (!dial(to)) return finish(out, Cause::ConnectionLost);
@@ -94,14 +96,19 @@ void Connection::send(const Message& m) {
 
 void Connection::send_bytes(const std::vector<uint8_t>& bytes) {
     if (!peer_ || !transport_up_ || state_ == State::Closing) return;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    auto sealed = token_ ? seal(token_, bytes) : bytes;
+    ENetPacket* packet = enet_packet_create(sealed.data(), sealed.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet && enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
 void Connection::close() {
     if (state_ == State::Idle || state_ == State::Closing) return;
+    // A welcomed connection says goodbye in a frame and the relay ends it: the
+    // relay ignores ENet's own goodbye from a player in session, as anyone can
+    // forge that one.
+    if (transport_up_ && token_) send(Goodbye{});
+    else if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
     state_ = State::Closing;
-    if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
     // A relay that never answers the goodbye does not hold the close up for long.
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(transport_up_ ? 1000 : 0);
 }
@@ -113,6 +120,7 @@ void Connection::abandon() {
     host_ = nullptr;
     state_ = State::Idle;
     transport_up_ = false;
+    token_ = 0;
     moving_ = false;
 }
 
@@ -121,25 +129,40 @@ bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
         transport_up_ = true;
         if (state_ == State::Connecting || moving_) send(hello_);
     } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-        auto m = decode({ev.packet->data, ev.packet->dataLength});
+        std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
+        bool reliable = (ev.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+        std::optional<Message> m;
+        // After the welcome only frames behind this connection's token are the relay's.
+        auto body = token_ ? unseal(token_, bytes) : std::optional(bytes);
+        if (body && reliable) m = decode(*body);
         enet_packet_destroy(ev.packet);
         if (!m) {
-            log::warning("Network: a malformed frame from the relay was dropped");
+            if (unsealed_logged_ < 3) {
+                ++unsealed_logged_;
+                log::warning(body && reliable ? "Network: a malformed frame from the relay was dropped"
+                                              : "Network: a frame without this connection's token was dropped");
+            }
             return true;
         }
         if (auto* r = std::get_if<Redirect>(&*m)) {
             if (state_ != State::Closing) follow(*r, out);
             return host_ != nullptr;
         }
-        if (std::holds_alternative<Welcome>(*m) && moving_) {
-            moving_ = false;
-            if (pending_.then == Then::JoinCode) send(JoinRoom{pending_.code});
-            else if (pending_.then == Then::JoinRandom) send(JoinRandom{});
-            else if (pending_.then == Then::CreateVisible) send(CreateRoom{true});
-            else if (pending_.then == Then::CreatePrivate) send(CreateRoom{false});
-            return true;
+        if (auto* w = std::get_if<Welcome>(&*m)) {
+            if ((state_ != State::Connecting && !moving_) || token_) return true;  // one welcome per connection
+            token_ = w->token;
+            if (moving_) {
+                // The relay the room lives on: ask it again for what was asked of the last one.
+                moving_ = false;
+                if (pending_.then == Then::JoinCode) send(JoinRoom{pending_.code});
+                else if (pending_.then == Then::JoinRandom) send(JoinRandom{});
+                else if (pending_.then == Then::CreateVisible) send(CreateRoom{true});
+                else if (pending_.then == Then::CreatePrivate) send(CreateRoom{false});
+                return true;
+            }
+            state_ = State::Ready;
+            redirects_ = 0;
         }
-        if (std::holds_alternative<Welcome>(*m) && state_ == State::Connecting) state_ = State::Ready;
         if (std::holds_alternative<RoomJoined>(*m)) redirects_ = 0;
         if (state_ != State::Closing) out.emplace_back(std::move(*m));
     } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {

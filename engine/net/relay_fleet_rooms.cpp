@@ -5,7 +5,7 @@
 
 namespace engine::net {
 
-void Relay::redirect(Peer& p, const std::string& owner, Then then, const std::string& code) {
+void Relay::redirect(Peer& p, const std::string& owner, Then then, const std::string& code, uint64_t now_ms) {
     auto to = parse_endpoint(owner);
     if (!to) {
         log("peer " + std::to_string(p.id) + ": relay " + owner + " has no usable address");
@@ -16,28 +16,31 @@ void Relay::redirect(Peer& p, const std::string& owner, Then then, const std::st
     ++stats_.redirected;
     send(p.id, Redirect{to->host, to->port, then, then == Then::JoinCode ? code : std::string()});
     // The client leaves for the other relay; this one lets it go once the frame is out.
-    if (!p.room.empty()) leave(p, false);
+    if (!p.room.empty()) leave(p, false, now_ms);
     p.closing = true;
     out_.disconnect(p.id, Cause::Redirected);
 }
 
-bool Relay::placed_elsewhere(Peer& p, Then then) {
+bool Relay::placed_elsewhere(Peer& p, Then then, uint64_t now_ms) {
     if (!fleet_.place_room) return false;
     auto other = fleet_.place_room();
     if (!other || *other == fleet_.self) return false;
-    redirect(p, *other, then, "");
+    redirect(p, *other, then, "", now_ms);
     return true;
 }
 
-bool Relay::room_elsewhere(Peer& p, const std::string& code) {
+bool Relay::room_elsewhere(Peer& p, const std::string& code, uint64_t now_ms) {
     if (!fleet_.directory) return false;
     auto found = fleet_.directory->find(code);
     if (!found.owner || *found.owner == fleet_.self) return false;
-    redirect(p, *found.owner, Then::JoinCode, code);
+    // Being sent on says the code is live: it costs the address a guess, as a miss
+    // does, so redirects are no free way to learn which codes are in use.
+    ledger_->sent_on(p.address, now_ms);
+    redirect(p, *found.owner, Then::JoinCode, code, now_ms);
     return true;
 }
 
-bool Relay::random_elsewhere(Peer& p) {
+bool Relay::random_elsewhere(Peer& p, uint64_t now_ms) {
     if (!fleet_.directory) return false;
     if (rooms_.size() >= limits_.max_rooms) return false;  // the local refusal says why
     std::string mine = draw_code();
@@ -50,11 +53,11 @@ bool Relay::random_elsewhere(Peer& p) {
     if (!owner || *owner == fleet_.self) {
         // Nobody waits elsewhere (or the directory is away, or the room went meanwhile):
         // this player's room waits here.
-        open_room(p, true, std::move(mine));
+        open_room(p, true, std::move(mine), now_ms);
         return true;
     }
     fleet_.directory->release(mine, p.fingerprint);
-    redirect(p, *owner, Then::JoinRandom, "");
+    redirect(p, *owner, Then::JoinRandom, "", now_ms);
     return true;
 }
 

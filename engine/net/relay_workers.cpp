@@ -30,9 +30,12 @@ bool RelayWorkers::start(const RelayWorkersOptions& o, std::string& error) {
     }
     auto shared = redis ? nullptr : std::make_unique<LocalDirectory>();
     max_peers_ = o.limits.max_peers;
+    // One address's share and its guesses count over every worker of the process.
+    auto ledger = std::make_shared<AddressLedger>(o.limits.per_address);
     cpus_ = o.cpus;
     for (size_t i = 0; i < n; ++i) {
-        auto server = std::make_unique<RelayServer>(o.limits, o.seed + i * 7919);
+        auto seed = o.seed ? std::optional<uint64_t>(*o.seed + i * 7919) : std::nullopt;
+        auto server = std::make_unique<RelayServer>(o.limits, seed, ledger);
         server->set_gather_us(o.gather_us);
         if (!server->start(o.bind, o.port == 0 ? 0 : uint16_t(o.port + i), error)) return false;
         names_.push_back(announce + ":" + std::to_string(server->port()));

@@ -25,9 +25,9 @@ struct RelayWorkersOptions {
     // How often each relay tells the directory it is alive; one silent for three of
     // these counts as gone, and its rooms with it.
     uint32_t heartbeat_ms = 5000;
-    int gather_us = 1000;   // see RelayServer::set_gather_us
-    std::vector<int> cpus;  // worker i runs on cpus[i % size] when given (a machine shared with other work)
-    uint64_t seed = 0;
+    int gather_us = 1000;          // see RelayServer::set_gather_us
+    std::vector<int> cpus;         // worker i runs on cpus[i % size] when given (a machine shared with other work)
+    std::optional<uint64_t> seed;  // codes and tokens from the system's entropy unless given (tests)
 };
 
 class RelayWorkers {
