@@ -13,29 +13,14 @@
 #include "engine/net/redis_directory.hpp"
 #include "engine/net/relay_workers.hpp"
 #include "support/redis_servidor.hpp"
+#include "support/relay_harness.hpp"
 
 using namespace engine::net;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-struct Phone {
-    Connection conn;
-    std::vector<Message> got;
-    std::optional<Cause> closed;
-    template <class T>
-    const T* last() const {
-        for (auto it = got.rbegin(); it != got.rend(); ++it)
-            if (auto* t = std::get_if<T>(&*it)) return t;
-        return nullptr;
-    }
-    void poll() {
-        for (auto& in : conn.poll(1)) {
-            if (auto* m = std::get_if<Message>(&in)) got.push_back(*m);
-            else closed = std::get<Closed>(in).cause;
-        }
-    }
-};
+using Phone = penalti::testing::RawPhone;
 
 // One relay process: its workers serviced on threads of their own until stopped.
 class Fleet {
