@@ -60,7 +60,7 @@ struct Phone {
 
 struct Result {
     std::vector<double> latencies_ms;
-    long sent = 0, received = 0, reordered = 0, dropped = 0;
+    long sent = 0, received = 0, reordered = 0, dropped = 0, ended_by_relay = 0;
     bool ok = true;
 };
 
@@ -126,6 +126,7 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
             }
         } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
             ++out.dropped;
+            out.ended_by_relay += ev.data != 0;
         }
     };
     auto service = [&](int wait_ms) {
@@ -255,6 +256,7 @@ void BM_RelayRooms(benchmark::State& state) {
             all.received += r.received;
             all.reordered += r.reordered;
             all.dropped += r.dropped;
+            all.ended_by_relay += r.ended_by_relay;
             all.latencies_ms.insert(all.latencies_ms.end(), r.latencies_ms.begin(), r.latencies_ms.end());
         }
         if (!all.ok) state.SkipWithError("the phones did not all connect and pair");
@@ -269,7 +271,9 @@ void BM_RelayRooms(benchmark::State& state) {
         state.counters["calls_sent"] = double(all.sent);
         state.counters["calls_lost"] = double(all.sent - all.received);
         state.counters["calls_out_of_order"] = double(all.reordered);
-        state.counters["phones_dropped"] = double(all.dropped);  // by a time-out: the machine was too busy
+        state.counters["phones_dropped"] = double(all.dropped);
+        // With a cause from the relay (a limit), rather than by a time-out (the machine was too busy).
+        state.counters["phones_ended_by_relay"] = double(all.ended_by_relay);
         state.counters["p50_ms"] = pct(0.5);
         state.counters["p99_ms"] = pct(0.99);
         state.counters["relay_cpu_us_per_call"] = us_per_call;

@@ -32,8 +32,8 @@ using PeerId = uint32_t;
 
 struct RelayLimits {
     std::string fingerprint;  // empty: any data set (the first hello fixes nothing)
-    size_t max_peers = 2200;  // what one relay thread serves without loss
-    size_t max_rooms = 1000;
+    size_t max_peers = 1200;  // what one relay thread serves without loss
+    size_t max_rooms = 500;
     AddressLimits per_address;      // connections and failed joins by code
     double calls_per_second = 100;  // sustained calls per sender
     double call_burst = 200;
@@ -44,7 +44,7 @@ struct RelayLimits {
     size_t max_held_bytes_total = 8 << 20;  // every room together
     uint64_t hello_timeout_ms = 5000;
     uint64_t lobby_timeout_ms = 180000;       // welcomed, and in no room all that time
-    uint64_t load_grace_ms = 10000;           // a scene load this long is still a fair one
+    uint64_t load_grace_ms = 15000;           // a scene load this long is still a fair one
     uint64_t scene_ready_timeout_ms = 30000;  // a scene never said ready by then is a stall
     // The socket's: connections still shaking hands, which hold a place each.
     size_t max_pending = 512;

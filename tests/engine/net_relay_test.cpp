@@ -464,7 +464,7 @@ TEST_F(RelayRooms, TheSideThatStallsLoadingLosesNotTheOneWaiting) {
         Cause cause;
     } cases[] = {
         {"a guest that never loads, honest host calls", false, 20, 0, 2, Cause::ConnectTimeout},
-        {"a guest that never loads, large honest calls", false, 20, 200, 2, Cause::ConnectTimeout},
+        {"a guest that never loads, large honest calls", false, 10, 200, 2, Cause::ConnectTimeout},
         {"a host that never loads, honest guest calls", true, 20, 0, 1, Cause::ConnectTimeout},
         {"a host flooding a guest still fairly loading", false, 100, 0, 1, Cause::RateLimited},
     };
