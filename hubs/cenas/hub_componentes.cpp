@@ -53,7 +53,8 @@ void Header_Menu::start() {
     Mostrar_Icone();
     // The options panel shows the trophy of the user's competition.
     engine::SpritePtr trofeu;
-    if (auto v = data::Abrir_Competicao(modo == &data::Modo_Temporada() ? data::Competicao::Temp_Campeonato : modo->competicao))
+    if (auto v = data::Abrir_Competicao(modo == &data::Modo_Temporada() ? data::Competicao::Temp_Campeonato
+                                                                        : modo->competicao))
         trofeu = LoadResources::Trofeu(v->Trofeu_());
     imgTrofeu.both([&](engine::UiImage* i) {
         if (i) i->sprite = trofeu;
@@ -68,13 +69,19 @@ void Header_Menu::Mostrar_Icone() {
     });
 }
 
-void Header_Menu::MenuIN() { panelConfigs.both([](engine::GameObject* p) { shell::abrir_painel(p, shell::estados::Menu_IN); }); }
-void Header_Menu::Menu_Out() {
-    panelConfigs.both([this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
+void Header_Menu::MenuIN() {
+    panelConfigs.both([](engine::GameObject* p) { shell::abrir_painel(p, shell::estados::Menu_IN); });
 }
-void Header_Menu::Menu_Dicas_IN() { panelDicas.both([](engine::GameObject* p) { shell::abrir_painel(p, shell::estados::Menu_IN); }); }
+void Header_Menu::Menu_Out() {
+    panelConfigs.both(
+        [this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
+}
+void Header_Menu::Menu_Dicas_IN() {
+    panelDicas.both([](engine::GameObject* p) { shell::abrir_painel(p, shell::estados::Menu_IN); });
+}
 void Header_Menu::Menu_Dicas_Out() {
-    panelDicas.both([this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
+    panelDicas.both(
+        [this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
 }
 
 engine::Task Header_Menu::WaitSaving(bool depois_sair) {
@@ -82,13 +89,14 @@ engine::Task Header_Menu::WaitSaving(bool depois_sair) {
     txtSalvando.both([](engine::Text* t) {
         if (t) t->text = engine::tr("Modo.Salvando");
     });
-    ativo(panelSalvando, true);
+    panelSalvando.both([](engine::GameObject* p) { shell::mostrar_painel(p, true); });
     co_await engine::wait_seconds(modo == &data::Modo_Copa() ? 1.0 : 0.5);
     auto* card = data::MemoryCard_Load::instance();
     const bool ok = card && modo->Salvar(*card);
     if (!ok) {
         // Never shown as done: the competition stays in memory and the player is told.
-        engine::log::warning(std::string("Hub: the ") + std::string(modo->nome) + " could not be saved; play goes on from memory");
+        engine::log::warning(std::string("Hub: the ") + std::string(modo->nome) +
+                             " could not be saved; play goes on from memory");
         txtSalvando.both([](engine::Text* t) {
             if (t) t->text = engine::tr("Modo.SalvarFalhou");
         });
@@ -157,7 +165,8 @@ void Header_Menu::Salvar_E_Sair() {
 }
 
 void Header_Menu::Cancelar_Saida() {
-    panelSair.both([this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
+    panelSair.both(
+        [this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
 }
 
 // --- next game -------------------------------------------------------------------------------
@@ -176,10 +185,12 @@ void NextGame_Hub::start() {
 void NextGame_Hub::Preencher() {
     const auto& j = *jogo;
     kits = preparation::Kits_Iniciais(*j.mandante, *j.visitante);
-    auto escudoM = LoadResources::Emblema(j.mandante->clube_ID), escudoV = LoadResources::Emblema(j.visitante->clube_ID);
+    auto escudoM = LoadResources::Emblema(j.mandante->clube_ID),
+         escudoV = LoadResources::Emblema(j.visitante->clube_ID);
     auto estadio = LoadResources::PreJogoEstadio(j.mandante->estadio_ID);
     const bool casa = j.mandante->clube_ID == j.usuario;
-    auto ceu = shell::sprite(std::string("Sprites/Ceu/") + (j.jogo.horario ? "Noite" : "Dia") + (j.jogo.clima ? "_Chuva" : ""));
+    auto ceu = shell::sprite(std::string("Sprites/Ceu/") + (j.jogo.horario ? "Noite" : "Dia") +
+                             (j.jogo.clima ? "_Chuva" : ""));
     vistas.both([&](Vista& v) {
         v.imgMDT->sprite = escudoM;
         v.imgVIS->sprite = escudoV;
@@ -198,8 +209,10 @@ void NextGame_Hub::Preencher() {
 
 void NextGame_Hub::Mostrar_Kits() {
     if (!jogo) return;
-    auto m = kits.casaPrimeiro ? LoadResources::KitCasa(jogo->mandante->clube_ID) : LoadResources::KitFora(jogo->mandante->clube_ID);
-    auto f = kits.foraPrimeiro ? LoadResources::KitCasa(jogo->visitante->clube_ID) : LoadResources::KitFora(jogo->visitante->clube_ID);
+    auto m = kits.casaPrimeiro ? LoadResources::KitCasa(jogo->mandante->clube_ID)
+                               : LoadResources::KitFora(jogo->mandante->clube_ID);
+    auto f = kits.foraPrimeiro ? LoadResources::KitCasa(jogo->visitante->clube_ID)
+                               : LoadResources::KitFora(jogo->visitante->clube_ID);
     vistas.both([&](Vista& v) {
         v.imgKitMDT->sprite = m;
         v.imgKitVIS->sprite = f;
@@ -211,8 +224,7 @@ void NextGame_Hub::Avancar() {
     if (jogo) return NextIn();
     if (modo == &data::Modo_Temporada() && Temporada_Encerrada() && !modo->fim.empty())
         saida->sair(*this, std::string(modo->fim));
-    else
-        saida->sair(*this, std::string(modo->simula));
+    else saida->sair(*this, std::string(modo->simula));
 }
 
 void NextGame_Hub::NextIn() {
@@ -346,7 +358,8 @@ std::vector<CalendarioMenu_Temporada::Linha> CalendarioMenu_Temporada::Jogos_Da_
                 for (const auto& l : Temporada_Completa::ligas)
                     if (l && l->liga == v->Id()) nivel = l->nivel;
                 auto liga = Temporada_Completa::Campeonato(v->Id());
-                rotulo = (liga && liga->campeonato ? liga->campeonato->pais_nome : std::string()) + std::to_string(nivel);
+                rotulo =
+                    (liga && liga->campeonato ? liga->campeonato->pais_nome : std::string()) + std::to_string(nivel);
             } else if (tipo == data::Competicao::Temp_Copa) {
                 auto copa = Temporada_Completa::Copa(v->Id());
                 rotulo = engine::tr("Modo.Copa") + "-" + (copa && copa->copa ? copa->copa->pais_nome : std::string());
@@ -359,8 +372,8 @@ std::vector<CalendarioMenu_Temporada::Linha> CalendarioMenu_Temporada::Jogos_Da_
             return c ? c->nome_abrev : std::string("---");
         };
         for (const auto& j : jogos)
-            out.push_back({rotulo, nome(j.mandt_id), shell::FormataValor(j.placar_mandt), shell::FormataValorFora(j.placar_visit),
-                           nome(j.vist_id)});
+            out.push_back({rotulo, nome(j.mandt_id), shell::FormataValor(j.placar_mandt),
+                           shell::FormataValorFora(j.placar_visit), nome(j.vist_id)});
     }
     return out;
 }
@@ -377,7 +390,8 @@ void CalendarioMenu_Temporada::SetCalendarioData() {
         v.lista->clear_rows();
         v.txtSemana->text = engine::tr("Modo.Semana") + " " + std::to_string(iData);
         for (const auto& l : linhas)
-            if (auto* r = v.lista->add_row("Hub/LinhaCalendario")) shell::textos_linha(*r, {l.rotulo, l.mandante, l.placar_mandt, "X", l.placar_visit, l.visitante});
+            if (auto* r = v.lista->add_row("Hub/LinhaCalendario"))
+                shell::textos_linha(*r, {l.rotulo, l.mandante, l.placar_mandt, "X", l.placar_visit, l.visitante});
         v.lista->set_vertical_position(1);
         if (v.panelJogos) v.panelJogos->set_active(!linhas.empty());
     });
@@ -392,7 +406,8 @@ void CalendarioMenu_Temporada::Partidas_In() {
 }
 
 void CalendarioMenu_Temporada::Partidas_Out() {
-    vistas.both([this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelCalendario, shell::estados::Office_Out)); });
+    vistas.both(
+        [this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelCalendario, shell::estados::Office_Out)); });
 }
 
 void CalendarioMenu_Temporada::NextData() {
@@ -450,7 +465,8 @@ void Panel_TrophyRoom_Temporada::GetTrophies() {
         v.txtClube->text = c->nome_abrev;
         v.imgEstadioBack->sprite = LoadResources::BackgroundEstadio(c->estadio_ID);
         auto uma_liga = [&](Slot& s, int k) {
-            SetTrophy(s, LocalizationManager::LocalizeNomeCamp(k), LoadResources::TrofeuCampeonato(k), qtd(sala->championships, k));
+            SetTrophy(s, LocalizationManager::LocalizeNomeCamp(k), LoadResources::TrofeuCampeonato(k),
+                      qtd(sala->championships, k));
         };
         if (pais == 27) {
             uma_liga(v.ligaA, 1);
@@ -462,11 +478,16 @@ void Panel_TrophyRoom_Temporada::GetTrophies() {
             const int k = liga && liga->campeonato ? liga->campeonato->campeonato_id : 0;
             uma_liga(v.ligaA, k);
         }
-        SetTrophy(v.copa, LocalizationManager::LocalizeNomeCopa(pais), LoadResources::TrofeuCopa(pais), qtd(sala->cups, pais));
-        SetTrophy(v.supercopa, LocalizationManager::LocalizeNomeSup(pais), LoadResources::TrofeuSupercopa(pais), qtd(sala->superCups, pais));
-        SetTrophy(v.sula, LocalizationManager::LocalizeNomeFG(2), LoadResources::TrofeuContinental(2), qtd(sala->continentals, 2));
-        SetTrophy(v.liberta, LocalizationManager::LocalizeNomeFG(1), LoadResources::TrofeuContinental(1), qtd(sala->continentals, 1));
-        SetTrophy(v.recopa, LocalizationManager::LocalizeNomeRecopa(1), LoadResources::TrofeuRecopa(1), qtd(sala->recopas, 1));
+        SetTrophy(v.copa, LocalizationManager::LocalizeNomeCopa(pais), LoadResources::TrofeuCopa(pais),
+                  qtd(sala->cups, pais));
+        SetTrophy(v.supercopa, LocalizationManager::LocalizeNomeSup(pais), LoadResources::TrofeuSupercopa(pais),
+                  qtd(sala->superCups, pais));
+        SetTrophy(v.sula, LocalizationManager::LocalizeNomeFG(2), LoadResources::TrofeuContinental(2),
+                  qtd(sala->continentals, 2));
+        SetTrophy(v.liberta, LocalizationManager::LocalizeNomeFG(1), LoadResources::TrofeuContinental(1),
+                  qtd(sala->continentals, 1));
+        SetTrophy(v.recopa, LocalizationManager::LocalizeNomeRecopa(1), LoadResources::TrofeuRecopa(1),
+                  qtd(sala->recopas, 1));
     });
 }
 
@@ -474,7 +495,7 @@ engine::Task Panel_TrophyRoom_Temporada::Trocar(bool mostrar) {
     trocando_ = true;
     if (auto* f = shell::Fade_Canvas::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
-    vistas.both([&](Vista& v) { v.panel_Trophy->set_active(mostrar); });
+    vistas.both([&](Vista& v) { shell::mostrar_painel(v.panel_Trophy, mostrar); });
     co_await engine::wait_seconds(1);
     if (auto* f = shell::Fade_Canvas::instance()) f->FadeIn();
     trocando_ = false;

@@ -39,6 +39,8 @@ void Tecla_Voltar::update() {
     auto& in = engine::input();
     if (!in.key_pressed(engine::Key::Escape) && !in.key_pressed(engine::Key::Back)) return;
     if (tela_em_transicao()) return;
+    // An open panel closes first; the screen's own way back only when none is open.
+    if (fechar_painel_do_topo()) return;
     if (voltar) voltar();
     else pressionar_voltar_da_tela();
 }
