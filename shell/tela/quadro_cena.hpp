@@ -65,7 +65,7 @@ C* controle_da_cena(const char* tag) {
     return o ? o->get<C>() : nullptr;
 }
 
-// On every screen: the back key (one call per press, none while the screen fades out)
+// On every screen: the back key (one call per press, none during a fade)
 // closes the open panel on top; with none open it runs `voltar` when set, otherwise
 // presses the screen's marked back or close button.
 class Tecla_Voltar : public engine::Component {

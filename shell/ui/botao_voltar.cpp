@@ -19,7 +19,7 @@ bool tela_em_transicao() {
     auto& e = engine::app();
     if (e.scenes().load_pending()) return true;
     auto* f = Fade_Canvas::instance();
-    return f && f->panelFade && Panel_Fade::cobrindo(*f->panelFade);
+    return f && f->panelFade && f->panelFade->active_in_hierarchy();
 }
 
 namespace {

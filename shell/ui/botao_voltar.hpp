@@ -2,7 +2,7 @@
 // The phone's back button (Escape on a keyboard) presses the screen's own back or
 // close button: each screen marks its back and close buttons, and a press takes the
 // one on top of what is shown (an open panel's close before the screen's back).
-// Nothing happens while the screen fades out or a scene change is on its way, so one
+// Nothing happens while the screen fades or a scene change is on its way, so one
 // press never acts twice.
 #include "engine/engine.hpp"
 
@@ -16,8 +16,8 @@ namespace shell {
 class Botao_Voltar : public engine::Component {};
 engine::Button& marcar_voltar(engine::Button& b);
 
-// The screen is fading out (into a scene change or a large panel) or a scene change has
-// been asked for. A fade-in lets presses and the back key through.
+// A fade covers the screen or a scene change has been asked for. (A tap on a button
+// shown through a fade-in still acts: only the fade-out takes the presses.)
 bool tela_em_transicao();
 
 // Closes the open panel on top (Painel_Tela): presses its marked close button, or else

@@ -69,8 +69,19 @@ protected:
                 return novo != nullptr;
             },
             3);
-        d->seconds(1.6);  // past an In state or a fade
+        d->seconds(0.6);  // past an In state
+        sem_fade();
         return novo;
+    }
+    // The back key waits for the end of a fade.
+    void sem_fade() {
+        d->run_until(
+            [] {
+                auto* f = shell::Fade_Canvas::instance();
+                return !f || !f->panelFade || !f->panelFade->active_in_hierarchy();
+            },
+            4);
+        d->frames(1);
     }
     // In front: the opener's place and the panel's own middle land in the panel.
     void na_frente(engine::GameObject& painel, engine::GameObject& abridor, const std::string& quem) {
@@ -91,8 +102,9 @@ protected:
     // Escape closes the top panel only: the one below stays, the hub stays.
     void escape_fecha(engine::GameObject& painel, engine::GameObject* abaixo, const std::string& quem) {
         d->back_key();
-        d->seconds(2.6);
+        d->seconds(1.2);
         EXPECT_FALSE(painel.active_in_hierarchy()) << quem << ": Escape left it open";
+        sem_fade();
         if (abaixo) {
             EXPECT_TRUE(abaixo->active_in_hierarchy()) << quem << ": Escape closed the panel below too";
         }
@@ -191,7 +203,8 @@ TEST_P(ToquesNaHora, ATapOnAShownButtonActsOnceAlways) {
     tocar(*abridor);
     ASSERT_TRUE(d->run_until([&] { return painel->active_in_hierarchy(); }, 4))
         << "the tap during the fade-in was lost";
-    d->seconds(2);
+    d->seconds(0.6);
+    sem_fade();
 
     // A double tap on an opener opens it once, and one Escape closes it.
     d->back_key();
@@ -200,7 +213,8 @@ TEST_P(ToquesNaHora, ATapOnAShownButtonActsOnceAlways) {
     tocar(*abridor);
     d->frames(1);
     d->tap(centro(*abridor));
-    d->seconds(3);
+    d->seconds(0.6);
+    sem_fade();
     EXPECT_TRUE(painel->active_in_hierarchy());
     d->back_key();
     d->seconds(3);
