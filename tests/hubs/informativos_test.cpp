@@ -8,23 +8,24 @@
 #include "engine/localization.hpp"
 #include "hubs/hub/campeao.hpp"
 #include "hubs/hub/estatisticas.hpp"
-#include "hubs/hub/paineis_hub.hpp"
 #include "hubs/hub/noticias.hpp"
+#include "hubs/hub/paineis_hub.hpp"
 #include "hubs/hub/resultados.hpp"
 #include "hubs/hub/rodadas.hpp"
 #include "hubs/montar_hub.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
+#include "shell/tela/contraste.hpp"
 #include "shell/tela/paleta.hpp"
 #include "support/competicoes_teste.hpp"
 
 namespace {
 
 using namespace competicoes_teste;
-using penalti::testing::kClubeHub;
-using penalti::testing::montar_hub;
 using hubs::Conjunto_Noticia;
 using hubs::Formato_Titulo;
 using hubs::Manchete;
+using penalti::testing::kClubeHub;
+using penalti::testing::montar_hub;
 namespace paleta = shell::paleta;
 using V = data::Vencedor_Jogo;
 
@@ -72,7 +73,8 @@ void liga_a_mao() {
         data::Campeonato_Completo::rodadas.push_back(rod);
     }
     const int pares[6][3] = {{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 2, 4}, {3, 4, 1}, {3, 2, 3}};
-    for (int i = 0; i < 6; ++i) data::Campeonato_Completo::jogos.push_back(jogo_campeonato(i + 1, pares[i][0], pares[i][1], pares[i][2]));
+    for (int i = 0; i < 6; ++i)
+        data::Campeonato_Completo::jogos.push_back(jogo_campeonato(i + 1, pares[i][0], pares[i][1], pares[i][2]));
 }
 data::Jogo_Campeonato& jl(int id) { return *data::Campeonato_Completo::jogos[size_t(id - 1)]; }
 
@@ -148,8 +150,9 @@ TEST(Noticias, EachTemplateJoinsItsKeysAndNamesInOrder) {
     }
     // Joined, each key becomes its text.
     m.conjunto = Conjunto_Noticia::Rodada;
-    EXPECT_EQ(hubs::Juntar(hubs::Modelo_Noticia(m, 1)), engine::tr("News.Rodada") + " R: Casa " + engine::tr("News.E") + " Fora " +
-                                                           engine::tr("News.SeEnfrentam"));
+    EXPECT_EQ(
+        hubs::Juntar(hubs::Modelo_Noticia(m, 1)),
+        engine::tr("News.Rodada") + " R: Casa " + engine::tr("News.E") + " Fora " + engine::tr("News.SeEnfrentam"));
     EXPECT_NE(engine::tr("News.Pelo"), engine::tr("News.pelo"));
 }
 
@@ -177,8 +180,10 @@ TEST(Noticias, TheCycleReturnsToTheTitleOrTheFirstGame) {
         int indice, jogos;
         bool titulo;
         int seguinte;
-    } casos[] = {{-1, 3, true, 0}, {2, 3, true, -1}, {2, 3, false, 0}, {0, 1, false, 0}, {-1, 0, true, 0}, {0, 0, true, 1}, {5, 0, false, 6}};
-    for (const auto& c : casos) EXPECT_EQ(hubs::Proximo_Indice_Noticia(c.indice, c.jogos, c.titulo), c.seguinte) << c.indice << "/" << c.jogos;
+    } casos[] = {{-1, 3, true, 0}, {2, 3, true, -1}, {2, 3, false, 0}, {0, 1, false, 0},
+                 {-1, 0, true, 0}, {0, 0, true, 1},  {5, 0, false, 6}};
+    for (const auto& c : casos)
+        EXPECT_EQ(hubs::Proximo_Indice_Noticia(c.indice, c.jogos, c.titulo), c.seguinte) << c.indice << "/" << c.jogos;
 }
 
 std::vector<int> ids(const std::vector<Manchete>& ms) {
@@ -264,7 +269,8 @@ TEST(Noticias, SeasonDayOffAndASupercupWithAClubNotYetKnown) {
     using data::Temporada_Completa;
     const auto& cal = Temporada_Completa::calendario;
     // The user's league's first date: its first round.
-    const int d1 = primeira_data(&data::Calendario_Temporada::campeonato_id, Temporada_Completa::Campeonato()->campeonato->campeonato_id);
+    const int d1 = primeira_data(&data::Calendario_Temporada::campeonato_id,
+                                 Temporada_Completa::Campeonato()->campeonato->campeonato_id);
     Temporada_Completa::temporada->data_atual = d1;
     auto n = hubs::Noticias_Do_Hub(data::Modo_Temporada());
     EXPECT_FALSE(n.titulo);
@@ -288,7 +294,8 @@ TEST(Noticias, SeasonDayOffAndASupercupWithAClubNotYetKnown) {
             bool sua = false;
             for (const auto& f : Temporada_Completa::faseGrupos)
                 if (f && f->faseGrupos && f->faseGrupos->clube_id == kClubeHub)
-                    for (int id : data::Ids_Na_Data(cal, d, &data::Calendario_Temporada::fg_id)) sua = sua || id == f->faseGrupos->faseGrupos_id;
+                    for (int id : data::Ids_Na_Data(cal, d, &data::Calendario_Temporada::fg_id))
+                        sua = sua || id == f->faseGrupos->faseGrupos_id;
             if (!sua) data_folga = d;
         }
     ASSERT_NE(data_folga, 0);
@@ -370,7 +377,8 @@ TEST(Resultados, LeagueShowsThePreviousRoundAndTheLastOnceItIsOver) {
     EXPECT_EQ(ids(r.jogos), (std::vector<int>{1, 2}));
     EXPECT_EQ(hubs::Texto_Resultado(r.jogos[1]), "A3 10 X 9 A4");
     for (int id = 3; id <= 6; ++id) decidir(jl(id), 2, 1);
-    EXPECT_EQ(ids(hubs::Resultados_Do_Hub(data::Modo_Campeonato()).jogos), (std::vector<int>{5, 6})) << "the last round, not the one before";
+    EXPECT_EQ(ids(hubs::Resultados_Do_Hub(data::Modo_Campeonato()).jogos), (std::vector<int>{5, 6}))
+        << "the last round, not the one before";
 }
 
 TEST(Resultados, CupShowsThePhaseBeforeAndTheFinalOncePlayed) {
@@ -424,7 +432,8 @@ TEST(Resultados, SeasonShowsYesterdaysGamesOfTheUsersLeague) {
     EXPECT_TRUE(r.jogos.empty());
     EXPECT_EQ(r.vazio, engine::tr("Modo.NenhumResultado"));
     auto liga = Temporada_Completa::Campeonato();
-    Temporada_Completa::temporada->data_atual = primeira_data(&data::Calendario_Temporada::campeonato_id, liga->campeonato->campeonato_id) + 1;
+    Temporada_Completa::temporada->data_atual =
+        primeira_data(&data::Calendario_Temporada::campeonato_id, liga->campeonato->campeonato_id) + 1;
     r = hubs::Resultados_Do_Hub(data::Modo_Temporada());
     ASSERT_FALSE(r.jogos.empty());
     int n1 = 0;
@@ -445,7 +454,7 @@ TEST(Rodadas, ScoresGreenAndRedAndTheUsersClubInItsColour) {
     auto p = hubs::Rodada_Do_Painel(data::Modo_Campeonato(), 0, 1);
     ASSERT_EQ(p.linhas.size(), 2u);
     const auto g = paleta::linha_comum, verde = paleta::linha_classificado, vermelho = paleta::linha_rebaixado;
-    const auto u = shell::Tabela_Cores(3);
+    const auto u = hubs::Cor_Usuario(3);
     EXPECT_EQ(p.linhas[0].textos, (std::array<std::string, 5>{"A1", " 3", "X", "1 ", "A2"}));
     EXPECT_EQ(p.linhas[0].cores, (std::array<engine::Color, 5>{u, verde, g, vermelho, g}));
     EXPECT_EQ(p.linhas[1].cores, (std::array<engine::Color, 5>{g, g, g, g, g}));
@@ -458,8 +467,14 @@ TEST(Rodadas, ScoresGreenAndRedAndTheUsersClubInItsColour) {
 }
 
 TEST(Rodadas, UserColourCodesAndRoundWraps) {
-    EXPECT_EQ(hubs::Cor_Usuario(1), (engine::Color{0, 0, 0, 1}));
-    EXPECT_EQ(hubs::Cor_Usuario(12), shell::Tabela_Cores(12));
+    // A club colour that reads on the dark list stays itself; a dim one (black, brown, red,
+    // blue) is lifted towards white until it reads.
+    EXPECT_EQ(hubs::Cor_Usuario(6), shell::Tabela_Cores(6));
+    EXPECT_EQ(hubs::Cor_Usuario(2), shell::Tabela_Cores(2));
+    for (int cod = 1; cod <= 12; ++cod) {
+        EXPECT_GE(shell::contraste(hubs::Cor_Usuario(cod), paleta::fundo_lista), shell::contraste_minimo) << cod;
+        EXPECT_EQ(hubs::Cor_Usuario(cod), shell::legivel(shell::Tabela_Cores(cod), paleta::fundo_lista)) << cod;
+    }
     EXPECT_EQ(hubs::Cor_Usuario(0), paleta::linha_comum);
     EXPECT_EQ(hubs::Cor_Usuario(13), paleta::linha_comum);
     struct Caso {
@@ -483,7 +498,8 @@ TEST(Rodadas, ListsPerModeAndAGroupWithoutTheUserHasNoUserColour) {
         auto p = hubs::Rodada_Do_Painel(data::Modo_FaseGrupos(), lista, 1);
         ASSERT_EQ(p.linhas.size(), 2u);
         bool colorido = false;
-        for (const auto& l : p.linhas) colorido = colorido || !(l.cores[0] == paleta::linha_comum) || !(l.cores[4] == paleta::linha_comum);
+        for (const auto& l : p.linhas)
+            colorido = colorido || !(l.cores[0] == paleta::linha_comum) || !(l.cores[4] == paleta::linha_comum);
         EXPECT_EQ(colorido, lista == seu) << lista;
     }
     montar_hub(data::Modo_Temporada());
@@ -499,13 +515,15 @@ TEST(Stats, RotationPerMode) {
         bool sem, sorteado;
         int seguinte;
     } casos[] = {
-        {&data::Modo_Campeonato(), 0, false, false, 1}, {&data::Modo_Campeonato(), 1, false, false, 2}, {&data::Modo_Campeonato(), 2, false, false, 0},
-        {&data::Modo_Copa(), 0, false, false, 1},       {&data::Modo_Copa(), 1, false, false, 0},
-        {&data::Modo_FaseGrupos(), 0, true, false, 2},  {&data::Modo_FaseGrupos(), 1, false, false, 2}, {&data::Modo_FaseGrupos(), 1, false, true, 0},
-        {&data::Modo_FaseGrupos(), 0, true, true, 0},   {&data::Modo_Temporada(), 0, true, false, 2},   {&data::Modo_Temporada(), 0, false, false, 1},
-        {&data::Modo_Temporada(), 2, false, false, 0},
+        {&data::Modo_Campeonato(), 0, false, false, 1}, {&data::Modo_Campeonato(), 1, false, false, 2},
+        {&data::Modo_Campeonato(), 2, false, false, 0}, {&data::Modo_Copa(), 0, false, false, 1},
+        {&data::Modo_Copa(), 1, false, false, 0},       {&data::Modo_FaseGrupos(), 0, true, false, 2},
+        {&data::Modo_FaseGrupos(), 1, false, false, 2}, {&data::Modo_FaseGrupos(), 1, false, true, 0},
+        {&data::Modo_FaseGrupos(), 0, true, true, 0},   {&data::Modo_Temporada(), 0, true, false, 2},
+        {&data::Modo_Temporada(), 0, false, false, 1},  {&data::Modo_Temporada(), 2, false, false, 0},
     };
-    for (const auto& c : casos) EXPECT_EQ(hubs::Seguinte_Stats(*c.m, c.i, c.sem, c.sorteado), c.seguinte) << c.m->nome << " " << c.i;
+    for (const auto& c : casos)
+        EXPECT_EQ(hubs::Seguinte_Stats(*c.m, c.i, c.sem, c.sorteado), c.seguinte) << c.m->nome << " " << c.i;
 }
 
 TEST(Stats, NextGameThenTheLastOnePlayedAndAShortTable) {

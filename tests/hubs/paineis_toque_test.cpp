@@ -1,5 +1,6 @@
 // The hubs' panels as a player meets them, with real taps at the widgets' places: every
-// panel opens in front of the hub and takes the presses while it is open, Escape closes
+// panel opens in front of the hub and takes the presses while it is open, its list rows
+// read on it (contrast 4.5:1 or more), Escape closes
 // the top panel alone (and leaves the hub only when none is open), and a tap right after
 // a Close, during a fade or twice in a row acts once.
 #include <gtest/gtest.h>
@@ -9,10 +10,14 @@
 
 #include "data/modo_jogo.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/localization.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "hubs/cenas/hub_componentes.hpp"
 #include "hubs/montar_hub.hpp"
+#include "shell/tela/contraste.hpp"
 #include "shell/tela/paineis.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "support/driver.hpp"
@@ -90,7 +95,34 @@ protected:
         EXPECT_TRUE(dentro_de(alvo(centro(painel.child(0) ? *painel.child(0) : painel)), painel))
             << quem << ": covered";
     }
-    engine::Button* botao_em(engine::GameObject& o) { return o.get<engine::Button>(); }
+    // Every row text of the panel's lists against what it is drawn on (the plain-colour
+    // images from the panel down to it, over black): 4.5:1 at least.
+    void linhas_legiveis(engine::GameObject& painel, const std::string& quem) {
+        std::vector<engine::ScrollView*> listas;
+        painel.collect_in_children(listas);
+        for (auto* l : listas) {
+            auto* conteudo = l->content.get();
+            if (!conteudo) continue;
+            std::vector<engine::Text*> textos;
+            conteudo->object().collect_in_children(textos);
+            for (auto* t : textos) {
+                if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+                std::vector<engine::GameObject*> cadeia;
+                for (auto* o = &t->object(); o; o = o->parent()) {
+                    cadeia.push_back(o);
+                    if (o == &painel) break;
+                }
+                engine::Color fundo = engine::Color::black();
+                for (auto it = cadeia.rbegin(); it != cadeia.rend(); ++it)
+                    if (auto* i = (*it)->get<engine::UiImage>(); i && !i->sprite && i->enabled())
+                        fundo = shell::sobre(i->color, fundo);
+                const float k = shell::contraste(shell::sobre(t->color, fundo), fundo);
+                EXPECT_GE(k, shell::contraste_minimo) << quem << ": \"" << t->text << "\" reads at " << k << ":1";
+                ++linhas_vistas;
+            }
+        }
+    }
+    int linhas_vistas = 0;
     std::vector<engine::GameObject*> botoes_de(engine::GameObject& raiz) {
         std::vector<engine::Button*> bs;
         raiz.collect_in_children(bs);
@@ -124,6 +156,7 @@ TEST_P(PaineisToque, EveryPanelOpensInFrontTakesThePressesAndEscapeClosesItAlone
         abridores.push_back(b);
     }
     int paineis = 0;
+    bool legenda = false;
     for (auto* abridor : abridores) {
         ASSERT_NE(abridor, nullptr);
         const std::string quem = abridor->name();
@@ -131,6 +164,11 @@ TEST_P(PaineisToque, EveryPanelOpensInFrontTakesThePressesAndEscapeClosesItAlone
         ASSERT_NE(painel, nullptr) << quem << " opened no panel";
         ++paineis;
         na_frente(*painel, *abridor, quem);
+        linhas_legiveis(*painel, quem);
+        if (painel->name() == "panelTabela" && d->find(c("panelTabela/Card/Conteudo/Legenda"))) {
+            legenda = true;
+            EXPECT_EQ(d->text(c("panelTabela/Card/Conteudo/Legenda/Vermelho/Texto")), engine::tr("Modo.Rebaixamento"));
+        }
         // Its own screens open over it, and Escape closes them one at a time.
         for (auto* dentro : botoes_de(*painel)) {
             if (!kAbremTelas.count(dentro->name())) continue;
@@ -139,11 +177,14 @@ TEST_P(PaineisToque, EveryPanelOpensInFrontTakesThePressesAndEscapeClosesItAlone
             ASSERT_NE(tela, nullptr) << sub << " opened no screen";
             ++paineis;
             na_frente(*tela, *dentro, sub);
+            linhas_legiveis(*tela, sub);
             escape_fecha(*tela, painel, sub);
         }
         escape_fecha(*painel, nullptr, quem);
     }
     EXPECT_GE(paineis, 5);
+    EXPECT_GE(linhas_vistas, 40) << "the standings and fixtures were read";
+    EXPECT_EQ(legenda, &m() == &data::Modo_Temporada()) << "the season's standings say what their colours mean";
     // With no panel open, Escape is the exit: it asks first, as the exit button does.
     d->back_key();
     d->seconds(0.6);
