@@ -3,6 +3,7 @@
 #include "engine/input.hpp"
 #include "engine/ui/build.hpp"
 #include "shell/cenas/servicos_cena.hpp"
+#include "shell/ui/aviso_rotacao.hpp"
 #include "shell/ui/botao_voltar.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/safe_area.hpp"
@@ -23,6 +24,7 @@ Quadro_Base montar_quadro(engine::Scene& cena, const Opcoes_Quadro& o) {
     q.orientacao->canvases = q.canvas;
     q.orientacao->follow = o.seguir_rotacao;
     q.objeto->add<Tecla_Voltar>();
+    criar_aviso_rotacao(cena);
     if (o.fade) {
         auto& fc = engine::ui::canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
         q.fade = &criar_fade(fc, fc);
