@@ -183,6 +183,15 @@ TEST_P(PaineisToque, EveryPanelOpensInFrontTakesThePressesAndEscapeClosesItAlone
         escape_fecha(*painel, nullptr, quem);
     }
     EXPECT_GE(paineis, 5);
+    // The saving notice shows in front of the hub while the save runs, then goes.
+    auto* salvar = d->find(c("Header/btnSalvar"));
+    tocar(*salvar);
+    d->seconds(0.5);
+    auto* salvando = d->find(c("panelSalvando"));
+    ASSERT_TRUE(salvando && salvando->active_in_hierarchy()) << "the save shows nothing";
+    EXPECT_TRUE(dentro_de(alvo(centro(*salvando->child(0))), *salvando)) << "the saving notice is behind the hub";
+    d->seconds(4.5);
+    EXPECT_FALSE(salvando->active_in_hierarchy());
     EXPECT_GE(linhas_vistas, 40) << "the standings and fixtures were read";
     EXPECT_EQ(legenda, &m() == &data::Modo_Temporada()) << "the season's standings say what their colours mean";
     // With no panel open, Escape is the exit: it asks first, as the exit button does.
