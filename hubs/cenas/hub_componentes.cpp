@@ -8,9 +8,11 @@
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/input_field.hpp"
+#include "hubs/hub/placar.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
 namespace hubs {
@@ -27,6 +29,17 @@ void ativo(engine::ui::Pair<engine::GameObject*>& p, bool a) {
 // The first `n` characters of a text.
 std::string inicio(const std::string& s, int n) { return engine::utf8_prefix(s, static_cast<std::size_t>(n)); }
 }  // namespace
+
+engine::Color Luz_Do_Estadio(bool noite) { return noite ? engine::Color::rgb8(76, 86, 132) : engine::Color::white(); }
+
+double Espera_Antes_De_Salvar(const data::Modo_Jogo& m) {
+    switch (m.competicao) {
+        case data::Competicao::Copa: return 1.0;
+        case data::Competicao::Campeonato:
+        case data::Competicao::FaseGrupos: return 2.0;
+        default: return 0.5;  // the season's save is followed by a poll of the done flag
+    }
+}
 
 // --- root ------------------------------------------------------------------------------------
 
@@ -90,7 +103,7 @@ engine::Task Header_Menu::WaitSaving(bool depois_sair) {
         if (t) t->text = engine::tr("Modo.Salvando");
     });
     panelSalvando.both([](engine::GameObject* p) { shell::mostrar_painel(p, true); });
-    co_await engine::wait_seconds(modo == &data::Modo_Copa() ? 1.0 : 0.5);
+    co_await engine::wait_seconds(Espera_Antes_De_Salvar(*modo));
     auto* card = data::MemoryCard_Load::instance();
     const bool ok = card && modo->Salvar(*card);
     if (!ok) {
@@ -174,10 +187,18 @@ void Header_Menu::Cancelar_Saida() {
 void NextGame_Hub::start() {
     jogo = Proximo_Jogo_Do_Hub(*modo);
     const bool avanca = Avanco_Ligado(*modo);
+    situacao = Situacao_Sem_Jogo(*modo);
     vistas.both([&](Vista& v) {
         if (v.panelNextGame) v.panelNextGame->set_active(false);
         if (v.clima) v.clima->set_active(false);
         if (v.btnAvancar) v.btnAvancar->set_interactable(avanca);
+        // A bye or a knockout is said on the button that simulates the round without the user.
+        if (situacao != Situacao_Usuario::Nenhuma && v.btnAvancar)
+            if (auto* t = v.btnAvancar->object().child("Text"))
+                if (auto* rotulo = t->get<shell::TextoLocalizado>()) {
+                    rotulo->chave = Rotulo_Avanco(situacao);
+                    rotulo->atualiza();
+                }
     });
     if (jogo) Preencher();
 }
@@ -198,6 +219,8 @@ void NextGame_Hub::Preencher() {
         v.txtVIS->text = j.visitante->nome_abrev;
         v.txtFase->text = j.fase;
         v.imgEstadio->sprite = estadio;
+        // The stadium pictures are daylight shots: by night they take the night sky's light.
+        v.imgEstadio->color = Luz_Do_Estadio(j.jogo.horario != 0);
         v.txtEstadio->text = j.mandante->estadio;
         if (v.imgCeu) v.imgCeu->sprite = ceu;
         // The kits change only when the user's club plays at home.
@@ -274,6 +297,12 @@ engine::Color Office_Hub::TranslateCor(int iCor) {
     return engine::Color{0, 0, 0, 0};
 }
 
+std::array<engine::Color, 3> Office_Hub::Cores_Do_Cartao(const data::Clube_Copa& c) {
+    // A two-colour club shows its colours at both ends, the middle swatch empty.
+    if (c.cor3 == 0) return {TranslateCor(c.cor1), engine::Color{0, 0, 0, 0}, TranslateCor(c.cor2)};
+    return {TranslateCor(c.cor1), TranslateCor(c.cor2), TranslateCor(c.cor3)};
+}
+
 void Office_Hub::start() {
     auto c = Registro_Do_Usuario(*modo);
     vistas.both([&](Vista& v) {
@@ -293,11 +322,11 @@ void Office_Hub::start() {
         v.imgKitFora->sprite = kf;
         v.imgEstadio->sprite = est;
         v.txtNomeClube->text = c->nome;
-        v.txtDtFundacao->text = engine::tr("Modo.Fundacao") + ": " + c->dtFundacao;
-        v.txtCidade->text = engine::tr("Modo.Cidade") + ": " + c->cidade;
+        v.txtDtFundacao->text = engine::tr("Modo.Fundacao") + " " + c->dtFundacao;
+        v.txtCidade->text = engine::tr("Modo.Cidade") + " " + c->cidade;
         v.txtNomeEstadio->text = c->estadio;
-        const int cores[3] = {c->cor1, c->cor2, c->cor3};
-        for (int i = 0; i < 3; ++i) v.imgCor[i]->color = TranslateCor(cores[i]);
+        const auto cores = Cores_Do_Cartao(*c);
+        for (int i = 0; i < 3; ++i) v.imgCor[i]->color = cores[size_t(i)];
     });
 }
 
@@ -343,8 +372,10 @@ std::vector<CalendarioMenu_Temporada::Linha> CalendarioMenu_Temporada::Jogos_Da_
         std::vector<data::Jogo_Competicao> jogos;
         if (tipo == data::Competicao::Temp_Supercopa || tipo == data::Competicao::Temp_Recopa) {
             jogos = v->Jogos();
+            auto sup = Temporada_Completa::Supercopa();
+            const std::string pais = sup && sup->supercopa ? sup->supercopa->pais_nome : std::string();
             rotulo = tipo == data::Competicao::Temp_Recopa ? inicio(engine::tr("Modo.Recopa"), 4)
-                                                           : inicio(engine::tr("Modo.Supercopa"), 3) + "-" + v->Nome();
+                                                           : inicio(engine::tr("Modo.Supercopa"), 3) + "-" + pais;
         } else {
             auto passo = data::Rodada_Por_Data(cal, campo, v->Id(), data_id);
             if (tipo == data::Competicao::Temp_FaseGrupos && passo.rodada_grupo > 0) {
@@ -371,9 +402,10 @@ std::vector<CalendarioMenu_Temporada::Linha> CalendarioMenu_Temporada::Jogos_Da_
             auto c = id_clube ? v->Clube(id_clube) : nullptr;
             return c ? c->nome_abrev : std::string("---");
         };
-        for (const auto& j : jogos)
-            out.push_back({rotulo, nome(j.mandt_id), shell::FormataValor(j.placar_mandt),
-                           shell::FormataValorFora(j.placar_visit), nome(j.vist_id)});
+        for (const auto& j : jogos) {
+            const auto p = Placar_Mostrado(j.vencedor, j.placar_mandt, j.placar_visit);
+            out.push_back({rotulo, nome(j.mandt_id), p[0], p[1], nome(j.vist_id)});
+        }
     }
     return out;
 }

@@ -17,7 +17,8 @@ namespace paleta = shell::paleta;
 using shell::LoadResources;
 
 constexpr engine::Vec2 tamanho_slot{196, 120};
-constexpr float largura_blocos = 150, altura_topo = 0.12f;  // the strip over the columns holds the name
+constexpr float largura_blocos = 150;
+constexpr float altura_titulo = 100;  // the fixed strip over the scrolling bracket holds the name
 
 engine::UiImage& figura(engine::GameObject& pai, const char* nome, const Place& lugar) {
     auto& i = engine::ui::image(pai, nome, lugar);
@@ -48,7 +49,7 @@ void dispor_colunas(Tela_Chave& t, int primeira) {
     std::sort(visiveis.begin(), visiveis.end(), [&](int a, int b) { return cols[a].ordem < cols[b].ordem; });
     const float n = float(std::max<std::size_t>(visiveis.size(), 1));
     for (int k = 0; k < int(visiveis.size()); ++k)
-        Place::fractions(k / n, 0, (k + 1) / n, 1 - altura_topo).apply(engine::rect_of(*t.fases[visiveis[k]]));
+        Place::fractions(k / n, 0, (k + 1) / n, 1).apply(engine::rect_of(*t.fases[visiveis[k]]));
 }
 
 void mostrar_escudo(engine::UiImage* i, int clube_id) {
@@ -64,8 +65,18 @@ Tela_Chave Montar_Tela_Chave(engine::GameObject& canv, const std::string& nome, 
     auto& p =
         engine::ui::image(canv, nome, Place::fill(), paleta::verde_noite);  // covers the hub and takes its presses
     t.panelCopa = &p.object();
-    auto& vp =
-        engine::ui::image(p.object(), "Rolagem", Place{{0, 0}, {1, 1}, {0, 110}, {0, 0}}, Color::rgb8(0, 0, 0, 40));
+    // The name stays in view whatever the scroll: a strip of its own over the bracket.
+    auto& topo =
+        engine::ui::image(p.object(), "Titulo", Place{{0, 1}, {1, 1}, {0, -altura_titulo}, {0, 0}}, paleta::sombra);
+    topo.raycast_target = false;
+    t.imgPais = &figura(topo.object(), "imgPais", Place{{0, 0}, {0, 1}, {16, 8}, {106, -8}});
+    t.nomeCopa = &engine::ui::text(topo.object(), "nomeCopa", Place{{0, 0}, {1, 1}, {116, 6}, {-116, -6}}, "", 56,
+                                   paleta::dourado);
+    t.nomeCopa->best_fit = true;
+    t.nomeCopa->raycast_target = false;
+    t.img_Trofeu = &figura(topo.object(), "img_Trofeu", Place{{1, 0}, {1, 1}, {-106, 6}, {-16, -6}});
+    auto& vp = engine::ui::image(p.object(), "Rolagem", Place{{0, 0}, {1, 1}, {0, 110}, {0, -altura_titulo}},
+                                 Color::rgb8(0, 0, 0, 40));
     vp.object().add<engine::RectMask>();
     auto& sv = vp.object().add<engine::ScrollView>();
     sv.horizontal = true;
@@ -74,12 +85,6 @@ Tela_Chave Montar_Tela_Chave(engine::GameObject& canv, const std::string& nome, 
     sv.content.reset(&engine::rect_of(back));
     t.rolagem = &sv;
     t.back = &engine::rect_of(back);
-
-    auto& topo = engine::ui::node(back, "Topo", Place::fractions(0, 1 - altura_topo, 1, 1));
-    t.imgPais = &figura(topo, "imgPais", Place::fractions(0.02f, 0.15f, 0.1f, 0.85f));
-    t.nomeCopa =
-        &engine::ui::text(topo, "nomeCopa", Place::fractions(0.12f, 0.1f, 0.88f, 0.9f), "", 60, paleta::dourado);
-    t.nomeCopa->raycast_target = false;
 
     const float meio = float(layout.colunas.size() - 1) / 2;
     for (int c = 0; c < int(layout.colunas.size()); ++c) {
@@ -131,6 +136,10 @@ void Preencher_Tela_Chave(Tela_Chave& t, const Chaveamento& c) {
     t.imgPais->sprite = c.pais_id ? LoadResources::Pais(c.pais_id) : nullptr;
     t.imgPais->set_enabled(c.pais_id != 0);
     t.imgTrofeuCopa->sprite = LoadResources::Trofeu(c.trofeu);
+    // A national cup shows its trophy beside its name too; the continental bracket under the final only.
+    const bool nacional = t.layout == &Layout_Nacional();
+    t.img_Trofeu->sprite = nacional ? t.imgTrofeuCopa->sprite : nullptr;
+    t.img_Trofeu->set_enabled(nacional && t.img_Trofeu->sprite != nullptr);
     // Slots no game reaches stay as placeholders.
     for (auto& s : t.confrontos) {
         for (auto* b : {&s.mandante, &s.visitante}) {

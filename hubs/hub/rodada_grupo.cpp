@@ -1,6 +1,7 @@
 #include "hubs/hub/rodada_grupo.hpp"
 
 #include "engine/localization.hpp"
+#include "hubs/hub/placar.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/contraste.hpp"
@@ -42,8 +43,8 @@ Rodada_Grupo Rodada_Do_Grupo(const data::Grupo_Completo& g, int rodada_id) {
     for (const auto& j : g.jogos) {
         if (!j || j->rodada_id != rodada_id) continue;
         Linha_Rodada l;
-        l.textos = {nome(g, j->mandt_id), shell::FormataValor(j->placar_mandt), "X",
-                    shell::FormataValorFora(j->placar_visit), nome(g, j->vist_id)};
+        const auto pl = Placar_Mostrado(j->vencedor, j->placar_mandt, j->placar_visit);
+        l.textos = {nome(g, j->mandt_id), pl[0], "X", pl[1], nome(g, j->vist_id)};
         const auto cinza = paleta::linha_comum;
         const bool casa = j->vencedor == data::Vencedor_Jogo::mandante,
                    fora = j->vencedor == data::Vencedor_Jogo::visitante;

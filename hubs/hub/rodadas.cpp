@@ -4,6 +4,7 @@
 #include "data/competicao/vista_competicao.hpp"
 #include "engine/localization.hpp"
 #include "hubs/hub/paineis_hub.hpp"
+#include "hubs/hub/placar.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/contraste.hpp"
@@ -110,8 +111,8 @@ Rodada_Painel Rodada_Do_Painel(const data::Modo_Jogo& modo, int lista, int rodad
     for (const auto& j : l.v->Jogos()) {
         if (j.rodada_id != rodada || (l.grupo && j.grupo_id != l.grupo->grupo->grupo_id)) continue;
         Linha_Rodada r;
-        r.textos = {abrev(j.mandt_id), shell::FormataValor(j.placar_mandt), "X",
-                    shell::FormataValorFora(j.placar_visit), abrev(j.vist_id)};
+        const auto pl = Placar_Mostrado(j.vencedor, j.placar_mandt, j.placar_visit);
+        r.textos = {abrev(j.mandt_id), pl[0], "X", pl[1], abrev(j.vist_id)};
         const bool casa_usuario = usuario != 0 && j.mandt_id == usuario;
         r.cores = {casa_usuario ? cor_usuario : cinza, placar(j.vencedor == V::mandante, j.vencedor == V::visitante),
                    cinza, placar(j.vencedor == V::visitante, j.vencedor == V::mandante),

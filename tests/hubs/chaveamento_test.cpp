@@ -323,8 +323,9 @@ TEST(RodadaGrupo, OneFillWithColoursFormatsAndWrap) {
     EXPECT_EQ(r1.linhas[1].cores[3], paleta::linha_comum);
     const auto r2 = hubs::Rodada_Do_Grupo(g, 2);
     ASSERT_EQ(r2.linhas.size(), 1u);
-    EXPECT_EQ(r2.linhas[0].textos[1], " 0") << "an unplayed game: the home 0 after a blank";
-    EXPECT_EQ(r2.linhas[0].textos[3], "0 ") << "the away 0 before one, on every fill";
+    EXPECT_EQ(r2.linhas[0].textos[1], "") << "an unplayed game shows no score, unlike a played 0-0";
+    EXPECT_EQ(r2.linhas[0].textos[3], "");
+    EXPECT_EQ(r2.linhas[0].textos[2], "X");
     EXPECT_EQ(r2.linhas[0].cores[4], u);
     EXPECT_EQ(hubs::Rodada_Anterior(g, 1), 6);
     EXPECT_EQ(hubs::Rodada_Seguinte(g, 6), 1);
@@ -421,8 +422,10 @@ void jogar_ate_o_fim(const data::Modo_Jogo& m) {
     FAIL() << "the competition never ended";
 }
 
-TEST_P(ChaveamentoCena, AfterTheFinalTheCrownAndEveryScoreShow) {
-    if (&m() != &data::Modo_Copa() && &m() != &data::Modo_FaseGrupos()) return;
+// The two modes with a knockout bracket of their own.
+class ChaveamentoMataMata : public ChaveamentoCena {};
+
+TEST_P(ChaveamentoMataMata, AfterTheFinalTheCrownAndEveryScoreShow) {
     penalti::testing::montar_hub(m());
     jogar_ate_o_fim(m());
     const int campeao = data::Abrir_Competicao(m().competicao)->Campeao_ID();
@@ -436,6 +439,16 @@ TEST_P(ChaveamentoCena, AfterTheFinalTheCrownAndEveryScoreShow) {
     EXPECT_TRUE(t.imgCoroa->enabled());
     EXPECT_TRUE(t.imgCampeao->enabled());
     EXPECT_EQ(t.imgCampeao->sprite, shell::LoadResources::Emblema(campeao)) << "the champion's crest";
+    // The name stands in a strip of its own, out of the scrolled content, so it reads whole at
+    // every scroll; the cup's second trophy beside it, the group stage's under the final only.
+    for (auto* o = t.nomeCopa->object().parent(); o; o = o->parent()) EXPECT_NE(&engine::rect_of(*o), t.back);
+    EXPECT_TRUE(t.nomeCopa->best_fit);
+    const bool copa = &m() == &data::Modo_Copa();
+    EXPECT_EQ(t.img_Trofeu->enabled(), copa);
+    if (copa) {
+        EXPECT_EQ(t.img_Trofeu->sprite, t.imgTrofeuCopa->sprite);
+    }
+    for (auto* o = t.img_Trofeu->object().parent(); o; o = o->parent()) EXPECT_NE(&engine::rect_of(*o), t.back);
     const auto& jogos = k->chaveamento.confrontos;
     ASSERT_EQ(int(jogos.size()), &m() == &data::Modo_Copa() ? int(data::Copa_Completa::jogos.size()) : 15);
     for (std::size_t i = 0; i < jogos.size(); ++i) {
@@ -448,8 +461,10 @@ TEST_P(ChaveamentoCena, AfterTheFinalTheCrownAndEveryScoreShow) {
     foto("bracket_final");
 }
 
-TEST_P(ChaveamentoCena, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
-    if (&m() != &data::Modo_Temporada()) return;
+// The season hub's continental and cup panels.
+class ChaveamentoTemporada : public ChaveamentoCena {};
+
+TEST_P(ChaveamentoTemporada, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
     abrir();
     auto* k = engine::app().find_object_of_type<hubs::FaseGrupos_Temporada>();
     ASSERT_NE(k, nullptr);
@@ -515,8 +530,7 @@ TEST_P(ChaveamentoCena, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
     EXPECT_EQ(k->fg_id, primeira);
 }
 
-TEST_P(ChaveamentoCena, AClubInTheKnockoutsOnlyOpensOnItsCompetitionAndGroupA) {
-    if (&m() != &data::Modo_Temporada()) return;
+TEST_P(ChaveamentoTemporada, AClubInTheKnockoutsOnlyOpensOnItsCompetitionAndGroupA) {
     penalti::testing::montar_hub(m());
     // The user's club came into the Sudamericana's playoffs: that header is marked, no group.
     for (const auto& fg : data::Temporada_Completa::faseGrupos) {
@@ -537,8 +551,7 @@ TEST_P(ChaveamentoCena, AClubInTheKnockoutsOnlyOpensOnItsCompetitionAndGroupA) {
     EXPECT_EQ(d->text(c("panelRodada/Card/Conteudo/txtGrupoRodada")), shell::LocalizationManager::LocalizeGrupo(1));
 }
 
-TEST_P(ChaveamentoCena, SeasonCupRankingsReadTheCupsQueries) {
-    if (&m() != &data::Modo_Temporada()) return;
+TEST_P(ChaveamentoTemporada, SeasonCupRankingsReadTheCupsQueries) {
     penalti::testing::montar_hub(m());
     auto v = data::Abrir_Competicao(data::Competicao::Temp_Copa);
     const auto j = v->Jogos().front();
@@ -567,8 +580,8 @@ TEST_P(ChaveamentoCena, SeasonCupRankingsReadTheCupsQueries) {
 }
 
 // The season's panels in Spanish, for the gallery.
-TEST_P(ChaveamentoCena, SpanishGallery) {
-    if (&m() != &data::Modo_Temporada() || !std::getenv("PENALTI_SCREENSHOTS")) return;
+TEST_P(ChaveamentoTemporada, SpanishGallery) {
+    if (!std::getenv("PENALTI_SCREENSHOTS")) GTEST_SKIP() << "gallery pictures only with PENALTI_SCREENSHOTS set";
     engine::localization().set_language("Spanish");
     abrir();
     foto("root_es");
@@ -590,5 +603,12 @@ INSTANTIATE_TEST_SUITE_P(Modos, ChaveamentoCena,
                          [](const auto& i) {
                              return std::string(i.param.modo->menu) + (i.param.retrato ? "_Retrato" : "_Paisagem");
                          });
+INSTANTIATE_TEST_SUITE_P(Modos, ChaveamentoMataMata,
+                         ::testing::Values(Caso{&data::Modo_Copa(), true}, Caso{&data::Modo_FaseGrupos(), true},
+                                           Caso{&data::Modo_Copa(), false}, Caso{&data::Modo_FaseGrupos(), false}),
+                         penalti::testing::Nome_Caso_Hub);
+INSTANTIATE_TEST_SUITE_P(Modos, ChaveamentoTemporada,
+                         ::testing::Values(Caso{&data::Modo_Temporada(), true}, Caso{&data::Modo_Temporada(), false}),
+                         penalti::testing::Nome_Caso_Hub);
 
 }  // namespace

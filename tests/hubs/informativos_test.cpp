@@ -1,6 +1,8 @@
 // The hubs' news, champion, statistics, results and rounds panels: what they show, over
 // hand-made containers and over competitions the real builders make.
+#include <cctype>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "data/competicao/calendario.hpp"
 #include "data/competicao/temporada.hpp"
@@ -14,6 +16,7 @@
 #include "hubs/hub/rodadas.hpp"
 #include "hubs/montar_hub.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
+#include "shell/localization_manager.hpp"
 #include "shell/tela/contraste.hpp"
 #include "shell/tela/paleta.hpp"
 #include "support/competicoes_teste.hpp"
@@ -136,13 +139,13 @@ TEST(Noticias, EachTemplateJoinsItsKeysAndNamesInOrder) {
         {Conjunto_Noticia::Rodada, 0, "[News.Pelo] C [News.OConfronto] Casa x Fora [News.Promete]"},
         {Conjunto_Noticia::Rodada, 1, "[News.Rodada] R: Casa [News.E] Fora [News.SeEnfrentam]"},
         {Conjunto_Noticia::Rodada, 2, "[News.Rodada] R [News.PegandoFogo] Casa x Fora [News.VemAi]"},
-        {Conjunto_Noticia::Rodada, 3, "[News.Rodada] R [News.VemComo] Casa [News.E] Fora\""},
+        {Conjunto_Noticia::Rodada, 3, "[News.Rodada] R [News.VemComo] \"Casa [News.E] Fora\""},
         {Conjunto_Noticia::Rodada, 4, "\"Est [News.RecebeConfronto] Casa [News.E] Fora [News.pelo] C!\""},
         {Conjunto_Noticia::Fase, 0, "[News.Pela] C [News.OConfronto] Casa x Fora [News.Promete]"},
-        {Conjunto_Noticia::Fase, 1, "\"R: Casa [News.E] Fora [News.SeEnfrentam]"},
-        {Conjunto_Noticia::Fase, 2, "\"R [News.PegandoFogo] Casa x Fora [News.VemAi]"},
-        {Conjunto_Noticia::Fase, 3, "\"R [News.VemComo] Casa [News.E] Fora\""},
-        {Conjunto_Noticia::Fase, 4, "\"Est [News.RecebeConfronto] Casa e Fora [News.pela] C!\""},
+        {Conjunto_Noticia::Fase, 1, "\"R: Casa [News.E] Fora [News.SeEnfrentam]\""},
+        {Conjunto_Noticia::Fase, 2, "\"R [News.PegandoFogo] Casa x Fora [News.VemAi]\""},
+        {Conjunto_Noticia::Fase, 3, "R [News.VemComo] \"Casa [News.E] Fora\""},
+        {Conjunto_Noticia::Fase, 4, "\"Est [News.RecebeConfronto] Casa [News.E] Fora [News.pela] C!\""},
     };
     for (const auto& c : casos) {
         m.conjunto = c.s;
@@ -166,13 +169,70 @@ TEST(Noticias, TitleAndDayOffHeadlines) {
         {Formato_Titulo::Liga, 0, "\"Camp [News.LevantaTacaDo] Liga!!!\""},
         {Formato_Titulo::Copa, 1, "\"Camp [News.CampeaoDa] Liga!!!\""},
         {Formato_Titulo::Copa, 0, "\"Camp [News.LevantaTacaDa] Liga!!!\""},
-        {Formato_Titulo::Nome_Antes, 1, "\"Liga: Camp [News.ECampeao]"},
-        {Formato_Titulo::Nome_Antes, 0, "\"Liga: Camp [News.LevantaTaca]"},
+        {Formato_Titulo::Nome_Antes, 1, "\"Liga: Camp [News.ECampeao]\""},
+        {Formato_Titulo::Nome_Antes, 0, "\"Liga: Camp [News.LevantaTaca]\""},
     };
     for (const auto& c : casos) EXPECT_EQ(forma(hubs::Noticia_Campeao(c.f, c.sorteio, "Liga", "Camp")), c.esperado);
     EXPECT_EQ(forma(hubs::Noticia_Folga(0, "X")), "[News.DayOff] X\"");
     EXPECT_EQ(forma(hubs::Noticia_Folga(1, "X")), "[News.NadaMelhor] X\"");
     EXPECT_EQ(forma(hubs::Noticia_Folga(2, "X")), "[News.O] X [News.Aguarda]");
+}
+
+// Every headline as a player reads it in each language: quotes that open close again and
+// hug their words, and no Portuguese word left in the English or Spanish ones.
+TEST(Noticias, HeadlinesReadInTheirOwnLanguageWithBalancedQuotes) {
+    static const std::set<std::string> portuguesas = {"e",      "o",       "pelo", "pela",      "confronto", "rodada",
+                                                      "vem",    "aí",      "com",  "recebe",    "é",         "campeão",
+                                                      "taça",   "do",      "da",   "dia",       "folga",     "um",
+                                                      "melhor", "aguarda", "jogo", "enfrentam", "pegando",   "fogo"};
+    Manchete m;
+    m.competicao = "COMP";
+    m.periodo = "PER";
+    m.mandante = "CASA";
+    m.visitante = "FORA";
+    m.estadio = "EST";
+    std::vector<hubs::Pecas_Noticia> modelos;
+    for (auto conjunto : {Conjunto_Noticia::Rodada, Conjunto_Noticia::Fase})
+        for (int t = 0; t < 5; ++t) {
+            m.conjunto = conjunto;
+            modelos.push_back(hubs::Modelo_Noticia(m, t));
+        }
+    for (auto f : {Formato_Titulo::Liga, Formato_Titulo::Copa, Formato_Titulo::Nome_Antes})
+        for (int sorteio : {0, 1}) modelos.push_back(hubs::Noticia_Campeao(f, sorteio, "COMP", "CASA"));
+    for (int sorteio : {0, 1, 2}) modelos.push_back(hubs::Noticia_Folga(sorteio, "CASA"));
+
+    for (const char* lingua : {"Portuguese", "English", "Spanish"}) {
+        engine::localization().set_language(lingua);
+        for (const auto& pecas : modelos) {
+            const std::string s = hubs::Juntar(pecas);
+            std::vector<std::size_t> aspas;
+            for (std::size_t i = 0; i < s.size(); ++i)
+                if (s[i] == '"') aspas.push_back(i);
+            ASSERT_EQ(aspas.size() % 2, 0u) << lingua << ": " << s;
+            for (std::size_t q = 0; q < aspas.size(); ++q) {
+                const std::size_t i = aspas[q];
+                if (q % 2 == 0) {
+                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] != ' ')
+                        << lingua << ": an opening quote before a blank: " << s;
+                } else {
+                    EXPECT_TRUE(i > 0 && s[i - 1] != ' ') << lingua << ": a closing quote after a blank: " << s;
+                }
+            }
+            if (std::string(lingua) == "Portuguese") continue;
+            std::string palavra;
+            auto conferir = [&] {
+                for (auto& ch : palavra) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+                EXPECT_FALSE(portuguesas.count(palavra)) << lingua << ": \"" << palavra << "\" in " << s;
+                palavra.clear();
+            };
+            for (char ch : s) {
+                if (ch == ' ' || ch == '"' || ch == '!' || ch == ':' || ch == '.' || ch == ',') conferir();
+                else palavra += ch;
+            }
+            conferir();
+        }
+    }
+    engine::localization().set_language("Portuguese");
 }
 
 TEST(Noticias, TheCycleReturnsToTheTitleOrTheFirstGame) {
@@ -393,7 +453,7 @@ TEST(Resultados, CupShowsThePhaseBeforeAndTheFinalOncePlayed) {
     EXPECT_EQ(r.jogos[0].rotulo, "") << "the cup ticker has no label line";
 }
 
-TEST(Resultados, GroupStageNeverShowsAnUnplayedKnockoutGame) {
+TEST(Resultados, GroupStageLabelsFollowTheStageAndUnplayedPairingsShowNoScore) {
     montar_hub(data::Modo_FaseGrupos());
     auto v = data::Abrir_Competicao(data::Competicao::FaseGrupos);
     EXPECT_TRUE(hubs::Resultados_Do_Hub(data::Modo_FaseGrupos()).jogos.empty());
@@ -404,14 +464,19 @@ TEST(Resultados, GroupStageNeverShowsAnUnplayedKnockoutGame) {
     ASSERT_EQ(r.jogos.size(), 16u);
     EXPECT_EQ(r.jogos[0].rotulo.front(), '(');
     EXPECT_EQ(r.saida, 0.5);
-    // Every group game played and the round of 16 drawn but not played: still the last group round.
+    // Every group game played and the round of 16 drawn but not played: the eight pairings
+    // under the phase's name, no group label and no score that reads like a played 0-0.
     for (const auto& j : v->Jogos())
         if (j.grupo_id) v->Escrever_Resultado(j.jogo_id, 3, 2, V::mandante);
     auto& jogos = data::FaseGrupos_Completo::jogos;
     for (int i = 96; i < 104; ++i) jogos[size_t(i)]->mandt_id = 100 + i, jogos[size_t(i)]->vist_id = 200 + i;
     r = hubs::Resultados_Do_Hub(data::Modo_FaseGrupos());
-    ASSERT_FALSE(r.jogos.empty());
-    for (const auto& x : r.jogos) EXPECT_LE(x.jogo_id, 96);
+    EXPECT_EQ(ids(r.jogos), (std::vector<int>{97, 98, 99, 100, 101, 102, 103, 104}));
+    for (const auto& x : r.jogos) {
+        EXPECT_EQ(x.rotulo, shell::LocalizationManager::LocalizeFase(v->Nome_Periodo(2)));
+        EXPECT_FALSE(x.decidido);
+        EXPECT_EQ(hubs::Texto_Resultado(x), x.rotulo + "\n" + x.mandante + " X " + x.visitante);
+    }
     // Two round-of-16 games played: only those two.
     v->Escrever_Resultado(97, 5, 4, V::mandante);
     v->Escrever_Resultado(98, 1, 4, V::visitante);
@@ -458,11 +523,15 @@ TEST(Rodadas, ScoresGreenAndRedAndTheUsersClubInItsColour) {
     EXPECT_EQ(p.linhas[0].textos, (std::array<std::string, 5>{"A1", " 3", "X", "1 ", "A2"}));
     EXPECT_EQ(p.linhas[0].cores, (std::array<engine::Color, 5>{u, verde, g, vermelho, g}));
     EXPECT_EQ(p.linhas[1].cores, (std::array<engine::Color, 5>{g, g, g, g, g}));
-    // Round 3: the user away at club 4, an open game in grey, scores of 10 without padding.
-    jl(5).placar_mandt = 10;
+    // Round 3: the user away at club 4, an open game in grey with no score yet (not a 0-0).
+    p = hubs::Rodada_Do_Painel(data::Modo_Campeonato(), 0, 3);
+    EXPECT_EQ(p.linhas[0].textos, (std::array<std::string, 5>{p.linhas[0].textos[0], "", "X", "", "A1"}));
+    EXPECT_EQ(p.linhas[0].cores, (std::array<engine::Color, 5>{g, g, g, g, u}));
+    // Once played, a score of 10 without padding.
+    decidir(jl(5), 10, 2);
     p = hubs::Rodada_Do_Painel(data::Modo_Campeonato(), 0, 3);
     EXPECT_EQ(p.linhas[0].textos[1], "10");
-    EXPECT_EQ(p.linhas[0].cores, (std::array<engine::Color, 5>{g, g, g, g, u}));
+    EXPECT_EQ(p.linhas[0].textos[3], "2 ");
     EXPECT_EQ(p.rotulo, engine::tr("Modo.Rodada") + " 3");
 }
 
