@@ -109,6 +109,9 @@ public:
     virtual void AtivaGrupo(bool ataque) { (void)ataque; }  // show the attack or the defence group
     virtual void DesativaGrupos() {}                         // hide both groups
     virtual void Zera_Efeito() {}                            // the spin icons back to no spin
+    // A keeper who comes on against the user's kick taunts by himself; where another
+    // phone decides the figures, only its keeper does.
+    virtual bool ProvocaNaEntrada() const { return statusBatendo; }
 
     // --- Shared steps of a turn -------------------------------------------------------
     Bola_Amistoso* Bola() const;
@@ -123,9 +126,9 @@ public:
     void MostraNext(bool on);
     void LigarRedes();      // this turn's ball is the one sphere the net cloths feel
     void AnimaChute();      // the kick button: one run-up per turn, while the user kicks
-    void AutomaticGK();     // the dive buttons are usable while it is off and no dive was made
+    virtual void AutomaticGK();  // the dive buttons are usable while it is off and no dive was made
     void PreparaDefesa();   // the keeper stops taunting and stands, unless he dived
-    void ProvocaGK();       // the keeper's next taunt
+    virtual void ProvocaGK();    // the keeper's next taunt
     void AtivaAlvo();       // shows or hides the target's picture
     void AtivaLuva();       // shows or hides the glove's picture
     // The moment of the strike, for a keeper watching the run-up: a burst where the foot
