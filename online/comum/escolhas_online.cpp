@@ -89,7 +89,8 @@ Args Mensagem_Escalacao(const Escalacao_Online& e) {
     }
     Args a{codigos};
     for (int i = 0; i < vagas; ++i)
-        a.push_back(int32_t(i < int(e.jogadores.size()) && e.jogadores[size_t(i)] ? e.jogadores[size_t(i)]->jogador_id : 0));
+        a.push_back(
+            int32_t(i < int(e.jogadores.size()) && e.jogadores[size_t(i)] ? e.jogadores[size_t(i)]->jogador_id : 0));
     return a;
 }
 
@@ -99,6 +100,9 @@ std::string Ler_Escalacao(const Args& args, const data::Clube_Copa& clube, Escal
     if (!codigos || codigos->size() != size_t(vagas)) return "a line-up needs eleven position codes";
     for (char c : *codigos)
         if (!codigo_conhecido(c)) return "unknown position code '" + std::string(1, c) + "'";
+    // The first slot is the one the match puts in goal: one keeper, there.
+    if ((*codigos)[0] != 'G' || std::count(codigos->begin(), codigos->end(), 'G') != 1)
+        return "a line-up has one keeper, in its first slot";
     Escalacao_Online e;
     std::set<int> vistos;
     for (int i = 0; i < vagas; ++i) {

@@ -18,7 +18,9 @@ void Saida_Online::mostrar(engine::GameObject* Paineis_Saida::*p, bool sim) {
     }
 }
 
-void Saida_Online::MostrarAguarda(bool sim) { mostrar(&Paineis_Saida::pAguardaAdversario, sim && !saindo && !adversarioSaiu); }
+void Saida_Online::MostrarAguarda(bool sim) {
+    mostrar(&Paineis_Saida::pAguardaAdversario, sim && !saindo && !adversarioSaiu);
+}
 
 bool Saida_Online::Aguardando() const {
     auto* o = paineis.shown().pAguardaAdversario;
@@ -64,7 +66,9 @@ void Saida_Online::PlayerLeft() {
 
 void Saida_Online::on_player_left(const std::string&) { PlayerLeft(); }
 
-void Saida_Online::on_left_room() { PlayerLeft(); }
+// This phone is out of its room (it left, or the relay removed it): the phone that
+// leaves is never credited; only the one left behind hears the other leave.
+void Saida_Online::on_left_room() { Voltar("this phone is no longer in its room"); }
 
 void Saida_Online::on_disconnected(engine::net::Cause cause) {
     engine::log::line(std::string("Online: the connection ended (") + engine::net::cause_name(cause) +
@@ -96,19 +100,23 @@ Paineis_Saida Saida_Online::montar(engine::GameObject& canv, bool retrato, Saida
         b.add_listener(std::move(f));
     };
     auto aguarda = shell::painel(canv, "pAguardaAdversario", "Multiplayer.Aguardando", {tam.x, tam.y * 0.7f});
-    shell::rotulo(*aguarda.conteudo, "Texto", Place::fill(), "Multiplayer.AguardandoTexto", 42, paleta::cinza).wrap = true;
+    shell::rotulo(*aguarda.conteudo, "Texto", Place::fill(), "Multiplayer.AguardandoTexto", 42, paleta::cinza).wrap =
+        true;
     p.pAguardaAdversario = aguarda.raiz;
 
     auto adv = shell::painel(canv, "pAdvExit", "Multiplayer.AdversarioSaiu", tam);
     texto(*adv.conteudo, "Multiplayer.AdversarioSaiuTexto");
-    botao(*adv.conteudo, "Btn_OK", 0.25f, 0.75f, "Multiplayer.OK", [g] { g->Out_Multiplayer(); }, paleta::botao);
+    botao(
+        *adv.conteudo, "Btn_OK", 0.25f, 0.75f, "Multiplayer.OK", [g] { g->Out_Multiplayer(); }, paleta::botao);
     p.pAdvExit = adv.raiz;
 
     auto sair = shell::painel(canv, "pExit", "Multiplayer.Abandonar", tam);
     texto(*sair.conteudo, "Multiplayer.AbandonarTexto");
-    botao(*sair.conteudo, "Btn_Nao", 0.05f, 0.48f, "Multiplayer.Continuar", [g] { g->CancelExit(); }, paleta::botao);
-    botao(*sair.conteudo, "Btn_Sim", 0.52f, 0.95f, "Multiplayer.Sair", [g] { g->Out_Multiplayer(); },
-          paleta::botao_escuro);
+    botao(
+        *sair.conteudo, "Btn_Nao", 0.05f, 0.48f, "Multiplayer.Continuar", [g] { g->CancelExit(); }, paleta::botao);
+    botao(
+        *sair.conteudo, "Btn_Sim", 0.52f, 0.95f, "Multiplayer.Sair", [g] { g->Out_Multiplayer(); },
+        paleta::botao_escuro);
     p.pExit = sair.raiz;
 
     auto desc = shell::painel(canv, "pDisconnect", "Multiplayer.Desconectando", {tam.x, tam.y * 0.5f});

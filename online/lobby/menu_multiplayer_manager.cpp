@@ -74,7 +74,11 @@ engine::Task MenuMultiplayer_Manager::WaitInFail() {
 void MenuMultiplayer_Manager::InLogin() {
     auto& gs = engine::GamesService::of(object().engine());
     std::string nome;
-    if (gs.signed_in()) {
+    // The nickname typed earlier in this session stays: back from a match it is still the user's.
+    auto* net = engine::net::NetClient::find(object().engine());
+    if (net && net->nickname_chosen()) {
+        nome = net->nickname();
+    } else if (gs.signed_in()) {
         nome = engine::net::clean_nickname(gs.user_name());
         engine::log::line("Games service user: " + nome);
     } else {

@@ -10,6 +10,7 @@
 #include "data/dados_jogo.hpp"
 #include "engine/net/net_client.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/input_field.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/partida_padrao.hpp"
@@ -217,6 +218,13 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     ASSERT_TRUE(ate([&] { return guest->scene() == online::cena_lobby; }, 10));
     EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
     EXPECT_EQ(ui(*host) == nullptr, true);
+    // Back in the lobby each phone's nickname is still the one typed before the match.
+    for (auto [d, apelido] : {std::pair{host.get(), "Ana"}, std::pair{guest.get(), "Bia"}}) {
+        ASSERT_TRUE(ate([&] { return aberto(*d, "Inicio", C); }, 5));
+        ASSERT_TRUE(d->press(C + "Inicio/Btn_Conectar"));
+        ASSERT_TRUE(ate([&] { return aberto(*d, "Painel_Login", C); }, 10));
+        EXPECT_EQ(d->find(C + "Painel_Login/Card/Conteudo/Ipt_Nome")->get<engine::InputField>()->text(), apelido);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -248,7 +256,8 @@ struct MesaPartida {
         ASSERT_TRUE(NetClient::of(d->engine()).load_scene(d->engine().scenes().index_of(Gameplay)));
         ASSERT_TRUE(relay.pump([&] { return d->scene() == Gameplay && raw->count<SceneLoad>() > antes; }));
         seguir();
-        chamar(online::vistas::partida, "StartVis", {std::string("Raw")});
+        // A nickname the relay would refuse: control characters, far past sixteen characters.
+        chamar(online::vistas::partida, "StartVis", {std::string("\x1b[31mRaw\x07 ") + std::string(50, 'x')});
     }
     void seguir() {
         passo = raw->last<SceneLoad>()->step;
@@ -304,6 +313,10 @@ TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestR
     auto* g = gm(*m.d);
     auto* u = ui(*m.d);
     ASSERT_TRUE(m.ate([&] { return u->startIntro; }, 5)) << "the raw guest's start never opened the intro";
+    for (auto& t : u->tela) {
+        ASSERT_TRUE(t.nickVisFim);
+        EXPECT_EQ(t.nickVisFim->text, "[31mRaw xxxxxxxx") << "the guest's nickname skipped the nickname rule";
+    }
 
     // Before the toss: the host's calls, a second start, wrong types, choices out of phase.
     injetar(
@@ -674,7 +687,7 @@ TEST_F(PartidaOnline, TheHostsWordEndsEachTurnsFiguresAndALostOneNeverLeavesTwo)
 // Leaving and losing the connection
 
 TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneNeverHangs) {
-    enum class Quem { GuestSai, GuestMorto, HostMorto, Relay };
+    enum class Quem { GuestSai, GuestDeixaSala, HostDeixaSala, GuestMorto, HostMorto, Relay };
     enum class Quando { Intro, Chutando, Defendendo };
     struct Caso {
         const char* what;
@@ -683,6 +696,9 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
     } casos[] = {
         {"the guest leaves in the intro", Quem::GuestSai, Quando::Intro},
         {"the guest leaves while kicking", Quem::GuestSai, Quando::Chutando},
+        // Out of the room without leaving the relay: the leaver is never credited.
+        {"the guest leaves its room while kicking", Quem::GuestDeixaSala, Quando::Chutando},
+        {"the host leaves its room while keeping", Quem::HostDeixaSala, Quando::Defendendo},
         {"the guest is killed while keeping", Quem::GuestMorto, Quando::Defendendo},
         {"the guest is killed while kicking", Quem::GuestMorto, Quando::Chutando},
         {"the host is killed while keeping", Quem::HostMorto, Quando::Defendendo},
@@ -701,7 +717,7 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
             s.toss();
             if (::testing::Test::HasFatalFailure()) return;
             // Play kicks until the phone that goes has the role of the case.
-            bool sai_host = c.quem == Quem::HostMorto || c.quem == Quem::Relay;
+            bool sai_host = c.quem == Quem::HostMorto || c.quem == Quem::HostDeixaSala || c.quem == Quem::Relay;
             for (int k = 0; k < 4; ++k) {
                 ASSERT_TRUE(s.apito());
                 bool kicking = &s.batedor() == (sai_host ? s.host.get() : s.guest.get());
@@ -719,7 +735,7 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
             EXPECT_EQ(s.guest->engine().time().time_scale, 1.f);
             continue;
         }
-        bool sai_host = c.quem == Quem::HostMorto;
+        bool sai_host = c.quem == Quem::HostMorto || c.quem == Quem::HostDeixaSala;
         auto& fica = sai_host ? s.guest : s.host;
         auto& sai = sai_host ? s.host : s.guest;
         int turnos = gm(*s.host)->turnos_iniciados();
@@ -728,6 +744,20 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
             ASSERT_TRUE(aberto(*sai, "pExit", s.C));
             ASSERT_TRUE(sai->press(s.C + "pExit/Card/Conteudo/Btn_Sim"));
             ASSERT_TRUE(s.relay.pump([&] { return sai->scene() == online::cena_lobby; }, 10));
+        } else if (c.quem == Quem::GuestDeixaSala || c.quem == Quem::HostDeixaSala) {
+            NetClient::of(sai->engine()).leave_room();
+            int creditos = 0;
+            bool painel = false;
+            ASSERT_TRUE(s.relay.pump(
+                [&] {
+                    if (auto* u = ui(*sai)) creditos = std::max(creditos, u->vitoriasCreditadas);
+                    painel = painel || aberto(*sai, "pAdvExit", s.C);
+                    return sai->scene() == online::cena_lobby;
+                },
+                10))
+                << "the phone out of its room stayed in the match";
+            EXPECT_EQ(creditos, 0) << "the phone that left was credited";
+            EXPECT_FALSE(painel) << "the phone that left was told its opponent left";
         } else {
             // The process is gone without a word; the relay hears the silence. The phone that
             // stays keeps its connection but its game clock is held meanwhile, so its match
