@@ -1,5 +1,7 @@
 #include "online/comum/saida_online.hpp"
 
+#include <map>
+
 #include "data/dados_jogo.hpp"
 #include "engine/log.hpp"
 #include "online/protocolo/cliente_online.hpp"
@@ -70,9 +72,28 @@ void Saida_Online::on_player_left(const std::string&) { PlayerLeft(); }
 // leaves is never credited; only the one left behind hears the other leave.
 void Saida_Online::on_left_room() { Voltar("this phone is no longer in its room"); }
 
+namespace {
+std::map<engine::Engine*, engine::net::Cause>& motivos() {
+    static std::map<engine::Engine*, engine::net::Cause> m;
+    return m;
+}
+}  // namespace
+
+void Guardar_Motivo_Volta(engine::Engine& e, engine::net::Cause causa) { motivos()[&e] = causa; }
+
+std::optional<engine::net::Cause> Tomar_Motivo_Volta(engine::Engine& e) {
+    auto it = motivos().find(&e);
+    if (it == motivos().end()) return std::nullopt;
+    auto c = it->second;
+    motivos().erase(it);
+    return c;
+}
+
 void Saida_Online::on_disconnected(engine::net::Cause cause) {
     engine::log::line(std::string("Online: the connection ended (") + engine::net::cause_name(cause) +
                       "); back to the lobby");
+    // The user's own leaving needs no word; any other end is told in the lobby.
+    if (!saindo && cause != engine::net::Cause::ClientLeft) Guardar_Motivo_Volta(object().engine(), cause);
     if (parar) parar();
     start_coroutine(WaitOutMultiplayer());
 }
@@ -83,6 +104,7 @@ engine::Task Saida_Online::WaitOutMultiplayer() {
     shell::FadeOut_Cena();
     co_await engine::wait_realtime(1);
     engine::app().time().time_scale = 1;
+    if (ao_voltar) ao_voltar();
     engine::scenes().load(cena_lobby);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/log.hpp"
 #include "engine/net/net_client.hpp"
 #include "engine/platform/games_service.hpp"
+#include "online/comum/saida_online.hpp"
+#include "online/lobby/convite.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/tela/kit.hpp"
 
@@ -30,6 +32,8 @@ void MenuMultiplayer_Manager::start() {
     for (GameObject* o : {c.pLogin, c.pBusca, c.pSettings, c.pConectando, c.pFalha, c.pAmigo, c.pAmigoFail})
         ativo(o, false);
     audioManager = shell::AudioManager::instance();
+    // Back from a scene whose connection was lost: the failure panel says why.
+    if (auto causa = Tomar_Motivo_Volta(object().engine())) InFailConnection(chave_falha_conexao(*causa));
 }
 
 void MenuMultiplayer_Manager::update() {

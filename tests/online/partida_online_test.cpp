@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "data/dados_jogo.hpp"
+#include "engine/localization.hpp"
 #include "engine/net/net_client.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/input_field.hpp"
@@ -15,10 +16,12 @@
 #include "match/figuras_amistoso.hpp"
 #include "match/partida_padrao.hpp"
 #include "online/cenas_online.hpp"
+#include "online/lobby/convite.hpp"
 #include "online/partida/compromisso_chute.hpp"
 #include "online/partida/gm_gameplay_multiplayer.hpp"
 #include "online/partida/ui_manager_multiplayer.hpp"
 #include "online/protocolo/cliente_online.hpp"
+#include "shell/audio/audio_manager.hpp"
 #include "support/relay_harness.hpp"
 
 using namespace engine::net;
@@ -789,6 +792,49 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
         ASSERT_TRUE(s.relay.pump([&] { return fica->scene() == online::cena_lobby; }, 10));
         EXPECT_EQ(fica->engine().time().time_scale, 1.f);
         EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
+    }
+}
+
+// The match fades the music out as it opens; every way out of it brings the music back,
+// and a lost connection says why in the lobby's failure panel.
+TEST(PartidaSaida, EveryWayOutBringsTheMusicBackAndALostConnectionSaysWhy) {
+    enum class Como { Sai, AdversarioSai, RelayCai };
+    struct Caso {
+        const char* what;
+        Como como;
+    } casos[] = {
+        {"the user leaves", Como::Sai},
+        {"the opponent leaves", Como::AdversarioSai},
+        {"the relay goes away", Como::RelayCai},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.what);
+        MesaPartida m;
+        m.abrir();
+        if (::testing::Test::HasFatalFailure()) return;
+        auto* a = shell::AudioManager::instance();
+        ASSERT_TRUE(a && a->audioS);
+        ASSERT_TRUE(a->audioBack) << "the music is off in this set-up";
+        ASSERT_TRUE(m.ate([&] { return ui(*m.d)->startIntro; }, 5));
+        ASSERT_TRUE(m.ate([&] { return a->audioS->volume() < 0.01f; }, 5)) << "the match did not fade the music out";
+        if (c.como == Como::Sai) {
+            ASSERT_TRUE(m.d->press(P + "Btn_Sair"));
+            ASSERT_TRUE(m.d->press(P + "pExit/Card/Conteudo/Btn_Sim"));
+        } else if (c.como == Como::AdversarioSai) {
+            m.raw->conn.send(LeaveRoom{});
+            ASSERT_TRUE(m.ate([&] { return aberto(*m.d, "pAdvExit"); }, 5));
+            ASSERT_TRUE(m.d->press(P + "pAdvExit/Card/Conteudo/Btn_OK"));
+        } else {
+            m.relay.server().shutdown();
+        }
+        ASSERT_TRUE(m.relay.pump([&] { return m.d->scene() == online::cena_lobby; }, 20));
+        EXPECT_TRUE(m.ate([&] { return a->audioS->volume() > 0.5f; }, 5)) << "the music stayed silent in the lobby";
+        EXPECT_FALSE(a->audioS->mute());
+        const bool perdida = c.como == Como::RelayCai;
+        EXPECT_EQ(aberto(*m.d, "Painel_Falha"), perdida) << "the lobby's failure panel";
+        if (perdida)
+            EXPECT_EQ(m.d->text(P + "Painel_Falha/Card/Conteudo/Txt_Motivo"),
+                      engine::tr(online::chave_falha_conexao(engine::net::Cause::ServerShutdown)));
     }
 }
 
