@@ -43,6 +43,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
 
     // --- Scoreboard ----------------------------------------------------------------
     montar_placar(canv, t, paisagem, ui.imgResult[2], false);
+    // The shot clock in numbers, under the score between the two rows of kicks.
+    t.txtRelogioChute = &ui::text(*t.uiPlacar, "Relogio", Place::fractions(0.4f, 0.02f, 0.6f, 0.42f), "", 34, kAmarelo);
 
     // --- Narrator --------------------------------------------------------------------
     auto& nar =
@@ -169,6 +171,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     t.txtMdtCC =
         &ui::text(menu, "Titulo", Place::fractions(0.05f, 0.85f, 0.95f, 0.98f), tr("Gameplay.CaraCoroa"), 50, kAmarelo);
     t.txtMdtCC->best_fit = true;
+    // The clock of the choice that waits, in numbers, at the menu's foot.
+    t.txtRelogioMoeda = &ui::text(menu, "Relogio", Place::fractions(0.35f, 0.03f, 0.65f, 0.17f), "", 44, kAmarelo);
     auto& moeda = ui::node(menu, "Moeda", Place::fractions(0.3f, 0.3f, 0.7f, 0.8f));
     t.moeda = &moeda;
     animador(moeda, "Amistoso/Moeda");

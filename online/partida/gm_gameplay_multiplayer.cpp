@@ -97,6 +97,7 @@ void GM_Gameplay_Multiplayer::start() {
 
 void GM_Gameplay_Multiplayer::update() {
     if (parado) return;
+    tempoTurno_ += engine::app().time().delta;
     if (clicavel) {
         statusBatendo = MeuChute();
         Controla_Alvo();
@@ -563,6 +564,7 @@ void GM_Gameplay_Multiplayer::SetNextAll(bool limpa) {
     sal_.clear();
     compromisso_.clear();
     defesaGuardada_ = -1;
+    tempoTurno_ = 0;
     position = base_alvo;
     GetCantoBatedor();
     statusBatendo = MeuChute();

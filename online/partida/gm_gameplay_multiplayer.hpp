@@ -149,6 +149,7 @@ public:
     void Parar();
 
     int turnos_iniciados() const { return turnos_; }
+    double tempo_turno() const { return tempoTurno_; }      // since this phone saw the turn set up
     bool chute_recebido() const { return chuteRecebido_; }  // the kick is fixed (committed or made by the clock)
     bool mergulhou() const { return mergulhou_; }
     bool defesa_guardada() const { return defesaGuardada_ >= 0; }  // a dive by hand waits for the kick
@@ -186,8 +187,9 @@ private:
     bool respondeu_ = false;   // this keeping phone sent its choice this turn
     bool golpeado_ = false;    // the host struck the ball (or voided a kick never revealed)
     double tempoBatida_ = 0;   // the host's turn clock at the strike
-    bool aberto_ = false;      // authorised and not yet struck: the turn takes choices
-    bool encerrado_ = false;   // the host ended this turn: its figures may go
+    double tempoTurno_ = 0;
+    bool aberto_ = false;     // authorised and not yet struck: the turn takes choices
+    bool encerrado_ = false;  // the host ended this turn: its figures may go
     int destruidas_ = 0;
     int ultimoBatedor_ = -1, ultimoGoleiro_ = -1;  // the states the other phone was last told
     int enviosBola_ = 0;

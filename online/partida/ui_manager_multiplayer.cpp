@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/narracao_amistoso.hpp"
+#include "online/comum/relogio_online.hpp"
 #include "online/comum/saida_online.hpp"
 #include "online/comum/tela_envio.hpp"
 #include "online/partida/gm_gameplay_multiplayer.hpp"
@@ -112,7 +113,9 @@ void UI_Manager_Multiplayer::start() {
 
 void UI_Manager_Multiplayer::update() {
     auto* gm = gameManager;
-    if (!gm || gm->parado) return;
+    if (!gm) return;
+    MostraRelogios();
+    if (gm->parado) return;
     if (!startIntro && mdtIn && visIn && gm->host()) {
         startIntro = true;
         esperas_.push_back(start_coroutine(Intro()));
@@ -201,14 +204,15 @@ void UI_Manager_Multiplayer::Registrar() {
     hostUmaVez("SetDadosCC", [this](const Call&) {
         auto& t = Atual();
         if (t.pMenu) shell::abrir_painel(t.pMenu);
+        // The winner is named only once the coin has fallen; until then the menu is the toss.
         for (auto& u : tela)
-            if (u.txtMdtCC)
-                u.txtMdtCC->text = nome_de(Dados_Jogo_Multiplayer::mandante) + " " + engine::tr("Gameplay.Escolhe");
+            if (u.txtMdtCC) u.txtMdtCC->text = engine::tr("Gameplay.CaraCoroa");
     });
     hostUmaVez("InEscolhaCC", [this](const Call&) {
         Mostra(&Tela_Online::escolhaCC, true);
         bool h = gameManager && gameManager->host();
         corOferecida_ = h;
+        ofertaCor_ = engine::app().time().time;
         for (auto& t : tela)
             for (auto* b : {t.btnMoedaAzul, t.btnMoedaAmarelo})
                 if (b) b->set_interactable(h);
@@ -254,6 +258,7 @@ void UI_Manager_Multiplayer::Registrar() {
         if (!SorteioFeito()) return Recusar(c, "the coin has not fallen");
         SetEscolhaVenc();
         escolhaOferecida_ = gameManager && gameManager->host();
+        ofertaEscolha_ = engine::app().time().time;
     });
     v.on("SetEscolhaBatida", [this](const Call& c) {
         // Who sent it is the relay's word; the second argument is not trusted.
@@ -333,6 +338,23 @@ engine::Task UI_Manager_Multiplayer::AposEscolha() {
     if (gameManager) gameManager->IniciaJogo();
 }
 
+void UI_Manager_Multiplayer::MostraRelogios() {
+    auto* gm = gameManager;
+    const double agora = engine::app().time().time;
+    // The toss's clock while a choice waits, the shot clock while a turn waits for its kick.
+    std::string moeda, chute;
+    if (!gm->parado) {
+        if (ofertaCor_ >= 0 && caracoroaEscolha < 0) moeda = Texto_Relogio(limiteCor - (agora - ofertaCor_));
+        if (ofertaEscolha_ >= 0 && !escolhaFeita) moeda = Texto_Relogio(limiteEscolha - (agora - ofertaEscolha_));
+        if (gm->turnos_iniciados() > 0 && !gm->chute_recebido() && !gm->jogando && !gm->placar.fimJogo)
+            chute = Texto_Relogio(Tempos_Partida{}.relogio - gm->tempo_turno());
+    }
+    for (auto& t : tela) {
+        if (t.txtRelogioMoeda) t.txtRelogioMoeda->text = moeda;
+        if (t.txtRelogioChute) t.txtRelogioChute->text = chute;
+    }
+}
+
 void UI_Manager_Multiplayer::SetEscolhaVenc() {
     Mostra(&Tela_Online::moeda, false);
     bool hostVenceu = HostVenceu();
@@ -360,6 +382,9 @@ void UI_Manager_Multiplayer::AplicaEscolha(bool casaBatendo) {
             if (b) b->set_interactable(false);
         auto* fora = vencedorChuta ? t.btnDefender : t.btnBater;
         if (fora) fora->object().set_active(false);
+        // The question is answered: the line says what the winner chose, beside the button left.
+        auto& venc = HostVenceu() ? Dados_Jogo_Multiplayer::mandante : Dados_Jogo_Multiplayer::visitante;
+        if (t.txtEscolhe) t.txtEscolhe->text = nome_de(venc) + " " + engine::tr("Gameplay.VenceuSorteio");
     }
     if (gameManager && gameManager->host()) esperas_.push_back(start_coroutine(AposEscolha()));
 }

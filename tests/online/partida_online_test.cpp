@@ -832,9 +832,10 @@ TEST(PartidaSaida, EveryWayOutBringsTheMusicBackAndALostConnectionSaysWhy) {
         EXPECT_FALSE(a->audioS->mute());
         const bool perdida = c.como == Como::RelayCai;
         EXPECT_EQ(aberto(*m.d, "Painel_Falha"), perdida) << "the lobby's failure panel";
-        if (perdida)
+        if (perdida) {
             EXPECT_EQ(m.d->text(P + "Painel_Falha/Card/Conteudo/Txt_Motivo"),
                       engine::tr(online::chave_falha_conexao(engine::net::Cause::ServerShutdown)));
+        }
     }
 }
 
@@ -904,8 +905,26 @@ TEST_F(PartidaOnline, TheTossFallsToItsDefaultsWhenNobodyChooses) {
     abrir();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Cor", C); }, 40));
+    // The colour's clock in numbers on both phones; nobody is named the winner before the coin.
+    passo(5.5);
+    for (Driver* d : {host.get(), guest.get()}) {
+        const std::string t = d->text(C + "Menu_Moeda/Relogio");
+        EXPECT_TRUE(t == "0:10" || t == "0:09") << t;
+        EXPECT_EQ(d->text(C + "Menu_Moeda/Titulo"), engine::tr("Gameplay.CaraCoroa"));
+        EXPECT_FALSE(aberto(*d, "Menu_Moeda/Escolha_Batida", C)) << "the winner's question before the coin";
+    }
     ASSERT_TRUE(ate([&] { return ui(*host)->caracoroaEscolha >= 0 && ui(*guest)->caracoroaEscolha >= 0; }, 20))
         << "the colour never fell to its default";
+    EXPECT_EQ(host->text(C + "Menu_Moeda/Relogio"), "") << "the colour's clock ran on after the colour";
+    // The winner's question once the coin has fallen, with its own clock.
+    ASSERT_TRUE(ate([&] { return aberto(*guest, "Menu_Moeda/Escolha_Batida", C); }, 20));
+    passo(1.2);
+    for (Driver* d : {host.get(), guest.get()}) {
+        const std::string t = d->text(C + "Menu_Moeda/Relogio");
+        EXPECT_TRUE(t == "0:14" || t == "0:13") << t;
+        EXPECT_NE(d->text(C + "Menu_Moeda/Escolha_Batida/Texto").find(engine::tr("Gameplay.Escolhe")),
+                  std::string::npos);
+    }
     EXPECT_EQ(ui(*host)->caracoroaEscolha, 0);
     EXPECT_EQ(ui(*guest)->caracoroaEscolha, 0);
     ASSERT_TRUE(ate([&] { return gm(*host)->partidaIniciada && gm(*guest)->partidaIniciada; }, 40))
@@ -914,6 +933,20 @@ TEST_F(PartidaOnline, TheTossFallsToItsDefaultsWhenNobodyChooses) {
     EXPECT_EQ(gm(*host)->casaBatendo, hostVenceu) << "the winner does not kick first";
     EXPECT_EQ(gm(*guest)->casaBatendo, hostVenceu);
     EXPECT_TRUE(host->log().contains("did not choose in time"));
+    // The question answered: the line says what the winner did, and asks no more.
+    for (Driver* d : {host.get(), guest.get()})
+        EXPECT_EQ(d->text(C + "Menu_Moeda/Escolha_Batida/Texto").find(engine::tr("Gameplay.Escolhe")),
+                  std::string::npos);
     ASSERT_TRUE(apito());
+    // The shot clock in numbers, the same on both phones, until the kick is fixed.
+    passo(2);
+    const std::string rh = host->text(C + "Placar/Relogio"), rg = guest->text(C + "Placar/Relogio");
+    EXPECT_TRUE(rh == "0:22" || rh == "0:21") << rh;
+    EXPECT_TRUE(rg == rh || rg == "0:22" || rg == "0:21") << rg;
+    ASSERT_TRUE(batedor().press(C + "Ataque/Btn_Chute"));
+    ASSERT_TRUE(ate([&] { return gm(*guest)->chute_recebido() && gm(*host)->chute_recebido(); }, 2));
+    passo(0.1);
+    EXPECT_EQ(host->text(C + "Placar/Relogio"), "");
+    EXPECT_EQ(guest->text(C + "Placar/Relogio"), "");
     EXPECT_EQ(gm(*host)->recusadas + gm(*guest)->recusadas, 0);
 }
