@@ -103,6 +103,7 @@ public:
     // Every call, sent or received, passes this check before its handler runs.
     using CallCheck = std::function<bool(const Call&, std::string& why)>;
     void set_call_check(CallCheck check) { check_ = std::move(check); }
+    const CallCheck& call_check() const { return check_; }
 
     void add_listener(NetListener* l);
     void remove_listener(NetListener* l);

@@ -87,10 +87,12 @@ Args Mensagem_Escalacao(const Escalacao_Online& e) {
         const std::string* c = i < int(e.codigos.size()) ? &e.codigos[size_t(i)] : nullptr;
         codigos += c && !c->empty() ? (*c)[0] : ' ';
     }
-    Args a{codigos};
+    Args a;
+    a.reserve(size_t(vagas) + 1);
+    a.emplace_back(std::in_place_type<std::string>, std::move(codigos));
     for (int i = 0; i < vagas; ++i)
-        a.push_back(
-            int32_t(i < int(e.jogadores.size()) && e.jogadores[size_t(i)] ? e.jogadores[size_t(i)]->jogador_id : 0));
+        a.emplace_back(std::in_place_type<int32_t>,
+                       i < int(e.jogadores.size()) && e.jogadores[size_t(i)] ? e.jogadores[size_t(i)]->jogador_id : 0);
     return a;
 }
 
@@ -129,7 +131,9 @@ Escalacao_Online Escalacao_Padrao(const std::shared_ptr<data::Clube_Copa>& clube
 
 Args Mensagem_Ordem(const std::vector<int>& camisas) {
     Args a;
-    for (int i = 0; i < vagas; ++i) a.push_back(int32_t(i < int(camisas.size()) ? camisas[size_t(i)] : 0));
+    a.reserve(size_t(vagas));
+    for (int i = 0; i < vagas; ++i)
+        a.emplace_back(std::in_place_type<int32_t>, i < int(camisas.size()) ? camisas[size_t(i)] : 0);
     return a;
 }
 

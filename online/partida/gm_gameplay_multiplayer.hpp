@@ -153,7 +153,10 @@ public:
     bool chute_recebido() const { return chuteRecebido_; }  // the kick is fixed (committed or made by the clock)
     bool mergulhou() const { return mergulhou_; }
     bool defesa_guardada() const { return defesaGuardada_ >= 0; }  // a dive by hand waits for the kick
-    int figuras_destruidas() const { return destruidas_; }         // by the host's word, on this phone
+    // This phone's choice for the turn's kick is fixed: the kick committed; the keeper's
+    // choice sent, or the ball struck.
+    bool escolha_fixa() const { return MeuChute() ? chuteRecebido_ : (respondeu_ || batida_); }
+    int figuras_destruidas() const { return destruidas_; }  // by the host's word, on this phone
 
 private:
     void Registrar();

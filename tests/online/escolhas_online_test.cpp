@@ -32,8 +32,10 @@ std::shared_ptr<data::Liga> liga(std::vector<int> ids) {
 }
 
 Args escalacao(std::string codigos, std::vector<int> ids) {
-    Args a{std::move(codigos)};
-    for (int id : ids) a.push_back(int32_t(id));
+    Args a;
+    a.reserve(ids.size() + 1);
+    a.emplace_back(std::in_place_type<std::string>, std::move(codigos));
+    for (int id : ids) a.emplace_back(std::in_place_type<int32_t>, id);
     return a;
 }
 
