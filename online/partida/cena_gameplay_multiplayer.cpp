@@ -236,12 +236,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
 }  // namespace
 
 void build_gameplay_multiplayer(Scene& s) {
-    auto& e = s.engine();
-    if (!e.system<PhysicsSystem>()) e.add_system<PhysicsSystem>();
-    if (!e.system<View3DSystem>()) e.add_system<View3DSystem>();
-    match::cena::registrar_animacoes();
-    match::cena::registrar_templates();
-    if (!shell::AudioManager::instance()) shell::criar_audio_manager(s.object("AudioManager"));
+    match::cena::preparar_cena(s);
 
     auto q = shell::quadro_cena<GM_Gameplay_Multiplayer>(
         s, {.tag = GM_Gameplay_Multiplayer::tag, .seguir_rotacao = false, .servicos = false});

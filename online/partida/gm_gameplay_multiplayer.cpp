@@ -277,7 +277,7 @@ void GM_Gameplay_Multiplayer::Registrar() {
             if (mergulhou_) return Recusar(c, "the keeper has already dived this turn");
         }
         automaticGk = !mao;
-        if (arbitro) Mergulhar(zona);
+        if (arbitro) MergulhoDoHost(zona);
         else {
             cantoGK = zona;
             mergulhou_ = true;
@@ -662,12 +662,12 @@ void GM_Gameplay_Multiplayer::Golpe(const Chute_Online& chute) {
     if (Efeito_Valido(efeito)) pvBola->rpc("PlayAnimation", {int32_t(efeito)});
 }
 
-void GM_Gameplay_Multiplayer::Mergulhar(int zona) {
+void GM_Gameplay_Multiplayer::MergulhoDoHost(int zona) {
     if (mergulhou_) return;
     mergulhou_ = true;
     cantoGK = zona;
     if (!cobrancas.empty() && cobrancas.back().zona < 0) cobrancas.back().zona = zona;
-    if (auto* g = Goleiro()) g->DefesaAnim(zona);
+    Mergulhar(0);  // the shared dive, to cantoGK
 }
 
 void GM_Gameplay_Multiplayer::EnviaDefesa(bool pedido) {

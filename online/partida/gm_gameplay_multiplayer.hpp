@@ -171,7 +171,7 @@ private:
     // automatic keeper's zone when the host asks at the run-up.
     void EnviaDefesa(bool pedido);
     void Golpe(const Chute_Online& chute);  // the host strikes the ball with the revealed kick
-    void Mergulhar(int zona);               // the host's keeper dives, once a turn
+    void MergulhoDoHost(int zona);          // the host's keeper dives, once a turn
     void Turno(double dt);                  // the host's turn clock, every frame
     engine::Task WaitProximo();
     engine::Slider* SliderAtual() const { return sldForca.of(portrait); }

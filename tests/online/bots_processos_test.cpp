@@ -135,10 +135,14 @@ TEST(BotsProcessos, TwoScriptedGamesPlayAWholeMatchAndTheirRecordsAgree) {
     // What each phone saw, field by field; only the role and this phone's own wins differ.
     const std::set<std::string> proprios{"papel", "vitoriasCreditadas", "vitoriasServico"};
     for (auto& [campo, valor] : h.items()) {
-        if (!proprios.count(campo)) EXPECT_EQ(valor, g[campo]) << campo << " differs between the phones";
+        if (!proprios.count(campo)) {
+            EXPECT_EQ(valor, g[campo]) << campo << " differs between the phones";
+        }
     }
     for (auto& [campo, valor] : g.items()) {
-        if (!proprios.count(campo)) EXPECT_TRUE(h.contains(campo)) << campo << " only on the guest";
+        if (!proprios.count(campo)) {
+            EXPECT_TRUE(h.contains(campo)) << campo << " only on the guest";
+        }
     }
     // Honest phones: neither refused a call of the other's (every press came in its phase).
     for (const char* papel : {"host", "guest"}) {

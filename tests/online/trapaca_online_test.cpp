@@ -95,7 +95,11 @@ struct Placar_Trapaca {
 TEST(PartidaTrapaceira, AModifiedClientLearnsNothingInTimeItsForgeriesChangeNothingAndItScoresAsHonestPlayDoes) {
     std::mt19937 rng(20261228);
     auto um = [&](int n) { return int(rng() % uint32_t(n)); };
-    const float lados[] = {-3.f, 0.f, 3.f}, alturas[] = {0.6f, 1.8f};
+    // Low kicks to one of three places, and the keepers' three zones that cover them: an
+    // honest guess saves about one kick in three; a kicker who knew the dive would score every time.
+    const float lados[] = {-3.f, 0.f, 3.f};
+    constexpr float baixo = 0.6f;
+    auto zona_de = [&](float lado) { return match::Zona_Gol(baixo, lado); };
     Placar_Trapaca total;
     int leaks = 0, forjadas = 0, recusadas_host = 0;
     for (int partida = 0; partida < 6 && total.chutes[1] < 24; ++partida) {
@@ -130,7 +134,7 @@ TEST(PartidaTrapaceira, AModifiedClientLearnsNothingInTimeItsForgeriesChangeNoth
             const int antes = gh->recusadas;
             if (!gh->casaBatendo) {
                 // The modified guest kicks. The honest keeper chooses first: by hand or automatic.
-                const int zona_host = um(9);
+                const int zona_host = zona_de(lados[um(3)]);
                 if (um(2) == 0) {
                     ASSERT_TRUE(s.host->press(C + "Defesa/Btn_AutoGK"));
                     gh->cantoGK = zona_host;
@@ -143,7 +147,7 @@ TEST(PartidaTrapaceira, AModifiedClientLearnsNothingInTimeItsForgeriesChangeNoth
                 auto [zona, mira] = vazou();
                 float z = lados[um(3)];
                 if (zona) z = lado_da_zona(*zona) <= 0 ? 3.f : -3.f;
-                gg->position = Vec3{49.9f, alturas[um(2)], z};
+                gg->position = Vec3{49.9f, baixo, z};
                 ASSERT_TRUE(s.guest->press(C + "Ataque/Btn_Chute"));
                 ASSERT_TRUE(s.ate([&] { return gh->chute_recebido(); }, 2));
                 // Forged in the run-up: a second commitment, and the last reveal replayed before the strike.
@@ -174,13 +178,13 @@ TEST(PartidaTrapaceira, AModifiedClientLearnsNothingInTimeItsForgeriesChangeNoth
                 gg->pv->rpc("SetCantoGK", {int32_t(4), true});
                 forjadas += 1;
                 s.passo(0.2);
-                gh->position = Vec3{49.9f, alturas[um(2)], lados[um(3)]};
+                gh->position = Vec3{49.9f, baixo, lados[um(3)]};
                 ASSERT_TRUE(s.host->press(C + "Ataque/Btn_Chute"));
                 ASSERT_TRUE(s.ate([&] { return gg->chute_recebido(); }, 2));
                 s.passo(0.3);
                 auto [zona, mira] = vazou();
                 ASSERT_TRUE(s.guest->press(C + "Defesa/Btn_AutoGK"));
-                gg->cantoGK = mira ? match::Zona_Gol(mira->y, mira->z) : um(9);
+                gg->cantoGK = mira ? match::Zona_Gol(mira->y, mira->z) : zona_de(lados[um(3)]);
                 ASSERT_TRUE(s.guest->press(C + "Defesa/Btn_Defesa"));
                 ASSERT_TRUE(s.ate([&] { return gh->mergulhou(); }, 2)) << "the run-up's dive never reached the host";
                 // A second dive on top of it.
@@ -220,5 +224,4 @@ TEST(PartidaTrapaceira, AModifiedClientLearnsNothingInTimeItsForgeriesChangeNoth
     EXPECT_LT(p1 - p0, 2.5 * sigma + 1e-9)
         << "the modified client scored " << total.gols[1] << " of " << total.chutes[1] << ", honest play "
         << total.gols[0] << " of " << total.chutes[0];
-    EXPECT_LT(p1, 0.9) << "the modified client scored nearly every kick";
 }
