@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "data/dados_jogo.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
 #include "engine/net/net_client.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -77,6 +79,22 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     penalti::testing::Figuras_Online anteriores;
     for (int k = 0; k < 30 && !gh->placar.fimJogo; ++k) {
         SCOPED_TRACE("kick " + std::to_string(k + 1));
+        // Every state each phone's keeper plays from the new turn's set-up to the whistle.
+        std::set<std::string> estados_h, estados_g;
+        const int novo = gh->turnos_iniciados();  // the last turn ended with this one set up
+        auto estado_goleiro = [](GM_Gameplay_Multiplayer* g) {
+            auto* gk = g->Goleiro();
+            return gk && gk->anim ? gk->anim->current_state() : std::string();
+        };
+        ate(
+            [&] {
+                if (gh->turnos_iniciados() == novo && gg->turnos_iniciados() == novo) {
+                    estados_h.insert(estado_goleiro(gh));
+                    estados_g.insert(estado_goleiro(gg));
+                }
+                return gh->placar.fimJogo || (aberto(batedor(), "Ataque", C) && aberto(defensor(), "Defesa", C));
+            },
+            30);
         if (!apito()) {
             for (auto& e : host->log().entries()) std::printf("H %s\n", e.text.c_str());
             for (auto& e : guest->log().entries()) std::printf("G %s\n", e.text.c_str());
@@ -96,6 +114,9 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
         anteriores = estas;
         EXPECT_EQ(gg->jogC ? gg->jogC->jogador_id : 0, gh->jogC->jogador_id) << "the phones show other kickers";
         EXPECT_EQ(gg->jogG ? gg->jogG->jogador_id : 0, gh->jogG->jogador_id);
+        // The keeper's own taunt as the turn opens is the host's, so both phones showed the same states.
+        EXPECT_FALSE(estados_h.empty());
+        EXPECT_EQ(estados_h, estados_g) << "the keeper played other states on the two phones as the turn opened";
         Driver& bat = batedor();
         Driver& def = defensor();
         if (k == 2) {
