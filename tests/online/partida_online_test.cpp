@@ -893,8 +893,8 @@ TEST(PartidaCapturas, Cenas) {
         s.passo(0.12);
         foto(*s.guest, "voo");
         (void)def;
-        // Through to the end: every kick taken at once.
-        for (int k = 0; k < 30 && !gm(*s.host)->placar.fimJogo; ++k) {
+        // Through to the end: every kick taken at once (a long sudden death may take many).
+        for (int k = 0; k < 80 && !gm(*s.host)->placar.fimJogo; ++k) {
             int t = gm(*s.host)->turnos_iniciados();
             ASSERT_TRUE(s.fim_do_turno(t));
             if (gm(*s.host)->placar.fimJogo) break;
