@@ -153,7 +153,8 @@ TEST(EscolhasOnline, AnOrderIsThePermutationOfTheStartersShirts) {
     data::Lista<data::Jogador> titulares(c->elenco.begin(), c->elenco.begin() + 11);
     auto ordem = [](std::vector<int> v) {
         Args a;
-        for (int n : v) a.push_back(int32_t(n));
+        a.reserve(v.size());
+        for (int n : v) a.emplace_back(std::in_place_type<int32_t>, n);
         return a;
     };
     struct Caso {
