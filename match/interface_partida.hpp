@@ -154,6 +154,9 @@ public:
     virtual bool PodeTrocarGoleiro() const { return true; }
     // Whether the scout can light the kicker's favourite corner this turn.
     virtual bool OlheiroDisponivel() const { return true; }
+    // A keeper who comes on against the user's kick taunts by himself; where another
+    // phone decides the figures, only its keeper does.
+    virtual bool ProvocaNaEntrada() const { return statusBatendo; }
 
     // --- Shared steps of a turn -------------------------------------------------------
     Bola_Amistoso* Bola() const;
@@ -168,9 +171,9 @@ public:
     void MostraNext(bool on);
     void LigarRedes();     // this turn's ball is the one sphere the net cloths feel
     void AnimaChute();     // the kick button: one run-up per turn, while the user kicks
-    void AutomaticGK();    // the dive buttons are usable while it is off and no dive was made
+    virtual void AutomaticGK();  // the dive buttons are usable while it is off and no dive was made
     void PreparaDefesa();  // the keeper stops taunting and stands, unless he dived
-    void ProvocaGK();      // the keeper's next taunt
+    virtual void ProvocaGK();  // the keeper's next taunt
     void AtivaAlvo();      // shows or hides the target's picture
     void AtivaLuva();      // shows or hides the glove's picture
     void DNA();            // the marker of this turn's kicker's favourite corner lights up
