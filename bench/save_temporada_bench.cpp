@@ -58,7 +58,7 @@ void SaveSeason(benchmark::State& state) {
     engine::Random rnd(3);
     save_exemplo::montar_temporada(rnd, 0.95f);
     for (auto _ : state)
-        if (!s.card().SetTemporada()) state.SkipWithError("save failed");
+        if (!s.card().SetTemporada().aguardar()) state.SkipWithError("save failed");
     state.counters["kicks"] = double(kicks());
     state.counters["bytes"] = double(fs::file_size(s.dir / "data/MemoryCard/saveData.zvt"));
 }
@@ -68,7 +68,7 @@ void RestoreSeason(benchmark::State& state) {
     Servico s;
     engine::Random rnd(3);
     save_exemplo::montar_temporada(rnd, 0.95f);
-    s.card().SetTemporada();
+    s.card().SetTemporada().aguardar();
     for (auto _ : state) {
         data::Temporada_Completa::ClearAll();
         s.card().GetTemporada();
@@ -126,7 +126,7 @@ void RestoreSeasonFromFile(benchmark::State& state) {
     Servico s;
     engine::Random rnd(3);
     save_exemplo::montar_temporada(rnd, 0.95f);
-    s.card().SetTemporada();
+    s.card().SetTemporada().aguardar();
     for (auto _ : state) {
         data::Temporada_Completa::ClearAll();
         s.card().LoadData();

@@ -233,7 +233,9 @@ engine::Task GM_Carrega::WaitNew() {
     }
     engine::settings().set_int(std::string(politica->modo->autosave), 1);
     auto* card = data::MemoryCard_Load::instance();
-    if (!card || !politica->modo->Salvar(*card)) {
+    const data::Salvamento salvamento = card ? politica->modo->Salvar(*card) : data::Salvamento::pronto(false);
+    co_await engine::wait_until([salvamento] { return salvamento.feito(); });
+    if (!salvamento.ok()) {
         engine::log::warning("Loading scene: the new competition was not saved; it is played from memory");
         todas([](Vista_Carrega& v) { v.txtLoad->text += "\n" + engine::localization().get("Carrega.FalhaSalvar"); });
     }

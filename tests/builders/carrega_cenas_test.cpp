@@ -128,7 +128,7 @@ protected:
         d = std::make_unique<Driver>(o);
         d->frames(3);
         ASSERT_TRUE(data::MemoryCard_Load::instance() && data::DB_Load::instance());
-        data::MemoryCard_Load::instance()->SetClube(favorito(GetParam()));
+        data::MemoryCard_Load::instance()->SetClube(favorito(GetParam())).aguardar();
         d->seconds(1);
     }
 
@@ -277,7 +277,7 @@ TEST(CarregaFG, AFavouriteClubOutsideTheTournamentOpensOnItsCountrysFirstLeague)
     for (const auto& r : data::DB_Load::instance()->ligaClube)
         if (!fora && r->liga == 2 && !no_torneio(r->clube)) fora = r->clube;
     ASSERT_NE(fora, 0);
-    data::MemoryCard_Load::instance()->SetClube(fora);
+    data::MemoryCard_Load::instance()->SetClube(fora).aguardar();
     d.seconds(1);
     ASSERT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew"));
     d.seconds(1);
@@ -312,7 +312,7 @@ TEST(CarregaCapturas, StartPanelAndPicker) {
             }
             d.engine().scenes().load(m.cena);
             d.frames(3);
-            data::MemoryCard_Load::instance()->SetClube(favorito(m));
+            data::MemoryCard_Load::instance()->SetClube(favorito(m)).aguardar();
             d.seconds(1.5);
             const std::string base = std::string(dir) + "/" + m.cena + (retrato ? "_P" : "_L");
             engine::render_screenshot(d.engine(), base + "_inicio.png");
@@ -352,7 +352,7 @@ TEST(CarregaCopa, TheCupOfThePickedLeagueForThePickedClub) {
     o.scene = "Carrega_Copa";
     Driver d(o);
     d.frames(3);
-    data::MemoryCard_Load::instance()->SetClube(1);
+    data::MemoryCard_Load::instance()->SetClube(1).aguardar();
     d.seconds(1);
     ASSERT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew"));
     d.seconds(1);
@@ -390,7 +390,7 @@ TEST(CarregaCampeonato, TheBackKeyStepsBackAndATurnedPhoneChangesNothing) {
     o.scene = "Carrega_Campeonato";
     Driver d(o);
     d.frames(3);
-    data::MemoryCard_Load::instance()->SetClube(1);
+    data::MemoryCard_Load::instance()->SetClube(1).aguardar();
     d.seconds(1);
     auto* gm = engine::app().find_object_of_type<builders::GM_Carrega>();
     ASSERT_TRUE(gm);
@@ -418,7 +418,7 @@ TEST(CarregaFG, ABuildTheDataCannotMakeSaysSoAndLeavesEverythingAsItWas) {
     o.scene = "Carrega_FG";
     Driver d(o);
     d.frames(3);
-    data::MemoryCard_Load::instance()->SetClube(5);
+    data::MemoryCard_Load::instance()->SetClube(5).aguardar();
     d.seconds(1);
     auto* c = engine::app().find_with_tag(builders::ConnectionDB_Carrega::tag)->get<builders::ConnectionDB_CarregaFaseGrupos>();
     std::erase_if(c->listClubes, [](const auto& k) { return k->clube_ID == 130; });  // one of the 32 gone
