@@ -27,6 +27,8 @@
 
 using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
+using penalti::testing::TempDir;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -434,4 +436,39 @@ TEST(CarregaFG, ABuildTheDataCannotMakeSaysSoAndLeavesEverythingAsItWas) {
     EXPECT_EQ(bytes(arquivo_save()), antes);
     EXPECT_EQ(d.engine().settings().get_int("AutoSaveFaseGrupo", 0), 0);
     EXPECT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew")) << "the start panel takes presses again";
+}
+
+// A save damaged on disk between two runs: the next run loads its last good copy, the
+// mode's loading scene says so once, and Load restores the competition that copy holds.
+TEST_P(CarregaCenas, ADamagedSaveLoadsItsLastGoodCopyAndTheLoadingSceneSaysSo) {
+    const Modo& m = GetParam();
+    abrir_seletor();
+    criar();
+    ASSERT_TRUE(d->run_until_scene(m.hub, 10));
+    const auto construido = m.assinatura();
+    // One more save: the competition is now in both the file and its last good copy.
+    ASSERT_TRUE(data::MemoryCard_Load::instance()->SetClube(favorito(m)).aguardar());
+    TempDir dir;
+    fs::copy(d->data_dir(), dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    d.reset();
+    const fs::path save = dir.path() / "data/MemoryCard/saveData.zvt";
+    std::string b = bytes(save.string());
+    ASSERT_GT(b.size(), 100u);
+    b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << b;
+
+    DriverOptions o;
+    o.scene = m.cena;
+    o.data_dir = dir.path();
+    d = std::make_unique<Driver>(o);
+    d->seconds(1);
+    EXPECT_TRUE(d->log().contains("Loaded the last good copy of " + save.string()));
+    EXPECT_EQ(d->text("Canvas_P/txtAviso"), engine::localization().get("Carrega.CopiaRecuperada"));
+    ASSERT_TRUE(d->press("Canvas_P/panel_configs/Botoes/btnLoad"));
+    ASSERT_TRUE(d->run_until_scene(m.hub, 12));
+    EXPECT_EQ(m.assinatura(), construido);
+    // Told once: the next visit of a loading scene is quiet.
+    d->engine().scenes().load(m.cena);
+    d->seconds(1);
+    EXPECT_EQ(d->text("Canvas_P/txtAviso"), "");
 }
