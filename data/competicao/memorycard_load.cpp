@@ -74,7 +74,9 @@ void MemoryCard_Load::LoadData() {
     loaded = true;
 }
 
-Salvamento MemoryCard_Load::SaveData() {
+Salvamento MemoryCard_Load::SaveData() { return gravar(nullptr); }
+
+Salvamento MemoryCard_Load::gravar(std::shared_ptr<const void> descartar) {
     mudou();
     // The worker gets a card of its own: the snapshots it points to are never changed once
     // taken (a save makes a new one, a restore copies out of it), so nothing it reads is
@@ -86,9 +88,11 @@ Salvamento MemoryCard_Load::SaveData() {
     esperando_.emplace_back(pedido, s);
     std::weak_ptr<int> vivo = vivo_;
     object().engine().worker().post(
-        [this, vivo, card = std::move(card), caminho, pedido, versao]() -> engine::WorkerQueue::Result {
+        [this, vivo, card = std::move(card), caminho, pedido, versao,
+         descartar = std::move(descartar)]() mutable -> engine::WorkerQueue::Result {
             std::string erro;
             const bool ok = Arquivo::SavePath(*card, caminho, &erro);
+            descartar.reset();  // a replaced snapshot is freed here, not in a frame
             return [this, vivo, pedido, versao, ok, erro] {
                 if (!vivo.expired()) gravado(pedido, versao, ok, erro);
             };
@@ -133,9 +137,10 @@ Salvamento MemoryCard_Load::SetIdioma(int idioma) {
 template <class Twin>
 Salvamento MemoryCard_Load::salvar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
     salvo = false;
+    std::shared_ptr<const void> anterior = std::move((*memoryCard).*snapshot);
     (*memoryCard).*snapshot = Instantaneo_Save::Tirar<Twin>();
     memoryCard->Completar();  // a container saved before it had a header saves an empty one
-    Salvamento s = SaveData();
+    Salvamento s = gravar(std::move(anterior));
     pedido_competicao_ = pedidos_;
     return s;
 }

@@ -98,6 +98,9 @@ private:
         ++versao_;
         arquivo_em_dia_ = false;
     }
+    // Posts the card's write; `descartar` (a snapshot the card no longer holds) is let go
+    // on the worker.
+    Salvamento gravar(std::shared_ptr<const void> descartar);
     void gravado(uint64_t pedido, uint64_t versao, bool ok, const std::string& erro);
     template <class Twin>
     void restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot);
