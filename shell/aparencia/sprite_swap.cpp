@@ -27,12 +27,19 @@ void SpriteSwap::registrar_carga() {
 }
 
 void SpriteSwap::LoadSpriteSheet() {
-    indexar(engine::resources().sprites(pasta_ + SpriteSheetName));
+    indexar(engine::resources().sprites(caminho()));
     registrar_carga();
 }
 
 void SpriteSwap::Trocar() {
-    if (!carregada_ || LoadedSpriteSheetName != SpriteSheetName) LoadSpriteSheet();
+    if (!carregada_ || LoadedSpriteSheetName != SpriteSheetName) {
+        if (folha_no_worker && !engine::resources().sprites_ready(caminho())) {
+            engine::resources().prepare_sprites(object().engine().worker(), caminho());
+            if (spriteRenderer) spriteRenderer->show_sprite(nullptr);  // the animation shows it again each frame
+            return;
+        }
+        LoadSpriteSheet();
+    }
     if (!spriteRenderer) return;
     auto atual = spriteRenderer->shown_sprite();
     if (!atual) return;
