@@ -1,5 +1,6 @@
 #pragma once
 // An RGBA picture in memory: what sprites, generated art and screenshots are made of.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,8 +29,9 @@ struct Image {
     void touch() { id = next_id(); }
     uint8_t* pixel(int x, int y) { return rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4; }
 
+    // Pictures are made on the worker queue as well as on the main thread.
     static uint64_t next_id() {
-        static uint64_t n = 0;
+        static std::atomic<uint64_t> n{0};
         return ++n;
     }
 };

@@ -237,6 +237,29 @@ void Resources::prepare_clips(WorkerQueue& worker, std::string_view folder) {
     prepare(worker, clips_on_way_, folder, std::move(make), &Resources::keep_clips);
 }
 
+bool Resources::prepare_pixels(WorkerQueue& worker, std::string_view path) {
+    auto it = sheets_.find(path);
+    if (it == sheets_.end()) return false;
+    bool held = true;
+    for (auto& s : it->second) {
+        if (!s || !s->image || s->image->holds_pixels() || !s->image->remake) continue;
+        held = false;
+        if (pixels_on_way_.count(s->image.get())) continue;
+        std::shared_ptr<const Image> img = s->image;
+        pixels_on_way_.emplace(img.get(), img);
+        worker.post([this, img, remake = img->remake]() -> WorkerQueue::Result {
+            auto px = std::make_shared<std::vector<uint8_t>>();
+            const bool ok = remake(*px) && px->size() == size_t(img->width) * size_t(img->height) * 4;
+            return [this, img, px, ok] {
+                pixels_on_way_.erase(img.get());
+                // Still let go (no upload made them again meanwhile): they are back.
+                if (ok && !img->holds_pixels()) img->rgba = std::move(*px);
+            };
+        });
+    }
+    return held;
+}
+
 std::vector<SpritePtr> Resources::sprites(std::string_view path) {
     if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
     if (auto it = sheets_on_way_.find(path); it != sheets_on_way_.end()) {
@@ -409,6 +432,7 @@ void Resources::clear_cache() {
     // What is on the worker still finishes; its results find nothing to join.
     sheets_on_way_.clear();
     clips_on_way_.clear();
+    pixels_on_way_.clear();
 }
 
 Resources& resources() {

@@ -94,7 +94,12 @@ public:
     bool sprites_ready(std::string_view path) const { return sheets_.count(path) > 0; }
     bool clips_ready(std::string_view folder) const { return clip_lists_.count(folder) > 0; }
     // Requests still on the worker.
-    size_t preparing() const { return sheets_on_way_.size() + clips_on_way_.size(); }
+    size_t preparing() const { return sheets_on_way_.size() + clips_on_way_.size() + pixels_on_way_.size(); }
+    // A cached sheet whose pictures a window's renderer let go (they live on as textures):
+    // their pixels are made again on the worker, so an upload of them after the renderer
+    // dropped the texture finds them rather than painting on the frame. True when every
+    // picture of the sheet holds its pixels (nothing left to make).
+    bool prepare_pixels(WorkerQueue& worker, std::string_view path);
 
     void add_sheet_provider(std::string prefix, SheetProvider p);
     void add_clips_provider(std::string prefix, ClipsProvider p);
@@ -137,6 +142,7 @@ private:
     std::map<std::string, MaterialPtr, std::less<>> materials_;
     std::map<std::string, std::shared_ptr<OnWay<SheetMade>>, std::less<>> sheets_on_way_;
     std::map<std::string, std::shared_ptr<OnWay<std::vector<ClipPtr>>>, std::less<>> clips_on_way_;
+    std::map<const Image*, std::shared_ptr<const Image>> pixels_on_way_;
 };
 
 // The game's one resource store.

@@ -33,8 +33,12 @@ void SpriteSwap::LoadSpriteSheet() {
 
 void SpriteSwap::Trocar() {
     if (!carregada_ || LoadedSpriteSheetName != SpriteSheetName) {
-        if (folha_no_worker && !engine::resources().sprites_ready(caminho())) {
-            engine::resources().prepare_sprites(object().engine().worker(), caminho());
+        auto& r = engine::resources();
+        auto& worker = object().engine().worker();
+        // Painted anew, or cached with pictures the window let go (a keeper back after the
+        // other side's turn, whose textures were dropped meanwhile): made on the worker.
+        if (folha_no_worker && (!r.sprites_ready(caminho()) ? (r.prepare_sprites(worker, caminho()), true)
+                                                            : !r.prepare_pixels(worker, caminho()))) {
             if (spriteRenderer) spriteRenderer->show_sprite(nullptr);  // the animation shows it again each frame
             return;
         }

@@ -48,6 +48,10 @@ struct LookSource {
 };
 
 void set_look_source(LookSource source);
+// The source made on a thread of its own, as reading the shipped tables takes about a tenth
+// of a second that the boot's first frame need not wait for: the first look_source() call
+// (from any thread) waits for it. set_look_source replaces it.
+void set_look_source_later(std::function<std::optional<LookSource>()> make);
 const LookSource& look_source();
 
 ClubLook club_look(int id);

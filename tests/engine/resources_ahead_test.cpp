@@ -85,3 +85,23 @@ TEST(ResourcesAhead, AskedForOnItsWayItIsWaitedForAndAClearedCacheDropsWhatComes
     d.frames(1);
     EXPECT_TRUE(resources().clips_ready("Test/Ahead/Gone"));
 }
+
+TEST(ResourcesAhead, PicturesAWindowLetGoAreMadeAgainOnTheWorkerNotAtTheirNextUpload) {
+    Driver d(engine_only());
+    Counted made("Test/Ahead/");
+    auto& worker = d.engine().worker();
+    auto sheet = resources().sprites("Test/Ahead/Kept");
+    ASSERT_EQ(sheet.size(), 1u);
+    EXPECT_TRUE(resources().prepare_pixels(worker, "Test/Ahead/Kept")) << "nothing was let go yet";
+    const Image& picture = *sheet.front()->image;
+    picture.release_pixels();  // as a window's renderer does once the picture is a texture
+    ASSERT_FALSE(picture.holds_pixels());
+    EXPECT_FALSE(resources().prepare_pixels(worker, "Test/Ahead/Kept"));
+    EXPECT_FALSE(resources().prepare_pixels(worker, "Test/Ahead/Kept"));  // asked twice, made once
+    d.frames(1);
+    EXPECT_TRUE(picture.holds_pixels());
+    EXPECT_EQ(made.calls, 2);  // the sheet, then its pixels once more
+    EXPECT_NE(made.thread, std::this_thread::get_id());
+    EXPECT_TRUE(resources().prepare_pixels(worker, "Test/Ahead/Kept"));
+    EXPECT_FALSE(resources().prepare_pixels(worker, "Test/Ahead/Never")) << "a sheet not cached is not ready";
+}
