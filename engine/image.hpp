@@ -12,7 +12,7 @@ struct Image {
     int width = 0, height = 0;
     // width * height * 4 bytes, row by row from the top; empty while let go (see remake).
     mutable std::vector<uint8_t> rgba;
-    uint64_t id = next_id();    // identity for renderer caches; renew with touch() after editing
+    uint64_t id = next_id();  // identity for renderer caches; renew with touch() after editing
     // Makes these very pixels again (a picture drawn by code or read from a file): a window's
     // renderer that holds the picture as a texture then lets the memory copy go, and pixels()
     // brings it back when someone needs it. Null: the pixels always stay.

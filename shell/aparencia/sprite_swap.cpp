@@ -37,8 +37,9 @@ void SpriteSwap::Trocar() {
         auto& worker = object().engine().worker();
         // Painted anew, or cached with pictures the window let go (a keeper back after the
         // other side's turn, whose textures were dropped meanwhile): made on the worker.
-        if (folha_no_worker && (!r.sprites_ready(caminho()) ? (r.prepare_sprites(worker, caminho()), true)
-                                                            : !r.prepare_pixels(worker, caminho()))) {
+        if (folha_no_worker &&
+            (!r.sprites_ready(caminho()) ? (r.prepare_sprites(worker, caminho()), true)
+                                         : !r.prepare_pixels(worker, caminho()))) {
             if (spriteRenderer) spriteRenderer->show_sprite(nullptr);  // the animation shows it again each frame
             return;
         }

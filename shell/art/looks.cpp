@@ -6,7 +6,6 @@
 #include <future>
 #include <map>
 #include <mutex>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
