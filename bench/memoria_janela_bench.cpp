@@ -3,12 +3,11 @@
 // match with every kick aimed by a tap, the end panel, back to the menu), every frame
 // drawn by the SDL renderer into a window. Reports the process's peak resident size, the
 // peak during each match and the resident size after it. Needs a display: scripts/memoria_janela.sh runs
-// it under a virtual one (Xvfb).
-#include <benchmark/benchmark.h>
-
+// it under a virtual one (Xvfb). Also times every frame (its step and, for the frames
+// drawn, its drawing): the longest after each scene's fade-in, and how many pass 16.7 ms.
 #include <SDL2/SDL.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -17,9 +16,10 @@
 #include "engine/resources.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/window_renderer.hpp"
-#include "match/gm_gameplay_amistoso.hpp"
 #include "engine/view3d/camera.hpp"
+#include "match/gm_gameplay_amistoso.hpp"
 #include "support/driver.hpp"
+#include "tempos_de_quadro.hpp"
 
 namespace {
 
@@ -59,12 +59,13 @@ struct Janela {
         return true;
     }
     int quadro = 0;
+    penalti::bench::TemposDeQuadro tempos;
     double segundos_desenhando = 0;
     int desenhados = 0;
     // Every third frame is drawn (20 a second of game time): the caches see every screen
     // and every text, and the run takes minutes rather than a quarter of an hour.
     void desenhar(engine::Engine& e) {
-        if (quadro++ % 3) return;
+        if (quadro++ % 3) return tempos.registrar(e);
         Uint64 t0 = SDL_GetPerformanceCounter();
         SDL_PumpEvents();
         r->clear(engine::Color::black());
@@ -73,6 +74,7 @@ struct Janela {
         r->end_frame();
         segundos_desenhando += double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency());
         ++desenhados;
+        tempos.registrar(e);
     }
     ~Janela() {
         r.reset();
@@ -128,7 +130,7 @@ bool amistoso(Driver& d, int n) {
         }
         auto feito = [&] {
             return gm()->placar.fimJogo || (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy()) ||
-                   (gm()->btnNext.landscape && gm()->btnNext.landscape->active_in_hierarchy());
+                (gm()->btnNext.landscape && gm()->btnNext.landscape->active_in_hierarchy());
         };
         if (!d.run_until(feito, 30)) return false;
         if (!gm()->placar.fimJogo) d.press(tela() + "/Btn_Next");
@@ -148,7 +150,11 @@ void BM_MenusECincoAmistososNumaJanela(benchmark::State& state) {
             return;
         }
         o.after_frame = [&j](engine::Engine& e) { j.desenhar(e); };
-        o.setup = [](engine::Engine& e) { e.settings().set_int("JoystickType", 3); };
+        o.setup = [](engine::Engine& e) {
+            e.settings().set_int("JoystickType", 3);
+            // As in the game's window: no frame waits for the worker queue.
+            e.worker().set_lockstep(false);
+        };
         Driver d(o);
         if (!d.run_until_scene("ClubePreferido", 20)) return state.SkipWithError("no first-run scene");
         d.seconds(0.6);
@@ -165,10 +171,12 @@ void BM_MenusECincoAmistososNumaJanela(benchmark::State& state) {
         };
         for (int n = 0; n < 5; ++n) {
             reiniciar_pico();
-            if (!amistoso(d, n)) return state.SkipWithError(("friendly " + std::to_string(n + 1) + " did not reach its end").c_str());
+            if (!amistoso(d, n))
+                return state.SkipWithError(("friendly " + std::to_string(n + 1) + " did not reach its end").c_str());
             state.counters["apos_partida_" + std::to_string(n + 1) + "_MB"] = memoria_mb("VmRSS");
             state.counters["pico_partida_" + std::to_string(n + 1) + "_MB"] = memoria_mb("VmHWM");
-            state.counters["texturas_partida_" + std::to_string(n + 1) + "_MB"] = double(j.r->texture_bytes()) / (1 << 20);
+            state.counters["texturas_partida_" + std::to_string(n + 1) + "_MB"] =
+                double(j.r->texture_bytes()) / (1 << 20);
             state.counters["imagens_partida_" + std::to_string(n + 1) + "_MB"] =
                 double(engine::resources().cached_picture_bytes()) / (1 << 20);
         }
@@ -179,6 +187,8 @@ void BM_MenusECincoAmistososNumaJanela(benchmark::State& state) {
         for (auto& [path, bytes] : engine::resources().largest_sheets(12))
             std::fprintf(stderr, "  %8.2f MB  %s\n", double(bytes) / (1 << 20), path.c_str());
         state.counters["fontes"] = double(j.r->font_count());
+        j.tempos.contar(state, "quadro_");
+        j.tempos.contar(state, "partida_", "Amistoso_Gameplay");
         state.counters["ms_por_quadro"] = j.desenhados ? 1000 * j.segundos_desenhando / j.desenhados : 0;
     }
 }

@@ -5,10 +5,11 @@
 // with the glove moved; one turn of each match with no input, left to the shot clock).
 // Measures the CPU time of every frame of "Multiplayer_Gameplay" on each phone apart,
 // from the scene's first frame (which builds it) to the end panel, at a phone's 60
-// frames a second. Target: median under 2 ms on each phone.
-#include <benchmark/benchmark.h>
-
+// frames a second. Target: median under 2 ms on each phone, and after the scene's first
+// build no frame over 16.7 ms (the figures of each turn are painted on the worker queue,
+// whose waits are not the phone's CPU).
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ using namespace penalti::testing;
 
 struct Quadros {
     std::vector<double> host, guest;
+    double apos_host = 0, apos_guest = 0;    // the longest frame after the scene's first build
+    long acima_host = 0, acima_guest = 0;    // ... and how many of those frames pass 16.7 ms
     double carga_host = 0, carga_guest = 0;  // the longest first frame, the one that builds the scene
     long chutes = 0, partidas = 0;
 };
@@ -64,7 +67,8 @@ bool turno(Partida_Online& s, engine::Random& rng, bool sem_entrada) {
         s.passo(rng.range(0.3f, 2.5f));  // the kicker takes his time to aim
         tocar(s, bat, ponto_do_gol(rng));
         if (rng.range(0, 2) == 0) bat.press(C + "Ataque/Btn_Efeito");
-        if (auto* sl = gm(bat)->sldForca.of(gm(bat)->portrait)) sl->set_value(rng.range(sl->min_value + 4, sl->max_value));
+        if (auto* sl = gm(bat)->sldForca.of(gm(bat)->portrait))
+            sl->set_value(rng.range(sl->min_value + 4, sl->max_value));
         if (!bat.press(C + "Ataque/Btn_Chute")) return false;
     }
     return s.fim_do_turno(turnos);
@@ -86,6 +90,11 @@ std::string partida(Quadros& q, engine::Random& rng) {
         (h ? q.host : q.guest).push_back(cpu_ms);
         bool& primeiro = h ? primeiro_host : primeiro_guest;
         if (primeiro) (h ? q.carga_host : q.carga_guest) = std::max(h ? q.carga_host : q.carga_guest, cpu_ms);
+        else {
+            double& apos = h ? q.apos_host : q.apos_guest;
+            apos = std::max(apos, cpu_ms);
+            (h ? q.acima_host : q.acima_guest) += cpu_ms > 1000.0 / 60;
+        }
         primeiro = false;
     };
     if (auto e = s.abrir(false, q.partidas % 2 == 0, 1.f / 60); !e.empty()) return e;
@@ -110,7 +119,7 @@ std::string partida(Quadros& q, engine::Random& rng) {
     return "";
 }
 
-void contar(benchmark::State& state, const char* fone, std::vector<double>& v, double carga) {
+void contar(benchmark::State& state, const char* fone, std::vector<double>& v, double carga, double apos, long acima) {
     if (v.empty()) return;
     std::sort(v.begin(), v.end());
     const std::string f = fone;
@@ -119,6 +128,8 @@ void contar(benchmark::State& state, const char* fone, std::vector<double>& v, d
     state.counters["p99_" + f + "_ms"] = v[v.size() * 99 / 100];
     state.counters["max_" + f + "_ms"] = v.back();
     state.counters["carga_" + f + "_ms"] = carga;
+    state.counters["max_apos_carga_" + f + "_ms"] = apos;
+    state.counters["acima_16_7_" + f] = double(acima);
     state.counters["quadros_" + f] = double(v.size());
 }
 
@@ -130,8 +141,8 @@ void BM_QuadroDaPartidaOnline(benchmark::State& state) {
             state.SkipWithError(e.c_str());
             return;
         }
-    contar(state, "host", q.host, q.carga_host);
-    contar(state, "guest", q.guest, q.carga_guest);
+    contar(state, "host", q.host, q.carga_host, q.apos_host, q.acima_host);
+    contar(state, "guest", q.guest, q.carga_guest, q.apos_guest, q.acima_guest);
     state.counters["chutes"] = double(q.chutes);
 }
 BENCHMARK(BM_QuadroDaPartidaOnline)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,5 +1,6 @@
 #pragma once
 // An RGBA picture in memory: what sprites, generated art and screenshots are made of.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,7 +12,7 @@ struct Image {
     int width = 0, height = 0;
     // width * height * 4 bytes, row by row from the top; empty while let go (see remake).
     mutable std::vector<uint8_t> rgba;
-    uint64_t id = next_id();    // identity for renderer caches; renew with touch() after editing
+    uint64_t id = next_id();  // identity for renderer caches; renew with touch() after editing
     // Makes these very pixels again (a picture drawn by code or read from a file): a window's
     // renderer that holds the picture as a texture then lets the memory copy go, and pixels()
     // brings it back when someone needs it. Null: the pixels always stay.
@@ -28,8 +29,9 @@ struct Image {
     void touch() { id = next_id(); }
     uint8_t* pixel(int x, int y) { return rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4; }
 
+    // Pictures are made on the worker queue as well as on the main thread.
     static uint64_t next_id() {
-        static uint64_t n = 0;
+        static std::atomic<uint64_t> n{0};
         return ++n;
     }
 };

@@ -1,12 +1,14 @@
 #include "engine/resources.hpp"
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
-
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
+#include "engine/worker_queue.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -40,7 +42,8 @@ std::vector<Sprite> sheet_from_files(std::string_view path) {
                 Sprite s;
                 s.name = f.at("name").get<std::string>();
                 s.image = img;
-                s.rect = {f.at("x").get<float>(), f.at("y").get<float>(), f.at("w").get<float>(), f.at("h").get<float>()};
+                s.rect = {f.at("x").get<float>(), f.at("y").get<float>(), f.at("w").get<float>(),
+                          f.at("h").get<float>()};
                 if (f.contains("px")) s.pivot = {f["px"].get<float>(), f["py"].get<float>()};
                 out.push_back(std::move(s));
             }
@@ -131,20 +134,140 @@ void give_remake(const std::vector<Sprite>& frames, const std::function<std::vec
 }
 }  // namespace
 
-std::vector<SpritePtr> Resources::sprites(std::string_view path) {
-    if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
-    std::vector<Sprite> frames = sheet_from_files(path);
-    if (!frames.empty()) {
-        give_remake(frames, [file = std::string(path)] { return sheet_from_files(file); });
-    } else if (auto* p = provider_for(sheet_providers_, path)) {
-        frames = (*p)(path);
-        give_remake(frames, [made = *p, q = std::string(path)] { return made(q); });
+// What making a sheet gives: its frames and how to make them again.
+struct Resources::SheetMade {
+    std::vector<Sprite> frames;
+    std::function<std::vector<Sprite>()> again;
+};
+
+// Filled once on the worker, taken once on the main thread.
+template <class T>
+struct Resources::OnWay {
+    std::mutex mutex;
+    std::condition_variable done_cv;
+    bool done = false;
+    T value;
+
+    void set(T v) {
+        {
+            std::lock_guard lock(mutex);
+            value = std::move(v);
+            done = true;
+        }
+        done_cv.notify_all();
     }
+    // Main thread: waits for the worker when it is not done yet.
+    T take() {
+        std::unique_lock lock(mutex);
+        done_cv.wait(lock, [this] { return done; });
+        return std::move(value);
+    }
+};
+
+namespace {
+// A sheet from its files, else from the provider (null: none), and how to make it again
+// (the same path always gives the same pixels). Reads nothing of the store itself, so
+// it runs on the worker as well.
+template <class Made>
+Made sheet_made(const std::string& path, const SheetProvider* p) {
+    Made m;
+    m.frames = sheet_from_files(path);
+    if (!m.frames.empty()) {
+        m.again = [path] { return sheet_from_files(path); };
+    } else if (p) {
+        m.frames = (*p)(path);
+        m.again = [made = *p, path] { return made(path); };
+    }
+    return m;
+}
+
+std::vector<ClipPtr> clips_made(const std::string& folder, const ClipsProvider* p) {
+    std::vector<ClipPtr> out = clips_from_files(folder);
+    if (out.empty() && p) out = (*p)(folder);
+    return out;
+}
+}  // namespace
+
+std::vector<SpritePtr> Resources::keep_sheet(std::string_view path, SheetMade made) {
+    if (made.again) give_remake(made.frames, made.again);
     std::vector<SpritePtr> out;
-    out.reserve(frames.size());
-    for (auto& f : frames) out.push_back(std::make_shared<const Sprite>(std::move(f)));
+    out.reserve(made.frames.size());
+    for (auto& f : made.frames) out.push_back(std::make_shared<const Sprite>(std::move(f)));
     sheets_.emplace(std::string(path), out);
     return out;
+}
+
+std::vector<ClipPtr> Resources::keep_clips(std::string_view folder, std::vector<ClipPtr> clips) {
+    clip_lists_.emplace(std::string(folder), clips);
+    return clips;
+}
+
+template <class T, class Keep>
+void Resources::prepare(WorkerQueue& worker, std::map<std::string, std::shared_ptr<OnWay<T>>, std::less<>>& on_way,
+                        std::string_view path, std::function<T()> make, Keep keep) {
+    auto w = std::make_shared<OnWay<T>>();
+    on_way.emplace(std::string(path), w);
+    worker.post([w, make = std::move(make), &on_way, keep, this, path = std::string(path)]() -> WorkerQueue::Result {
+        w->set(make());
+        return [w, &on_way, keep, this, path] {
+            // A request asked for meanwhile (or forgotten by a cleared cache) is not this one's.
+            auto it = on_way.find(path);
+            if (it == on_way.end() || it->second != w) return;
+            on_way.erase(it);
+            (this->*keep)(path, w->take());
+        };
+    });
+}
+
+void Resources::prepare_sprites(WorkerQueue& worker, std::string_view path) {
+    if (sheets_.count(path) || sheets_on_way_.count(path)) return;
+    const SheetProvider* p = provider_for(sheet_providers_, path);
+    std::function<SheetMade()> make = [path = std::string(path), provider = p ? *p : SheetProvider{}] {
+        return sheet_made<SheetMade>(path, provider ? &provider : nullptr);
+    };
+    prepare(worker, sheets_on_way_, path, std::move(make), &Resources::keep_sheet);
+}
+
+void Resources::prepare_clips(WorkerQueue& worker, std::string_view folder) {
+    if (clip_lists_.count(folder) || clips_on_way_.count(folder)) return;
+    const ClipsProvider* p = provider_for(clip_providers_, folder);
+    std::function<std::vector<ClipPtr>()> make = [folder = std::string(folder), provider = p ? *p : ClipsProvider{}] {
+        return clips_made(folder, provider ? &provider : nullptr);
+    };
+    prepare(worker, clips_on_way_, folder, std::move(make), &Resources::keep_clips);
+}
+
+bool Resources::prepare_pixels(WorkerQueue& worker, std::string_view path) {
+    auto it = sheets_.find(path);
+    if (it == sheets_.end()) return false;
+    bool held = true;
+    for (auto& s : it->second) {
+        if (!s || !s->image || s->image->holds_pixels() || !s->image->remake) continue;
+        held = false;
+        if (pixels_on_way_.count(s->image.get())) continue;
+        std::shared_ptr<const Image> img = s->image;
+        pixels_on_way_.emplace(img.get(), img);
+        worker.post([this, img, remake = img->remake]() -> WorkerQueue::Result {
+            auto px = std::make_shared<std::vector<uint8_t>>();
+            const bool ok = remake(*px) && px->size() == size_t(img->width) * size_t(img->height) * 4;
+            return [this, img, px, ok] {
+                pixels_on_way_.erase(img.get());
+                // Still let go (no upload made them again meanwhile): they are back.
+                if (ok && !img->holds_pixels()) img->rgba = std::move(*px);
+            };
+        });
+    }
+    return held;
+}
+
+std::vector<SpritePtr> Resources::sprites(std::string_view path) {
+    if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
+    if (auto it = sheets_on_way_.find(path); it != sheets_on_way_.end()) {
+        auto w = it->second;
+        sheets_on_way_.erase(it);
+        return keep_sheet(path, w->take());
+    }
+    return keep_sheet(path, sheet_made<SheetMade>(std::string(path), provider_for(sheet_providers_, path)));
 }
 
 SpritePtr Resources::sprite(std::string_view path) {
@@ -160,11 +283,12 @@ SpritePtr Resources::frame(std::string_view sheet_path, std::string_view frame_n
 
 std::vector<ClipPtr> Resources::clips(std::string_view folder) {
     if (auto it = clip_lists_.find(folder); it != clip_lists_.end()) return it->second;
-    std::vector<ClipPtr> out = clips_from_files(folder);
-    if (out.empty())
-        if (auto* p = provider_for(clip_providers_, folder)) out = (*p)(folder);
-    clip_lists_.emplace(std::string(folder), out);
-    return out;
+    if (auto it = clips_on_way_.find(folder); it != clips_on_way_.end()) {
+        auto w = it->second;
+        clips_on_way_.erase(it);
+        return keep_clips(folder, w->take());
+    }
+    return keep_clips(folder, clips_made(std::string(folder), provider_for(clip_providers_, folder)));
 }
 
 ClipPtr Resources::clip(std::string_view path) {
@@ -305,12 +429,15 @@ void Resources::clear_cache() {
     sheets_.clear();
     clip_lists_.clear();
     materials_.clear();
+    // What is on the worker still finishes; its results find nothing to join.
+    sheets_on_way_.clear();
+    clips_on_way_.clear();
+    pixels_on_way_.clear();
 }
 
 Resources& resources() {
     static Resources r;
     return r;
 }
-
 
 }  // namespace engine

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class WorkerQueue;
+
 struct Sprite {
     std::string name;                    // frame name within its sheet (the file name for a single sprite)
     std::shared_ptr<const Image> image;  // the whole sheet's picture
@@ -81,6 +83,24 @@ public:
     ClipPtr clip(std::string_view path);
     MaterialPtr material(std::string_view path);
 
+    // Ahead of need: makes a sheet (or a folder's clips) on the worker queue, so the frame
+    // that first shows it finds it made. Nothing happens when it is cached or already on its
+    // way; what is made joins the cache on the main thread, when the worker hands it back.
+    // Asked for before then, it is waited for rather than made twice. Providers must then
+    // read nothing a frame changes (the looks and tables are fixed once the game is set up).
+    void prepare_sprites(WorkerQueue& worker, std::string_view path);
+    void prepare_clips(WorkerQueue& worker, std::string_view folder);
+    // Cached (made, read or handed back by the worker): asking for it costs no frame.
+    bool sprites_ready(std::string_view path) const { return sheets_.count(path) > 0; }
+    bool clips_ready(std::string_view folder) const { return clip_lists_.count(folder) > 0; }
+    // Requests still on the worker.
+    size_t preparing() const { return sheets_on_way_.size() + clips_on_way_.size() + pixels_on_way_.size(); }
+    // A cached sheet whose pictures a window's renderer let go (they live on as textures):
+    // their pixels are made again on the worker, so an upload of them after the renderer
+    // dropped the texture finds them rather than painting on the frame. True when every
+    // picture of the sheet holds its pixels (nothing left to make).
+    bool prepare_pixels(WorkerQueue& worker, std::string_view path);
+
     void add_sheet_provider(std::string prefix, SheetProvider p);
     void add_clips_provider(std::string prefix, ClipsProvider p);
     void add_material_provider(std::string prefix, MaterialProvider p);
@@ -103,6 +123,15 @@ public:
     size_t cached() const { return sheets_.size() + clip_lists_.size() + materials_.size(); }
 
 private:
+    // A sheet or a folder's clips being made on the worker (defined in resources.cpp).
+    template <class T>
+    struct OnWay;
+    struct SheetMade;
+    template <class T, class Keep>
+    void prepare(WorkerQueue& worker, std::map<std::string, std::shared_ptr<OnWay<T>>, std::less<>>& on_way,
+                 std::string_view path, std::function<T()> make, Keep keep);
+    std::vector<SpritePtr> keep_sheet(std::string_view path, SheetMade made);
+    std::vector<ClipPtr> keep_clips(std::string_view folder, std::vector<ClipPtr> clips);
     template <class P>
     const P* provider_for(const std::map<std::string, P, std::less<>>& m, std::string_view path) const;
     std::map<std::string, SheetProvider, std::less<>> sheet_providers_;
@@ -111,6 +140,9 @@ private:
     std::map<std::string, std::vector<SpritePtr>, std::less<>> sheets_;
     std::map<std::string, std::vector<ClipPtr>, std::less<>> clip_lists_;
     std::map<std::string, MaterialPtr, std::less<>> materials_;
+    std::map<std::string, std::shared_ptr<OnWay<SheetMade>>, std::less<>> sheets_on_way_;
+    std::map<std::string, std::shared_ptr<OnWay<std::vector<ClipPtr>>>, std::less<>> clips_on_way_;
+    std::map<const Image*, std::shared_ptr<const Image>> pixels_on_way_;
 };
 
 // The game's one resource store.

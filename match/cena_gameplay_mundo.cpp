@@ -15,16 +15,16 @@
 #include "match/cena_gameplay_sprites.hpp"
 #include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
-#include "match/interface_partida.hpp"
 #include "match/gol_amistoso.hpp"
+#include "match/interface_partida.hpp"
 #include "match/regras/zona_gol.hpp"
 #include "match/sprite_figura.hpp"
 #include "match/torcida.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
-#include "shell/ui/safe_area.hpp"
 #include "shell/sound/sound_paths.hpp"
+#include "shell/ui/safe_area.hpp"
 
 namespace match::cena {
 
@@ -32,13 +32,13 @@ using namespace engine;
 namespace fz = fisica;
 
 const std::vector<std::string>& partes_goleiro() {
-    static const std::vector<std::string> p{"Corpo/Body", "Corpo/Kit",   "Corpo/Boot",  "Corpo/Gloves",
+    static const std::vector<std::string> p{"Corpo/Body",     "Corpo/Kit",   "Corpo/Boot", "Corpo/Gloves",
                                             "Corpo/Eyebrown", "Corpo/Beard", "Corpo/Hair", "Corpo/Border"};
     return p;
 }
 const std::vector<std::string>& partes_batedor() {
-    static const std::vector<std::string> p{"Body", "Kit", "Number", "Boot", "Accessory",
-                                            "Gloves", "Eyebrown", "Beard", "Hair", "Border"};
+    static const std::vector<std::string> p{"Body",   "Kit",      "Number", "Boot", "Accessory",
+                                            "Gloves", "Eyebrown", "Beard",  "Hair", "Border"};
     return p;
 }
 std::string folha_goleiro() { return "Sprites/GK/Body/Body_01"; }
@@ -66,6 +66,7 @@ Swap& parte(GameObject& pai, const std::string& nome, Vec2 tam, int ordem, bool 
     f.flip_x = espelho;
     auto& sw = o.add<Swap>();
     sw.spriteRenderer = &f;
+    sw.folha_no_worker = true;  // a new kicker's or keeper's looks are painted off the frame
     return sw;
 }
 
@@ -337,8 +338,8 @@ void gol(Scene& s, Interface_Partida& gm) {
 
     const float fundo = fz::rede_fundo_x, prof = fundo - X, h = fz::travessao_y;
     // top, back, left, right
-    gm.redes[0] = rede(s, "Rede_Sup", {X + prof * 0.5f, h, 0}, {0, 0, 0}, {prof, 2 * pz}, {X + prof * 0.5f, h + 0.2f, 0},
-                       {prof, 0.3f, 2 * pz}, clip_rede);
+    gm.redes[0] = rede(s, "Rede_Sup", {X + prof * 0.5f, h, 0}, {0, 0, 0}, {prof, 2 * pz},
+                       {X + prof * 0.5f, h + 0.2f, 0}, {prof, 0.3f, 2 * pz}, clip_rede);
     gm.redes[1] = rede(s, "Rede_Tras", {fundo, h * 0.5f, 0}, {0, 0, 90}, {h, 2 * pz}, {fundo + 0.1f, h * 0.5f, 0},
                        {0.3f, h, 2 * pz}, clip_rede);
     gm.redes[2] = rede(s, "Rede_Esq", {X + prof * 0.5f, h * 0.5f, -pz}, {90, 0, 0}, {prof, h},
@@ -348,9 +349,11 @@ void gol(Scene& s, Interface_Partida& gm) {
 
     auto& check = s.object("GolCheck");
     check.set_tag("GolCheck");
-    check.transform().set_position({(fz::golcheck_x0 + fz::golcheck_x1) * 0.5f, (fz::travessao_y - fz::trave_raio) * 0.5f, 0});
+    check.transform().set_position(
+        {(fz::golcheck_x0 + fz::golcheck_x1) * 0.5f, (fz::travessao_y - fz::trave_raio) * 0.5f, 0});
     auto& ct = check.add<BoxCollider>();
-    ct.size = {fz::golcheck_x1 - fz::golcheck_x0, fz::travessao_y - fz::trave_raio - 0.02f, 2 * (pz - fz::trave_raio) - 0.02f};
+    ct.size = {fz::golcheck_x1 - fz::golcheck_x0, fz::travessao_y - fz::trave_raio - 0.02f,
+               2 * (pz - fz::trave_raio) - 0.02f};
     ct.is_trigger = true;
 
     // The aiming surface: the tap ray sees it, the ball never does.
@@ -433,9 +436,9 @@ void cameras(Scene& s, Interface_Partida& gm) {
 }
 
 void zonas(Scene& s, Interface_Partida& gm) {
-    static const Vec3 centros[9] = {{0, 2.4f, 0},     {0, 3.7f, 5.7f},  {0, 3.7f, 2.6f},  {0, 3.7f, -2.6f},
-                                    {0, 3.7f, -5.7f}, {0, 1.25f, 5.7f}, {0, 1.25f, 2.6f}, {0, 1.25f, -2.6f},
-                                    {0, 1.25f, -5.7f}};
+    static const Vec3 centros[9] = {{0, 2.4f, 0},     {0, 3.7f, 5.7f},   {0, 3.7f, 2.6f},
+                                    {0, 3.7f, -2.6f}, {0, 3.7f, -5.7f},  {0, 1.25f, 5.7f},
+                                    {0, 1.25f, 2.6f}, {0, 1.25f, -2.6f}, {0, 1.25f, -5.7f}};
     auto& raiz = s.object("Cantos");
     for (int z = 0; z < 9; ++z) {
         auto& c = raiz.create_child("Canto_" + std::to_string(z));
@@ -523,7 +526,8 @@ void Chuva_Gotas::update() {
     if (!l) return;
     auto& r = engine::random();
     if (gotas_.empty())
-        for (int i = 0; i < 260; ++i) gotas_.push_back(Vec3{r.range(14.f, 70.f), r.range(0.f, 22.f), r.range(-30.f, 30.f)});
+        for (int i = 0; i < 260; ++i)
+            gotas_.push_back(Vec3{r.range(14.f, 70.f), r.range(0.f, 22.f), r.range(-30.f, 30.f)});
     float dt = time().delta;
     l->points.clear();
     for (auto& g : gotas_) {

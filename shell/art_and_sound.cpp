@@ -8,8 +8,7 @@
 namespace penalti {
 
 void register_art_and_sound_providers() {
-    if (!art::look_source().club)
-        if (auto s = art::look_source_from_shipped_tables()) art::set_look_source(std::move(*s));
+    if (!art::look_source().club) art::set_look_source_later(art::look_source_from_shipped_tables);
     art::register_art_providers(engine::resources());
     sound::register_sound_providers(engine::resources());
 }

@@ -27,12 +27,24 @@ void SpriteSwap::registrar_carga() {
 }
 
 void SpriteSwap::LoadSpriteSheet() {
-    indexar(engine::resources().sprites(pasta_ + SpriteSheetName));
+    indexar(engine::resources().sprites(caminho()));
     registrar_carga();
 }
 
 void SpriteSwap::Trocar() {
-    if (!carregada_ || LoadedSpriteSheetName != SpriteSheetName) LoadSpriteSheet();
+    if (!carregada_ || LoadedSpriteSheetName != SpriteSheetName) {
+        auto& r = engine::resources();
+        auto& worker = object().engine().worker();
+        // Painted anew, or cached with pictures the window let go (a keeper back after the
+        // other side's turn, whose textures were dropped meanwhile): made on the worker.
+        if (folha_no_worker &&
+            (!r.sprites_ready(caminho()) ? (r.prepare_sprites(worker, caminho()), true)
+                                         : !r.prepare_pixels(worker, caminho()))) {
+            if (spriteRenderer) spriteRenderer->show_sprite(nullptr);  // the animation shows it again each frame
+            return;
+        }
+        LoadSpriteSheet();
+    }
     if (!spriteRenderer) return;
     auto atual = spriteRenderer->shown_sprite();
     if (!atual) return;

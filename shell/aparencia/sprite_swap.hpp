@@ -23,6 +23,10 @@ public:
     std::string LoadedSpriteSheetName;
     std::map<std::string, engine::SpritePtr> spriteSheet;
     SpriteAlvo* spriteRenderer = nullptr;  // the renderer or image of the part's own object
+    // A part of a match figure has a new sheet painted on the worker queue and shows nothing
+    // until it is there, so no frame waits for the painting: a turn's figures are made
+    // behind the fade, a second before they show.
+    bool folha_no_worker = false;
 
     const std::string& pasta() const { return pasta_; }
     bool carregada() const { return carregada_; }
@@ -31,7 +35,10 @@ public:
     // Every sprite under folder + SpriteSheetName, indexed by name; then the name is recorded.
     virtual void LoadSpriteSheet();
     // The per-frame swap (late_update): reload on a new name, then the frame of the same name.
+    // With folha_no_worker, a sheet not yet made is asked of the worker and the part hidden meanwhile.
     void Trocar();
+    // The resource path of the sheet the part is to show.
+    std::string caminho() const { return pasta_ + SpriteSheetName; }
     void late_update() override { Trocar(); }
 
 protected:
@@ -131,9 +138,9 @@ private:
 };
 
 #define PENALTI_SPRITE_SWAP_INDICE(Nome, Pasta, Digitos, Prefixo) \
-    class Nome : public SpriteSwap_Indice {                        \
-    public:                                                        \
-        Nome() : SpriteSwap_Indice(Pasta, Digitos, Prefixo) {}     \
+    class Nome : public SpriteSwap_Indice {                       \
+    public:                                                       \
+        Nome() : SpriteSwap_Indice(Pasta, Digitos, Prefixo) {}    \
     };
 PENALTI_SPRITE_SWAP_INDICE(SpriteSwap_GK_Body, "Sprites/GK/Body/Body_", 2, "")
 PENALTI_SPRITE_SWAP_INDICE(SpriteSwap_GK_Eyebrown, "Sprites/GK/Eyebrown/Eye_", 2, "")

@@ -1,9 +1,11 @@
 #include "shell/art/looks.hpp"
 
+#include <atomic>
 #include <cctype>
 #include <filesystem>
+#include <future>
 #include <map>
-
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
@@ -14,6 +16,23 @@ namespace {
 LookSource& source() {
     static LookSource s;
     return s;
+}
+
+// A source still being made (set_look_source_later).
+struct Later {
+    std::mutex mutex;
+    std::atomic<bool> waiting{false};
+    std::future<std::optional<LookSource>> made;
+};
+Later& later() {
+    static Later l;
+    return l;
+}
+// With the mutex held: the source being made, once made, becomes the source.
+void take_later(Later& l) {
+    if (!l.waiting.load()) return;
+    if (auto s = l.made.get()) source() = std::move(*s);
+    l.waiting.store(false, std::memory_order_release);
 }
 
 std::string derived_initials(int id) {
@@ -56,8 +75,29 @@ uint32_t hash32(uint32_t a, uint32_t b) {
     return h;
 }
 
-void set_look_source(LookSource s) { source() = std::move(s); }
-const LookSource& look_source() { return source(); }
+void set_look_source(LookSource s) {
+    auto& l = later();
+    std::lock_guard lock(l.mutex);
+    take_later(l);
+    source() = std::move(s);
+}
+
+void set_look_source_later(std::function<std::optional<LookSource>()> make) {
+    auto& l = later();
+    std::lock_guard lock(l.mutex);
+    take_later(l);
+    l.made = std::async(std::launch::async, std::move(make));
+    l.waiting.store(true, std::memory_order_release);
+}
+
+const LookSource& look_source() {
+    auto& l = later();
+    if (l.waiting.load(std::memory_order_acquire)) {
+        std::lock_guard lock(l.mutex);
+        take_later(l);
+    }
+    return source();
+}
 
 ClubLook club_look(int id) {
     if (source().club)

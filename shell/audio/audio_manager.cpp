@@ -3,7 +3,7 @@
 #include "data/modo_jogo.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/random.hpp"
-#include "shell/load_resources.hpp"
+#include "shell/sound/sound_paths.hpp"
 
 namespace shell {
 namespace {
@@ -16,6 +16,18 @@ engine::ClipPtr sorteia(const std::vector<engine::ClipPtr>& clips) {
     return clips[size_t(engine::random().range(0, int(clips.size())))];
 }
 float dt_real() { return engine::time().unscaled_delta; }
+
+// The clips of a folder once the worker queue has made them (none before), taken at the
+// first frame they are there: the sounds of the menus are made off the frame, so no frame
+// of the boot waits for the synthesiser. Let go by the cache at a change of scene before
+// they were taken, they are asked for again.
+void quando_prontos(engine::Engine& e, std::vector<engine::ClipPtr>& clips, const std::string& pasta) {
+    if (!clips.empty()) return;
+    auto& r = engine::resources();
+    if (r.clips_ready(pasta)) clips = r.clips(pasta);
+    else r.prepare_clips(e.worker(), pasta);
+}
+std::string pasta_torcida_menu() { return std::string(penalti::sound_paths::kTorcidas) + "025"; }
 
 // Every scene's sources follow the effects switch from its first frame on: the hook
 // runs once a loaded scene's start() calls are done, so rows and panels made there are
@@ -63,6 +75,7 @@ void AudioManager::start() {
 
 void AudioManager::update() {
     if (duplicate_ || !audioS) return;
+    quando_prontos(object().engine(), clips, penalti::sound_paths::kMusicaMenu);
     if (!audioS->is_playing()) PlayAudio();
 }
 
@@ -172,14 +185,15 @@ void TorcidaSound::start() {
     if (!audioManager)
         for (auto* p = object().parent(); p && !audioManager; p = p->parent()) audioManager = p->get<AudioManager>();
     if (!audioS) audioS = object().get<engine::AudioSource>();
-    auto menu = LoadResources::TorcidasSFX(25);
-    clips.insert(clips.end(), menu.begin(), menu.end());
+    quando_prontos(object().engine(), clips, pasta_torcida_menu());
     if (audioS) {
         audioS->set_volume(0);
         audioS->set_mute(true);
     }
     start_coroutine(WaitPlay());
 }
+
+void TorcidaSound::update() { quando_prontos(object().engine(), clips, pasta_torcida_menu()); }
 
 bool TorcidaSound::PodeTocar() const {
     const std::string& cena = engine::scenes().active_name();
@@ -282,7 +296,7 @@ AudioManager& criar_audio_manager(engine::GameObject& o) {
     musica.set_volume(0);
     auto& am = o.add<AudioManager>();
     am.audioS = &musica;
-    am.clips = engine::resources().clips("Sounds/Musica/Menu");
+    quando_prontos(o.engine(), am.clips, penalti::sound_paths::kMusicaMenu);
     auto& filho = o.create_child("Torcida");
     filho.set_tag(AudioManager::tag);  // the chants follow their own rules, not the effects switch
     auto& canto = filho.add<engine::AudioSource>();

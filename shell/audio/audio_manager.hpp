@@ -66,6 +66,7 @@ public:
     engine::AudioSource* audioS = nullptr;
 
     void start() override;
+    void update() override;  // takes the chants once the worker queue has made them
     bool PodeTocar() const;
     void FadeIn();
     void FadeOut();
@@ -93,7 +94,8 @@ public:
 };
 
 // Builds the service object (tag "AudioManager") with its music source and the chant
-// player on a child, into a scene; the music clips come from "Sounds/Musica/Menu".
+// player on a child, into a scene; the music clips of "Sounds/Musica/Menu" are made on the
+// worker queue and taken once they are ready, the menu chants likewise.
 AudioManager& criar_audio_manager(engine::GameObject& objeto);
 
 }  // namespace shell

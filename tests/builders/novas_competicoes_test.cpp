@@ -17,12 +17,6 @@ namespace {
 
 builders::Listas_Carga listas() { return builders::Selects(banco()); }
 
-int liga_do_clube(int clube) {
-    for (const auto& r : banco().ligaClube)
-        if (r->clube == clube && r->liga > 0) return r->liga;
-    return 0;
-}
-
 int um_clube_da_liga(int liga, int posicao = 0) {
     for (const auto& r : banco().ligaClube)
         if (r->liga == liga && posicao-- == 0) return r->clube;

@@ -1,6 +1,8 @@
 // Appearance parts: sheet names, loading only on a change, the frame swap, the two tables.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "data/dados_jogo.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
@@ -184,6 +186,40 @@ TEST(SpriteSwap, LoadsOnlyOnANewNameAndSwapsFramesByName) {
     d.frames(1);
     EXPECT_TRUE(body.spriteSheet.empty());
     EXPECT_EQ(alvo.s->pixels_per_unit, 1);
+}
+
+// A match figure's part never holds a frame for its painting: the sheet is made on the
+// worker queue, the part shows nothing meanwhile, and the sheet's frame once it is there.
+TEST(SpriteSwap, AMatchFiguresPartIsHiddenWhileItsSheetIsPaintedOffTheFrame) {
+    Driver d(cena("Teste"));
+    engine::resources().clear_cache();
+    int pedidos = 0;
+    std::thread::id pintor;
+    engine::resources().add_sheet_provider("Sprites/Players/Body/D/Body_05", [&](std::string_view) {
+        ++pedidos;
+        pintor = std::this_thread::get_id();
+        engine::Sprite s;
+        s.name = "031";
+        s.pixels_per_unit = 2;
+        return std::vector<engine::Sprite>{s};
+    });
+    auto& o = d.engine().create("Kicker");
+    FakeAlvo alvo;
+    auto& body = o.add<SpriteSwap_Body>();
+    body.spriteRenderer = &alvo;
+    body.folha_no_worker = true;
+    body.SetStyle("D", 5);
+    alvo.s = frame("031");  // the animation's frame, set again every frame as the animator does
+    d.frames(1);
+    EXPECT_EQ(alvo.s, nullptr) << "shown before its sheet was painted";
+    EXPECT_EQ(body.cargas(), 0);
+    alvo.s = frame("031");
+    d.frames(1);  // the worker's result comes back at this frame's start
+    EXPECT_NE(pintor, std::this_thread::get_id()) << "painted on the frame's own thread";
+    ASSERT_NE(alvo.s, nullptr);
+    EXPECT_EQ(alvo.s->pixels_per_unit, 2);  // the sheet's frame
+    EXPECT_EQ(body.cargas(), 1);
+    EXPECT_EQ(pedidos, 1);  // painted once, not again on the main thread
 }
 
 TEST(SpriteSwap, TitleKitRenamesCopiesNotTheStoredPictures) {
