@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
@@ -40,7 +39,8 @@ std::vector<Sprite> sheet_from_files(std::string_view path) {
                 Sprite s;
                 s.name = f.at("name").get<std::string>();
                 s.image = img;
-                s.rect = {f.at("x").get<float>(), f.at("y").get<float>(), f.at("w").get<float>(), f.at("h").get<float>()};
+                s.rect = {f.at("x").get<float>(), f.at("y").get<float>(), f.at("w").get<float>(),
+                          f.at("h").get<float>()};
                 if (f.contains("px")) s.pivot = {f["px"].get<float>(), f["py"].get<float>()};
                 out.push_back(std::move(s));
             }
@@ -301,6 +301,10 @@ void Resources::trim_unused(size_t budget) {
     }
 }
 
+void Resources::forget(std::string_view path) {
+    if (auto it = sheets_.find(path); it != sheets_.end()) sheets_.erase(it);
+}
+
 void Resources::clear_cache() {
     sheets_.clear();
     clip_lists_.clear();
@@ -311,6 +315,5 @@ Resources& resources() {
     static Resources r;
     return r;
 }
-
 
 }  // namespace engine

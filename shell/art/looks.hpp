@@ -4,11 +4,10 @@
 // not depend on how the football data is held; without one, every id still gets
 // a pleasant look derived from the id alone.
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "shell/art/canvas.hpp"
 
@@ -16,11 +15,11 @@ namespace penalti::art {
 
 struct ClubLook {
     int id = 0;
-    std::string name;      // shown name
-    std::string initials;  // two to four letters for the crest
-    int cor1 = 2, cor2 = 1, cor3 = 0;   // colour codes (0 for no third colour)
-    int kit1 = 2, kit2 = 1;             // kit codes of the first and second kit
-    int num1 = 1, num2 = 2;             // colour codes of the shirt numbers
+    std::string name;                  // shown name
+    std::string initials;              // two to four letters for the crest
+    int cor1 = 2, cor2 = 1, cor3 = 0;  // colour codes (0 for no third colour)
+    int kit1 = 2, kit2 = 1;            // kit codes of the first and second kit
+    int num1 = 1, num2 = 2;            // colour codes of the shirt numbers
     int pais_id = 0;
     int estadio_id = 0;
 };
@@ -51,6 +50,8 @@ void set_look_source(LookSource source);
 const LookSource& look_source();
 
 ClubLook club_look(int id);
+// A crest's initials from a club's short name (else its name): its capitals and digits, four at most.
+std::string club_initials(const std::string& abbrev, const std::string& name);
 CountryLook country_look(int id);
 StadiumLook stadium_look(int id);
 
