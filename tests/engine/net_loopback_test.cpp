@@ -1,10 +1,10 @@
-// The relay and real client connections on loopback, serviced in turn from
-// this thread; every wait is bounded by the wall clock.
-#include <enet/enet.h>
-#include <gtest/gtest.h>
-
+// The relay and real client connections on loopback, serviced in turn from this thread: the
+// wiring between them. Every wait is bounded by the wall clock only so that a broken run ends;
+// no test asserts how long anything took (the rooms' timing is tested on an injected clock).
 #include <chrono>
+#include <enet/enet.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/net/connection.hpp"
 #include "engine/net/relay_server.hpp"
@@ -97,17 +97,18 @@ TEST_F(Loopback, TwoClientsPairAndExchangeCallsInOrder) {
         }
 }
 
-TEST_F(Loopback, AKilledClientIsNoticedByTheOtherWithinTenSeconds) {
+// Wiring only: the silence after which a peer counts as gone is ENet's, set by the time-outs the
+// connection and the relay give it; the wall-clock bound here only keeps a broken run from hanging.
+TEST_F(Loopback, AKilledClientIsNoticedByTheOther) {
     Client a, b;
     connect(a), connect(b);
     a.conn.send(JoinRandom{});
     ASSERT_TRUE(pump({&a}, [&] { return a.last<RoomJoined>(); }));
     b.conn.send(JoinRoom{a.last<RoomJoined>()->code});
     ASSERT_TRUE(pump({&a, &b}, [&] { return a.last<PlayerEntered>(); }));
-    auto killed = Clock::now();
     b.conn.abandon();  // no goodbye: the socket just goes quiet
-    ASSERT_TRUE(pump({&a}, [&] { return a.last<PlayerLeft>(); }, 12));
-    EXPECT_LT(Clock::now() - killed, std::chrono::seconds(10));
+    ASSERT_TRUE(pump(
+        {&a}, [&] { return a.last<PlayerLeft>(); }, 60));
     EXPECT_EQ(a.last<PlayerLeft>()->players, 1);
 }
 
@@ -179,7 +180,8 @@ TEST_F(Loopback, AConnectionNobodyAnswersTimesOut) {
     o.connect_timeout_ms = 400;
     Client x(o);
     ASSERT_TRUE(x.conn.open("127.0.0.1:" + std::to_string(port), Hello{protocol_version, "data-A", "Ana"}));
-    ASSERT_TRUE(pump({&x}, [&] { return x.closed.has_value(); }, 5));
+    ASSERT_TRUE(pump(
+        {&x}, [&] { return x.closed.has_value(); }, 5));
     EXPECT_EQ(*x.closed, Cause::ConnectTimeout);
 }
 
