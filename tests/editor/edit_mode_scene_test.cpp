@@ -1,5 +1,6 @@
 // The editor scene played through the headless driver in both orientations: browsing,
 // selecting, editing a player, a refused transfer, the club panel and the way back.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -158,6 +159,27 @@ TEST_P(EditModeCena, BrowsesSelectsEditsAndLeaves) {
     EXPECT_EQ(gm->v().dropdown_Clubes->value(), lugar);
     EXPECT_EQ(gm->clube_nas_listas()->nome, "Aaaa Renomeado");
 
+    // Saved in the next club's kit, a reserve moves to that club, as a transfer would move him.
+    const int reserva = gm->listElencoID.back()->jogador_id;
+    ASSERT_TRUE(d->press(linha(reserva)));
+    press("panelClube/Botoes1/btnEdit");
+    d->seconds(0.8);
+    auto e_clube = [&](int id) {
+        return std::any_of(gm->db->listClubes.begin(), gm->db->listClubes.end(),
+                           [&](const auto& c) { return c->clube_ID == id && id != clube_id; });
+    };
+    // A kit of no listed club would leave him where he is; the arrows step on to a club's kit.
+    for (int i = 0; i < 43 && !e_clube(gm->v().player->iKit); ++i) press("panelJogador/Kit/KitD");
+    const int kit = gm->v().player->iKit;
+    ASSERT_TRUE(e_clube(kit));
+    press("panelJogador/Rodape/btnSalvar");
+    d->seconds(0.5);
+    int clube_agora = 0;
+    for (const auto& j : data::DB_Load::instance()->jogadores)
+        if (j->jogador_id == reserva) clube_agora = j->clube_id;
+    EXPECT_EQ(clube_agora, kit);
+    EXPECT_FALSE(d->press(linha(reserva))) << "a moved player leaves the squad shown";
+
     // The hair chooser, for the gallery.
     if (std::getenv("PENALTI_SCREENSHOTS")) {
         press("panelClube/Botoes1/btnNovo");
@@ -255,7 +277,7 @@ TEST(EditFormacaoCena, BackKeepsTheRowConfirmWritesItAFailureIsSaidAndAllReturnT
 
 namespace {
 
-// Every text of the editor, its panels and choosers open, reads in the player's language:
+// Every text of the editor and of its line-up screen reads in the player's language:
 // none shows a raw key, and every refusal has its message in all three languages.
 TEST(EditModeTextos, NoRawKeyInAnyLanguage) {
     const std::regex chave(R"(^[A-Z][A-Za-z]*\.[A-Za-z0-9_]+$)");
@@ -269,9 +291,17 @@ TEST(EditModeTextos, NoRawKeyInAnyLanguage) {
         ASSERT_NE(gm, nullptr);
         gm->ClickButtonJogador(gm->listElencoID.front()->jogador_id);
         gm->TransferirJogador();
-        for (auto* t : engine::app().find_objects_of_type<engine::Text>(true))
-            EXPECT_FALSE(std::regex_match(t->text, chave))
-                << lingua << ": " << t->object().name() << " shows " << t->text;
+        auto conferir = [&] {
+            for (auto* t : engine::app().find_objects_of_type<engine::Text>(true))
+                EXPECT_FALSE(std::regex_match(t->text, chave))
+                    << lingua << ", " << d.scene() << ": " << t->object().name() << " shows " << t->text;
+        };
+        conferir();
+        gm->CancelTransfer();
+        gm->EditarEscalacao();
+        ASSERT_TRUE(d.run_until_scene("Edit_Formacao_Menu", 5));
+        d.seconds(1);
+        conferir();
     }
     engine::localization().set_language("Portuguese");
     for (int r = int(editor::Recusa::Nenhuma) + 1; r <= int(editor::Recusa::FalhaAoGravar); ++r) {
