@@ -6,6 +6,7 @@
 #include "builders/virada_temporada.hpp"
 #include "data/competicao/calendario.hpp"
 #include "data/competicao/vista_competicao.hpp"
+#include "engine/localization.hpp"
 #include "engine/log.hpp"
 #include "shell/localization_manager.hpp"
 
@@ -29,7 +30,8 @@ std::vector<Trofeu_Fim> do_tipo(const data::Lista<C>& lista, Nome nome) {
 }
 
 void por_pais(std::vector<Trofeu_Fim>& v) {
-    std::stable_sort(v.begin(), v.end(), [](const Trofeu_Fim& a, const Trofeu_Fim& b) { return a.pais_id < b.pais_id; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const Trofeu_Fim& a, const Trofeu_Fim& b) { return a.pais_id < b.pais_id; });
 }
 
 template <class Linha>
@@ -55,25 +57,68 @@ bool ganhou(const std::shared_ptr<C>& c, int usuario, bool recopa = false) {
     return v && usuario != 0 && v->Campeao_ID() == usuario;
 }
 
+// The user's league page carries the user's final place in its table.
+void marcar_posicao_usuario(std::vector<Trofeu_Fim>& ligas) {
+    auto liga = T::Campeonato();
+    const int usuario = T::temporada ? T::temporada->clube_id : 0;
+    if (!liga || !liga->campeonato || usuario == 0) return;
+    auto vista = data::Vista(liga);
+    if (!vista) return;
+    const auto tabela = vista->Tabela();
+    for (auto& t : ligas) {
+        if (t.id != liga->campeonato->campeonato_id) continue;
+        for (std::size_t i = 0; i < tabela.size(); ++i)
+            if (tabela[i].clube_id == usuario) {
+                t.posicao_usuario = int(i) + 1;
+                t.clubes = int(tabela.size());
+            }
+    }
+}
+
 }  // namespace
+
+std::string Linha_Posicao_Usuario(const Trofeu_Fim& t) {
+    if (t.posicao_usuario <= 0) return "";
+    std::string clube;
+    for (const auto& c : T::clubes)
+        if (c && T::temporada && c->clube_ID == T::temporada->clube_id) {
+            clube = c->nome_abrev;
+            break;
+        }
+    std::string s = engine::tr("Fim.PosicaoUsuario");
+    auto trocar = [&s](const std::string& de, const std::string& para) {
+        if (auto i = s.find(de); i != std::string::npos) s.replace(i, de.size(), para);
+    };
+    trocar("{clube}", clube);
+    trocar("{pos}", std::to_string(t.posicao_usuario));
+    trocar("{total}", std::to_string(t.clubes));
+    return s;
+}
 
 std::vector<Trofeu_Fim> Trofeus_Do_Tipo(int tipo) {
     std::vector<Trofeu_Fim> v;
     switch (tipo) {
         case kTipoLiga:
-            v = do_tipo(T::campeonatos, [](const data::Vista_Competicao& c) { return LocalizationManager::LocalizeNomeCamp(c.Id()); });
+            v = do_tipo(T::campeonatos,
+                        [](const data::Vista_Competicao& c) { return LocalizationManager::LocalizeNomeCamp(c.Id()); });
             por_pais(v);
+            marcar_posicao_usuario(v);
             break;
         case kTipoCopa:
-            v = do_tipo(T::copas, [](const data::Vista_Competicao& c) { return LocalizationManager::LocalizeNomeCopa(c.Pais_ID()); });
+            v = do_tipo(T::copas, [](const data::Vista_Competicao& c) {
+                return LocalizationManager::LocalizeNomeCopa(c.Pais_ID());
+            });
             por_pais(v);
             break;
         case kTipoSupercopa:
-            v = do_tipo(T::supercopas, [](const data::Vista_Competicao& c) { return LocalizationManager::LocalizeNomeSup(c.Pais_ID()); });
+            v = do_tipo(T::supercopas, [](const data::Vista_Competicao& c) {
+                return LocalizationManager::LocalizeNomeSup(c.Pais_ID());
+            });
             por_pais(v);
             break;
         case kTipoContinental:
-            v = do_tipo(T::faseGrupos, [](const data::Vista_Competicao& c) { return LocalizationManager::LocalizeNomeFG(c.Id()); });
+            v = do_tipo(T::faseGrupos,
+                        [](const data::Vista_Competicao& c) { return LocalizationManager::LocalizeNomeFG(c.Id()); });
             std::stable_sort(v.begin(), v.end(), [](const Trofeu_Fim& a, const Trofeu_Fim& b) { return a.id < b.id; });
             break;
         case kTipoRecopa:
@@ -121,9 +166,11 @@ int Contar_Titulos() {
     auto& sala = *T::trophyRoom;
     const int u = T::temporada->clube_id;
     int n = 0;
-    if (auto c = T::Campeonato(); ganhou(c, u) && c->campeonato) n += somar(sala.championships, c->campeonato->campeonato_id, "league");
+    if (auto c = T::Campeonato(); ganhou(c, u) && c->campeonato)
+        n += somar(sala.championships, c->campeonato->campeonato_id, "league");
     if (auto c = T::Copa(); ganhou(c, u) && c->copa) n += somar(sala.cups, c->copa->pais_ID, "cup");
-    if (auto s = T::Supercopa(); ganhou(s, u) && s->supercopa) n += somar(sala.superCups, s->supercopa->pais_ID, "supercup");
+    if (auto s = T::Supercopa(); ganhou(s, u) && s->supercopa)
+        n += somar(sala.superCups, s->supercopa->pais_ID, "supercup");
     for (int fg : {1, 2})
         if (ganhou(T::FaseGrupo(fg), u)) n += somar(sala.continentals, fg, "continental");
     if (ganhou(T::recopa, u, true)) n += somar(sala.recopas, 1, "recopa");
@@ -134,7 +181,7 @@ std::string Pendencia_Fim() {
     if (!T::temporada) return "there is no season";
     if (!data::Data_Encerrada(T::temporada->data_atual))
         return "the season is on date " + std::to_string(T::temporada->data_atual) + " of " +
-               std::to_string(data::kDatasTemporada);
+            std::to_string(data::kDatasTemporada);
     return Pendencia_Temporada();
 }
 

@@ -25,12 +25,20 @@ inline constexpr int kTiposTrofeu = 5;
 
 // One competition as the end of the season shows it.
 struct Trofeu_Fim {
-    int id = 0;           // header id: campeonato_id, copa_id, supercopa_id or faseGrupos_id
-    int pais_id = 0;      // the header's country (0 for a continental competition and the recopa)
-    data::Trofeu trofeu;  // its picture's kind and id
-    std::string nome;     // shown name, in the current language
+    int id = 0;                                 // header id: campeonato_id, copa_id, supercopa_id or faseGrupos_id
+    int pais_id = 0;                            // the header's country (0 for a continental competition and the recopa)
+    data::Trofeu trofeu;                        // its picture's kind and id
+    std::string nome;                           // shown name, in the current language
     std::shared_ptr<data::Clube_Copa> campeao;  // none while the competition is undecided
+    // The user's league only: where the user's club finished (1 the top) among `clubes`;
+    // 0 on every other page.
+    int posicao_usuario = 0;
+    int clubes = 0;
 };
+
+// The line of the user's league page: the user's club and the place it finished; "" for a
+// page without the user's place.
+std::string Linha_Posicao_Usuario(const Trofeu_Fim& t);
 
 // The competitions of one kind, in the order shown: leagues, cups and supercups by
 // country, continental competitions by id (each stable: equal keys keep the season's

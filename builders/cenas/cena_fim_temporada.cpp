@@ -30,6 +30,14 @@ void aviso(Fim_Temporada::Vista& v, const std::string& texto) {
     if (v.panelAviso) v.panelAviso->set_active(!texto.empty());
 }
 
+// A button that cannot be used reads as off at a glance: a flat grey face and a faint
+// label rather than its own colour a shade darker.
+void mostrar_desligado(engine::Button& b) {
+    if (auto* face = b.object().get<engine::UiImage>()) face->color = engine::Color::rgb8(78, 82, 80);
+    b.disabled_tint = engine::Color::white();
+    b.disabled_content_tint = engine::Color{0.75f, 0.75f, 0.75f, 0.55f};
+}
+
 }  // namespace
 
 // --- the component ----------------------------------------------------------------------
@@ -48,7 +56,10 @@ void Fim_Temporada::start() {
     avanco_ = falta.empty();
     if (!avanco_) engine::log::warning("Season: next season stays off: " + falta);
     vistas.both([&](Vista& v) {
-        if (v.btnAvanca) v.btnAvanca->set_interactable(avanco_);
+        if (v.btnAvanca) {
+            v.btnAvanca->set_interactable(avanco_);
+            if (!avanco_) mostrar_desligado(*v.btnAvanca);
+        }
         if (!avanco_) aviso(v, engine::tr("Fim.Pendente"));
     });
     tipoTrofeu = kTipoLiga;
@@ -95,6 +106,10 @@ void Fim_Temporada::ShowCamps() {
     vistas.both([&](Vista& v) { v.nomeTipo->text = tipo; });
     TrocaTrofeu(t);
     TrocaClube(t);
+    const std::string posicao = t ? Linha_Posicao_Usuario(*t) : std::string();
+    vistas.both([&](Vista& v) {
+        if (v.txtPosicao) v.txtPosicao->text = posicao;
+    });
 }
 
 void Fim_Temporada::TrocaTrofeu(const Trofeu_Fim* t) {
@@ -157,27 +172,28 @@ namespace {
 struct Lugares {
     Place titulo, card, tipo, trofeu, camp, clube, campeao, aviso, menu, avanca, load;
     Place seta_tipo_back, seta_tipo_next, seta_trofeu_back, seta_trofeu_next;
+    Place posicao;
 };
 
 // In the card's fractions: portrait stacks trophy over champion, landscape sets them side by side.
 Lugares lugares(bool retrato) {
     if (retrato)
-        return {Place::fractions(0.05f, 0.91f, 0.95f, 0.975f), Place::fractions(0.05f, 0.15f, 0.95f, 0.9f),
-                Place::fractions(0.2f, 0.87f, 0.8f, 0.96f),    Place::fractions(0.25f, 0.56f, 0.75f, 0.84f),
-                Place::fractions(0.05f, 0.48f, 0.95f, 0.55f),  Place::fractions(0.32f, 0.2f, 0.68f, 0.44f),
-                Place::fractions(0.05f, 0.03f, 0.95f, 0.19f),  Place::fractions(0.03f, 0.103f, 0.97f, 0.143f),
+        return {Place::fractions(0.05f, 0.91f, 0.95f, 0.975f),  Place::fractions(0.05f, 0.15f, 0.95f, 0.9f),
+                Place::fractions(0.2f, 0.87f, 0.8f, 0.96f),     Place::fractions(0.25f, 0.56f, 0.75f, 0.84f),
+                Place::fractions(0.05f, 0.48f, 0.95f, 0.55f),   Place::fractions(0.32f, 0.2f, 0.68f, 0.44f),
+                Place::fractions(0.05f, 0.03f, 0.95f, 0.19f),   Place::fractions(0.03f, 0.103f, 0.97f, 0.143f),
                 Place::fractions(0.05f, 0.025f, 0.45f, 0.095f), Place::fractions(0.5f, 0.025f, 0.95f, 0.095f),
-                Place::at({0.5f, 0.5f}, {0, 0}, {900, 420}),
-                Place::fractions(0.04f, 0.87f, 0.18f, 0.96f),  Place::fractions(0.82f, 0.87f, 0.96f, 0.96f),
-                Place::fractions(0.04f, 0.64f, 0.18f, 0.76f),  Place::fractions(0.82f, 0.64f, 0.96f, 0.76f)};
-    return {Place::fractions(0.2f, 0.9f, 0.8f, 0.98f),     Place::fractions(0.04f, 0.17f, 0.96f, 0.88f),
-            Place::fractions(0.3f, 0.84f, 0.7f, 0.97f),    Place::fractions(0.12f, 0.3f, 0.38f, 0.8f),
-            Place::fractions(0.04f, 0.1f, 0.46f, 0.27f),   Place::fractions(0.6f, 0.42f, 0.82f, 0.8f),
-            Place::fractions(0.52f, 0.06f, 0.96f, 0.4f),   Place::fractions(0.2f, 0.115f, 0.8f, 0.165f),
-            Place::fractions(0.1f, 0.02f, 0.45f, 0.11f),   Place::fractions(0.55f, 0.02f, 0.9f, 0.11f),
-            Place::at({0.5f, 0.5f}, {0, 0}, {1100, 420}),
-            Place::fractions(0.2f, 0.84f, 0.28f, 0.97f),   Place::fractions(0.72f, 0.84f, 0.8f, 0.97f),
-            Place::fractions(0.02f, 0.47f, 0.1f, 0.63f),   Place::fractions(0.4f, 0.47f, 0.48f, 0.63f)};
+                Place::at({0.5f, 0.5f}, {0, 0}, {900, 420}),    Place::fractions(0.04f, 0.87f, 0.18f, 0.96f),
+                Place::fractions(0.82f, 0.87f, 0.96f, 0.96f),   Place::fractions(0.04f, 0.64f, 0.18f, 0.76f),
+                Place::fractions(0.82f, 0.64f, 0.96f, 0.76f),   Place::fractions(0.05f, 0.445f, 0.95f, 0.48f)};
+    return {Place::fractions(0.2f, 0.9f, 0.8f, 0.98f),    Place::fractions(0.04f, 0.17f, 0.96f, 0.88f),
+            Place::fractions(0.3f, 0.84f, 0.7f, 0.97f),   Place::fractions(0.12f, 0.3f, 0.38f, 0.8f),
+            Place::fractions(0.04f, 0.1f, 0.46f, 0.27f),  Place::fractions(0.6f, 0.42f, 0.82f, 0.8f),
+            Place::fractions(0.52f, 0.06f, 0.96f, 0.4f),  Place::fractions(0.2f, 0.115f, 0.8f, 0.165f),
+            Place::fractions(0.1f, 0.02f, 0.45f, 0.11f),  Place::fractions(0.55f, 0.02f, 0.9f, 0.11f),
+            Place::at({0.5f, 0.5f}, {0, 0}, {1100, 420}), Place::fractions(0.2f, 0.84f, 0.28f, 0.97f),
+            Place::fractions(0.72f, 0.84f, 0.8f, 0.97f),  Place::fractions(0.02f, 0.47f, 0.1f, 0.63f),
+            Place::fractions(0.4f, 0.47f, 0.48f, 0.63f),  Place::fractions(0.04f, 0.02f, 0.46f, 0.1f)};
 }
 
 void copia(engine::GameObject& canv, Fim_Temporada& gm, Fim_Temporada::Vista& v, bool retrato) {
@@ -201,6 +217,7 @@ void copia(engine::GameObject& canv, Fim_Temporada& gm, Fim_Temporada::Vista& v,
     v.backTrofeu->add_listener([g] { g->BackTrofeu(); });
     v.nextTrofeu->add_listener([g] { g->NextTrofeu(); });
     v.nomeCamp = &texto_ajustado(card, "nomeCamp", l.camp, 50);
+    v.txtPosicao = &texto_ajustado(card, "txtPosicao", l.posicao, 36, paleta::dourado);
     v.logoClube = &figura(card, "logoClube", l.clube);
     v.nomeClube = &texto_ajustado(card, "nomeClube", l.campeao, 50);
     v.nomeClube->wrap = true;
@@ -218,7 +235,8 @@ void copia(engine::GameObject& canv, Fim_Temporada& gm, Fim_Temporada::Vista& v,
     auto& painel = engine::ui::image(canv, "panelLoad", Place::fill(), paleta::sombra);
     v.panelLoad = &painel.object();
     auto& carta = shell::cartao_painel(painel.object(), "Card", l.load);
-    auto& t = shell::rotulo(carta.object(), "txtLoad", Place::fractions(0.06f, 0.1f, 0.94f, 0.9f), "Fim.Preparando", 50);
+    auto& t =
+        shell::rotulo(carta.object(), "txtLoad", Place::fractions(0.06f, 0.1f, 0.94f, 0.9f), "Fim.Preparando", 50);
     t.wrap = true;
 
     // Both ways out, and the arrows, stop with the first way out.

@@ -32,12 +32,13 @@ public:
         engine::UiImage* logoClube = nullptr;  // the champion's crest
         engine::UiImage* logoCamp = nullptr;   // the competition's trophy
         engine::Text* nomeTipo = nullptr;
-        engine::Text* nomeClube = nullptr;     // name, "Champion", year
+        engine::Text* nomeClube = nullptr;  // name, "Champion", year
         engine::Text* nomeCamp = nullptr;
+        engine::Text* txtPosicao = nullptr;  // the user's place, on the user's league page
         engine::Button* backTrofeu = nullptr;
         engine::Button* nextTrofeu = nullptr;
         engine::Button* btnAvanca = nullptr;
-        engine::GameObject* panelLoad = nullptr;  // shown while the next season is built
+        engine::GameObject* panelLoad = nullptr;   // shown while the next season is built
         engine::GameObject* panelAviso = nullptr;  // the notice's strip, shown with a notice
         engine::Text* txtAviso = nullptr;          // a failed save; a season not yet over
     };

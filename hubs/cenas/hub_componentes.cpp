@@ -8,9 +8,11 @@
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/input_field.hpp"
+#include "hubs/hub/placar.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
 namespace hubs {
@@ -27,6 +29,17 @@ void ativo(engine::ui::Pair<engine::GameObject*>& p, bool a) {
 // The first `n` characters of a text.
 std::string inicio(const std::string& s, int n) { return engine::utf8_prefix(s, static_cast<std::size_t>(n)); }
 }  // namespace
+
+engine::Color Luz_Do_Estadio(bool noite) { return noite ? engine::Color::rgb8(76, 86, 132) : engine::Color::white(); }
+
+double Espera_Antes_De_Salvar(const data::Modo_Jogo& m) {
+    switch (m.competicao) {
+        case data::Competicao::Copa: return 1.0;
+        case data::Competicao::Campeonato:
+        case data::Competicao::FaseGrupos: return 2.0;
+        default: return 0.5;  // the season's save is followed by a poll of the done flag
+    }
+}
 
 // --- root ------------------------------------------------------------------------------------
 
@@ -53,7 +66,8 @@ void Header_Menu::start() {
     Mostrar_Icone();
     // The options panel shows the trophy of the user's competition.
     engine::SpritePtr trofeu;
-    if (auto v = data::Abrir_Competicao(modo == &data::Modo_Temporada() ? data::Competicao::Temp_Campeonato : modo->competicao))
+    if (auto v = data::Abrir_Competicao(modo == &data::Modo_Temporada() ? data::Competicao::Temp_Campeonato
+                                                                        : modo->competicao))
         trofeu = LoadResources::Trofeu(v->Trofeu_());
     imgTrofeu.both([&](engine::UiImage* i) {
         if (i) i->sprite = trofeu;
@@ -68,13 +82,19 @@ void Header_Menu::Mostrar_Icone() {
     });
 }
 
-void Header_Menu::MenuIN() { panelConfigs.both([](engine::GameObject* p) { shell::abrir_painel(p, shell::estados::Menu_IN); }); }
-void Header_Menu::Menu_Out() {
-    panelConfigs.both([this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
+void Header_Menu::MenuIN() {
+    panelConfigs.both([](engine::GameObject* p) { shell::abrir_painel(p, shell::estados::Menu_IN); });
 }
-void Header_Menu::Menu_Dicas_IN() { panelDicas.both([](engine::GameObject* p) { shell::abrir_painel(p, shell::estados::Menu_IN); }); }
+void Header_Menu::Menu_Out() {
+    panelConfigs.both(
+        [this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
+}
+void Header_Menu::Menu_Dicas_IN() {
+    panelDicas.both([](engine::GameObject* p) { shell::abrir_painel(p, shell::estados::Menu_IN); });
+}
 void Header_Menu::Menu_Dicas_Out() {
-    panelDicas.both([this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
+    panelDicas.both(
+        [this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
 }
 
 engine::Task Header_Menu::WaitSaving(bool depois_sair) {
@@ -83,12 +103,13 @@ engine::Task Header_Menu::WaitSaving(bool depois_sair) {
         if (t) t->text = engine::tr("Modo.Salvando");
     });
     ativo(panelSalvando, true);
-    co_await engine::wait_seconds(modo == &data::Modo_Copa() ? 1.0 : 0.5);
+    co_await engine::wait_seconds(Espera_Antes_De_Salvar(*modo));
     auto* card = data::MemoryCard_Load::instance();
     const bool ok = card && modo->Salvar(*card);
     if (!ok) {
         // Never shown as done: the competition stays in memory and the player is told.
-        engine::log::warning(std::string("Hub: the ") + std::string(modo->nome) + " could not be saved; play goes on from memory");
+        engine::log::warning(std::string("Hub: the ") + std::string(modo->nome) +
+                             " could not be saved; play goes on from memory");
         txtSalvando.both([](engine::Text* t) {
             if (t) t->text = engine::tr("Modo.SalvarFalhou");
         });
@@ -157,7 +178,8 @@ void Header_Menu::Salvar_E_Sair() {
 }
 
 void Header_Menu::Cancelar_Saida() {
-    panelSair.both([this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
+    panelSair.both(
+        [this](engine::GameObject* p) { start_coroutine(shell::fechar_painel(p, shell::estados::Menu_OUT)); });
 }
 
 // --- next game -------------------------------------------------------------------------------
@@ -165,10 +187,18 @@ void Header_Menu::Cancelar_Saida() {
 void NextGame_Hub::start() {
     jogo = Proximo_Jogo_Do_Hub(*modo);
     const bool avanca = Avanco_Ligado(*modo);
+    situacao = Situacao_Sem_Jogo(*modo);
     vistas.both([&](Vista& v) {
         if (v.panelNextGame) v.panelNextGame->set_active(false);
         if (v.clima) v.clima->set_active(false);
         if (v.btnAvancar) v.btnAvancar->set_interactable(avanca);
+        // A bye or a knockout is said on the button that simulates the round without the user.
+        if (situacao != Situacao_Usuario::Nenhuma && v.btnAvancar)
+            if (auto* t = v.btnAvancar->object().child("Text"))
+                if (auto* rotulo = t->get<shell::TextoLocalizado>()) {
+                    rotulo->chave = Rotulo_Avanco(situacao);
+                    rotulo->atualiza();
+                }
     });
     if (jogo) Preencher();
 }
@@ -176,10 +206,12 @@ void NextGame_Hub::start() {
 void NextGame_Hub::Preencher() {
     const auto& j = *jogo;
     kits = preparation::Kits_Iniciais(*j.mandante, *j.visitante);
-    auto escudoM = LoadResources::Emblema(j.mandante->clube_ID), escudoV = LoadResources::Emblema(j.visitante->clube_ID);
+    auto escudoM = LoadResources::Emblema(j.mandante->clube_ID),
+         escudoV = LoadResources::Emblema(j.visitante->clube_ID);
     auto estadio = LoadResources::PreJogoEstadio(j.mandante->estadio_ID);
     const bool casa = j.mandante->clube_ID == j.usuario;
-    auto ceu = shell::sprite(std::string("Sprites/Ceu/") + (j.jogo.horario ? "Noite" : "Dia") + (j.jogo.clima ? "_Chuva" : ""));
+    auto ceu = shell::sprite(std::string("Sprites/Ceu/") + (j.jogo.horario ? "Noite" : "Dia") +
+                             (j.jogo.clima ? "_Chuva" : ""));
     vistas.both([&](Vista& v) {
         v.imgMDT->sprite = escudoM;
         v.imgVIS->sprite = escudoV;
@@ -187,6 +219,8 @@ void NextGame_Hub::Preencher() {
         v.txtVIS->text = j.visitante->nome_abrev;
         v.txtFase->text = j.fase;
         v.imgEstadio->sprite = estadio;
+        // The stadium pictures are daylight shots: by night they take the night sky's light.
+        v.imgEstadio->color = Luz_Do_Estadio(j.jogo.horario != 0);
         v.txtEstadio->text = j.mandante->estadio;
         if (v.imgCeu) v.imgCeu->sprite = ceu;
         // The kits change only when the user's club plays at home.
@@ -198,8 +232,10 @@ void NextGame_Hub::Preencher() {
 
 void NextGame_Hub::Mostrar_Kits() {
     if (!jogo) return;
-    auto m = kits.casaPrimeiro ? LoadResources::KitCasa(jogo->mandante->clube_ID) : LoadResources::KitFora(jogo->mandante->clube_ID);
-    auto f = kits.foraPrimeiro ? LoadResources::KitCasa(jogo->visitante->clube_ID) : LoadResources::KitFora(jogo->visitante->clube_ID);
+    auto m = kits.casaPrimeiro ? LoadResources::KitCasa(jogo->mandante->clube_ID)
+                               : LoadResources::KitFora(jogo->mandante->clube_ID);
+    auto f = kits.foraPrimeiro ? LoadResources::KitCasa(jogo->visitante->clube_ID)
+                               : LoadResources::KitFora(jogo->visitante->clube_ID);
     vistas.both([&](Vista& v) {
         v.imgKitMDT->sprite = m;
         v.imgKitVIS->sprite = f;
@@ -211,8 +247,7 @@ void NextGame_Hub::Avancar() {
     if (jogo) return NextIn();
     if (modo == &data::Modo_Temporada() && Temporada_Encerrada() && !modo->fim.empty())
         saida->sair(*this, std::string(modo->fim));
-    else
-        saida->sair(*this, std::string(modo->simula));
+    else saida->sair(*this, std::string(modo->simula));
 }
 
 void NextGame_Hub::NextIn() {
@@ -262,6 +297,12 @@ engine::Color Office_Hub::TranslateCor(int iCor) {
     return engine::Color{0, 0, 0, 0};
 }
 
+std::array<engine::Color, 3> Office_Hub::Cores_Do_Cartao(const data::Clube_Copa& c) {
+    // A two-colour club shows its colours at both ends, the middle swatch empty.
+    if (c.cor3 == 0) return {TranslateCor(c.cor1), engine::Color{0, 0, 0, 0}, TranslateCor(c.cor2)};
+    return {TranslateCor(c.cor1), TranslateCor(c.cor2), TranslateCor(c.cor3)};
+}
+
 void Office_Hub::start() {
     auto c = Registro_Do_Usuario(*modo);
     vistas.both([&](Vista& v) {
@@ -281,11 +322,11 @@ void Office_Hub::start() {
         v.imgKitFora->sprite = kf;
         v.imgEstadio->sprite = est;
         v.txtNomeClube->text = c->nome;
-        v.txtDtFundacao->text = engine::tr("Modo.Fundacao") + ": " + c->dtFundacao;
-        v.txtCidade->text = engine::tr("Modo.Cidade") + ": " + c->cidade;
+        v.txtDtFundacao->text = engine::tr("Modo.Fundacao") + " " + c->dtFundacao;
+        v.txtCidade->text = engine::tr("Modo.Cidade") + " " + c->cidade;
         v.txtNomeEstadio->text = c->estadio;
-        const int cores[3] = {c->cor1, c->cor2, c->cor3};
-        for (int i = 0; i < 3; ++i) v.imgCor[i]->color = TranslateCor(cores[i]);
+        const auto cores = Cores_Do_Cartao(*c);
+        for (int i = 0; i < 3; ++i) v.imgCor[i]->color = cores[size_t(i)];
     });
 }
 
@@ -331,8 +372,10 @@ std::vector<CalendarioMenu_Temporada::Linha> CalendarioMenu_Temporada::Jogos_Da_
         std::vector<data::Jogo_Competicao> jogos;
         if (tipo == data::Competicao::Temp_Supercopa || tipo == data::Competicao::Temp_Recopa) {
             jogos = v->Jogos();
+            auto sup = Temporada_Completa::Supercopa();
+            const std::string pais = sup && sup->supercopa ? sup->supercopa->pais_nome : std::string();
             rotulo = tipo == data::Competicao::Temp_Recopa ? inicio(engine::tr("Modo.Recopa"), 4)
-                                                           : inicio(engine::tr("Modo.Supercopa"), 3) + "-" + v->Nome();
+                                                           : inicio(engine::tr("Modo.Supercopa"), 3) + "-" + pais;
         } else {
             auto passo = data::Rodada_Por_Data(cal, campo, v->Id(), data_id);
             if (tipo == data::Competicao::Temp_FaseGrupos && passo.rodada_grupo > 0) {
@@ -346,7 +389,8 @@ std::vector<CalendarioMenu_Temporada::Linha> CalendarioMenu_Temporada::Jogos_Da_
                 for (const auto& l : Temporada_Completa::ligas)
                     if (l && l->liga == v->Id()) nivel = l->nivel;
                 auto liga = Temporada_Completa::Campeonato(v->Id());
-                rotulo = (liga && liga->campeonato ? liga->campeonato->pais_nome : std::string()) + std::to_string(nivel);
+                rotulo =
+                    (liga && liga->campeonato ? liga->campeonato->pais_nome : std::string()) + std::to_string(nivel);
             } else if (tipo == data::Competicao::Temp_Copa) {
                 auto copa = Temporada_Completa::Copa(v->Id());
                 rotulo = engine::tr("Modo.Copa") + "-" + (copa && copa->copa ? copa->copa->pais_nome : std::string());
@@ -358,9 +402,10 @@ std::vector<CalendarioMenu_Temporada::Linha> CalendarioMenu_Temporada::Jogos_Da_
             auto c = id_clube ? v->Clube(id_clube) : nullptr;
             return c ? c->nome_abrev : std::string("---");
         };
-        for (const auto& j : jogos)
-            out.push_back({rotulo, nome(j.mandt_id), shell::FormataValor(j.placar_mandt), shell::FormataValorFora(j.placar_visit),
-                           nome(j.vist_id)});
+        for (const auto& j : jogos) {
+            const auto p = Placar_Mostrado(j.vencedor, j.placar_mandt, j.placar_visit);
+            out.push_back({rotulo, nome(j.mandt_id), p[0], p[1], nome(j.vist_id)});
+        }
     }
     return out;
 }
@@ -377,7 +422,8 @@ void CalendarioMenu_Temporada::SetCalendarioData() {
         v.lista->clear_rows();
         v.txtSemana->text = engine::tr("Modo.Semana") + " " + std::to_string(iData);
         for (const auto& l : linhas)
-            if (auto* r = v.lista->add_row("Hub/LinhaCalendario")) shell::textos_linha(*r, {l.rotulo, l.mandante, l.placar_mandt, "X", l.placar_visit, l.visitante});
+            if (auto* r = v.lista->add_row("Hub/LinhaCalendario"))
+                shell::textos_linha(*r, {l.rotulo, l.mandante, l.placar_mandt, "X", l.placar_visit, l.visitante});
         v.lista->set_vertical_position(1);
         if (v.panelJogos) v.panelJogos->set_active(!linhas.empty());
     });
@@ -392,7 +438,8 @@ void CalendarioMenu_Temporada::Partidas_In() {
 }
 
 void CalendarioMenu_Temporada::Partidas_Out() {
-    vistas.both([this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelCalendario, shell::estados::Office_Out)); });
+    vistas.both(
+        [this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelCalendario, shell::estados::Office_Out)); });
 }
 
 void CalendarioMenu_Temporada::NextData() {
@@ -450,7 +497,8 @@ void Panel_TrophyRoom_Temporada::GetTrophies() {
         v.txtClube->text = c->nome_abrev;
         v.imgEstadioBack->sprite = LoadResources::BackgroundEstadio(c->estadio_ID);
         auto uma_liga = [&](Slot& s, int k) {
-            SetTrophy(s, LocalizationManager::LocalizeNomeCamp(k), LoadResources::TrofeuCampeonato(k), qtd(sala->championships, k));
+            SetTrophy(s, LocalizationManager::LocalizeNomeCamp(k), LoadResources::TrofeuCampeonato(k),
+                      qtd(sala->championships, k));
         };
         if (pais == 27) {
             uma_liga(v.ligaA, 1);
@@ -462,11 +510,16 @@ void Panel_TrophyRoom_Temporada::GetTrophies() {
             const int k = liga && liga->campeonato ? liga->campeonato->campeonato_id : 0;
             uma_liga(v.ligaA, k);
         }
-        SetTrophy(v.copa, LocalizationManager::LocalizeNomeCopa(pais), LoadResources::TrofeuCopa(pais), qtd(sala->cups, pais));
-        SetTrophy(v.supercopa, LocalizationManager::LocalizeNomeSup(pais), LoadResources::TrofeuSupercopa(pais), qtd(sala->superCups, pais));
-        SetTrophy(v.sula, LocalizationManager::LocalizeNomeFG(2), LoadResources::TrofeuContinental(2), qtd(sala->continentals, 2));
-        SetTrophy(v.liberta, LocalizationManager::LocalizeNomeFG(1), LoadResources::TrofeuContinental(1), qtd(sala->continentals, 1));
-        SetTrophy(v.recopa, LocalizationManager::LocalizeNomeRecopa(1), LoadResources::TrofeuRecopa(1), qtd(sala->recopas, 1));
+        SetTrophy(v.copa, LocalizationManager::LocalizeNomeCopa(pais), LoadResources::TrofeuCopa(pais),
+                  qtd(sala->cups, pais));
+        SetTrophy(v.supercopa, LocalizationManager::LocalizeNomeSup(pais), LoadResources::TrofeuSupercopa(pais),
+                  qtd(sala->superCups, pais));
+        SetTrophy(v.sula, LocalizationManager::LocalizeNomeFG(2), LoadResources::TrofeuContinental(2),
+                  qtd(sala->continentals, 2));
+        SetTrophy(v.liberta, LocalizationManager::LocalizeNomeFG(1), LoadResources::TrofeuContinental(1),
+                  qtd(sala->continentals, 1));
+        SetTrophy(v.recopa, LocalizationManager::LocalizeNomeRecopa(1), LoadResources::TrofeuRecopa(1),
+                  qtd(sala->recopas, 1));
     });
 }
 

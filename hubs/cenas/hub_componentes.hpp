@@ -3,6 +3,7 @@
 // "Temporada_Menu"), one per family, each configured by the mode's record: the root, the
 // header (title, autosave, save, options, tips, exit), the next-game panel with the advance
 // button, the club office card, and the season's calendar and trophy room.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     void awake() override;
     void Formacao_In();
 };
+
+// The tint of the next game's stadium picture: as shot by day, darkened under a night sky.
+engine::Color Luz_Do_Estadio(bool noite);
+
+// How long the saving panel shows before the save is written.
+double Espera_Antes_De_Salvar(const data::Modo_Jogo& m);
 
 class Header_Menu : public engine::Component {
 public:
@@ -62,6 +69,7 @@ public:
     const data::Modo_Jogo* modo = nullptr;
     shell::Trava_Cena* saida = nullptr;
     std::optional<Jogo_Do_Hub> jogo;
+    Situacao_Usuario situacao = Situacao_Usuario::Nenhuma;  // without a game: a bye or knocked out
     preparation::Kits kits;
     struct Vista {
         engine::GameObject* panelNextGame = nullptr;
@@ -105,6 +113,8 @@ public:
     void Office_Out();
     // Codes 1 to 12 as the club colours, anything else transparent.
     static engine::Color TranslateCor(int iCor);
+    // The three swatches of a club, left to right.
+    static std::array<engine::Color, 3> Cores_Do_Cartao(const data::Clube_Copa& c);
 };
 
 // The season's calendar: one date's games at a time, wrapping through the season.

@@ -17,7 +17,8 @@ namespace paleta = shell::paleta;
 using shell::LoadResources;
 
 constexpr engine::Vec2 tamanho_slot{196, 120};
-constexpr float largura_blocos = 150, altura_topo = 0.12f;  // the strip over the columns holds the name
+constexpr float largura_blocos = 150;
+constexpr float altura_titulo = 100;  // the fixed strip over the scrolling bracket holds the name
 
 engine::UiImage& figura(engine::GameObject& pai, const char* nome, const Place& lugar) {
     auto& i = engine::ui::image(pai, nome, lugar);
@@ -32,7 +33,8 @@ Tela_Chave::Bloco bloco(engine::GameObject& slot, const char* nome, float x0, fl
     b.raycast_target = false;
     Tela_Chave::Bloco k;
     k.escudo = &figura(b.object(), "Escudo", Place::fractions(0.02f, 0.05f, 0.3f, 0.95f));
-    k.abrev = &engine::ui::text(b.object(), "Abrev", Place::fractions(0.32f, 0, 0.8f, 1), "", 24, paleta::branco, engine::HAlign::Left);
+    k.abrev = &engine::ui::text(b.object(), "Abrev", Place::fractions(0.32f, 0, 0.8f, 1), "", 24, paleta::branco,
+                                engine::HAlign::Left);
     k.placar = &engine::ui::text(b.object(), "Placar", Place::fractions(0.8f, 0, 1, 1), "", 26, paleta::dourado);
     k.abrev->best_fit = true;
     k.abrev->raycast_target = k.placar->raycast_target = false;
@@ -47,10 +49,12 @@ void dispor_colunas(Tela_Chave& t, int primeira) {
     std::sort(visiveis.begin(), visiveis.end(), [&](int a, int b) { return cols[a].ordem < cols[b].ordem; });
     const float n = float(std::max<std::size_t>(visiveis.size(), 1));
     for (int k = 0; k < int(visiveis.size()); ++k)
-        Place::fractions(k / n, 0, (k + 1) / n, 1 - altura_topo).apply(engine::rect_of(*t.fases[visiveis[k]]));
+        Place::fractions(k / n, 0, (k + 1) / n, 1).apply(engine::rect_of(*t.fases[visiveis[k]]));
 }
 
-void mostrar_escudo(engine::UiImage* i, int clube_id) { i->sprite = clube_id ? LoadResources::Emblema(clube_id) : Sprite_Escudo_Vazio(); }
+void mostrar_escudo(engine::UiImage* i, int clube_id) {
+    i->sprite = clube_id ? LoadResources::Emblema(clube_id) : Sprite_Escudo_Vazio();
+}
 
 }  // namespace
 
@@ -58,9 +62,21 @@ Tela_Chave Montar_Tela_Chave(engine::GameObject& canv, const std::string& nome, 
                              std::function<void()> fechar) {
     Tela_Chave t;
     t.layout = &layout;
-    auto& p = engine::ui::image(canv, nome, Place::fill(), paleta::verde_noite);  // covers the hub and takes its presses
+    auto& p =
+        engine::ui::image(canv, nome, Place::fill(), paleta::verde_noite);  // covers the hub and takes its presses
     t.panelCopa = &p.object();
-    auto& vp = engine::ui::image(p.object(), "Rolagem", Place{{0, 0}, {1, 1}, {0, 110}, {0, 0}}, Color::rgb8(0, 0, 0, 40));
+    // The name stays in view whatever the scroll: a strip of its own over the bracket.
+    auto& topo =
+        engine::ui::image(p.object(), "Titulo", Place{{0, 1}, {1, 1}, {0, -altura_titulo}, {0, 0}}, paleta::sombra);
+    topo.raycast_target = false;
+    t.imgPais = &figura(topo.object(), "imgPais", Place{{0, 0}, {0, 1}, {16, 8}, {106, -8}});
+    t.nomeCopa = &engine::ui::text(topo.object(), "nomeCopa", Place{{0, 0}, {1, 1}, {116, 6}, {-116, -6}}, "", 56,
+                                   paleta::dourado);
+    t.nomeCopa->best_fit = true;
+    t.nomeCopa->raycast_target = false;
+    t.img_Trofeu = &figura(topo.object(), "img_Trofeu", Place{{1, 0}, {1, 1}, {-106, 6}, {-16, -6}});
+    auto& vp = engine::ui::image(p.object(), "Rolagem", Place{{0, 0}, {1, 1}, {0, 110}, {0, -altura_titulo}},
+                                 Color::rgb8(0, 0, 0, 40));
     vp.object().add<engine::RectMask>();
     auto& sv = vp.object().add<engine::ScrollView>();
     sv.horizontal = true;
@@ -69,11 +85,6 @@ Tela_Chave Montar_Tela_Chave(engine::GameObject& canv, const std::string& nome, 
     sv.content.reset(&engine::rect_of(back));
     t.rolagem = &sv;
     t.back = &engine::rect_of(back);
-
-    auto& topo = engine::ui::node(back, "Topo", Place::fractions(0, 1 - altura_topo, 1, 1));
-    t.imgPais = &figura(topo, "imgPais", Place::fractions(0.02f, 0.15f, 0.1f, 0.85f));
-    t.nomeCopa = &engine::ui::text(topo, "nomeCopa", Place::fractions(0.12f, 0.1f, 0.88f, 0.9f), "", 60, paleta::dourado);
-    t.nomeCopa->raycast_target = false;
 
     const float meio = float(layout.colunas.size() - 1) / 2;
     for (int c = 0; c < int(layout.colunas.size()); ++c) {
@@ -88,11 +99,14 @@ Tela_Chave Montar_Tela_Chave(engine::GameObject& canv, const std::string& nome, 
                                        Place::at({0.5f, (col.quantos - j - 0.5f) / col.quantos}, {0, 0}, tamanho_slot));
             auto& slot = t.confrontos[std::size_t(s)];
             slot.obj = &o;
-            const float x0 = lado == 1 ? tamanho_slot.x - largura_blocos : lado == 0 ? 0 : (tamanho_slot.x - largura_blocos) / 2;
+            const float x0 = lado == 1 ? tamanho_slot.x - largura_blocos
+                : lado == 0            ? 0
+                                       : (tamanho_slot.x - largura_blocos) / 2;
             slot.mandante = bloco(o, "Mandante", x0, 0.5f, 1);
             slot.visitante = bloco(o, "Visitante", x0, 0, 0.5f);
             const float px = lado == 1 ? 0 : largura_blocos;
-            auto& peca = engine::ui::image(o, "Peca", Place{{0, 0}, {0, 1}, {px, 0}, {px + tamanho_slot.x - largura_blocos, 0}});
+            auto& peca =
+                engine::ui::image(o, "Peca", Place{{0, 0}, {0, 1}, {px, 0}, {px + tamanho_slot.x - largura_blocos, 0}});
             peca.raycast_target = false;
             slot.peca = &peca;
             if (lado == -1) {  // the champion over the final, the trophy under it
@@ -103,7 +117,8 @@ Tela_Chave Montar_Tela_Chave(engine::GameObject& canv, const std::string& nome, 
             }
         }
     }
-    shell::botao(p.object(), "btnFechar", Place{{0.3f, 0}, {0.7f, 0}, {0, 10}, {0, 100}}, "Edit.Fechar", paleta::botao, 40)
+    shell::botao(p.object(), "btnFechar", Place{{0.3f, 0}, {0.7f, 0}, {0, 10}, {0, 100}}, "Edit.Fechar", paleta::botao,
+                 40)
         .add_listener(std::move(fechar));
     p.object().set_active(false);
     return t;
@@ -121,6 +136,10 @@ void Preencher_Tela_Chave(Tela_Chave& t, const Chaveamento& c) {
     t.imgPais->sprite = c.pais_id ? LoadResources::Pais(c.pais_id) : nullptr;
     t.imgPais->set_enabled(c.pais_id != 0);
     t.imgTrofeuCopa->sprite = LoadResources::Trofeu(c.trofeu);
+    // A national cup shows its trophy beside its name too; the continental bracket under the final only.
+    const bool nacional = t.layout == &Layout_Nacional();
+    t.img_Trofeu->sprite = nacional ? t.imgTrofeuCopa->sprite : nullptr;
+    t.img_Trofeu->set_enabled(nacional && t.img_Trofeu->sprite != nullptr);
     // Slots no game reaches stay as placeholders.
     for (auto& s : t.confrontos) {
         for (auto* b : {&s.mandante, &s.visitante}) {
@@ -168,26 +187,34 @@ void Trocar_Chave(engine::Component& dono, Tela_Chave& retrato, Tela_Chave& pais
 
 // --- the component -----------------------------------------------------------------------
 
-bool Familia_Chaveamento::Montar(engine::GameObject& canv, Familia_Chaveamento& k, bool r, std::function<void()> ranking_copa) {
-    const Layout_Chave* layout = k.modo == &data::Modo_FaseGrupos() ? &Layout_MataMata_FG()
-                                 : k.modo == &data::Modo_Copa() || k.modo == &data::Modo_Temporada() ? &Layout_Nacional()
-                                                                                                     : nullptr;
+bool Familia_Chaveamento::Montar(engine::GameObject& canv, Familia_Chaveamento& k, bool r,
+                                 std::function<void()> ranking_copa) {
+    const Layout_Chave* layout = k.modo == &data::Modo_FaseGrupos()         ? &Layout_MataMata_FG()
+        : k.modo == &data::Modo_Copa() || k.modo == &data::Modo_Temporada() ? &Layout_Nacional()
+                                                                            : nullptr;
     if (!layout) return false;
     auto& v = k.vistas.of(r);
     if (k.modo == &data::Modo_Temporada()) {
-        auto p = shell::painel(canv, "panelCopas", "Modo.CopaNacional", r ? engine::Vec2{960, 900} : engine::Vec2{1200, 760});
+        auto p = shell::painel(canv, "panelCopas", "Modo.CopaNacional",
+                               r ? engine::Vec2{960, 900} : engine::Vec2{1200, 760});
         v.panelCopas = p.raiz;
         auto& c = *p.conteudo;
         v.imgPais = &figura(c, "imgPais", Place::fractions(0.04f, 0.78f, 0.2f, 0.98f));
-        v.txtNomeCopa = &engine::ui::text(c, "txtNomeCopa", Place::fractions(0.22f, 0.8f, 0.84f, 0.96f), "", 44, paleta::dourado);
+        v.txtNomeCopa =
+            &engine::ui::text(c, "txtNomeCopa", Place::fractions(0.22f, 0.8f, 0.84f, 0.96f), "", 44, paleta::dourado);
         v.txtNomeCopa->best_fit = true;
-        shell::seta(c, "btnNextCopa", Place::fractions(0.86f, 0.8f, 1, 0.96f), "▶").add_listener([&k] { k.NextCopa(); });
+        shell::seta(c, "btnNextCopa", Place::fractions(0.86f, 0.8f, 1, 0.96f), "▶").add_listener([&k] {
+            k.NextCopa();
+        });
         v.imgTrofeu = &figura(c, "imgTrofeu", Place::fractions(0.3f, 0.36f, 0.7f, 0.76f));
-        shell::botao(c, "btnChaveamento", Place::fractions(0.04f, 0.16f, 0.49f, 0.32f), "Modo.Chaveamento", paleta::botao, 36)
+        shell::botao(c, "btnChaveamento", Place::fractions(0.04f, 0.16f, 0.49f, 0.32f), "Modo.Chaveamento",
+                     paleta::botao, 36)
             .add_listener([&k] { k.Chaveamento_In(); });
-        auto& rk = shell::botao(c, "btnRankingCopa", Place::fractions(0.51f, 0.16f, 0.96f, 0.32f), "Modo.RankingCopa", paleta::botao_escuro, 32);
+        auto& rk = shell::botao(c, "btnRankingCopa", Place::fractions(0.51f, 0.16f, 0.96f, 0.32f), "Modo.RankingCopa",
+                                paleta::botao_escuro, 32);
         if (ranking_copa) rk.add_listener(std::move(ranking_copa));
-        shell::botao(c, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.13f), "Edit.Fechar", paleta::botao, 38).add_listener([&k] { k.Copas_Out(); });
+        shell::botao(c, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.13f), "Edit.Fechar", paleta::botao, 38)
+            .add_listener([&k] { k.Copas_Out(); });
     }
     v.tela = Montar_Tela_Chave(canv, "panelCopa", *layout, [&k] { k.Chaveamento_Out(); });
     return true;
@@ -205,7 +232,8 @@ void Familia_Chaveamento::start() {
 
 void Familia_Chaveamento::IniciaCopa(int id) {
     const bool temporada = modo == &data::Modo_Temporada();
-    auto v = temporada ? data::Abrir_Competicao(data::Competicao::Temp_Copa, id) : data::Abrir_Competicao(modo->competicao);
+    auto v =
+        temporada ? data::Abrir_Competicao(data::Competicao::Temp_Copa, id) : data::Abrir_Competicao(modo->competicao);
     copa_id = v ? v->Id() : id;
     vistas.both([&](Vista& w) {
         if (!w.tela.panelCopa) return;
@@ -227,8 +255,12 @@ void Familia_Chaveamento::NextCopa() {
     IniciaCopa(Proximo_Da_Lista(Copas_Da_Temporada(), copa_id));
 }
 
-void Familia_Chaveamento::Chaveamento_In() { Trocar_Chave(*this, vistas.portrait.tela, vistas.landscape.tela, true, trocando_); }
-void Familia_Chaveamento::Chaveamento_Out() { Trocar_Chave(*this, vistas.portrait.tela, vistas.landscape.tela, false, trocando_); }
+void Familia_Chaveamento::Chaveamento_In() {
+    Trocar_Chave(*this, vistas.portrait.tela, vistas.landscape.tela, true, trocando_);
+}
+void Familia_Chaveamento::Chaveamento_Out() {
+    Trocar_Chave(*this, vistas.portrait.tela, vistas.landscape.tela, false, trocando_);
+}
 
 void Familia_Chaveamento::Copas_In() {
     vistas.both([](Vista& v) { shell::abrir_painel(v.panelCopas, shell::estados::Menu_IN); });

@@ -28,11 +28,12 @@ struct Tela_Chave {
     const Layout_Chave* layout = nullptr;
     engine::GameObject* panelCopa = nullptr;  // the whole screen
     engine::ScrollView* rolagem = nullptr;
-    engine::RectTransform* back = nullptr;  // the content area
+    engine::RectTransform* back = nullptr;   // the content area
     std::vector<engine::GameObject*> fases;  // the columns, scene order
     std::vector<Slot> confrontos;            // the slots, scene order
     engine::Text* nomeCopa = nullptr;
     engine::UiImage *imgTrofeuCopa = nullptr, *imgCampeao = nullptr, *imgCoroa = nullptr, *imgPais = nullptr;
+    engine::UiImage* img_Trofeu = nullptr;  // the national cup's trophy again, beside its name
 };
 
 // Builds the screen (inactive) into a hub copy; `fechar` is bound to its close button.
@@ -70,7 +71,8 @@ public:
 
     // Builds the bracket (and for the season its card, with the cup ranking's button bound to
     // `ranking_copa`) into a hub copy; false for a mode without a bracket.
-    static bool Montar(engine::GameObject& canv, Familia_Chaveamento& k, bool retrato, std::function<void()> ranking_copa = {});
+    static bool Montar(engine::GameObject& canv, Familia_Chaveamento& k, bool retrato,
+                       std::function<void()> ranking_copa = {});
 
 private:
     bool trocando_ = false;

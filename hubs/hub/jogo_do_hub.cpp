@@ -24,7 +24,8 @@ std::string nome_fase(const data::Lista<data::Fase>& fases, int fase_id) {
 std::string rodada(int r) { return engine::tr("Modo.Rodada") + " " + std::to_string(r); }
 
 // The game with its clubs from the competition's own list; none when a club is missing.
-std::optional<Jogo_Do_Hub> montar(std::shared_ptr<data::Vista_Competicao> v, const Jogo_Competicao& j, std::string fase) {
+std::optional<Jogo_Do_Hub> montar(std::shared_ptr<data::Vista_Competicao> v, const Jogo_Competicao& j,
+                                  std::string fase) {
     Jogo_Do_Hub h;
     h.mandante = v->Clube(j.mandt_id);
     h.visitante = v->Clube(j.vist_id);
@@ -39,7 +40,8 @@ std::optional<Jogo_Do_Hub> montar(std::shared_ptr<data::Vista_Competicao> v, con
     return h;
 }
 
-std::optional<Jogo_Competicao> primeiro_aberto(const std::vector<Jogo_Competicao>& jogos, int clube, bool ultimo = false) {
+std::optional<Jogo_Competicao> primeiro_aberto(const std::vector<Jogo_Competicao>& jogos, int clube,
+                                               bool ultimo = false) {
     std::optional<Jogo_Competicao> achado;
     for (const auto& j : jogos)
         if (j.Aberto() && j.Joga(clube)) {
@@ -96,12 +98,14 @@ std::optional<Jogo_Do_Hub> da_temporada() {
     using data::Temporada_Completa;
     if (!Temporada_Completa::temporada || Temporada_Completa::temporada->temporada_id == 0) return std::nullopt;
     const auto tem = hoje_joga;
-    if (auto l = Temporada_Completa::Campeonato(); l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
+    if (auto l = Temporada_Completa::Campeonato();
+        l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
         if (auto j = da_liga(abrir(Competicao::Temp_Campeonato))) return j;
-    if (auto c = Temporada_Completa::Copa(); c && c->copa && tem(&data::Calendario_Temporada::copa_id, c->copa->copa_id))
+    if (auto c = Temporada_Completa::Copa();
+        c && c->copa && tem(&data::Calendario_Temporada::copa_id, c->copa->copa_id))
         if (auto j = da_copa(abrir(Competicao::Temp_Copa), c->fases)) return j;
-    if (auto f = Temporada_Completa::FaseGrupo();
-        f && f->faseGrupos && f->faseGrupos->clube_id == Temporada_Completa::temporada->clube_id &&
+    if (auto f = Temporada_Completa::FaseGrupo(); f && f->faseGrupos &&
+        f->faseGrupos->clube_id == Temporada_Completa::temporada->clube_id &&
         tem(&data::Calendario_Temporada::fg_id, f->faseGrupos->faseGrupos_id))
         if (auto j = do_torneio(abrir(Competicao::Temp_FaseGrupos), f->fases, false)) return j;
     auto unico = [&](Competicao c) -> std::optional<Jogo_Do_Hub> {
@@ -125,7 +129,8 @@ std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo) {
     switch (modo.competicao) {
         case Competicao::Campeonato: return da_liga(abrir(Competicao::Campeonato));
         case Competicao::Copa: return da_copa(abrir(Competicao::Copa), data::Copa_Completa::fases);
-        case Competicao::FaseGrupos: return do_torneio(abrir(Competicao::FaseGrupos), data::FaseGrupos_Completo::fases, true);
+        case Competicao::FaseGrupos:
+            return do_torneio(abrir(Competicao::FaseGrupos), data::FaseGrupos_Completo::fases, true);
         default: break;
     }
     if (&modo == &data::Modo_Temporada()) return da_temporada();
@@ -139,7 +144,49 @@ bool Avanco_Ligado(const data::Modo_Jogo& modo) {
     }
     auto v = data::Abrir_Competicao(modo.competicao);
     if (!v || v->Clubes().empty()) return false;
+    if (modo.competicao == Competicao::Campeonato) {
+        // A league runs while its last round has an undecided game, whether or not the title
+        // is already settled: the games left still count for the table and the rankings.
+        const auto& rodadas = data::Campeonato_Completo::rodadas;
+        if (rodadas.empty() || !rodadas.back()) return false;
+        for (const auto& j : v->Jogos_Do_Periodo(rodadas.back()->rodada_id))
+            if (j.vencedor == data::Vencedor_Jogo::nao_decidido) return true;
+        return false;
+    }
     return !v->Decidida();
+}
+
+Situacao_Usuario Situacao_Sem_Jogo(const data::Modo_Jogo& modo) {
+    if (modo.competicao != Competicao::Copa && modo.competicao != Competicao::FaseGrupos)
+        return Situacao_Usuario::Nenhuma;
+    auto v = data::Abrir_Competicao(modo.competicao);
+    if (!v || v->Clubes().empty() || v->Decidida()) return Situacao_Usuario::Nenhuma;
+    const int usuario = v->Usuario_ID();
+    if (usuario == 0 || Proximo_Jogo_Do_Hub(modo)) return Situacao_Usuario::Nenhuma;
+    bool grupos_abertos = false, no_mata_mata = false, mata_mata_sorteado = false;
+    for (const auto& j : v->Jogos()) {
+        if (j.grupo_id != 0) {
+            grupos_abertos = grupos_abertos || j.vencedor == data::Vencedor_Jogo::nao_decidido;
+            continue;
+        }
+        // A knockout game lost is the way out of a cup.
+        if (j.Joga(usuario) && j.vencedor != data::Vencedor_Jogo::nao_decidido && j.Vencedor_ID() != usuario)
+            return Situacao_Usuario::Eliminado;
+        no_mata_mata = no_mata_mata || j.Joga(usuario);
+        mata_mata_sorteado = mata_mata_sorteado || (j.mandt_id != 0 && j.vist_id != 0);
+    }
+    // A group stage whose knockouts were drawn without the user's club: out in the groups.
+    if (modo.competicao == Competicao::FaseGrupos && !grupos_abertos && mata_mata_sorteado && !no_mata_mata)
+        return Situacao_Usuario::Eliminado;
+    return Situacao_Usuario::Folga;
+}
+
+std::string Rotulo_Avanco(Situacao_Usuario s) {
+    switch (s) {
+        case Situacao_Usuario::Folga: return "Modo.AvancarFolga";
+        case Situacao_Usuario::Eliminado: return "Modo.AvancarEliminado";
+        default: return "Modo.ProximoJogo";
+    }
 }
 
 std::shared_ptr<data::Clube_Copa> Copia_Para_Partida(const data::Clube_Copa& c) {
@@ -168,38 +215,45 @@ std::string Titulo_Do_Hub(const data::Modo_Jogo& modo) {
         case Competicao::Campeonato:
             // The league's shown name: the stored one carries an ordering prefix ("01 ...").
             return data::Campeonato_Completo::campeonato
-                       ? LocalizationManager::LocalizeNomeCamp(data::Campeonato_Completo::campeonato->campeonato_id)
-                       : "";
+                ? LocalizationManager::LocalizeNomeCamp(data::Campeonato_Completo::campeonato->campeonato_id)
+                : "";
         case Competicao::Copa:
-            return data::Copa_Completa::copa ? LocalizationManager::LocalizeNomeCopa(data::Copa_Completa::copa->pais_ID) : "";
+            return data::Copa_Completa::copa ? LocalizationManager::LocalizeNomeCopa(data::Copa_Completa::copa->pais_ID)
+                                             : "";
         case Competicao::FaseGrupos:
             return data::FaseGrupos_Completo::faseGrupos
-                       ? LocalizationManager::LocalizeNomeFG(data::FaseGrupos_Completo::faseGrupos->faseGrupos_id)
-                       : "";
+                ? LocalizationManager::LocalizeNomeFG(data::FaseGrupos_Completo::faseGrupos->faseGrupos_id)
+                : "";
         default: break;
     }
     using data::Temporada_Completa;
     if (!Temporada_Completa::temporada) return "";
-    if (Temporada_Encerrada()) return engine::tr("Fim.Titulo");  // no date to play: the season is over
     const auto tem = hoje_joga;
-    if (auto l = Temporada_Completa::Campeonato(); l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
+    if (auto l = Temporada_Completa::Campeonato();
+        l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
         return LocalizationManager::LocalizeNomeCamp(l->campeonato->campeonato_id);
-    if (auto c = Temporada_Completa::Copa(); c && c->copa && tem(&data::Calendario_Temporada::copa_id, c->copa->copa_id))
+    if (auto c = Temporada_Completa::Copa();
+        c && c->copa && tem(&data::Calendario_Temporada::copa_id, c->copa->copa_id))
         return LocalizationManager::LocalizeNomeCopa(c->copa->pais_ID);
-    if (auto f = Temporada_Completa::FaseGrupo(); f && f->faseGrupos && tem(&data::Calendario_Temporada::fg_id, f->faseGrupos->faseGrupos_id))
+    if (auto f = Temporada_Completa::FaseGrupo();
+        f && f->faseGrupos && tem(&data::Calendario_Temporada::fg_id, f->faseGrupos->faseGrupos_id))
         return LocalizationManager::LocalizeNomeFG(f->faseGrupos->faseGrupos_id);
-    if (auto s = Temporada_Completa::Supercopa(); s && s->supercopa && tem(&data::Calendario_Temporada::supercopa_id, s->supercopa->supercopa_id))
+    if (auto s = Temporada_Completa::Supercopa();
+        s && s->supercopa && tem(&data::Calendario_Temporada::supercopa_id, s->supercopa->supercopa_id))
         return LocalizationManager::LocalizeNomeSup(s->supercopa->pais_ID);
-    if (Temporada_Completa::recopa && Temporada_Completa::recopa->supercopa && tem(&data::Calendario_Temporada::recopa_id, -1))
+    if (Temporada_Completa::recopa && Temporada_Completa::recopa->supercopa &&
+        tem(&data::Calendario_Temporada::recopa_id, -1))
         return LocalizationManager::LocalizeNomeRecopa(Temporada_Completa::recopa->supercopa->supercopa_id);
     return engine::tr("Modo.DayOff");
 }
 
 int Clube_Do_Usuario(const data::Modo_Jogo& modo) {
     switch (modo.competicao) {
-        case Competicao::Campeonato: return data::Campeonato_Completo::campeonato ? data::Campeonato_Completo::campeonato->clube_id : 0;
+        case Competicao::Campeonato:
+            return data::Campeonato_Completo::campeonato ? data::Campeonato_Completo::campeonato->clube_id : 0;
         case Competicao::Copa: return data::Copa_Completa::copa ? data::Copa_Completa::copa->clube_id : 0;
-        case Competicao::FaseGrupos: return data::FaseGrupos_Completo::faseGrupos ? data::FaseGrupos_Completo::faseGrupos->clube_id : 0;
+        case Competicao::FaseGrupos:
+            return data::FaseGrupos_Completo::faseGrupos ? data::FaseGrupos_Completo::faseGrupos->clube_id : 0;
         default: break;
     }
     return data::Temporada_Completa::temporada ? data::Temporada_Completa::temporada->clube_id : 0;

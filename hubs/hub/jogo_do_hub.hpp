@@ -19,17 +19,28 @@ struct Jogo_Do_Hub {
     std::shared_ptr<data::Vista_Competicao> vista;  // the game's competition
     data::Jogo_Competicao jogo;
     std::shared_ptr<data::Clube_Copa> mandante, visitante;  // from the competition's own clubs
-    int usuario = 0;       // the user's club in that competition
-    std::string fase;      // "Rodada 3", "Oitavas de final", ...
+    int usuario = 0;                                        // the user's club in that competition
+    std::string fase;                                       // "Rodada 3", "Oitavas de final", ...
 };
 
 // The user's open game the mode's hub offers now; none when there is none (or the container
 // is empty: a hub opened without a competition).
 std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo);
 
-// The advance button has something to do: the mode's competition is not decided yet (the
-// season: always, its last step leads to the end of the season). Off for an empty container.
+// The advance button has something to do: a league while a game of its last round is
+// undecided (a title settled early still leaves rounds to play), a cup or group stage until
+// its final is decided, the season always (its last step leads to the end of the season).
+// Off for an empty container.
 bool Avanco_Ligado(const data::Modo_Jogo& modo);
+// Where the user's club stands in a knockout when the hub finds no game of its: waiting out a
+// bye (a later phase still to come), or knocked out (lost a knockout game, or left out of the
+// knockouts after the groups). Nenhuma for a league, the season, a club with a game, and once
+// the competition is decided.
+enum class Situacao_Usuario { Nenhuma, Folga, Eliminado };
+Situacao_Usuario Situacao_Sem_Jogo(const data::Modo_Jogo& modo);
+// The advance button's label key for that situation ("Modo.ProximoJogo" with none).
+std::string Rotulo_Avanco(Situacao_Usuario s);
+
 // The season is past its last date (the one reading every screen shares).
 using data::Temporada_Encerrada;
 

@@ -244,33 +244,60 @@ Pecas_Noticia Modelo_Noticia(const Manchete& m, int n) {
     const auto& fora = m.visitante;
     if (m.conjunto == Conjunto_Noticia::Rodada) {
         switch (n) {
-            case 0: return {k("News.Pelo"), espaco, t(C), espaco, k("News.OConfronto"), espaco, t(casa), t(" x "), t(fora), espaco, k("News.Promete")};
-            case 1: return {k("News.Rodada"), espaco, t(R), t(": "), t(casa), espaco, k("News.E"), espaco, t(fora), espaco, k("News.SeEnfrentam")};
-            case 2: return {k("News.Rodada"), espaco, t(R), espaco, k("News.PegandoFogo"), espaco, t(casa), t(" x "), t(fora), espaco, k("News.VemAi")};
-            case 3: return {k("News.Rodada"), espaco, t(R), espaco, k("News.VemComo"), espaco, t(casa), espaco, k("News.E"), espaco, t(fora), aspas};
+            case 0:
+                return {k("News.Pelo"), espaco,   t(C),    espaco, k("News.OConfronto"), espaco,
+                        t(casa),        t(" x "), t(fora), espaco, k("News.Promete")};
+            case 1:
+                return {
+                    k("News.Rodada"),     espaco, t(R), t(": "), t(casa), espaco, k("News.E"), espaco, t(fora), espaco,
+                    k("News.SeEnfrentam")};
+            case 2:
+                return {k("News.Rodada"), espaco,   t(R),    espaco, k("News.PegandoFogo"), espaco,
+                        t(casa),          t(" x "), t(fora), espaco, k("News.VemAi")};
+            case 3:
+                return {k("News.Rodada"), espaco, t(R),        espaco, k("News.VemComo"), espaco, aspas,
+                        t(casa),          espaco, k("News.E"), espaco, t(fora),           aspas};
             default:
-                return {aspas, t(m.estadio), espaco, k("News.RecebeConfronto"), espaco, t(casa), espaco, k("News.E"), espaco, t(fora), espaco,
-                        k("News.pelo"), espaco, t(C), t("!"), aspas};
+                return {aspas,  t(m.estadio), espaco, k("News.RecebeConfronto"),
+                        espaco, t(casa),      espaco, k("News.E"),
+                        espaco, t(fora),      espaco, k("News.pelo"),
+                        espaco, t(C),         t("!"), aspas};
         }
     }
     switch (n) {
-        case 0: return {k("News.Pela"), espaco, t(C), espaco, k("News.OConfronto"), espaco, t(casa), t(" x "), t(fora), espaco, k("News.Promete")};
-        case 1: return {aspas, t(R), t(": "), t(casa), espaco, k("News.E"), espaco, t(fora), espaco, k("News.SeEnfrentam")};
-        case 2: return {aspas, t(R), espaco, k("News.PegandoFogo"), espaco, t(casa), t(" x "), t(fora), espaco, k("News.VemAi")};
-        case 3: return {aspas, t(R), espaco, k("News.VemComo"), espaco, t(casa), espaco, k("News.E"), espaco, t(fora), aspas};
+        case 0:
+            return {k("News.Pela"), espaco,   t(C),    espaco, k("News.OConfronto"), espaco,
+                    t(casa),        t(" x "), t(fora), espaco, k("News.Promete")};
+        case 1:
+            return {aspas, t(R), t(": "), t(casa), espaco, k("News.E"), espaco, t(fora), espaco, k("News.SeEnfrentam"),
+                    aspas};
+        case 2:
+            return {aspas,    t(R),    espaco, k("News.PegandoFogo"), espaco, t(casa),
+                    t(" x "), t(fora), espaco, k("News.VemAi"),       aspas};
+        case 3:
+            return {t(R),        espaco, k("News.VemComo"), espaco, aspas, t(casa), espaco,
+                    k("News.E"), espaco, t(fora),           aspas};
         default:
-            return {aspas, t(m.estadio), espaco, k("News.RecebeConfronto"), espaco, t(casa), t(" e "), t(fora), espaco, k("News.pela"), espaco,
-                    t(C), t("!"), aspas};
+            return {aspas,  t(m.estadio), espaco, k("News.RecebeConfronto"),
+                    espaco, t(casa),      espaco, k("News.E"),
+                    espaco, t(fora),      espaco, k("News.pela"),
+                    espaco, t(C),         t("!"), aspas};
     }
 }
 
-Pecas_Noticia Noticia_Campeao(Formato_Titulo f, int sorteio, const std::string& competicao, const std::string& campeao) {
+Pecas_Noticia Noticia_Campeao(Formato_Titulo f, int sorteio, const std::string& competicao,
+                              const std::string& campeao) {
     switch (f) {
         case Formato_Titulo::Liga:
-            return {aspas, t(campeao), espaco, k(sorteio == 1 ? "News.CampeaoDo" : "News.LevantaTacaDo"), espaco, t(competicao), t("!!!"), aspas};
+            return {aspas,  t(campeao),    espaco,   k(sorteio == 1 ? "News.CampeaoDo" : "News.LevantaTacaDo"),
+                    espaco, t(competicao), t("!!!"), aspas};
         case Formato_Titulo::Copa:
-            return {aspas, t(campeao), espaco, k(sorteio == 1 ? "News.CampeaoDa" : "News.LevantaTacaDa"), espaco, t(competicao), t("!!!"), aspas};
-        default: return {aspas, t(competicao), t(": "), t(campeao), espaco, k(sorteio == 1 ? "News.ECampeao" : "News.LevantaTaca")};
+            return {aspas,  t(campeao),    espaco,   k(sorteio == 1 ? "News.CampeaoDa" : "News.LevantaTacaDa"),
+                    espaco, t(competicao), t("!!!"), aspas};
+        default:
+            return {aspas,      t(competicao), t(": "),
+                    t(campeao), espaco,        k(sorteio == 1 ? "News.ECampeao" : "News.LevantaTaca"),
+                    aspas};
     }
 }
 

@@ -27,7 +27,8 @@ int indice_liga_usuario() {
     auto sua = data::Temporada_Completa::Campeonato();
     if (!sua || !sua->campeonato) return 0;
     for (int i = 0; i < int(ligas.size()); ++i)
-        if (ligas[i] && ligas[i]->campeonato && ligas[i]->campeonato->campeonato_id == sua->campeonato->campeonato_id) return i;
+        if (ligas[i] && ligas[i]->campeonato && ligas[i]->campeonato->campeonato_id == sua->campeonato->campeonato_id)
+            return i;
     return 0;
 }
 
@@ -54,7 +55,9 @@ std::vector<Cor_Linha> Zonas_Temporada(int liga, int pais_id, const std::vector<
     auto destino = [&](std::size_t i) { return builders::Liga_Seguinte(liga, int(i) + 1); };
     if (builders::Liga_Seguinte(liga, 1) < liga) {  // a division with promotion: no continental places
         for (std::size_t i = 0; i < tabela.size(); ++i)
-            cores[i] = destino(i) < liga ? Cor_Linha::Classificado : destino(i) > liga ? Cor_Linha::Rebaixado : Cor_Linha::Comum;
+            cores[i] = destino(i) < liga ? Cor_Linha::Classificado
+                : destino(i) > liga      ? Cor_Linha::Rebaixado
+                                         : Cor_Linha::Comum;
         return cores;
     }
     const auto vagas = builders::Vagas_Continentais(pais_id, tabela, campeao_copa, campeao_lib, campeao_sula);
@@ -62,10 +65,8 @@ std::vector<Cor_Linha> Zonas_Temporada(int liga, int pais_id, const std::vector<
     for (std::size_t i = 0; i < tabela.size(); ++i) {
         const int c = tabela[i];
         const bool campeao = c != 0 && (c == campeao_copa || c == campeao_lib || c == campeao_sula);
-        if (campeao || em(vagas.liberta, c))
-            cores[i] = Cor_Linha::Classificado;
-        else if (em(vagas.sula, c))
-            cores[i] = Cor_Linha::Zona2;
+        if (campeao || em(vagas.liberta, c)) cores[i] = Cor_Linha::Classificado;
+        else if (em(vagas.sula, c)) cores[i] = Cor_Linha::Zona2;
         if (!campeao && destino(i) > liga) cores[i] = Cor_Linha::Rebaixado;
     }
     return cores;
@@ -74,7 +75,8 @@ std::vector<Cor_Linha> Zonas_Temporada(int liga, int pais_id, const std::vector<
 namespace {
 // The zones of a season league from the running season's cup of its country and the two
 // continental finals.
-std::vector<Cor_Linha> zonas_da_liga(const data::Vista_Competicao& v, const std::vector<data::Tabela_Campeonato>& tabela) {
+std::vector<Cor_Linha> zonas_da_liga(const data::Vista_Competicao& v,
+                                     const std::vector<data::Tabela_Campeonato>& tabela) {
     auto campeao = [](data::Competicao tipo, int id) {
         auto c = data::Abrir_Competicao(tipo, id);
         return c && c->Id() == id ? c->Campeao_ID() : 0;
@@ -124,21 +126,25 @@ Tabela_Painel Tabela_Do_Painel(const data::Modo_Jogo& modo, int indice, const Fo
         if (g.grupo) t.titulo = shell::LocalizationManager::LocalizeGrupo(g.grupo->grupo_id);
     } else if (data::E_Liga(v->Tipo())) {
         tabela = v->Tabela();
-        t.titulo = v->Tipo() == data::Competicao::Temp_Campeonato ? shell::LocalizationManager::LocalizeNomeCamp(v->Id()) : v->Nome();
+        // The league's shown name, as the hub's title and the rounds give it (the stored one
+        // carries an ordering prefix and is Portuguese only).
+        t.titulo = shell::LocalizationManager::LocalizeNomeCamp(v->Id());
     }
     for (std::size_t i = 0; i < tabela.size(); ++i) {
         const auto& r = tabela[i];
-        t.linhas.push_back(shell::Linha_Tabela(int(i) + 1, abrev(*v, r.clube_id), r.pontos, r.jogos, r.vitorias, r.gols_feitos,
-                                               r.gols_sofridos, r.saldo));
+        t.linhas.push_back(shell::Linha_Tabela(int(i) + 1, abrev(*v, r.clube_id), r.pontos, r.jogos, r.vitorias,
+                                               r.gols_feitos, r.gols_sofridos, r.saldo));
     }
-    t.cores = v->Tipo() == data::Competicao::Temp_Campeonato ? zonas_da_liga(*v, tabela) : Cores_Tabela(v->Tipo(), int(t.linhas.size()));
+    t.cores = v->Tipo() == data::Competicao::Temp_Campeonato ? zonas_da_liga(*v, tabela)
+                                                             : Cores_Tabela(v->Tipo(), int(t.linhas.size()));
     return t;
 }
 
 // --- rankings ---------------------------------------------------------------------------
 
-std::array<std::string, 6> Linha_Ranking(int posicao, const data::Jogador_Ranking& r, const data::Lista<data::Clube_Copa>& clubes,
-                                         bool goleiro, Formato_Ranking formato) {
+std::array<std::string, 6> Linha_Ranking(int posicao, const data::Jogador_Ranking& r,
+                                         const data::Lista<data::Clube_Copa>& clubes, bool goleiro,
+                                         Formato_Ranking formato) {
     const bool simples = formato == Formato_Ranking::Copa;
     auto numero = [&](int n, int casas) { return simples ? std::to_string(n) : shell::FormataValor(n, casas); };
     const int conta = goleiro ? r.defesas : r.gols;
@@ -151,7 +157,8 @@ std::array<std::string, 6> Linha_Ranking(int posicao, const data::Jogador_Rankin
             break;
         }
     const std::string letra = j.p1.substr(0, 1);
-    const std::string pos = formato == Formato_Ranking::Grupos ? j.p1 : shell::LocalizationManager::LocalizePos(letra, true);
+    const std::string pos =
+        formato == Formato_Ranking::Grupos ? j.p1 : shell::LocalizationManager::LocalizePos(letra, true);
     return {numero(posicao, 3), clube, pos, numero(j.num_camisa, 2), j.nome, numero(conta, 3)};
 }
 
@@ -175,14 +182,17 @@ Ranking_Painel Ranking_Do_Painel(const data::Modo_Jogo& modo, int indice, const 
         p.abas = Regras_Abas(0, 0);
         return p;
     }
-    if (v->Tipo() == data::Competicao::Temp_Campeonato) p.titulo = shell::LocalizationManager::LocalizeNomeCamp(v->Id());
+    if (v->Tipo() == data::Competicao::Temp_Campeonato)
+        p.titulo = shell::LocalizationManager::LocalizeNomeCamp(v->Id());
     // The season's continental rankings localize the position as the leagues' do.
-    const auto formato = v->Tipo() == data::Competicao::Copa         ? Formato_Ranking::Copa
-                         : v->Tipo() == data::Competicao::FaseGrupos ? Formato_Ranking::Grupos
-                                                                     : Formato_Ranking::Padrao;
+    const auto formato = v->Tipo() == data::Competicao::Copa ? Formato_Ranking::Copa
+        : v->Tipo() == data::Competicao::FaseGrupos          ? Formato_Ranking::Grupos
+                                                             : Formato_Ranking::Padrao;
     const auto at = v->Artilheiro(), gk = v->MelhorGoleiro();
-    for (std::size_t i = 0; i < at.size(); ++i) p.artilheiros.push_back(Linha_Ranking(int(i) + 1, at[i], v->Clubes(), false, formato));
-    for (std::size_t i = 0; i < gk.size(); ++i) p.goleiros.push_back(Linha_Ranking(int(i) + 1, gk[i], v->Clubes(), true, formato));
+    for (std::size_t i = 0; i < at.size(); ++i)
+        p.artilheiros.push_back(Linha_Ranking(int(i) + 1, at[i], v->Clubes(), false, formato));
+    for (std::size_t i = 0; i < gk.size(); ++i)
+        p.goleiros.push_back(Linha_Ranking(int(i) + 1, gk[i], v->Clubes(), true, formato));
     p.abas = Regras_Abas(at.size(), gk.size());
     return p;
 }

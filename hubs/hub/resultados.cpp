@@ -23,7 +23,13 @@ std::string abrev(const data::Lista<data::Clube_Copa>& clubes, int id) {
 }
 
 Resultado_Hub resultado(const Jogo_Competicao& j, const data::Lista<data::Clube_Copa>& clubes, std::string rotulo) {
-    return {std::move(rotulo), abrev(clubes, j.mandt_id), abrev(clubes, j.vist_id), j.placar_mandt, j.placar_visit, j.jogo_id};
+    return {std::move(rotulo),
+            abrev(clubes, j.mandt_id),
+            abrev(clubes, j.vist_id),
+            j.placar_mandt,
+            j.placar_visit,
+            j.jogo_id,
+            decidido(j)};
 }
 
 std::string rotulo_grupo(int grupo_id) { return "(" + L::LocalizeGrupo(grupo_id) + ")"; }
@@ -48,12 +54,14 @@ std::vector<Jogo_Competicao> rodada_de_grupos(const data::Vista_Competicao& v, c
 
 void rotular_torneio(Resultados_Painel& p, const data::Vista_Competicao& v, const std::vector<Jogo_Competicao>& jogos) {
     for (const auto& j : jogos)
-        p.jogos.push_back(resultado(j, v.Clubes(), j.grupo_id ? rotulo_grupo(j.grupo_id) : L::LocalizeFase(v.Nome_Periodo(j.fase_id))));
+        p.jogos.push_back(resultado(
+            j, v.Clubes(), j.grupo_id ? rotulo_grupo(j.grupo_id) : L::LocalizeFase(v.Nome_Periodo(j.fase_id))));
 }
 
 // The group stage: during the groups their last round played; during the knockouts the
-// decided games of the current phase, else of the phase before (the groups' last round before
-// the first knockout phase is played); once the final is played, the final.
+// decided games of the current phase, else of the phase before; before the first knockout
+// game is played, its phase's pairings (the groups are over: no group label any more); once
+// the final is played, the final.
 std::vector<Jogo_Competicao> jogos_torneio(const data::Vista_Competicao& v, const data::Grupo_Completo* referencia) {
     const auto jogos = v.Jogos();
     bool grupos_abertos = false, mata_aberto = false;
@@ -79,7 +87,10 @@ std::vector<Jogo_Competicao> jogos_torneio(const data::Vista_Competicao& v, cons
         auto d = decididos_da_fase(f);
         if (!d.empty()) return d;
     }
-    return rodada_de_grupos(v, referencia);
+    std::vector<Jogo_Competicao> pares;
+    for (const auto& j : jogos)
+        if (j.grupo_id == 0 && j.fase_id == fase && j.mandt_id && j.vist_id) pares.push_back(j);
+    return pares;
 }
 
 Resultados_Painel do_modo(const data::Modo_Jogo& modo) {
@@ -156,7 +167,8 @@ Resultados_Painel da_temporada() {
         if (mata) {
             const int f = v->Campeao_ID() != 0 ? v->Periodo_Atual() : v->Periodo_Atual() - 1;
             for (const auto& j : jogos)
-                if (j.grupo_id == 0 && j.fase_id == f) p.jogos.push_back(resultado(j, v->Clubes(), L::LocalizeFase(v->Nome_Periodo(f))));
+                if (j.grupo_id == 0 && j.fase_id == f)
+                    p.jogos.push_back(resultado(j, v->Clubes(), L::LocalizeFase(v->Nome_Periodo(f))));
         } else if (v->Grupos()) {
             // The reference group: the one marked like the competition (the first when unmarked).
             const data::Grupo_Completo* ref = nullptr;
@@ -165,13 +177,15 @@ Resultados_Painel da_temporada() {
                     ref = g.get();
                     break;
                 }
-            for (const auto& j : rodada_de_grupos(*v, ref)) p.jogos.push_back(resultado(j, v->Clubes(), rotulo_grupo(j.grupo_id)));
+            for (const auto& j : rodada_de_grupos(*v, ref))
+                p.jogos.push_back(resultado(j, v->Clubes(), rotulo_grupo(j.grupo_id)));
         }
     } else {
         const bool recopa = campo == &Calendario_Temporada::recopa_id;
         auto v = data::Abrir_Competicao(recopa ? Competicao::Temp_Recopa : Competicao::Temp_Supercopa);
         if (!v || !tocou(v->Id())) return p;
-        for (const auto& j : v->Jogos()) p.jogos.push_back(resultado(j, clubes, engine::tr(recopa ? "Modo.Recopa" : "Modo.Supercopa")));
+        for (const auto& j : v->Jogos())
+            p.jogos.push_back(resultado(j, clubes, engine::tr(recopa ? "Modo.Recopa" : "Modo.Supercopa")));
     }
     return p;
 }
@@ -184,7 +198,9 @@ Resultados_Painel Resultados_Do_Hub(const data::Modo_Jogo& modo) {
 
 std::string Texto_Resultado(const Resultado_Hub& r) {
     std::string s = r.rotulo.empty() ? "" : r.rotulo + "\n";
-    return s + r.mandante + " " + std::to_string(r.placar_mandt) + " X " + std::to_string(r.placar_visit) + " " + r.visitante;
+    if (!r.decidido) return s + r.mandante + " X " + r.visitante;
+    return s + r.mandante + " " + std::to_string(r.placar_mandt) + " X " + std::to_string(r.placar_visit) + " " +
+        r.visitante;
 }
 
 }  // namespace hubs

@@ -1,6 +1,7 @@
 #include "hubs/hub/rodada_grupo.hpp"
 
 #include "engine/localization.hpp"
+#include "hubs/hub/placar.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/formato.hpp"
@@ -39,20 +40,30 @@ Rodada_Grupo Rodada_Do_Grupo(const data::Grupo_Completo& g, int rodada_id) {
     for (const auto& j : g.jogos) {
         if (!j || j->rodada_id != rodada_id) continue;
         Linha_Rodada l;
-        l.textos = {nome(g, j->mandt_id), shell::FormataValor(j->placar_mandt), "X", shell::FormataValorFora(j->placar_visit),
-                    nome(g, j->vist_id)};
+        const auto pl = Placar_Mostrado(j->vencedor, j->placar_mandt, j->placar_visit);
+        l.textos = {nome(g, j->mandt_id), pl[0], "X", pl[1], nome(g, j->vist_id)};
         const auto cinza = paleta::linha_comum;
-        const bool casa = j->vencedor == data::Vencedor_Jogo::mandante, fora = j->vencedor == data::Vencedor_Jogo::visitante;
+        const bool casa = j->vencedor == data::Vencedor_Jogo::mandante,
+                   fora = j->vencedor == data::Vencedor_Jogo::visitante;
         l.cores = {marcado && j->mandt_id == marcado ? u : cinza,
-                   casa ? paleta::linha_classificado : fora ? paleta::linha_rebaixado : cinza, cinza,
-                   fora ? paleta::linha_classificado : casa ? paleta::linha_rebaixado : cinza,
+                   casa       ? paleta::linha_classificado
+                       : fora ? paleta::linha_rebaixado
+                              : cinza,
+                   cinza,
+                   fora       ? paleta::linha_classificado
+                       : casa ? paleta::linha_rebaixado
+                              : cinza,
                    marcado && j->vist_id == marcado ? u : cinza};
         r.linhas.push_back(std::move(l));
     }
     return r;
 }
 
-int Rodada_Anterior(const data::Grupo_Completo& g, int rodada_id) { return rodada_id < 2 ? ultima_rodada(g) : rodada_id - 1; }
-int Rodada_Seguinte(const data::Grupo_Completo& g, int rodada_id) { return rodada_id < ultima_rodada(g) ? rodada_id + 1 : 1; }
+int Rodada_Anterior(const data::Grupo_Completo& g, int rodada_id) {
+    return rodada_id < 2 ? ultima_rodada(g) : rodada_id - 1;
+}
+int Rodada_Seguinte(const data::Grupo_Completo& g, int rodada_id) {
+    return rodada_id < ultima_rodada(g) ? rodada_id + 1 : 1;
+}
 
 }  // namespace hubs

@@ -4,6 +4,7 @@
 #include "data/competicao/vista_competicao.hpp"
 #include "engine/localization.hpp"
 #include "hubs/hub/paineis_hub.hpp"
+#include "hubs/hub/placar.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/formato.hpp"
@@ -73,7 +74,9 @@ int Ultima_Rodada(const data::Modo_Jogo& modo, int lista) {
 int Rodada_Anterior(int rodada, int ultima) { return rodada < 2 ? ultima : rodada - 1; }
 int Rodada_Seguinte(int rodada, int ultima) { return rodada < ultima ? rodada + 1 : 1; }
 
-engine::Color Cor_Usuario(int cor1) { return cor1 >= 1 && cor1 <= 12 ? shell::Tabela_Cores(cor1) : paleta::linha_comum; }
+engine::Color Cor_Usuario(int cor1) {
+    return cor1 >= 1 && cor1 <= 12 ? shell::Tabela_Cores(cor1) : paleta::linha_comum;
+}
 
 Rodada_Painel Rodada_Do_Painel(const data::Modo_Jogo& modo, int lista, int rodada) {
     Rodada_Painel p;
@@ -94,7 +97,9 @@ Rodada_Painel Rodada_Do_Painel(const data::Modo_Jogo& modo, int lista, int rodad
     auto u = usuario ? clube(usuario) : nullptr;
     const engine::Color cor_usuario = u ? Cor_Usuario(u->cor1) : paleta::linha_comum;
     const auto cinza = paleta::linha_comum;
-    auto placar = [&](bool venceu, bool perdeu) { return venceu ? paleta::linha_classificado : perdeu ? paleta::linha_rebaixado : cinza; };
+    auto placar = [&](bool venceu, bool perdeu) {
+        return venceu ? paleta::linha_classificado : perdeu ? paleta::linha_rebaixado : cinza;
+    };
 
     if (l.grupo && l.grupo->grupo) p.titulo = shell::LocalizationManager::LocalizeGrupo(l.grupo->grupo->grupo_id);
     else p.titulo = shell::LocalizationManager::LocalizeNomeCamp(l.v->Id());
@@ -103,10 +108,11 @@ Rodada_Painel Rodada_Do_Painel(const data::Modo_Jogo& modo, int lista, int rodad
     for (const auto& j : l.v->Jogos()) {
         if (j.rodada_id != rodada || (l.grupo && j.grupo_id != l.grupo->grupo->grupo_id)) continue;
         Linha_Rodada r;
-        r.textos = {abrev(j.mandt_id), shell::FormataValor(j.placar_mandt), "X", shell::FormataValorFora(j.placar_visit), abrev(j.vist_id)};
+        const auto pl = Placar_Mostrado(j.vencedor, j.placar_mandt, j.placar_visit);
+        r.textos = {abrev(j.mandt_id), pl[0], "X", pl[1], abrev(j.vist_id)};
         const bool casa_usuario = usuario != 0 && j.mandt_id == usuario;
-        r.cores = {casa_usuario ? cor_usuario : cinza, placar(j.vencedor == V::mandante, j.vencedor == V::visitante), cinza,
-                   placar(j.vencedor == V::visitante, j.vencedor == V::mandante),
+        r.cores = {casa_usuario ? cor_usuario : cinza, placar(j.vencedor == V::mandante, j.vencedor == V::visitante),
+                   cinza, placar(j.vencedor == V::visitante, j.vencedor == V::mandante),
                    !casa_usuario && usuario != 0 && j.vist_id == usuario ? cor_usuario : cinza};
         p.linhas.push_back(r);
     }

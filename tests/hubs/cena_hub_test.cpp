@@ -1,10 +1,12 @@
 // The four hubs, played through the headless driver on competitions the real builders make
 // from the shipped world: title, autosave, the next-game panel and play, the club card,
 // leaving (asked first when autosave is off), and the season's calendar and trophy room.
-#include <gtest/gtest.h>
-
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 
 #include "builders/competicao_modo.hpp"
 #include "builders/listas_carga.hpp"
@@ -22,9 +24,11 @@
 #include "engine/localization.hpp"
 #include "engine/random.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/input_field.hpp"
 #include "hubs/cenas/hub_componentes.hpp"
 #include "hubs/montar_hub.hpp"
 #include "preparation/regra_kits.hpp"
+#include "shell/tela/kit.hpp"
 #include "support/driver.hpp"
 
 namespace {
@@ -98,6 +102,101 @@ TEST_P(CenaHub, LeavingWithAutosaveOffAsksFirstAndEmptiesTheContainer) {
     EXPECT_FALSE(hubs::Registro_Do_Usuario(m())) << "the mode's container is emptied";
 }
 
+// The club card of the three modes: a two-colour club shows its colours at both ends with
+// the middle swatch empty, a three-colour club all three in order, a code outside the table
+// nothing; the founding date and city lines read key and value.
+class CartaoClube : public penalti::testing::Hub_Test {};
+
+TEST_P(CartaoClube, SwatchesByTheThirdColourAndTheFoundingAndCityLines) {
+    const engine::Color vazio{0, 0, 0, 0};
+    const auto cor = hubs::Office_Hub::TranslateCor;
+    struct Caso {
+        int cor1, cor2, cor3;
+        std::array<engine::Color, 3> esperado;
+    } casos[] = {
+        {3, 2, 0, {cor(3), vazio, cor(2)}},
+        {4, 6, 1, {cor(4), cor(6), cor(1)}},
+        {1, 13, 0, {cor(1), vazio, vazio}},
+    };
+    for (const auto& k : casos) {
+        penalti::testing::montar_hub(m());
+        auto clube = hubs::Registro_Do_Usuario(m());
+        ASSERT_TRUE(clube);
+        clube->cor1 = k.cor1, clube->cor2 = k.cor2, clube->cor3 = k.cor3;
+        abrir(false);
+        press("Corpo/btnOffice");
+        auto* o = engine::app().find_object_of_type<hubs::Office_Hub>();
+        ASSERT_NE(o, nullptr);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(o->vistas.of(r()).imgCor[i]->color, k.esperado[size_t(i)])
+                << k.cor1 << "/" << k.cor2 << "/" << k.cor3 << " swatch " << i;
+        EXPECT_EQ(d->text(c("panelOffice/Card/Conteudo/txtDtFundacao")),
+                  engine::tr("Modo.Fundacao") + " " + clube->dtFundacao);
+        EXPECT_EQ(d->text(c("panelOffice/Card/Conteudo/txtCidade")), engine::tr("Modo.Cidade") + " " + clube->cidade);
+    }
+}
+
+// The save button: the saving panel first waits the mode's time (2 s in the league and the
+// group stage, 1 s in the cup), then the file is written, and the panel goes 2 s later.
+TEST_P(CartaoClube, SaveWritesAfterTheModesFirstWait) {
+    abrir();
+    const double espera = &m() == &data::Modo_Copa() ? 1.0 : 2.0;
+    EXPECT_EQ(hubs::Espera_Antes_De_Salvar(m()), espera);
+    const auto arquivo = d->data_dir() / "data" / "MemoryCard" / "saveData.zvt";
+    auto conteudo = [&] {
+        std::ifstream f(arquivo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string antes = conteudo();
+    press("Header/btnSalvar");
+    d->seconds(espera - 0.3);
+    EXPECT_EQ(conteudo(), antes) << "still in the first wait";
+    auto* h = engine::app().find_object_of_type<hubs::Header_Menu>();
+    ASSERT_TRUE(h && h->panelSalvando.of(r()));
+    EXPECT_TRUE(h->panelSalvando.of(r())->active_self());
+    d->seconds(0.6);
+    EXPECT_NE(conteudo(), antes) << "written once the first wait is over";
+    d->seconds(2.2);
+    EXPECT_FALSE(h->panelSalvando.of(r())->active_self());
+}
+
+// The next game's stadium picture takes the light of the game's hour: as shot by day, darker
+// under the night sky.
+TEST_P(CartaoClube, NextGameStadiumByNightIsDarkUnderTheNightSky) {
+    for (int horario : {0, 1}) {
+        // A draw in which the user's club plays at once (a seeded cup club waits a phase).
+        std::optional<hubs::Jogo_Do_Hub> j;
+        for (uint64_t semente = 7; semente < 40 && !j; ++semente) {
+            penalti::testing::montar_hub(m(), semente);
+            j = hubs::Proximo_Jogo_Do_Hub(m());
+        }
+        ASSERT_TRUE(j);
+        auto v = data::Abrir_Competicao(m().competicao);
+        for (auto& g : v->Jogos())
+            if (g.jogo_id == j->jogo.jogo_id) {
+                if (g.jogo_campeonato) g.jogo_campeonato->horario = horario;
+                if (g.jogo_copa) g.jogo_copa->horario = horario;
+            }
+        abrir(false);
+        press("Corpo/btnAvancar");
+        d->seconds(0.6);
+        auto* n = engine::app().find_object_of_type<hubs::NextGame_Hub>();
+        const auto& w = n->vistas.of(r());
+        EXPECT_EQ(w.imgCeu->sprite, shell::sprite(horario ? "Sprites/Ceu/Noite" : "Sprites/Ceu/Dia")) << horario;
+        EXPECT_EQ(w.imgEstadio->color, hubs::Luz_Do_Estadio(horario != 0));
+        if (horario) {
+            EXPECT_LT(w.imgEstadio->color.r + w.imgEstadio->color.g + w.imgEstadio->color.b, 2.0f)
+                << "darker than by day";
+            foto("next_game_night");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, CartaoClube,
+                         ::testing::Values(Caso{&data::Modo_Campeonato(), true}, Caso{&data::Modo_Copa(), false},
+                                           Caso{&data::Modo_FaseGrupos(), true}),
+                         penalti::testing::Nome_Caso_Hub);
+
 INSTANTIATE_TEST_SUITE_P(Modos, CenaHub,
                          ::testing::Values(Caso{&data::Modo_Campeonato(), true}, Caso{&data::Modo_Copa(), true},
                                            Caso{&data::Modo_FaseGrupos(), false}, Caso{&data::Modo_Temporada(), true},
@@ -122,6 +221,13 @@ TEST(CenaHubTemporada, CalendarOpensOnTodayWrapsAndTrophyRoomShowsTheCounts) {
     EXPECT_EQ(cal->iData, 1);
     EXPECT_EQ(d.text("Canvas_P/panelCalendario/Card/Conteudo/txtSemana"), engine::tr("Modo.Semana") + " 1");
     EXPECT_FALSE(hubs::CalendarioMenu_Temporada::Jogos_Da_Data(1).empty());
+    // Date 63, the supercup: one row, "Sup-" and the user's country's short name.
+    const auto sup = hubs::CalendarioMenu_Temporada::Jogos_Da_Data(63);
+    ASSERT_EQ(sup.size(), 1u);
+    EXPECT_EQ(sup[0].rotulo,
+              engine::utf8_prefix(engine::tr("Modo.Supercopa"), 3) + "-" +
+                  data::Temporada_Completa::Supercopa()->supercopa->pais_nome);
+    EXPECT_EQ(sup[0].placar_mandt, "") << "not played yet: no score";
     ASSERT_TRUE(d.press("Canvas_P/panelCalendario/Card/Conteudo/btnBack"));
     EXPECT_EQ(cal->iData, 64) << "back from the first date wraps to the last";
     ASSERT_TRUE(d.press("Canvas_P/panelCalendario/Card/Conteudo/btnNext"));

@@ -1,8 +1,9 @@
 // The knockout brackets, the season's standings zones and the continental panel: what they
 // show over hand-made containers and builder-made seasons, and the screens through the
 // headless driver.
-#include <gtest/gtest.h>
+#include "hubs/hub/chaveamento.hpp"
 
+#include <gtest/gtest.h>
 #include <set>
 
 #include "data/competicao/modos.hpp"
@@ -10,13 +11,12 @@
 #include "engine/localization.hpp"
 #include "hubs/cenas/painel_chaveamento.hpp"
 #include "hubs/cenas/painel_continental.hpp"
-#include "hubs/hub/chaveamento.hpp"
 #include "hubs/hub/paineis_hub.hpp"
 #include "hubs/hub/rodada_grupo.hpp"
 #include "hubs/montar_hub.hpp"
 #include "hubs/simulacao/visitas_modos.hpp"
-#include "shell/load_resources.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
+#include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/paleta.hpp"
 
@@ -56,16 +56,19 @@ void copa_feita(int pais, std::vector<std::pair<std::string, int>> fases, int de
     }
 }
 
-const std::vector<std::pair<std::string, int>> fases48 = {{"Primeira Fase", 16}, {"Segunda Fase", 16}, {"Oitavas de final", 8},
-                                                          {"Quartas de final", 4}, {"Semifinal", 2},   {"Final", 1}};
-const std::vector<std::pair<std::string, int>> fases16 = {{"Oitavas de final", 8}, {"Quartas de final", 4}, {"Semifinal", 2}, {"Final", 1}};
+const std::vector<std::pair<std::string, int>> fases48 = {{"Primeira Fase", 16},   {"Segunda Fase", 16},
+                                                          {"Oitavas de final", 8}, {"Quartas de final", 4},
+                                                          {"Semifinal", 2},        {"Final", 1}};
+const std::vector<std::pair<std::string, int>> fases16 = {
+    {"Oitavas de final", 8}, {"Quartas de final", 4}, {"Semifinal", 2}, {"Final", 1}};
 const std::vector<std::pair<std::string, int>> fases8 = {{"Quartas de final", 4}, {"Semifinal", 2}, {"Final", 1}};
 
 // The slots the columns from `primeira` on hold.
 std::set<int> slots_das_colunas(const hubs::Layout_Chave& l, int primeira) {
     std::set<int> s;
     for (int c = primeira; c < int(l.colunas.size()); ++c)
-        for (int k = 0; k < l.colunas[c].quantos; ++k) EXPECT_TRUE(s.insert(l.colunas[c].primeiro + k).second) << "slot in two columns";
+        for (int k = 0; k < l.colunas[c].quantos; ++k)
+            EXPECT_TRUE(s.insert(l.colunas[c].primeiro + k).second) << "slot in two columns";
     return s;
 }
 std::set<int> intervalo(int de, int ate) {
@@ -88,11 +91,13 @@ TEST(Chaveamento, EachSizeShowsItsColumnsAndTakesTheLastSlots) {
         {"group stage", hubs::Layout_MataMata_FG(), 0, 15, 0},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(slots_das_colunas(c.layout, 0), intervalo(0, c.layout.slots)) << c.nome << ": every slot in one column";
+        EXPECT_EQ(slots_das_colunas(c.layout, 0), intervalo(0, c.layout.slots))
+            << c.nome << ": every slot in one column";
         EXPECT_EQ(slots_das_colunas(c.layout, c.primeira_coluna), intervalo(c.primeiro_slot, c.layout.slots))
             << c.nome << ": the columns shown hold exactly the games' slots";
         EXPECT_EQ(hubs::Slot_Do_Jogo(0, c.jogos, c.layout.slots), c.primeiro_slot) << c.nome;
-        EXPECT_EQ(hubs::Slot_Do_Jogo(c.jogos - 1, c.jogos, c.layout.slots), c.layout.slots - 1) << c.nome << ": the final last";
+        EXPECT_EQ(hubs::Slot_Do_Jogo(c.jogos - 1, c.jogos, c.layout.slots), c.layout.slots - 1)
+            << c.nome << ": the final last";
         EXPECT_EQ(hubs::Slot_Do_Jogo(c.jogos, c.jogos, c.layout.slots), -1) << c.nome;
     }
     EXPECT_EQ(hubs::Primeira_Coluna_Nacional(27), 0);
@@ -111,16 +116,21 @@ TEST(Chaveamento, ConnectorPiecesByPhaseHalfAndWinner) {
         const char* fase;
         bool continental;
         int conjunto;
-    } fases[] = {{"Primeira Fase", false, 0}, {"Segunda Fase", false, 0}, {"Oitavas de final", false, 0}, {"Playoffs", false, -1},
-                 {"Playoffs", true, 0},       {"Segunda Fase", true, -1}, {"Quartas de final", true, 1},  {"Semifinal", false, 2},
-                 {"Final", false, -1},        {"", true, -1}};
-    for (const auto& f : fases) EXPECT_EQ(hubs::Conjunto_Chave(f.fase, f.continental), f.conjunto) << f.fase << " " << f.continental;
+    } fases[] = {{"Primeira Fase", false, 0},    {"Segunda Fase", false, 0},
+                 {"Oitavas de final", false, 0}, {"Playoffs", false, -1},
+                 {"Playoffs", true, 0},          {"Segunda Fase", true, -1},
+                 {"Quartas de final", true, 1},  {"Semifinal", false, 2},
+                 {"Final", false, -1},           {"", true, -1}};
+    for (const auto& f : fases)
+        EXPECT_EQ(hubs::Conjunto_Chave(f.fase, f.continental), f.conjunto) << f.fase << " " << f.continental;
     struct Peca {
         int conjunto, lado, vencedor, peca;
-    } pecas[] = {{0, 0, Vencedor_Jogo::nao_decidido, 0}, {0, 0, Vencedor_Jogo::mandante, 1}, {0, 0, Vencedor_Jogo::visitante, 2},
-                 {0, 1, Vencedor_Jogo::nao_decidido, 3}, {1, 1, Vencedor_Jogo::mandante, 10}, {2, 1, Vencedor_Jogo::visitante, 17},
+    } pecas[] = {{0, 0, Vencedor_Jogo::nao_decidido, 0}, {0, 0, Vencedor_Jogo::mandante, 1},
+                 {0, 0, Vencedor_Jogo::visitante, 2},    {0, 1, Vencedor_Jogo::nao_decidido, 3},
+                 {1, 1, Vencedor_Jogo::mandante, 10},    {2, 1, Vencedor_Jogo::visitante, 17},
                  {2, 0, Vencedor_Jogo::empate, 12},      {-1, 0, Vencedor_Jogo::mandante, -1}};
-    for (const auto& p : pecas) EXPECT_EQ(hubs::Peca_Chave(p.conjunto, p.lado, p.vencedor), p.peca) << p.conjunto << p.lado << p.vencedor;
+    for (const auto& p : pecas)
+        EXPECT_EQ(hubs::Peca_Chave(p.conjunto, p.lado, p.vencedor), p.peca) << p.conjunto << p.lado << p.vencedor;
 
     // The side of each game: the first half of each phase's games on the left.
     std::vector<data::Jogo_Competicao> jogos;
@@ -201,7 +211,9 @@ TEST(Chaveamento, SeasonContinentalBracketsWithAndWithoutPlayoffsBeforeTheDraw) 
             EXPECT_EQ(c.abrev_mandt, "---");
             EXPECT_EQ(c.abrev_visit, "---");
             EXPECT_EQ(c.placar_mandt, "");
-            if (i < n - 1) { EXPECT_EQ(c.peca % 3, 0) << "undecided piece"; }
+            if (i < n - 1) {
+                EXPECT_EQ(c.peca % 3, 0) << "undecided piece";
+            }
         }
         EXPECT_FALSE(k.coroa);
     }
@@ -238,16 +250,20 @@ TEST(ZonasTemporada, LeaguesOneTwoThreeAndAnotherCountry) {
         std::vector<Cor_Linha> cores;
     } casos[] = {
         {"league 1, finals undecided", 1, 27, 0, 0, 0, repete({{V, 6}, {A, 8}, {G, 2}, {R, 4}})},
-        {"league 1, cup winner outside the zones", 1, 27, t[15], 0, 0, repete({{V, 6}, {A, 8}, {G, 1}, {V, 1}, {R, 4}})},
+        {"league 1, cup winner outside the zones", 1, 27, t[15], 0, 0,
+         repete({{V, 6}, {A, 8}, {G, 1}, {V, 1}, {R, 4}})},
         {"league 1, cup winner in the green places", 1, 27, t[2], 0, 0, repete({{V, 7}, {A, 8}, {G, 1}, {R, 4}})},
-        {"league 1, cup winner also continental champion", 1, 27, t[9], t[9], 0, repete({{V, 7}, {A, 2}, {V, 1}, {A, 6}, {R, 4}})},
-        {"league 1, champions among the last four stay green", 1, 27, t[18], 0, t[17], repete({{V, 6}, {A, 8}, {G, 2}, {R, 1}, {V, 2}, {R, 1}})},
+        {"league 1, cup winner also continental champion", 1, 27, t[9], t[9], 0,
+         repete({{V, 7}, {A, 2}, {V, 1}, {A, 6}, {R, 4}})},
+        {"league 1, champions among the last four stay green", 1, 27, t[18], 0, t[17],
+         repete({{V, 6}, {A, 8}, {G, 2}, {R, 1}, {V, 2}, {R, 1}})},
         {"league 2", 2, 27, t[0], t[1], 0, repete({{V, 4}, {G, 12}, {R, 4}})},
         {"league 3", 3, 27, 0, 0, 0, repete({{V, 4}, {G, 16}})},
         {"another country", 5, 25, t[7], 0, 0, repete({{V, 1}, {A, 2}, {G, 4}, {V, 1}, {G, 12}})},
         {"another country, continental champion", 5, 25, 0, t[0], 0, repete({{V, 2}, {A, 2}, {G, 16}})},
     };
-    for (const auto& c : casos) EXPECT_EQ(hubs::Zonas_Temporada(c.liga, c.pais, t, c.copa, c.lib, c.sula), c.cores) << c.nome;
+    for (const auto& c : casos)
+        EXPECT_EQ(hubs::Zonas_Temporada(c.liga, c.pais, t, c.copa, c.lib, c.sula), c.cores) << c.nome;
     EXPECT_TRUE(hubs::Zonas_Temporada(1, 27, {}, 0, 0, 0).empty());
 }
 
@@ -298,14 +314,16 @@ TEST(RodadaGrupo, OneFillWithColoursFormatsAndWrap) {
     ASSERT_EQ(r1.linhas.size(), 2u);
     EXPECT_EQ(r1.linhas[0].textos, (std::array<std::string, 5>{"K2-P", " 5", "X", "4 ", "K1-P"}));
     const auto u = shell::Tabela_Cores(4);
-    EXPECT_EQ(r1.linhas[0].cores, (std::array<engine::Color, 5>{u, paleta::linha_classificado, paleta::linha_comum, paleta::linha_rebaixado,
-                                                                 paleta::linha_comum}));
+    EXPECT_EQ(r1.linhas[0].cores,
+              (std::array<engine::Color, 5>{u, paleta::linha_classificado, paleta::linha_comum, paleta::linha_rebaixado,
+                                            paleta::linha_comum}));
     EXPECT_EQ(r1.linhas[1].cores[1], paleta::linha_comum) << "a draw leaves both scores grey";
     EXPECT_EQ(r1.linhas[1].cores[3], paleta::linha_comum);
     const auto r2 = hubs::Rodada_Do_Grupo(g, 2);
     ASSERT_EQ(r2.linhas.size(), 1u);
-    EXPECT_EQ(r2.linhas[0].textos[1], " 0") << "an unplayed game: the home 0 after a blank";
-    EXPECT_EQ(r2.linhas[0].textos[3], "0 ") << "the away 0 before one, on every fill";
+    EXPECT_EQ(r2.linhas[0].textos[1], "") << "an unplayed game shows no score, unlike a played 0-0";
+    EXPECT_EQ(r2.linhas[0].textos[3], "");
+    EXPECT_EQ(r2.linhas[0].textos[2], "X");
     EXPECT_EQ(r2.linhas[0].cores[4], u);
     EXPECT_EQ(hubs::Rodada_Anterior(g, 1), 6);
     EXPECT_EQ(hubs::Rodada_Seguinte(g, 6), 1);
@@ -380,7 +398,8 @@ TEST_P(ChaveamentoCena, TheBracketOpensBehindTheFadeAndCloses) {
     EXPECT_EQ(vistos.size(), copas.size());
     // A 16-club cup (country 8) and an 8-club one show their own columns and area.
     for (auto [pais, coluna, nome] : {std::tuple{8, 4, "bracket_16"}, std::tuple{25, 6, "bracket_8"}}) {
-        while (data::Temporada_Completa::Copa(k->copa_id)->copa->pais_ID != pais) press("panelCopas/Card/Conteudo/btnNextCopa");
+        while (data::Temporada_Completa::Copa(k->copa_id)->copa->pais_ID != pais)
+            press("panelCopas/Card/Conteudo/btnNextCopa");
         com_fade("panelCopas/Card/Conteudo/btnChaveamento");
         confere(v.tela, k->chaveamento);
         EXPECT_EQ(k->chaveamento.primeira_coluna, coluna);
@@ -401,8 +420,10 @@ void jogar_ate_o_fim(const data::Modo_Jogo& m) {
     FAIL() << "the competition never ended";
 }
 
-TEST_P(ChaveamentoCena, AfterTheFinalTheCrownAndEveryScoreShow) {
-    if (&m() != &data::Modo_Copa() && &m() != &data::Modo_FaseGrupos()) return;
+// The two modes with a knockout bracket of their own.
+class ChaveamentoMataMata : public ChaveamentoCena {};
+
+TEST_P(ChaveamentoMataMata, AfterTheFinalTheCrownAndEveryScoreShow) {
     penalti::testing::montar_hub(m());
     jogar_ate_o_fim(m());
     const int campeao = data::Abrir_Competicao(m().competicao)->Campeao_ID();
@@ -416,18 +437,30 @@ TEST_P(ChaveamentoCena, AfterTheFinalTheCrownAndEveryScoreShow) {
     EXPECT_TRUE(t.imgCoroa->enabled());
     EXPECT_TRUE(t.imgCampeao->enabled());
     EXPECT_EQ(t.imgCampeao->sprite, shell::LoadResources::Emblema(campeao)) << "the champion's crest";
+    // The name stands in a strip of its own, out of the scrolled content, so it reads whole at
+    // every scroll; the cup's second trophy beside it, the group stage's under the final only.
+    for (auto* o = t.nomeCopa->object().parent(); o; o = o->parent()) EXPECT_NE(&engine::rect_of(*o), t.back);
+    EXPECT_TRUE(t.nomeCopa->best_fit);
+    const bool copa = &m() == &data::Modo_Copa();
+    EXPECT_EQ(t.img_Trofeu->enabled(), copa);
+    if (copa) { EXPECT_EQ(t.img_Trofeu->sprite, t.imgTrofeuCopa->sprite); }
+    for (auto* o = t.img_Trofeu->object().parent(); o; o = o->parent()) EXPECT_NE(&engine::rect_of(*o), t.back);
     const auto& jogos = k->chaveamento.confrontos;
     ASSERT_EQ(int(jogos.size()), &m() == &data::Modo_Copa() ? int(data::Copa_Completa::jogos.size()) : 15);
     for (std::size_t i = 0; i < jogos.size(); ++i) {
         const auto& s = t.confrontos[std::size_t(jogos[i].slot)];
         EXPECT_NE(s.mandante.placar->text, "") << "every game decided shows its score";
-        if (i + 1 < jogos.size()) { EXPECT_NE(jogos[i].peca % 3, 0) << "a winner's piece"; }
+        if (i + 1 < jogos.size()) {
+            EXPECT_NE(jogos[i].peca % 3, 0) << "a winner's piece";
+        }
     }
     foto("bracket_final");
 }
 
-TEST_P(ChaveamentoCena, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
-    if (&m() != &data::Modo_Temporada()) return;
+// The season hub's continental and cup panels.
+class ChaveamentoTemporada : public ChaveamentoCena {};
+
+TEST_P(ChaveamentoTemporada, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
     abrir();
     auto* k = engine::app().find_object_of_type<hubs::FaseGrupos_Temporada>();
     ASSERT_NE(k, nullptr);
@@ -436,7 +469,8 @@ TEST_P(ChaveamentoCena, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
     EXPECT_EQ(k->fg_id, primeira) << "the user's competition first";
     press("Corpo/btnContinental");
     ASSERT_TRUE(v.panelContinental->active_in_hierarchy());
-    EXPECT_EQ(d->text(c("panelContinental/Card/Conteudo/txtNomeCopa")), shell::LocalizationManager::LocalizeNomeFG(primeira));
+    EXPECT_EQ(d->text(c("panelContinental/Card/Conteudo/txtNomeCopa")),
+              shell::LocalizationManager::LocalizeNomeFG(primeira));
     foto("continental");
 
     com_fade("panelContinental/Card/Conteudo/btnChaveamento");
@@ -450,7 +484,8 @@ TEST_P(ChaveamentoCena, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
     const auto& tv = k->tabela->vistas.of(r());
     ASSERT_TRUE(tv.panelRanking->active_in_hierarchy());
     auto fg = data::Abrir_Competicao(data::Competicao::Temp_FaseGrupos, primeira);
-    EXPECT_EQ(d->text(c("panelTabelaFG/Card/Conteudo/txtCamp")), shell::LocalizationManager::LocalizeGrupo(fg->Grupo_Usuario()->grupo->grupo_id));
+    EXPECT_EQ(d->text(c("panelTabelaFG/Card/Conteudo/txtCamp")),
+              shell::LocalizationManager::LocalizeGrupo(fg->Grupo_Usuario()->grupo->grupo_id));
     ASSERT_EQ(tv.linhas.size(), 4u);
     EXPECT_EQ(tv.linhas[1]->child(1)->get<engine::Text>()->color, paleta::linha_classificado);
     EXPECT_EQ(tv.linhas[2]->child(1)->get<engine::Text>()->color, paleta::linha_comum);
@@ -485,13 +520,13 @@ TEST_P(ChaveamentoCena, SeasonContinentalPanelSwitchesAndShowsItsFourScreens) {
     press("panelContinental/Card/Conteudo/btnNextFG");
     EXPECT_NE(k->fg_id, primeira);
     EXPECT_FALSE(k->ranking->vistas.of(r()).panelRanking->active_self());
-    EXPECT_EQ(d->text(c("panelContinental/Card/Conteudo/txtNomeCopa")), shell::LocalizationManager::LocalizeNomeFG(k->fg_id));
+    EXPECT_EQ(d->text(c("panelContinental/Card/Conteudo/txtNomeCopa")),
+              shell::LocalizationManager::LocalizeNomeFG(k->fg_id));
     press("panelContinental/Card/Conteudo/btnNextFG");
     EXPECT_EQ(k->fg_id, primeira);
 }
 
-TEST_P(ChaveamentoCena, AClubInTheKnockoutsOnlyOpensOnItsCompetitionAndGroupA) {
-    if (&m() != &data::Modo_Temporada()) return;
+TEST_P(ChaveamentoTemporada, AClubInTheKnockoutsOnlyOpensOnItsCompetitionAndGroupA) {
     penalti::testing::montar_hub(m());
     // The user's club came into the Sudamericana's playoffs: that header is marked, no group.
     for (const auto& fg : data::Temporada_Completa::faseGrupos) {
@@ -512,17 +547,18 @@ TEST_P(ChaveamentoCena, AClubInTheKnockoutsOnlyOpensOnItsCompetitionAndGroupA) {
     EXPECT_EQ(d->text(c("panelRodada/Card/Conteudo/txtGrupoRodada")), shell::LocalizationManager::LocalizeGrupo(1));
 }
 
-TEST_P(ChaveamentoCena, SeasonCupRankingsReadTheCupsQueries) {
-    if (&m() != &data::Modo_Temporada()) return;
+TEST_P(ChaveamentoTemporada, SeasonCupRankingsReadTheCupsQueries) {
     penalti::testing::montar_hub(m());
     auto v = data::Abrir_Competicao(data::Competicao::Temp_Copa);
     const auto j = v->Jogos().front();
     auto casa = v->Clube(j.mandt_id), fora = v->Clube(j.vist_id);
     ASSERT_TRUE(casa && fora && !casa->elenco.empty() && !fora->elenco.empty());
-    v->Adicionar_Cobranca(j.jogo_id, casa->elenco[0]->jogador_id, fora->elenco[0]->jogador_id, data::Resultado_Cobranca::gol);
+    v->Adicionar_Cobranca(j.jogo_id, casa->elenco[0]->jogador_id, fora->elenco[0]->jogador_id,
+                          data::Resultado_Cobranca::gol);
     // A goal whose game the cup does not hold counts for nobody.
     auto perdido = std::make_shared<data::Cobranca_Copa>();
-    perdido->jogo_id = 9999, perdido->atacante_id = casa->elenco[1]->jogador_id, perdido->resultado = data::Resultado_Cobranca::gol;
+    perdido->jogo_id = 9999, perdido->atacante_id = casa->elenco[1]->jogador_id,
+    perdido->resultado = data::Resultado_Cobranca::gol;
     data::Temporada_Completa::Copa()->cobrancas.push_back(perdido);
     abrir(false);
     press("Corpo/btnCopa");
@@ -540,8 +576,8 @@ TEST_P(ChaveamentoCena, SeasonCupRankingsReadTheCupsQueries) {
 }
 
 // The season's panels in Spanish, for the gallery.
-TEST_P(ChaveamentoCena, SpanishGallery) {
-    if (&m() != &data::Modo_Temporada() || !std::getenv("PENALTI_SCREENSHOTS")) return;
+TEST_P(ChaveamentoTemporada, SpanishGallery) {
+    if (!std::getenv("PENALTI_SCREENSHOTS")) GTEST_SKIP() << "gallery pictures only with PENALTI_SCREENSHOTS set";
     engine::localization().set_language("Spanish");
     abrir();
     foto("root_es");
@@ -563,5 +599,12 @@ INSTANTIATE_TEST_SUITE_P(Modos, ChaveamentoCena,
                          [](const auto& i) {
                              return std::string(i.param.modo->menu) + (i.param.retrato ? "_Retrato" : "_Paisagem");
                          });
+INSTANTIATE_TEST_SUITE_P(Modos, ChaveamentoMataMata,
+                         ::testing::Values(Caso{&data::Modo_Copa(), true}, Caso{&data::Modo_FaseGrupos(), true},
+                                           Caso{&data::Modo_Copa(), false}, Caso{&data::Modo_FaseGrupos(), false}),
+                         penalti::testing::Nome_Caso_Hub);
+INSTANTIATE_TEST_SUITE_P(Modos, ChaveamentoTemporada,
+                         ::testing::Values(Caso{&data::Modo_Temporada(), true}, Caso{&data::Modo_Temporada(), false}),
+                         penalti::testing::Nome_Caso_Hub);
 
 }  // namespace

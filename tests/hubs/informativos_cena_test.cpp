@@ -1,8 +1,7 @@
 // The hubs' news box, champion picture, statistics box, results ticker and rounds screen,
 // played through the headless driver on competitions the real builders make.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "data/competicao/vista_competicao.hpp"
 #include "engine/localization.hpp"
@@ -12,8 +11,8 @@
 #include "hubs/cenas/painel_stats.hpp"
 #include "hubs/hub/campeao.hpp"
 #include "hubs/hub/jogo_do_hub.hpp"
-#include "hubs/hub/paineis_hub.hpp"
 #include "hubs/hub/noticias.hpp"
+#include "hubs/hub/paineis_hub.hpp"
 #include "hubs/hub/resultados.hpp"
 #include "hubs/hub/rodadas.hpp"
 #include "hubs/montar_hub.hpp"
@@ -36,7 +35,9 @@ protected:
 
 // Plays one round, phase or group round of the mode's competition as its simulation scene does.
 bool visitar(const data::Modo_Jogo& m) {
-    auto v = &m == &data::Modo_Copa() ? hubs::Visita_Copa() : &m == &data::Modo_Campeonato() ? hubs::Visita_Campeonato() : hubs::Visita_FaseGrupos();
+    auto v = &m == &data::Modo_Copa()    ? hubs::Visita_Copa()
+        : &m == &data::Modo_Campeonato() ? hubs::Visita_Campeonato()
+                                         : hubs::Visita_FaseGrupos();
     for (auto& j : v.jogos) j();
     if (v.depois) v.depois();
     return !v.jogos.empty();
@@ -68,10 +69,10 @@ TEST_P(Informativos, NewsAnnouncesEachListedGameInTurn) {
 }
 
 TEST_P(Informativos, ChampionHeadlineAndPictureOnceTheCompetitionIsDecided) {
-    if (&m() == &data::Modo_Temporada()) GTEST_SKIP() << "the season's champion is played through in the end-to-end test";
+    if (&m() == &data::Modo_Temporada())
+        GTEST_SKIP() << "the season's champion is played through in the end-to-end test";
     penalti::testing::montar_hub(m());
-    for (int i = 0; i < 200 && visitar(m()); ++i) {
-    }
+    for (int i = 0; i < 200 && visitar(m()); ++i) {}
     auto camp = hubs::Campeao_Do_Hub(m());
     ASSERT_TRUE(camp) << "the competition played through";
     // A starter the squad does not hold: its figure and the spare ones are hidden.
@@ -127,9 +128,12 @@ TEST_P(Informativos, StatisticsBoxTurnsItsPanels) {
         d->seconds(8.5);
     }
     std::vector<int> esperado;
-    for (int i = 0, k = 0; i < 3; ++i) esperado.push_back(k = hubs::Seguinte_Stats(m(), k, !st.proximo, st.mata_mata_sorteado));
+    for (int i = 0, k = 0; i < 3; ++i)
+        esperado.push_back(k = hubs::Seguinte_Stats(m(), k, !st.proximo, st.mata_mata_sorteado));
     EXPECT_EQ(visto, esperado);
-    if (st.proximo) { EXPECT_EQ(v.txtMdt->text, st.proximo->abrev_mdt); }
+    if (st.proximo) {
+        EXPECT_EQ(v.txtMdt->text, st.proximo->abrev_mdt);
+    }
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(v.tabelaItem[i]->active_self(), i < st.tabela.size());
     foto("stats");
 }
@@ -158,7 +162,8 @@ TEST_P(Informativos, RoundsScreenOpensOnTheCurrentRoundAndWraps) {
     auto* linha0 = v.lista->content->object().child(0);
     ASSERT_NE(linha0, nullptr);
     EXPECT_EQ(linha0->child(0)->get<engine::Text>()->text, esperado.linhas[0].textos[0]);
-    EXPECT_EQ(linha0->child(0)->get<engine::Text>()->color, esperado.linhas[0].cores[0]) << "coloured from the first showing on";
+    EXPECT_EQ(linha0->child(0)->get<engine::Text>()->color, esperado.linhas[0].cores[0])
+        << "coloured from the first showing on";
     foto("rounds");
     press(p + "btnBackRodada");
     EXPECT_EQ(k.iRodada, ultima) << "back from round 1 wraps to the last";
@@ -184,8 +189,10 @@ TEST_P(Informativos, TipsComeFromTheModesLocalizedSet) {
 }
 
 // The league's and group stage's panels in English, for the gallery.
-TEST_P(Informativos, EnglishGallery) {
-    if ((&m() != &data::Modo_Campeonato() && &m() != &data::Modo_FaseGrupos()) || !std::getenv("PENALTI_SCREENSHOTS")) return;
+class InformativosGaleria : public Informativos {};
+
+TEST_P(InformativosGaleria, EnglishGallery) {
+    if (!std::getenv("PENALTI_SCREENSHOTS")) GTEST_SKIP() << "gallery pictures only with PENALTI_SCREENSHOTS set";
     engine::localization().set_language("English");
     penalti::testing::montar_hub(m());
     visitar(m());
@@ -193,8 +200,7 @@ TEST_P(Informativos, EnglishGallery) {
     foto("news_en");
     press("Corpo/btnRodadas");
     foto("rounds_en");
-    for (int i = 0; i < 200 && visitar(m()); ++i) {
-    }
+    for (int i = 0; i < 200 && visitar(m()); ++i) {}
     abrir(false);
     foto("champion_en");
     engine::localization().set_language("Portuguese");
@@ -216,5 +222,11 @@ TEST(InformativosVazio, AHubWithoutACompetitionShowsNoNewsOrStatistics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, Informativos, penalti::testing::Todos_Os_Hubs(), penalti::testing::Nome_Caso_Hub);
+INSTANTIATE_TEST_SUITE_P(Modos, InformativosGaleria,
+                         ::testing::Values(penalti::testing::Caso_Hub{&data::Modo_Campeonato(), true},
+                                           penalti::testing::Caso_Hub{&data::Modo_FaseGrupos(), true},
+                                           penalti::testing::Caso_Hub{&data::Modo_Campeonato(), false},
+                                           penalti::testing::Caso_Hub{&data::Modo_FaseGrupos(), false}),
+                         penalti::testing::Nome_Caso_Hub);
 
 }  // namespace

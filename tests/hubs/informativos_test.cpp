@@ -1,6 +1,8 @@
 // The hubs' news, champion, statistics, results and rounds panels: what they show, over
 // hand-made containers and over competitions the real builders make.
+#include <cctype>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "data/competicao/calendario.hpp"
 #include "data/competicao/temporada.hpp"
@@ -8,23 +10,24 @@
 #include "engine/localization.hpp"
 #include "hubs/hub/campeao.hpp"
 #include "hubs/hub/estatisticas.hpp"
-#include "hubs/hub/paineis_hub.hpp"
 #include "hubs/hub/noticias.hpp"
+#include "hubs/hub/paineis_hub.hpp"
 #include "hubs/hub/resultados.hpp"
 #include "hubs/hub/rodadas.hpp"
 #include "hubs/montar_hub.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
+#include "shell/localization_manager.hpp"
 #include "shell/tela/paleta.hpp"
 #include "support/competicoes_teste.hpp"
 
 namespace {
 
 using namespace competicoes_teste;
-using penalti::testing::kClubeHub;
-using penalti::testing::montar_hub;
 using hubs::Conjunto_Noticia;
 using hubs::Formato_Titulo;
 using hubs::Manchete;
+using penalti::testing::kClubeHub;
+using penalti::testing::montar_hub;
 namespace paleta = shell::paleta;
 using V = data::Vencedor_Jogo;
 
@@ -72,7 +75,8 @@ void liga_a_mao() {
         data::Campeonato_Completo::rodadas.push_back(rod);
     }
     const int pares[6][3] = {{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 2, 4}, {3, 4, 1}, {3, 2, 3}};
-    for (int i = 0; i < 6; ++i) data::Campeonato_Completo::jogos.push_back(jogo_campeonato(i + 1, pares[i][0], pares[i][1], pares[i][2]));
+    for (int i = 0; i < 6; ++i)
+        data::Campeonato_Completo::jogos.push_back(jogo_campeonato(i + 1, pares[i][0], pares[i][1], pares[i][2]));
 }
 data::Jogo_Campeonato& jl(int id) { return *data::Campeonato_Completo::jogos[size_t(id - 1)]; }
 
@@ -134,13 +138,13 @@ TEST(Noticias, EachTemplateJoinsItsKeysAndNamesInOrder) {
         {Conjunto_Noticia::Rodada, 0, "[News.Pelo] C [News.OConfronto] Casa x Fora [News.Promete]"},
         {Conjunto_Noticia::Rodada, 1, "[News.Rodada] R: Casa [News.E] Fora [News.SeEnfrentam]"},
         {Conjunto_Noticia::Rodada, 2, "[News.Rodada] R [News.PegandoFogo] Casa x Fora [News.VemAi]"},
-        {Conjunto_Noticia::Rodada, 3, "[News.Rodada] R [News.VemComo] Casa [News.E] Fora\""},
+        {Conjunto_Noticia::Rodada, 3, "[News.Rodada] R [News.VemComo] \"Casa [News.E] Fora\""},
         {Conjunto_Noticia::Rodada, 4, "\"Est [News.RecebeConfronto] Casa [News.E] Fora [News.pelo] C!\""},
         {Conjunto_Noticia::Fase, 0, "[News.Pela] C [News.OConfronto] Casa x Fora [News.Promete]"},
-        {Conjunto_Noticia::Fase, 1, "\"R: Casa [News.E] Fora [News.SeEnfrentam]"},
-        {Conjunto_Noticia::Fase, 2, "\"R [News.PegandoFogo] Casa x Fora [News.VemAi]"},
-        {Conjunto_Noticia::Fase, 3, "\"R [News.VemComo] Casa [News.E] Fora\""},
-        {Conjunto_Noticia::Fase, 4, "\"Est [News.RecebeConfronto] Casa e Fora [News.pela] C!\""},
+        {Conjunto_Noticia::Fase, 1, "\"R: Casa [News.E] Fora [News.SeEnfrentam]\""},
+        {Conjunto_Noticia::Fase, 2, "\"R [News.PegandoFogo] Casa x Fora [News.VemAi]\""},
+        {Conjunto_Noticia::Fase, 3, "R [News.VemComo] \"Casa [News.E] Fora\""},
+        {Conjunto_Noticia::Fase, 4, "\"Est [News.RecebeConfronto] Casa [News.E] Fora [News.pela] C!\""},
     };
     for (const auto& c : casos) {
         m.conjunto = c.s;
@@ -148,8 +152,9 @@ TEST(Noticias, EachTemplateJoinsItsKeysAndNamesInOrder) {
     }
     // Joined, each key becomes its text.
     m.conjunto = Conjunto_Noticia::Rodada;
-    EXPECT_EQ(hubs::Juntar(hubs::Modelo_Noticia(m, 1)), engine::tr("News.Rodada") + " R: Casa " + engine::tr("News.E") + " Fora " +
-                                                           engine::tr("News.SeEnfrentam"));
+    EXPECT_EQ(
+        hubs::Juntar(hubs::Modelo_Noticia(m, 1)),
+        engine::tr("News.Rodada") + " R: Casa " + engine::tr("News.E") + " Fora " + engine::tr("News.SeEnfrentam"));
     EXPECT_NE(engine::tr("News.Pelo"), engine::tr("News.pelo"));
 }
 
@@ -163,8 +168,8 @@ TEST(Noticias, TitleAndDayOffHeadlines) {
         {Formato_Titulo::Liga, 0, "\"Camp [News.LevantaTacaDo] Liga!!!\""},
         {Formato_Titulo::Copa, 1, "\"Camp [News.CampeaoDa] Liga!!!\""},
         {Formato_Titulo::Copa, 0, "\"Camp [News.LevantaTacaDa] Liga!!!\""},
-        {Formato_Titulo::Nome_Antes, 1, "\"Liga: Camp [News.ECampeao]"},
-        {Formato_Titulo::Nome_Antes, 0, "\"Liga: Camp [News.LevantaTaca]"},
+        {Formato_Titulo::Nome_Antes, 1, "\"Liga: Camp [News.ECampeao]\""},
+        {Formato_Titulo::Nome_Antes, 0, "\"Liga: Camp [News.LevantaTaca]\""},
     };
     for (const auto& c : casos) EXPECT_EQ(forma(hubs::Noticia_Campeao(c.f, c.sorteio, "Liga", "Camp")), c.esperado);
     EXPECT_EQ(forma(hubs::Noticia_Folga(0, "X")), "[News.DayOff] X\"");
@@ -172,13 +177,72 @@ TEST(Noticias, TitleAndDayOffHeadlines) {
     EXPECT_EQ(forma(hubs::Noticia_Folga(2, "X")), "[News.O] X [News.Aguarda]");
 }
 
+// Every headline as a player reads it in each language: quotes that open close again and
+// hug their words, and no Portuguese word left in the English or Spanish ones.
+TEST(Noticias, HeadlinesReadInTheirOwnLanguageWithBalancedQuotes) {
+    static const std::set<std::string> portuguesas = {"e",      "o",       "pelo", "pela",      "confronto", "rodada",
+                                                      "vem",    "aí",      "com",  "recebe",    "é",         "campeão",
+                                                      "taça",   "do",      "da",   "dia",       "folga",     "um",
+                                                      "melhor", "aguarda", "jogo", "enfrentam", "pegando",   "fogo"};
+    Manchete m;
+    m.competicao = "COMP";
+    m.periodo = "PER";
+    m.mandante = "CASA";
+    m.visitante = "FORA";
+    m.estadio = "EST";
+    std::vector<hubs::Pecas_Noticia> modelos;
+    for (auto conjunto : {Conjunto_Noticia::Rodada, Conjunto_Noticia::Fase})
+        for (int t = 0; t < 5; ++t) {
+            m.conjunto = conjunto;
+            modelos.push_back(hubs::Modelo_Noticia(m, t));
+        }
+    for (auto f : {Formato_Titulo::Liga, Formato_Titulo::Copa, Formato_Titulo::Nome_Antes})
+        for (int sorteio : {0, 1}) modelos.push_back(hubs::Noticia_Campeao(f, sorteio, "COMP", "CASA"));
+    for (int sorteio : {0, 1, 2}) modelos.push_back(hubs::Noticia_Folga(sorteio, "CASA"));
+
+    for (const char* lingua : {"Portuguese", "English", "Spanish"}) {
+        engine::localization().set_language(lingua);
+        for (const auto& pecas : modelos) {
+            const std::string s = hubs::Juntar(pecas);
+            std::vector<std::size_t> aspas;
+            for (std::size_t i = 0; i < s.size(); ++i)
+                if (s[i] == '"') aspas.push_back(i);
+            ASSERT_EQ(aspas.size() % 2, 0u) << lingua << ": " << s;
+            for (std::size_t q = 0; q < aspas.size(); ++q) {
+                const std::size_t i = aspas[q];
+                if (q % 2 == 0) {
+                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] != ' ')
+                        << lingua << ": an opening quote before a blank: " << s;
+                } else {
+                    EXPECT_TRUE(i > 0 && s[i - 1] != ' ') << lingua << ": a closing quote after a blank: " << s;
+                }
+            }
+            if (std::string(lingua) == "Portuguese") continue;
+            std::string palavra;
+            auto conferir = [&] {
+                for (auto& ch : palavra) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+                EXPECT_FALSE(portuguesas.count(palavra)) << lingua << ": \"" << palavra << "\" in " << s;
+                palavra.clear();
+            };
+            for (char ch : s) {
+                if (ch == ' ' || ch == '"' || ch == '!' || ch == ':' || ch == '.' || ch == ',') conferir();
+                else palavra += ch;
+            }
+            conferir();
+        }
+    }
+    engine::localization().set_language("Portuguese");
+}
+
 TEST(Noticias, TheCycleReturnsToTheTitleOrTheFirstGame) {
     struct Caso {
         int indice, jogos;
         bool titulo;
         int seguinte;
-    } casos[] = {{-1, 3, true, 0}, {2, 3, true, -1}, {2, 3, false, 0}, {0, 1, false, 0}, {-1, 0, true, 0}, {0, 0, true, 1}, {5, 0, false, 6}};
-    for (const auto& c : casos) EXPECT_EQ(hubs::Proximo_Indice_Noticia(c.indice, c.jogos, c.titulo), c.seguinte) << c.indice << "/" << c.jogos;
+    } casos[] = {{-1, 3, true, 0}, {2, 3, true, -1}, {2, 3, false, 0}, {0, 1, false, 0},
+                 {-1, 0, true, 0}, {0, 0, true, 1},  {5, 0, false, 6}};
+    for (const auto& c : casos)
+        EXPECT_EQ(hubs::Proximo_Indice_Noticia(c.indice, c.jogos, c.titulo), c.seguinte) << c.indice << "/" << c.jogos;
 }
 
 std::vector<int> ids(const std::vector<Manchete>& ms) {
@@ -264,7 +328,8 @@ TEST(Noticias, SeasonDayOffAndASupercupWithAClubNotYetKnown) {
     using data::Temporada_Completa;
     const auto& cal = Temporada_Completa::calendario;
     // The user's league's first date: its first round.
-    const int d1 = primeira_data(&data::Calendario_Temporada::campeonato_id, Temporada_Completa::Campeonato()->campeonato->campeonato_id);
+    const int d1 = primeira_data(&data::Calendario_Temporada::campeonato_id,
+                                 Temporada_Completa::Campeonato()->campeonato->campeonato_id);
     Temporada_Completa::temporada->data_atual = d1;
     auto n = hubs::Noticias_Do_Hub(data::Modo_Temporada());
     EXPECT_FALSE(n.titulo);
@@ -288,7 +353,8 @@ TEST(Noticias, SeasonDayOffAndASupercupWithAClubNotYetKnown) {
             bool sua = false;
             for (const auto& f : Temporada_Completa::faseGrupos)
                 if (f && f->faseGrupos && f->faseGrupos->clube_id == kClubeHub)
-                    for (int id : data::Ids_Na_Data(cal, d, &data::Calendario_Temporada::fg_id)) sua = sua || id == f->faseGrupos->faseGrupos_id;
+                    for (int id : data::Ids_Na_Data(cal, d, &data::Calendario_Temporada::fg_id))
+                        sua = sua || id == f->faseGrupos->faseGrupos_id;
             if (!sua) data_folga = d;
         }
     ASSERT_NE(data_folga, 0);
@@ -370,7 +436,8 @@ TEST(Resultados, LeagueShowsThePreviousRoundAndTheLastOnceItIsOver) {
     EXPECT_EQ(ids(r.jogos), (std::vector<int>{1, 2}));
     EXPECT_EQ(hubs::Texto_Resultado(r.jogos[1]), "A3 10 X 9 A4");
     for (int id = 3; id <= 6; ++id) decidir(jl(id), 2, 1);
-    EXPECT_EQ(ids(hubs::Resultados_Do_Hub(data::Modo_Campeonato()).jogos), (std::vector<int>{5, 6})) << "the last round, not the one before";
+    EXPECT_EQ(ids(hubs::Resultados_Do_Hub(data::Modo_Campeonato()).jogos), (std::vector<int>{5, 6}))
+        << "the last round, not the one before";
 }
 
 TEST(Resultados, CupShowsThePhaseBeforeAndTheFinalOncePlayed) {
@@ -385,7 +452,7 @@ TEST(Resultados, CupShowsThePhaseBeforeAndTheFinalOncePlayed) {
     EXPECT_EQ(r.jogos[0].rotulo, "") << "the cup ticker has no label line";
 }
 
-TEST(Resultados, GroupStageNeverShowsAnUnplayedKnockoutGame) {
+TEST(Resultados, GroupStageLabelsFollowTheStageAndUnplayedPairingsShowNoScore) {
     montar_hub(data::Modo_FaseGrupos());
     auto v = data::Abrir_Competicao(data::Competicao::FaseGrupos);
     EXPECT_TRUE(hubs::Resultados_Do_Hub(data::Modo_FaseGrupos()).jogos.empty());
@@ -396,14 +463,19 @@ TEST(Resultados, GroupStageNeverShowsAnUnplayedKnockoutGame) {
     ASSERT_EQ(r.jogos.size(), 16u);
     EXPECT_EQ(r.jogos[0].rotulo.front(), '(');
     EXPECT_EQ(r.saida, 0.5);
-    // Every group game played and the round of 16 drawn but not played: still the last group round.
+    // Every group game played and the round of 16 drawn but not played: the eight pairings
+    // under the phase's name, no group label and no score that reads like a played 0-0.
     for (const auto& j : v->Jogos())
         if (j.grupo_id) v->Escrever_Resultado(j.jogo_id, 3, 2, V::mandante);
     auto& jogos = data::FaseGrupos_Completo::jogos;
     for (int i = 96; i < 104; ++i) jogos[size_t(i)]->mandt_id = 100 + i, jogos[size_t(i)]->vist_id = 200 + i;
     r = hubs::Resultados_Do_Hub(data::Modo_FaseGrupos());
-    ASSERT_FALSE(r.jogos.empty());
-    for (const auto& x : r.jogos) EXPECT_LE(x.jogo_id, 96);
+    EXPECT_EQ(ids(r.jogos), (std::vector<int>{97, 98, 99, 100, 101, 102, 103, 104}));
+    for (const auto& x : r.jogos) {
+        EXPECT_EQ(x.rotulo, shell::LocalizationManager::LocalizeFase(v->Nome_Periodo(2)));
+        EXPECT_FALSE(x.decidido);
+        EXPECT_EQ(hubs::Texto_Resultado(x), x.rotulo + "\n" + x.mandante + " X " + x.visitante);
+    }
     // Two round-of-16 games played: only those two.
     v->Escrever_Resultado(97, 5, 4, V::mandante);
     v->Escrever_Resultado(98, 1, 4, V::visitante);
@@ -424,7 +496,8 @@ TEST(Resultados, SeasonShowsYesterdaysGamesOfTheUsersLeague) {
     EXPECT_TRUE(r.jogos.empty());
     EXPECT_EQ(r.vazio, engine::tr("Modo.NenhumResultado"));
     auto liga = Temporada_Completa::Campeonato();
-    Temporada_Completa::temporada->data_atual = primeira_data(&data::Calendario_Temporada::campeonato_id, liga->campeonato->campeonato_id) + 1;
+    Temporada_Completa::temporada->data_atual =
+        primeira_data(&data::Calendario_Temporada::campeonato_id, liga->campeonato->campeonato_id) + 1;
     r = hubs::Resultados_Do_Hub(data::Modo_Temporada());
     ASSERT_FALSE(r.jogos.empty());
     int n1 = 0;
@@ -449,11 +522,15 @@ TEST(Rodadas, ScoresGreenAndRedAndTheUsersClubInItsColour) {
     EXPECT_EQ(p.linhas[0].textos, (std::array<std::string, 5>{"A1", " 3", "X", "1 ", "A2"}));
     EXPECT_EQ(p.linhas[0].cores, (std::array<engine::Color, 5>{u, verde, g, vermelho, g}));
     EXPECT_EQ(p.linhas[1].cores, (std::array<engine::Color, 5>{g, g, g, g, g}));
-    // Round 3: the user away at club 4, an open game in grey, scores of 10 without padding.
-    jl(5).placar_mandt = 10;
+    // Round 3: the user away at club 4, an open game in grey with no score yet (not a 0-0).
+    p = hubs::Rodada_Do_Painel(data::Modo_Campeonato(), 0, 3);
+    EXPECT_EQ(p.linhas[0].textos, (std::array<std::string, 5>{p.linhas[0].textos[0], "", "X", "", "A1"}));
+    EXPECT_EQ(p.linhas[0].cores, (std::array<engine::Color, 5>{g, g, g, g, u}));
+    // Once played, a score of 10 without padding.
+    decidir(jl(5), 10, 2);
     p = hubs::Rodada_Do_Painel(data::Modo_Campeonato(), 0, 3);
     EXPECT_EQ(p.linhas[0].textos[1], "10");
-    EXPECT_EQ(p.linhas[0].cores, (std::array<engine::Color, 5>{g, g, g, g, u}));
+    EXPECT_EQ(p.linhas[0].textos[3], "2 ");
     EXPECT_EQ(p.rotulo, engine::tr("Modo.Rodada") + " 3");
 }
 
@@ -483,7 +560,8 @@ TEST(Rodadas, ListsPerModeAndAGroupWithoutTheUserHasNoUserColour) {
         auto p = hubs::Rodada_Do_Painel(data::Modo_FaseGrupos(), lista, 1);
         ASSERT_EQ(p.linhas.size(), 2u);
         bool colorido = false;
-        for (const auto& l : p.linhas) colorido = colorido || !(l.cores[0] == paleta::linha_comum) || !(l.cores[4] == paleta::linha_comum);
+        for (const auto& l : p.linhas)
+            colorido = colorido || !(l.cores[0] == paleta::linha_comum) || !(l.cores[4] == paleta::linha_comum);
         EXPECT_EQ(colorido, lista == seu) << lista;
     }
     montar_hub(data::Modo_Temporada());
@@ -499,13 +577,15 @@ TEST(Stats, RotationPerMode) {
         bool sem, sorteado;
         int seguinte;
     } casos[] = {
-        {&data::Modo_Campeonato(), 0, false, false, 1}, {&data::Modo_Campeonato(), 1, false, false, 2}, {&data::Modo_Campeonato(), 2, false, false, 0},
-        {&data::Modo_Copa(), 0, false, false, 1},       {&data::Modo_Copa(), 1, false, false, 0},
-        {&data::Modo_FaseGrupos(), 0, true, false, 2},  {&data::Modo_FaseGrupos(), 1, false, false, 2}, {&data::Modo_FaseGrupos(), 1, false, true, 0},
-        {&data::Modo_FaseGrupos(), 0, true, true, 0},   {&data::Modo_Temporada(), 0, true, false, 2},   {&data::Modo_Temporada(), 0, false, false, 1},
-        {&data::Modo_Temporada(), 2, false, false, 0},
+        {&data::Modo_Campeonato(), 0, false, false, 1}, {&data::Modo_Campeonato(), 1, false, false, 2},
+        {&data::Modo_Campeonato(), 2, false, false, 0}, {&data::Modo_Copa(), 0, false, false, 1},
+        {&data::Modo_Copa(), 1, false, false, 0},       {&data::Modo_FaseGrupos(), 0, true, false, 2},
+        {&data::Modo_FaseGrupos(), 1, false, false, 2}, {&data::Modo_FaseGrupos(), 1, false, true, 0},
+        {&data::Modo_FaseGrupos(), 0, true, true, 0},   {&data::Modo_Temporada(), 0, true, false, 2},
+        {&data::Modo_Temporada(), 0, false, false, 1},  {&data::Modo_Temporada(), 2, false, false, 0},
     };
-    for (const auto& c : casos) EXPECT_EQ(hubs::Seguinte_Stats(*c.m, c.i, c.sem, c.sorteado), c.seguinte) << c.m->nome << " " << c.i;
+    for (const auto& c : casos)
+        EXPECT_EQ(hubs::Seguinte_Stats(*c.m, c.i, c.sem, c.sorteado), c.seguinte) << c.m->nome << " " << c.i;
 }
 
 TEST(Stats, NextGameThenTheLastOnePlayedAndAShortTable) {

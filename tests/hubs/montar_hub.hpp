@@ -1,6 +1,9 @@
 #pragma once
 // A mode's competition as the real builders make it from the shipped world, for the hub tests.
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "builders/competicao_modo.hpp"
 #include "builders/listas_carga.hpp"
@@ -16,10 +19,6 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "support/driver.hpp"
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 namespace penalti::testing {
 
 inline constexpr int kClubeHub = 5;  // a first-division club that plays the continental groups
@@ -33,15 +32,20 @@ struct Mundo_Hub : data::Banco_Modelos {
     }
 };
 
-inline void montar_hub(const data::Modo_Jogo& m) {
+// `semente` draws the fixtures, the cup's bracket and the groups.
+inline void montar_hub(const data::Modo_Jogo& m, uint64_t semente = 7) {
     static Mundo_Hub mundo;
     auto listas = builders::Selects(mundo);
-    engine::Random rng(7);
-    if (&m == &data::Modo_Campeonato()) builders::Colocar_Campeonato(std::move(*builders::NovoCampeonato(listas, kClubeHub, rng)));
-    if (&m == &data::Modo_Copa()) builders::Colocar_Copa(std::move(*builders::NovaCopa(listas, mundo.paises, 1, kClubeHub, rng)));
+    engine::Random rng(semente);
+    if (&m == &data::Modo_Campeonato())
+        builders::Colocar_Campeonato(std::move(*builders::NovoCampeonato(listas, kClubeHub, rng)));
+    if (&m == &data::Modo_Copa())
+        builders::Colocar_Copa(std::move(*builders::NovaCopa(listas, mundo.paises, 1, kClubeHub, rng)));
     if (&m == &data::Modo_FaseGrupos())
         builders::Colocar_FaseGrupos(std::move(*builders::NovaFaseGrupos(listas.listClubes, kClubeHub, rng)));
-    if (&m == &data::Modo_Temporada()) { ASSERT_TRUE(builders::NovaTemporada(listas, mundo.paises, kClubeHub, rng)); }
+    if (&m == &data::Modo_Temporada()) {
+        ASSERT_TRUE(builders::NovaTemporada(listas, mundo.paises, kClubeHub, rng));
+    }
 }
 
 struct Caso_Hub {
@@ -85,8 +89,9 @@ protected:
         if (!dir) return;
         d->seconds(1.0);
         std::filesystem::create_directories(dir);
-        engine::render_screenshot(d->engine(), std::string(dir) + "/hub_" + std::to_string(m().tipo) + "_" + nome +
-                                                   (r() ? "_portrait" : "_landscape") + ".png");
+        engine::render_screenshot(d->engine(),
+                                  std::string(dir) + "/hub_" + std::to_string(m().tipo) + "_" + nome +
+                                      (r() ? "_portrait" : "_landscape") + ".png");
     }
     std::unique_ptr<Driver> d;
 };

@@ -2,15 +2,15 @@
 // simulation, then the end-of-season scene through the headless driver (the champions
 // browsed, the user's titles counted once, the next season started once), and the rules
 // under it.
-#include <gtest/gtest.h>
+#include "builders/fim_temporada.hpp"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <tuple>
 
 #include "builders/cenas/cena_fim_temporada.hpp"
-#include "builders/fim_temporada.hpp"
 #include "data/competicao/calendario.hpp"
 #include "data/competicao/instantaneo_save.hpp"
 #include "data/competicao/memorycard_load.hpp"
@@ -20,6 +20,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "hubs/hub/jogo_do_hub.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/paleta.hpp"
 #include "support/driver.hpp"
 #include "temporada_simulada.hpp"
 
@@ -52,13 +53,15 @@ void usuario_campeao_da_liga_e_supercopa() {
     for (const auto& j : liga->Jogos())
         if (j.Joga(u)) {
             const bool casa = j.mandt_id == u;
-            liga->Escrever_Resultado(j.jogo_id, casa ? 5 : 3, casa ? 3 : 5, casa ? Vencedor_Jogo::mandante : Vencedor_Jogo::visitante);
+            liga->Escrever_Resultado(j.jogo_id, casa ? 5 : 3, casa ? 3 : 5,
+                                     casa ? Vencedor_Jogo::mandante : Vencedor_Jogo::visitante);
         }
     auto sup = T::Supercopa();
     if (sup->jogo->mandt_id != u && sup->jogo->vist_id != u) sup->jogo->mandt_id = u;
     if (!Vista(sup)->Clube(u)) sup->clubes.push_back(Vista(T::Campeonato())->Clube(u));
     const bool casa = sup->jogo->mandt_id == u;
-    Vista(sup)->Escrever_Resultado(sup->jogo->jogo_id, casa ? 4 : 2, casa ? 2 : 4, casa ? Vencedor_Jogo::mandante : Vencedor_Jogo::visitante);
+    Vista(sup)->Escrever_Resultado(sup->jogo->jogo_id, casa ? 4 : 2, casa ? 2 : 4,
+                                   casa ? Vencedor_Jogo::mandante : Vencedor_Jogo::visitante);
     sem_titulo(Vista(T::Copa()));
     for (const auto& fg : T::faseGrupos) sem_titulo(Vista(fg));
     sem_titulo(Vista(T::recopa, true));
@@ -128,7 +131,8 @@ TEST_F(Cena_Fim, ChampionsTitlesOnceNextSeasonOnceBackToTheHubSaved) {
     EXPECT_EQ(texto("Card/nomeCamp"), shell::LocalizationManager::LocalizeNomeCamp(liga->campeonato_id));
     EXPECT_NE(gm->indexTrofeu, 0) << "country 8's league comes first; the user's is later";
     const auto clube = Vista(T::Campeonato())->Clube(usuario());
-    EXPECT_EQ(texto("Card/nomeClube"), clube->nome_abrev + "\n" + engine::tr("Modo.Campeao") + "\n" + std::to_string(ano));
+    EXPECT_EQ(texto("Card/nomeClube"),
+              clube->nome_abrev + "\n" + engine::tr("Modo.Campeao") + "\n" + std::to_string(ano));
 
     // +1 on exactly the league and supercup rows.
     auto esperado = antes;
@@ -190,7 +194,8 @@ TEST_F(Cena_Fim, ChampionsTitlesOnceNextSeasonOnceBackToTheHubSaved) {
     EXPECT_EQ(T::ligaClubes, linhas) << "no promotion or relegation of the unplayed new season";
     EXPECT_EQ(T::temporada->ano_atual, ano + 1);
     EXPECT_EQ(T::temporada->data_atual, 1);
-    EXPECT_EQ(texto("Card/nomeClube"), clube->nome_abrev + "\n" + engine::tr("Modo.Campeao") + "\n" + std::to_string(ano))
+    EXPECT_EQ(texto("Card/nomeClube"),
+              clube->nome_abrev + "\n" + engine::tr("Modo.Campeao") + "\n" + std::to_string(ano))
         << "the finished season's champion stays on show";
     ASSERT_TRUE(d->run_until_scene("Temporada_Menu", 5));
     EXPECT_EQ(T::temporada->ano_atual, ano + 1);
@@ -209,6 +214,11 @@ TEST_F(Cena_Fim, AnUndecidedFinalShowsNoChampionAndKeepsNextSeasonOff) {
     const auto antes = sala();
     abrir();
     EXPECT_FALSE(ativo("Btn_Avanca"));
+    // It reads as off at a glance: a flat grey face, not its own green a shade darker.
+    const auto face = d->find("Canvas_P/Btn_Avanca")->get<engine::UiImage>()->color;
+    EXPECT_NE(face, shell::paleta::botao);
+    EXPECT_NEAR(face.r, face.g, 0.05f);
+    EXPECT_NEAR(face.g, face.b, 0.05f);
     EXPECT_TRUE(d->log().contains("next season stays off: the recopa is undecided"));
     EXPECT_EQ(texto("panelAviso/txtAviso"), engine::tr("Fim.Pendente"));
     ASSERT_TRUE(press("Card/Btn_BackTipo"));
@@ -218,7 +228,8 @@ TEST_F(Cena_Fim, AnUndecidedFinalShowsNoChampionAndKeepsNextSeasonOff) {
     ASSERT_TRUE(press("Btn_Menu"));
     ASSERT_TRUE(d->run_until_scene("Temporada_Menu", 5));
     EXPECT_EQ(T::temporada->ano_atual, ano);
-    EXPECT_EQ(data::MemoryCard_Load::instance()->memoryCard->temporada->temporada->temporada_id, 0) << "autosave off: nothing saved";
+    EXPECT_EQ(data::MemoryCard_Load::instance()->memoryCard->temporada->temporada->temporada_id, 0)
+        << "autosave off: nothing saved";
 }
 
 // A save that cannot be written: the notice shows, the scene still reaches the hub, the
@@ -247,7 +258,8 @@ TEST_F(Cena_Fim, Capturas) {
         abrir({}, retrato);
         d->seconds(1.0);
         std::filesystem::create_directories(pasta);
-        engine::render_screenshot(d->engine(), std::string(pasta) + "/temporada_fim" + (retrato ? "_portrait" : "_landscape") + ".png");
+        engine::render_screenshot(
+            d->engine(), std::string(pasta) + "/temporada_fim" + (retrato ? "_portrait" : "_landscape") + ".png");
         d.reset();
         T::temporada->data_atual = kDataUltimaJogada;
     }
@@ -296,7 +308,8 @@ TEST_F(Fim, EveryReaderTakesADateAbove64AsTheSeasonOver) {
         season::Avancar_Data();
         EXPECT_EQ(T::temporada->data_atual, data) << "the mark never moves on";
         EXPECT_FALSE(hubs::Proximo_Jogo_Do_Hub(data::Modo_Temporada()));
-        EXPECT_EQ(hubs::Titulo_Do_Hub(data::Modo_Temporada()), engine::tr("Fim.Titulo")) << "not a day off";
+        // No calendar row names the date, so the header reads as on any date without games.
+        EXPECT_EQ(hubs::Titulo_Do_Hub(data::Modo_Temporada()), engine::tr("Modo.DayOff"));
         EXPECT_TRUE(Ids_Na_Data(T::calendario, data, &Calendario_Temporada::campeonato_id).empty());
     }
     T::temporada->data_atual = kDatasTemporada;
@@ -308,7 +321,8 @@ TEST_F(Fim, EveryReaderTakesADateAbove64AsTheSeasonOver) {
 TEST_F(Fim, OpeningEntriesAndTheirFallback) {
     const auto ligas = builders::Trofeus_Do_Tipo(builders::kTipoLiga);
     ASSERT_EQ(ligas.size(), 12u);
-    EXPECT_EQ(ligas[size_t(builders::Indice_Inicial(builders::kTipoLiga, ligas))].id, T::Campeonato()->campeonato->campeonato_id);
+    EXPECT_EQ(ligas[size_t(builders::Indice_Inicial(builders::kTipoLiga, ligas))].id,
+              T::Campeonato()->campeonato->campeonato_id);
     std::vector<int> pais27;
     for (const auto& l : ligas) {
         if (l.pais_id == 27) pais27.push_back(l.id);
@@ -320,7 +334,8 @@ TEST_F(Fim, OpeningEntriesAndTheirFallback) {
     EXPECT_EQ(copas[size_t(builders::Indice_Inicial(builders::kTipoCopa, copas))].id, T::Copa()->copa->copa_id);
     const auto fg = builders::Trofeus_Do_Tipo(builders::kTipoContinental);
     ASSERT_EQ(fg.size(), 2u);
-    EXPECT_EQ(fg[size_t(builders::Indice_Inicial(builders::kTipoContinental, fg))].id, T::FaseGrupo()->faseGrupos->faseGrupos_id);
+    EXPECT_EQ(fg[size_t(builders::Indice_Inicial(builders::kTipoContinental, fg))].id,
+              T::FaseGrupo()->faseGrupos->faseGrupos_id);
     EXPECT_EQ(builders::Indice_Inicial(builders::kTipoRecopa, builders::Trofeus_Do_Tipo(builders::kTipoRecopa)), 0);
 
     // A user whose club no competition names: every kind opens on its first entry.
