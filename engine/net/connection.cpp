@@ -1,8 +1,7 @@
 #include "engine/net/connection.hpp"
 
-#include <enet/enet.h>
-
 #include <charconv>
+#include <enet/enet.h>
 #include <mutex>
 
 #include "engine/log.hpp"
@@ -20,23 +19,6 @@ bool init_enet() {
     return ok;
 }
 
-std::optional<Endpoint> parse_endpoint(std::string_view text) {
-    Endpoint e;
-    auto colon = text.rfind(':');
-    if (colon == std::string_view::npos) {
-        e.host = std::string(text);
-    } else {
-        e.host = std::string(text.substr(0, colon));
-        auto port = text.substr(colon + 1);
-        unsigned v = 0;
-        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), v);
-        if (ec != std::errc() || end != port.data() + port.size() || v == 0 || v > 65535) return std::nullopt;
-        e.port = uint16_t(v);
-    }
-    if (e.host.empty() || e.host.size() > 253) return std::nullopt;
-    return e;
-}
-
 Connection::Connection(ConnectionOptions options) : options_(options) {}
 
 Connection::~Connection() {
@@ -52,12 +34,22 @@ bool Connection::open(std::string_view address, Hello hello) {
         return false;
     }
     if (!init_enet()) return false;
+    hello_ = std::move(hello);
+    token_ = 0;
+    redirects_ = 0;
+    moving_ = false;
+    if (!dial(*ep)) return false;
+    state_ = State::Connecting;
+    return true;
+}
+
+bool Connection::dial(const Endpoint& to) {
     ENetAddress addr{};
-    if (enet_address_set_host(&addr, ep->host.c_str()) != 0) {
-        log::warning("Network: unknown relay host '" + ep->host + "'");
+    if (enet_address_set_host(&addr, to.host.c_str()) != 0) {
+        log::warning("Network: unknown relay host '" + to.host + "'");
         return false;
     }
-    addr.port = ep->port;
+    addr.port = to.port;
     host_ = enet_host_create(nullptr, 1, 1, 0, 0);
     if (!host_) {
         log::warning("Network: no socket for the connection");
@@ -71,25 +63,52 @@ bool Connection::open(std::string_view address, Hello hello) {
         return false;
     }
     enet_peer_timeout(peer_, 32, std::min<uint32_t>(5000, options_.peer_timeout_ms), options_.peer_timeout_ms);
-    hello_ = std::move(hello);
+    at_ = to;
     transport_up_ = false;
-    state_ = State::Connecting;
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.connect_timeout_ms);
     return true;
 }
 
-void Connection::send(const Message& m) { send_bytes(encode(m)); }
+void Connection::follow(const Redirect& r, std::vector<Incoming>& out) {
+    // A fleet sends a player on at most a few times for one request; more is a loop.
+    if (++redirects_ > 4) {
+        log::warning("Network: the relays sent this connection on too many times");
+        return finish(out, Cause::ConnectionLost);
+    }
+    Endpoint to{r.host.empty() ? at_.host : r.host, r.port};
+    if (transport_up_) enet_peer_disconnect_now(peer_, uint32_t(Cause::ClientLeft));
+    enet_host_flush(host_);
+    enet_peer_reset(peer_);
+    enet_host_destroy(host_);
+    peer_ = nullptr;
+    host_ = nullptr;
+    token_ = 0;  // the next relay hands out its own
+    if (state_ == State::Ready) moving_ = true;
+    pending_ = r;
+    if (!dial(to)) return finish(out, Cause::ConnectionLost);
+}
+
+void Connection::send(const Message& m) {
+    // A later hello (after a redirect) carries the nickname as it stands now.
+    if (auto* n = std::get_if<SetNickname>(&m)) hello_.nickname = n->nickname;
+    send_bytes(encode(m));
+}
 
 void Connection::send_bytes(const std::vector<uint8_t>& bytes) {
     if (!peer_ || !transport_up_ || state_ == State::Closing) return;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    auto sealed = token_ ? seal(token_, bytes) : bytes;
+    ENetPacket* packet = enet_packet_create(sealed.data(), sealed.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet && enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
 void Connection::close() {
     if (state_ == State::Idle || state_ == State::Closing) return;
+    // A welcomed connection says goodbye in a frame and the relay ends it: the
+    // relay ignores ENet's own goodbye from a player in session, as anyone can
+    // forge that one.
+    if (transport_up_ && token_) send(Goodbye{});
+    else if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
     state_ = State::Closing;
-    if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
     // A relay that never answers the goodbye does not hold the close up for long.
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(transport_up_ ? 1000 : 0);
 }
@@ -101,25 +120,55 @@ void Connection::abandon() {
     host_ = nullptr;
     state_ = State::Idle;
     transport_up_ = false;
+    token_ = 0;
+    moving_ = false;
 }
 
 bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
     if (ev.type == ENET_EVENT_TYPE_CONNECT) {
         transport_up_ = true;
-        if (state_ == State::Connecting) send(hello_);
+        if (state_ == State::Connecting || moving_) send(hello_);
     } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-        auto m = decode({ev.packet->data, ev.packet->dataLength});
+        std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
+        bool reliable = (ev.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+        std::optional<Message> m;
+        // After the welcome only frames behind this connection's token are the relay's.
+        auto body = token_ ? unseal(token_, bytes) : std::optional(bytes);
+        if (body && reliable) m = decode(*body);
         enet_packet_destroy(ev.packet);
         if (!m) {
-            log::warning("Network: a malformed frame from the relay was dropped");
+            if (unsealed_logged_ < 3) {
+                ++unsealed_logged_;
+                log::warning(body && reliable ? "Network: a malformed frame from the relay was dropped"
+                                              : "Network: a frame without this connection's token was dropped");
+            }
             return true;
         }
-        if (std::holds_alternative<Welcome>(*m) && state_ == State::Connecting) state_ = State::Ready;
+        if (auto* r = std::get_if<Redirect>(&*m)) {
+            if (state_ != State::Closing) follow(*r, out);
+            return host_ != nullptr;
+        }
+        if (auto* w = std::get_if<Welcome>(&*m)) {
+            if ((state_ != State::Connecting && !moving_) || token_) return true;  // one welcome per connection
+            token_ = w->token;
+            if (moving_) {
+                // The relay the room lives on: ask it again for what was asked of the last one.
+                moving_ = false;
+                if (pending_.then == Then::JoinCode) send(JoinRoom{pending_.code});
+                else if (pending_.then == Then::JoinRandom) send(JoinRandom{});
+                else if (pending_.then == Then::CreateVisible) send(CreateRoom{true});
+                else if (pending_.then == Then::CreatePrivate) send(CreateRoom{false});
+                return true;
+            }
+            state_ = State::Ready;
+            redirects_ = 0;
+        }
+        if (std::holds_alternative<RoomJoined>(*m)) redirects_ = 0;
         if (state_ != State::Closing) out.emplace_back(std::move(*m));
     } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
-        Cause cause = ev.data ? cause_from_wire(ev.data)
-                      : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
-                                                                 : Cause::ConnectTimeout;
+        Cause cause = ev.data                         ? cause_from_wire(ev.data)
+            : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
+                                                      : Cause::ConnectTimeout;
         if (state_ == State::Closing) cause = Cause::ClientLeft;
         finish(out, cause);
         return false;
@@ -143,7 +192,7 @@ std::vector<Incoming> Connection::poll(int wait_ms) {
         } while (host_ && enet_host_check_events(host_, &ev) > 0);
     }
     auto now = std::chrono::steady_clock::now();
-    if (state_ == State::Connecting && now >= deadline_) finish(out, Cause::ConnectTimeout);
+    if ((state_ == State::Connecting || moving_) && now >= deadline_) finish(out, Cause::ConnectTimeout);
     else if (state_ == State::Closing && now >= deadline_) finish(out, Cause::ClientLeft);
     return out;
 }

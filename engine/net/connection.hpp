@@ -17,15 +17,7 @@ typedef struct _ENetEvent ENetEvent;
 
 namespace engine::net {
 
-inline constexpr uint16_t default_relay_port = 27480;
 inline constexpr const char* default_relay_address = "127.0.0.1:27480";
-
-struct Endpoint {
-    std::string host;
-    uint16_t port = default_relay_port;
-};
-// "HOST" or "HOST:PORT"; nothing for an empty host or a bad port.
-std::optional<Endpoint> parse_endpoint(std::string_view text);
 
 // Starts ENet once per process.
 bool init_enet();
@@ -51,9 +43,11 @@ public:
 
     // Starts connecting; false (nothing started) for a bad address.
     bool open(std::string_view address, Hello hello);
-    // Sends one frame, reliably and in order (dropped unless connected).
+    // Sends one frame, reliably and in order (dropped unless connected); after the
+    // welcome behind the connection's token.
     void send(const Message& m);
-    // Sends bytes as one frame as they stand, encoded or not (a test's broken frame).
+    // Sends bytes as one frame as they stand, encoded or not (a test's broken
+    // frame), behind the token as any frame.
     void send_bytes(const std::vector<uint8_t>& bytes);
     // Ends the connection, telling the relay; a Closed{ClientLeft} follows.
     void close();
@@ -61,13 +55,20 @@ public:
     void abandon();
 
     // Services the socket, waiting up to wait_ms for the first event, and
-    // returns what arrived (frames that do not decode are logged and skipped).
+    // returns what arrived (frames that do not decode or lack the token are
+    // logged and skipped).
     std::vector<Incoming> poll(int wait_ms = 0);
 
     State state() const { return state_; }
-    bool ready() const { return state_ == State::Ready; }
+    bool ready() const { return state_ == State::Ready && !moving_; }
+    // The relay this connection speaks to now (another of the fleet after a redirect).
+    const Endpoint& endpoint() const { return at_; }
+    // The secret of this connection, handed over in the welcome (0 before it).
+    Token token() const { return token_; }
 
 private:
+    bool dial(const Endpoint& to);
+    void follow(const Redirect& r, std::vector<Incoming>& out);
     void finish(std::vector<Incoming>& out, Cause cause);
     bool handle(ENetEvent& ev, std::vector<Incoming>& out);  // false once the connection ended
     ConnectionOptions options_;
@@ -75,6 +76,14 @@ private:
     ENetPeer* peer_ = nullptr;
     State state_ = State::Idle;
     Hello hello_;
+    Token token_ = 0;
+    Endpoint at_;
+    // Following a redirect of a welcomed connection: the new relay's welcome is not news
+    // upstream, and the request that was sent on (a join, a new room) is made again there.
+    bool moving_ = false;
+    Redirect pending_;
+    int redirects_ = 0;
+    int unsealed_logged_ = 0;
     bool transport_up_ = false;
     std::chrono::steady_clock::time_point deadline_{};
 };
