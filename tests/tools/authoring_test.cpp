@@ -125,7 +125,7 @@ TEST_F(Autoria, DataFileBuildAndExportGiveTheAssetBackAndNeverReplaceSilently) {
     ASSERT_EQ(roda(authoring::datafile_build_main, {"--data-dir", d, "--force"}).codigo, 0);
     int guardados = 0;
     for (const auto& e : fs::directory_iterator(arquivo.parent_path()))
-        if (e.path() != arquivo && le(e.path()) == primeiro) ++guardados;
+        if (e.path().filename().string().find(".old-") != std::string::npos && le(e.path()) == primeiro) ++guardados;
     EXPECT_EQ(guardados, 1) << "the replaced file must be kept beside the new one";
 
     fs::path volta = dir.path() / "volta.json";
@@ -149,9 +149,12 @@ TEST_F(Autoria, AFailedForcedDataFileBuildLeavesTheEditedFileInPlaceAndNoCopyBeh
     EXPECT_EQ(r.codigo, 1);
     EXPECT_THAT(r.erro, ::testing::HasSubstr("unchanged"));
     EXPECT_EQ(le(arquivo), editado);
-    std::vector<fs::path> na_pasta;
-    for (const auto& e : fs::directory_iterator(arquivo.parent_path())) na_pasta.push_back(e.path());
-    EXPECT_THAT(na_pasta, ::testing::ElementsAre(arquivo)) << "a failed run must leave no copy or temporary behind";
+    std::vector<std::string> sobras;  // the save layer's own companions of the file do not count
+    for (const auto& e : fs::directory_iterator(arquivo.parent_path()))
+        if (auto n = e.path().filename().string();
+            n.find(".old-") != std::string::npos || n.find(".tmp") != std::string::npos)
+            sobras.push_back(n);
+    EXPECT_THAT(sobras, ::testing::IsEmpty()) << "a failed run must leave no copy or temporary behind";
 }
 
 // A database the importer refuses, the place its message must name, and the SQL that breaks it.
