@@ -59,7 +59,8 @@ bool data_valida(const std::string& d) {
 int posicao_do_slot(const Database& db, int formacao_id, int slot) {
     for (const auto& f : db.t_formacao)
         if (f && f->formacao_id == formacao_id) {
-            const int pos[] = {f->pos1, f->pos2, f->pos3, f->pos4, f->pos5, f->pos6, f->pos7, f->pos8, f->pos9, f->pos10, f->pos11};
+            const int pos[] = {f->pos1, f->pos2, f->pos3, f->pos4,  f->pos5, f->pos6,
+                               f->pos7, f->pos8, f->pos9, f->pos10, f->pos11};
             return pos[slot];
         }
     return -1;
@@ -126,7 +127,7 @@ data::Lista<Jogador> elenco_das_linhas(const Database& db, int clube_id) {
 Recusa substituir_titular(Database& db, int clube_id, int jogador_id) {
     auto esc = escalacao(db, clube_id);
     if (!esc) return Recusa::Nenhuma;  // a club without a stored line-up has no starter to replace
-    int* slots[] = {&esc->jog1, &esc->jog2, &esc->jog3, &esc->jog4, &esc->jog5, &esc->jog6,
+    int* slots[] = {&esc->jog1, &esc->jog2, &esc->jog3, &esc->jog4,  &esc->jog5, &esc->jog6,
                     &esc->jog7, &esc->jog8, &esc->jog9, &esc->jog10, &esc->jog11};
     std::vector<int> titulares;
     int slot = -1;
@@ -147,7 +148,35 @@ Recusa substituir_titular(Database& db, int clube_id, int jogador_id) {
     return Recusa::Nenhuma;
 }
 
+Recusa mover_jogador(Database& db, data::Jogador_SO& linha, int clube_destino) {
+    const int origem = linha.clube_id;
+    if (origem == clube_destino) return Recusa::MesmoClube;
+    auto elenco = elenco_das_linhas(db, origem);
+    for (const auto& j : elenco)
+        if (j->jogador_id == linha.jogador_id)
+            if (Recusa r = motivo_limites(elenco, *j); r != Recusa::Nenhuma) return r;
+    auto destino = elenco_das_linhas(db, clube_destino);
+    if (clube_destino != kClubeSemLimite && static_cast<int>(destino.size()) >= kElencoMaximoDestino)
+        return Recusa::DestinoCheio;
+    if (Recusa r = substituir_titular(db, origem, linha.jogador_id); r != Recusa::Nenhuma) return r;
+    bool vestida = std::any_of(destino.begin(), destino.end(),
+                               [&](const auto& j) { return j->num_camisa == linha.numero_camisa; });
+    if (vestida) linha.numero_camisa = GetNumCamisaNew(destino, clube_destino);
+    linha.clube_id = clube_destino;
+    return Recusa::Nenhuma;
+}
+
 }  // namespace linhas
+
+namespace {
+// A name typed into a field of `maximo` characters; the stored name kept unchanged always passes,
+// so a name the editor did not write (a longer real name) never blocks the rest of a save.
+Resultado_Edicao conferir_campo(const std::string& novo, const std::string& atual, int maximo, bool digitos) {
+    if (novo == atual && conferir_nome(novo, 1 << 20, true) == Recusa::Nenhuma) return {};
+    Recusa r = conferir_nome(novo, maximo, digitos);
+    return {r, 0, r == Recusa::NomeLongo ? maximo : 0};
+}
+}  // namespace
 
 void ConnectionDB_Edit_Mode::Selects() {
     Database& db = banco_.banco();
@@ -209,25 +238,32 @@ Resultado_Edicao ConnectionDB_Edit_Mode::concluir(Database& antes, Resultado_Edi
 
 Resultado_Edicao ConnectionDB_Edit_Mode::SalvarJogador(const Jogador& jog) {
     return acao([&](Database& db) -> Resultado_Edicao {
-        if (Recusa n = conferir_nome(jog.nome, kNomeJogadorMaximo, false); n != Recusa::Nenhuma) return {n, 0};
-        auto linha = std::optional<data::Jogador_SO>{};
         std::shared_ptr<data::Jogador_SO> antiga = linhas::jogador(db, jog.jogador_id);
         if (jog.jogador_id != 0 && !antiga) return {Recusa::NaoEncontrado, 0};
+        if (auto n = conferir_campo(jog.nome, antiga ? antiga->nome : "", kNomeJogadorMaximo, false); !n.ok()) return n;
         Jogador modelo = jog;
+        // A stored player shown in another club's kit moves there, as a transfer would move him.
+        const bool muda = antiga && jog.clube_id != antiga->clube_id && linhas::clube(db, jog.clube_id);
         if (antiga) {
-            modelo.clube_id = antiga->clube_id;  // a move between clubs is a transfer
+            modelo.clube_id = antiga->clube_id;
             modelo.nome_Real = antiga->nome_Real;
         } else if (!linhas::clube(db, jog.clube_id)) {
             return {Recusa::NaoEncontrado, 0};
         }
         // A field the form left without a sound value keeps the stored one.
-        bool pais_existe = std::any_of(db.t_pais.begin(), db.t_pais.end(), [&](const auto& p) { return p && p->pais_id == modelo.pais_id; });
+        bool pais_existe = std::any_of(db.t_pais.begin(), db.t_pais.end(),
+                                       [&](const auto& p) { return p && p->pais_id == modelo.pais_id; });
         if (!pais_existe) modelo.pais_id = antiga ? antiga->pais_id : 0;
         if (!linhas::data_valida(modelo.data_nasc)) modelo.data_nasc = antiga ? antiga->data_nasc : "01/01/2005";
         if (modelo.perna_dominante != "D" && modelo.perna_dominante != "E")
             modelo.perna_dominante = antiga ? antiga->perna_dominante : "D";
-        linha = linhas::de_modelo(db, modelo);
+        auto linha = linhas::de_modelo(db, modelo);
         if (!linha) return {Recusa::PosicaoInvalida, 0};
+        if (muda) {
+            *antiga = *linha;
+            if (Recusa r = linhas::mover_jogador(db, *antiga, jog.clube_id); r != Recusa::Nenhuma) return {r, 0};
+            return {Recusa::Nenhuma, antiga->jogador_id};
+        }
 
         // Another player of the club wearing the number gives it up, in this same save.
         for (const auto& r : db.t_jogador)
@@ -268,34 +304,21 @@ Resultado_Edicao ConnectionDB_Edit_Mode::TransferirJogador(int jogador_id, int c
     return acao([&](Database& db) -> Resultado_Edicao {
         auto linha = linhas::jogador(db, jogador_id);
         if (!linha || !linhas::clube(db, clube_destino)) return {Recusa::NaoEncontrado, 0};
-        const int origem = linha->clube_id;
-        if (origem == clube_destino) return {Recusa::MesmoClube, 0};
-        auto elenco = linhas::elenco_das_linhas(db, origem);
-        for (const auto& j : elenco)
-            if (j->jogador_id == jogador_id)
-                if (Recusa r = motivo_limites(elenco, *j); r != Recusa::Nenhuma) return {r, 0};
-        auto destino = linhas::elenco_das_linhas(db, clube_destino);
-        if (clube_destino != kClubeSemLimite && static_cast<int>(destino.size()) >= kElencoMaximoDestino)
-            return {Recusa::DestinoCheio, 0};
-        if (Recusa r = linhas::substituir_titular(db, origem, jogador_id); r != Recusa::Nenhuma) return {r, 0};
-        bool vestida = std::any_of(destino.begin(), destino.end(),
-                                   [&](const auto& j) { return j->num_camisa == linha->numero_camisa; });
-        if (vestida) linha->numero_camisa = GetNumCamisaNew(destino, clube_destino);
-        linha->clube_id = clube_destino;
+        if (Recusa r = linhas::mover_jogador(db, *linha, clube_destino); r != Recusa::Nenhuma) return {r, 0};
         return {Recusa::Nenhuma, jogador_id};
     });
 }
 
 Resultado_Edicao ConnectionDB_Edit_Mode::SaveClubeInfo(int clube_id, const std::string& nome,
-                                                      const std::string& nome_abrev, const std::string& tecnico) {
+                                                       const std::string& nome_abrev, const std::string& tecnico) {
     return acao([&](Database& db) -> Resultado_Edicao {
-        for (auto [texto, maximo] : {std::pair{&nome, kNomeMaximo}, std::pair{&nome_abrev, kNomeAbrevMaximo}})
-            if (Recusa r = conferir_nome(*texto, maximo, true); r != Recusa::Nenhuma) return {r, 0};
-        if (Recusa r = conferir_nome(tecnico, kNomeMaximo, false); r != Recusa::Nenhuma) return {r, 0};
         auto c = linhas::clube(db, clube_id);
         if (!c) return {Recusa::NaoEncontrado, 0};
         auto t = linhas::achar(db.t_treinador, &data::Treinador_SO::treinador_id, c->treinador_id);
         if (!t) return {Recusa::NaoEncontrado, 0};
+        if (auto r = conferir_campo(nome, c->nome, kNomeMaximo, true); !r.ok()) return r;
+        if (auto r = conferir_campo(nome_abrev, c->nome_abrev, kNomeAbrevMaximo, true); !r.ok()) return r;
+        if (auto r = conferir_campo(tecnico, t->nome, kNomeMaximo, false); !r.ok()) return r;
         c->nome = nome;
         c->nome_abrev = nome_abrev;
         t->nome = tecnico;
@@ -305,16 +328,16 @@ Resultado_Edicao ConnectionDB_Edit_Mode::SaveClubeInfo(int clube_id, const std::
 
 Resultado_Edicao ConnectionDB_Edit_Mode::SaveEstadioInfo(int estadio_id, const std::string& nome) {
     return acao([&](Database& db) -> Resultado_Edicao {
-        if (Recusa r = conferir_nome(nome, kNomeMaximo, true); r != Recusa::Nenhuma) return {r, 0};
         auto e = linhas::achar(db.t_estadio, &data::Estadios_SO::estadio_id, estadio_id);
         if (!e) return {Recusa::NaoEncontrado, 0};
+        if (auto r = conferir_campo(nome, e->nome, kNomeMaximo, true); !r.ok()) return r;
         e->nome = nome;
         return {};
     });
 }
 
 Resultado_Edicao ConnectionDB_Edit_Mode::SaveEscalacao(int clube_id, const std::array<int, 11>& titulares,
-                                                      std::optional<int> formacao_id) {
+                                                       std::optional<int> formacao_id) {
     return acao([&](Database& db) -> Resultado_Edicao {
         auto esc = linhas::escalacao(db, clube_id);
         if (!esc) return {Recusa::NaoEncontrado, 0};
@@ -325,7 +348,7 @@ Resultado_Edicao ConnectionDB_Edit_Mode::SaveEscalacao(int clube_id, const std::
             if (!do_clube.count(id) || !vistos.insert(id).second) return {Recusa::EscalacaoInvalida, 0};
         if (formacao_id && !linhas::achar(db.t_formacao, &data::Formacao_SO::formacao_id, *formacao_id))
             return {Recusa::EscalacaoInvalida, 0};
-        int* slots[] = {&esc->jog1, &esc->jog2, &esc->jog3, &esc->jog4, &esc->jog5, &esc->jog6,
+        int* slots[] = {&esc->jog1, &esc->jog2, &esc->jog3, &esc->jog4,  &esc->jog5, &esc->jog6,
                         &esc->jog7, &esc->jog8, &esc->jog9, &esc->jog10, &esc->jog11};
         for (int k = 0; k < 11; ++k) *slots[k] = titulares[static_cast<std::size_t>(k)];
         if (formacao_id) esc->formacao_id = *formacao_id;

@@ -18,6 +18,7 @@ namespace editor {
 struct Resultado_Edicao {
     Recusa recusa = Recusa::Nenhuma;
     int jogador_id = 0;  // the player written (a new player's new id)
+    int maximo = 0;      // NomeLongo: how many characters the field holds
     bool ok() const { return recusa == Recusa::Nenhuma; }
 };
 
@@ -26,11 +27,11 @@ public:
     explicit ConnectionDB_Edit_Mode(Banco_Editavel& banco) : banco_(banco) {}
 
     // What the editor shows, as of the last refresh.
-    data::Lista<data::Paises> listPaises;      // by short name, culture order
-    data::Lista<data::Liga> listLigas;         // leagues with an id, by name
+    data::Lista<data::Paises> listPaises;        // by short name, culture order
+    data::Lista<data::Liga> listLigas;           // leagues with an id, by name
     data::Lista<data::LigaClube> listLigaClube;  // kept empty
-    data::Lista<data::Clube_Copa> listClubes;  // clubs of those leagues, in model order, once each
-    data::Lista<data::Jogador> listJogadores;  // their players, by id
+    data::Lista<data::Clube_Copa> listClubes;    // clubs of those leagues, in model order, once each
+    data::Lista<data::Jogador> listJogadores;    // their players, by id
     data::Lista<data::Escalacao> listEscalacao;  // each listed club's line-up (none when it has none)
     bool select_dados = false;
 
@@ -38,9 +39,11 @@ public:
     void Selects();
 
     // Saves a player from the form: replaces his row, or appends one when his id is 0 (a new id
-    // then). The name is checked, abilities and looks are held to their ranges, a stored
-    // player keeps his club (a move is a transfer) and his row's real name; when another player
-    // of the club wears the number, that one gets the club's first free number, in the same save.
+    // then, in the club `jog.clube_id`). The name is checked (a stored name kept as it is always
+    // passes), abilities and looks are held to their ranges, and the row's real name stays. A
+    // stored player whose `clube_id` names another club moves there in the same save, held to the
+    // transfer's rules; otherwise, when another player of the club wears the number, that one
+    // gets the club's first free number.
     Resultado_Edicao SalvarJogador(const data::Jogador& jog);
     // Deletes a player, held to the squad floors unless `sem_limites`; a starter is first
     // replaced in his club's line-up by GetIDReserva's choice (refused when there is none).
@@ -89,6 +92,9 @@ std::optional<data::Jogador_SO> de_modelo(const data::Database& db, const data::
 data::Lista<data::Jogador> elenco_das_linhas(const data::Database& db, int clube_id);
 // Puts a leaving starter's slot to his replacement; Nenhuma, or SemSubstituto.
 Recusa substituir_titular(data::Database& db, int clube_id, int jogador_id);
+// Moves a player's row to another club: the squad floors of his club, the target's ceiling,
+// his line-up slot given to a replacement, and the target's first free number when his is worn.
+Recusa mover_jogador(data::Database& db, data::Jogador_SO& linha, int clube_destino);
 }  // namespace linhas
 
 template <class F>

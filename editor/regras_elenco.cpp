@@ -1,7 +1,6 @@
 #include "editor/regras_elenco.hpp"
 
 #include <algorithm>
-
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -18,6 +17,7 @@ const char* chave_recusa(Recusa r) {
         case Recusa::SemSubstituto: return "Edit.SemSubstituto";
         case Recusa::NomeVazio: return "Edit.NomeVazio";
         case Recusa::NomeInvalido: return "Edit.NomeInvalido";
+        case Recusa::NomeLongo: return "Edit.NomeLongo";
         case Recusa::PosicaoInvalida: return "Edit.PosicaoInvalida";
         case Recusa::EscalacaoInvalida: return "Edit.EscalacaoInvalida";
         case Recusa::ElencoNaoVazio: return "Edit.ElencoNaoVazio";
@@ -38,7 +38,8 @@ data::Lista<data::Jogador> elenco_exibido(const data::Lista<data::Jogador>& joga
 
 Recusa motivo_limites(const data::Lista<data::Jogador>& elenco, const data::Jogador& jogador) {
     if (static_cast<int>(elenco.size()) < kElencoMinimo) return Recusa::ElencoPequeno;
-    const int goleiros = static_cast<int>(std::count_if(elenco.begin(), elenco.end(), [](const auto& j) { return j->p1 == "G"; }));
+    const int goleiros =
+        static_cast<int>(std::count_if(elenco.begin(), elenco.end(), [](const auto& j) { return j->p1 == "G"; }));
     const int linha = static_cast<int>(elenco.size()) - goleiros;
     if (jogador.p1 == "G") return goleiros >= kGoleirosMinimos ? Recusa::Nenhuma : Recusa::PoucosGoleiros;
     return linha >= kJogadoresDeLinhaMinimos ? Recusa::Nenhuma : Recusa::PoucosDeLinha;
@@ -75,7 +76,13 @@ int GetNumCamisaNew(const data::Lista<data::Jogador>& jogadores, int clube_id) {
 
 int DaysByYearMonth(int ano, int mes) {
     switch (mes) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12: return 31;
         case 2: return ((ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0) ? 29 : 28;
         default: return 30;
     }
@@ -94,7 +101,7 @@ int comprimento(const std::string& texto) {
 namespace {
 bool permitido(UChar32 c, bool digitos) {
     return u_isalpha(c) || u_getCombiningClass(c) > 0 || c == ' ' || c == '.' || c == '\'' || c == '-' ||
-           (digitos && u_isdigit(c));
+        (digitos && u_isdigit(c));
 }
 }  // namespace
 
@@ -104,7 +111,8 @@ std::string filtrar_nome(const std::string& texto, bool digitos) {
         const std::int32_t inicio = i;
         UChar32 c;
         U8_NEXT(texto.data(), i, len, c);
-        if (c >= 0 && permitido(c, digitos)) out.append(texto, static_cast<std::size_t>(inicio), static_cast<std::size_t>(i - inicio));
+        if (c >= 0 && permitido(c, digitos))
+            out.append(texto, static_cast<std::size_t>(inicio), static_cast<std::size_t>(i - inicio));
     }
     return out;
 }
@@ -121,7 +129,7 @@ Recusa conferir_nome(const std::string& nome, int maximo, bool digitos) {
         if (c != ' ') algo = true;
     }
     if (!algo) return Recusa::NomeVazio;
-    return n > maximo ? Recusa::NomeInvalido : Recusa::Nenhuma;
+    return n > maximo ? Recusa::NomeLongo : Recusa::Nenhuma;
 }
 
 std::optional<int> id_posicao(const data::Database& db, const std::string& letra) {

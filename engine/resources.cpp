@@ -425,6 +425,10 @@ void Resources::trim_unused(size_t budget) {
     }
 }
 
+void Resources::forget(std::string_view path) {
+    if (auto it = sheets_.find(path); it != sheets_.end()) sheets_.erase(it);
+}
+
 void Resources::clear_cache() {
     sheets_.clear();
     clip_lists_.clear();

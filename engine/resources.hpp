@@ -106,6 +106,8 @@ public:
     void add_material_provider(std::string prefix, MaterialProvider p);
 
     void clear_cache();
+    // Drops one cached sheet: the next request makes it again (a picture drawn from data that changed).
+    void forget(std::string_view path);
     // Bytes of the pictures the sprite cache holds (each picture once).
     size_t cached_picture_bytes() const;
     // While the cached pictures pass `budget` bytes, forgets the largest sheets that

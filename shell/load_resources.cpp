@@ -29,12 +29,18 @@ std::string LoadResources::PathHelp(char orientacao, const std::string& tipo, in
 }
 
 engine::SpritePtr LoadResources::Emblema(int id) { return one(PathEmblema(id)); }
+void LoadResources::EsquecerEmblema(int id) {
+    for (const char* pasta : {"Sprites/Emblemas/Real/", "Sprites/Emblemas/Generico/"})
+        engine::resources().forget(pasta + D3(id));
+}
 engine::SpritePtr LoadResources::Pais(int id) { return one("Sprites/Pais/" + D3(id)); }
 engine::SpritePtr LoadResources::BannerGame(int id) { return one("Sprites/BannerGame/" + D3(id)); }
 engine::SpritePtr LoadResources::TrofeuGenerico() { return one("Sprites/Trofeus/Generico/000"); }
 engine::SpritePtr LoadResources::TrofeuCampeonato(int id) { return one("Sprites/Trofeus/Liga/" + D3(id)); }
 engine::SpritePtr LoadResources::TrofeuCopa(int pais_id) { return one("Sprites/Trofeus/Copa/" + D3(pais_id)); }
-engine::SpritePtr LoadResources::TrofeuSupercopa(int pais_id) { return one("Sprites/Trofeus/Supercopa/" + D3(pais_id)); }
+engine::SpritePtr LoadResources::TrofeuSupercopa(int pais_id) {
+    return one("Sprites/Trofeus/Supercopa/" + D3(pais_id));
+}
 engine::SpritePtr LoadResources::TrofeuContinental(int id) { return one("Sprites/Trofeus/Continental/" + D3(id)); }
 engine::SpritePtr LoadResources::TrofeuRecopa(int id) { return one("Sprites/Trofeus/Recopa/" + D3(id)); }
 engine::SpritePtr LoadResources::Trofeu(const data::Trofeu& t) {
@@ -54,8 +60,12 @@ engine::SpritePtr LoadResources::PreJogoEstadio(int id) { return one("Sprites/Es
 std::vector<engine::SpritePtr> LoadResources::BackEstadios() { return all("Sprites/Estadios/Background"); }
 engine::SpritePtr LoadResources::KitCasa(int id) { return one("Sprites/Kits/Casa/" + D3(id)); }
 engine::SpritePtr LoadResources::KitFora(int id) { return one("Sprites/Kits/Fora/" + D3(id)); }
-engine::SpritePtr LoadResources::KitsCelebrateCasa(int id) { return one("Sprites/Kits/Player/Celebrate/Casa/" + D3(id)); }
-engine::SpritePtr LoadResources::KitsCelebrateFora(int id) { return one("Sprites/Kits/Player/Celebrate/Fora/" + D3(id)); }
+engine::SpritePtr LoadResources::KitsCelebrateCasa(int id) {
+    return one("Sprites/Kits/Player/Celebrate/Casa/" + D3(id));
+}
+engine::SpritePtr LoadResources::KitsCelebrateFora(int id) {
+    return one("Sprites/Kits/Player/Celebrate/Fora/" + D3(id));
+}
 std::vector<engine::ClipPtr> LoadResources::TorcidasSFX(int id) {
     return engine::resources().clips("Sounds/Torcidas/" + D3(id));
 }
@@ -76,16 +86,36 @@ std::vector<engine::SpritePtr> LoadResources::GK_Kits(const std::string& spriteN
     return all("Sprites/GK/Kits/" + spriteName);
 }
 
-std::vector<engine::SpritePtr> LoadResources::Player_Acc(const std::string& id) { return all("Sprites/Players/Accessory/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Beard(const std::string& id) { return all("Sprites/Players/Beard/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Body(const std::string& id) { return all("Sprites/Players/Body/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Boot(const std::string& id) { return all("Sprites/Players/Boot/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Border(const std::string& id) { return all("Sprites/Players/Border/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Eyebrown(const std::string& id) { return all("Sprites/Players/Eyebrown/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Glove(const std::string& id) { return all("Sprites/Players/Gloves/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Hair(const std::string& id) { return all("Sprites/Players/Hair/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Kit(const std::string& id) { return all("Sprites/Players/Kits/" + id); }
-std::vector<engine::SpritePtr> LoadResources::Player_Number(const std::string& id) { return all("Sprites/Players/Number/" + id); }
+std::vector<engine::SpritePtr> LoadResources::Player_Acc(const std::string& id) {
+    return all("Sprites/Players/Accessory/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Beard(const std::string& id) {
+    return all("Sprites/Players/Beard/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Body(const std::string& id) {
+    return all("Sprites/Players/Body/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Boot(const std::string& id) {
+    return all("Sprites/Players/Boot/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Border(const std::string& id) {
+    return all("Sprites/Players/Border/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Eyebrown(const std::string& id) {
+    return all("Sprites/Players/Eyebrown/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Glove(const std::string& id) {
+    return all("Sprites/Players/Gloves/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Hair(const std::string& id) {
+    return all("Sprites/Players/Hair/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Kit(const std::string& id) {
+    return all("Sprites/Players/Kits/" + id);
+}
+std::vector<engine::SpritePtr> LoadResources::Player_Number(const std::string& id) {
+    return all("Sprites/Players/Number/" + id);
+}
 
 engine::SpritePtr LoadResources::GetBody(int indice) { return frame031(GK_Body(indice)); }
 engine::SpritePtr LoadResources::GetHair(int indice) { return frame031(GK_Hair(indice)); }

@@ -19,6 +19,8 @@ public:
     static std::string PathHelp(char orientacao, const std::string& tipo, int id, int idioma);
 
     static engine::SpritePtr Emblema(int id);
+    // Drops a club's crests from the picture cache, so that they are drawn again with its new name.
+    static void EsquecerEmblema(int id);
     static engine::SpritePtr Pais(int id);
     static engine::SpritePtr BannerGame(int id);
     static engine::SpritePtr TrofeuGenerico();

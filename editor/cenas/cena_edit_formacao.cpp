@@ -1,5 +1,6 @@
 // "Edit_Formacao_Menu": the line-up screen every mode shares, on the club the editor hands
-// over; confirm writes the club's line-up row and formation as one editor action.
+// over; confirm writes the club's line-up row and formation as one editor action, and a
+// refused or failed save is said by the editor's screen it returns to.
 #include "data/db_load.hpp"
 #include "data/modo_jogo.hpp"
 #include "editor/cenas/cenas_editor.hpp"
@@ -27,8 +28,11 @@ const preparation::Politica_Escalacao& Politica_Editor() {
             std::array<int, 11> t{};
             for (std::size_t k = 0; k < 11 && k < nova.titulares.size(); ++k) t[k] = nova.titulares[k];
             auto r = c.SaveEscalacao(clube->clube_ID, t, nova.formacao_id);
-            if (!r.ok())
-                engine::log::warning(std::string("Edit_Formacao_Menu: the line-up was not saved (") + chave_recusa(r.recusa) + ")");
+            if (!r.ok()) {
+                engine::log::warning(std::string("Edit_Formacao_Menu: the line-up was not saved (") +
+                                     chave_recusa(r.recusa) + ")");
+                EditEscalacao::aviso = r.recusa;  // said on screen when the editor opens again
+            }
             // The editor opens on this club again, with its rebuilt record.
             for (const auto& x : servico->clubes)
                 if (x->clube_ID == clube->clube_ID) EditEscalacao::clubeEdit = x;

@@ -13,6 +13,7 @@
 namespace editor {
 
 std::shared_ptr<data::Clube_Copa> EditEscalacao::clubeEdit;
+Recusa EditEscalacao::aviso = Recusa::Nenhuma;
 
 namespace {
 
@@ -55,7 +56,9 @@ void GM_Edit_Mode::start() {
                      &Vista_Editor::panel_Delete, &Vista_Editor::panelInfoClube, &Vista_Editor::panelInfoEstadio})
         Mostrar(p, false);
     FecharEscolhas();
-    vistas.both([](Vista_Editor& x) { x.dropPerna->set_options({shell::Texto("Jogador.Destro"), shell::Texto("Jogador.Canhoto")}); });
+    vistas.both([](Vista_Editor& x) {
+        x.dropPerna->set_options({shell::Texto("Jogador.Destro"), shell::Texto("Jogador.Canhoto")});
+    });
     FillComboDate();
     // Back from the line-up screen: the browser opens on that club again.
     if (EditEscalacao::clubeEdit && EditEscalacao::clubeEdit->clube_ID != 0) {
@@ -72,6 +75,10 @@ void GM_Edit_Mode::start() {
     }
     PreencheDados();
     start_coroutine(WaitClubeIn());
+    if (EditEscalacao::aviso != Recusa::Nenhuma) {
+        Aviso({EditEscalacao::aviso});
+        EditEscalacao::aviso = Recusa::Nenhuma;
+    }
 }
 
 void GM_Edit_Mode::Mostrar(engine::GameObject* Vista_Editor::*painel, bool ativo) {
@@ -120,7 +127,8 @@ void GM_Edit_Mode::PreencheClubes() {
     iLiga = v().dropdown_Ligas->value();
     std::vector<std::string> nomes;
     if (!db->listLigas.empty())
-        for (const auto& c : db->listLigas[static_cast<std::size_t>(std::clamp(iLiga, 0, int(db->listLigas.size()) - 1))]->clubes)
+        for (const auto& c :
+             db->listLigas[static_cast<std::size_t>(std::clamp(iLiga, 0, int(db->listLigas.size()) - 1))]->clubes)
             nomes.push_back(c->nome_abrev + "-" + c->nome);
     if (!clubeCheck) clubeCheck = true, iClube = 0;
     vistas.both([&](Vista_Editor& x) {
@@ -143,7 +151,8 @@ void GM_Edit_Mode::PreencheElenco() {
             linha->set_name("Jog_" + std::to_string(j->jogador_id));
             linha->get<Btn_Jog_Edicao>()->gameCtrl = this;
             linha->get<Btn_Jog_Edicao>()->jogador_id = j->jogador_id;
-            shell::textos_linha(*linha, {shell::LocalizationManager::LocalizePos(j->p1, true), std::to_string(j->num_camisa), j->nome});
+            shell::textos_linha(
+                *linha, {shell::LocalizationManager::LocalizePos(j->p1, true), std::to_string(j->num_camisa), j->nome});
         }
         x.elenco->set_vertical_position(1);
     });
@@ -226,7 +235,8 @@ void GM_Edit_Mode::CancelarEdicao() { start_coroutine(WaitClubeIn()); }
 
 void GM_Edit_Mode::FillComboDate() {
     std::vector<std::string> anos, meses;
-    for (int a = data::kAnoNascimentoJogador.max; a >= data::kAnoNascimentoJogador.min; --a) anos.push_back(std::to_string(a));
+    for (int a = data::kAnoNascimentoJogador.max; a >= data::kAnoNascimentoJogador.min; --a)
+        anos.push_back(std::to_string(a));
     for (int m = 1; m <= 12; ++m) meses.push_back(dois(m));
     vistas.both([&](Vista_Editor& x) {
         x.dropAno->set_options(anos);
@@ -308,8 +318,9 @@ void GM_Edit_Mode::EscolheCanto(int index) {
 
 void GM_Edit_Mode::FecharEscolhas() {
     using Painel = engine::GameObject* Vista_Editor::*;
-    for (Painel p : {&Vista_Editor::panelBody, &Vista_Editor::panelHair, &Vista_Editor::panelEye, &Vista_Editor::panelBeard,
-                   &Vista_Editor::panelNum, &Vista_Editor::panelBoot, &Vista_Editor::panelAcc, &Vista_Editor::panelGloves})
+    for (Painel p :
+         {&Vista_Editor::panelBody, &Vista_Editor::panelHair, &Vista_Editor::panelEye, &Vista_Editor::panelBeard,
+          &Vista_Editor::panelNum, &Vista_Editor::panelBoot, &Vista_Editor::panelAcc, &Vista_Editor::panelGloves})
         Mostrar(p, false);
 }
 
@@ -348,8 +359,9 @@ void GM_Edit_Mode::ChangeHair(int tipo) {
             b->object().set_active(!(i == 6 && seis));
             if (auto* img = b->object().child("Img"))
                 if (auto* ui = img->get<engine::UiImage>())
-                    ui->sprite = engine::resources().sprite("Sprites/Players/Hair/D/Hair_" + std::string(tipo + i < 100 ? "0" : "") +
-                                                                  std::string(tipo + i < 10 ? "0" : "") + std::to_string(tipo + i));
+                    ui->sprite = engine::resources().sprite(
+                        "Sprites/Players/Hair/D/Hair_" + std::string(tipo + i < 100 ? "0" : "") +
+                        std::string(tipo + i < 10 ? "0" : "") + std::to_string(tipo + i));
         }
         if (x.coresHair) x.coresHair->set_active(true);
     });
@@ -363,8 +375,9 @@ void GM_Edit_Mode::ChangeBeard(int tipo) {
             auto* b = x.btnsBeardColors[static_cast<std::size_t>(i)];
             if (auto* img = b->object().child("Img"))
                 if (auto* ui = img->get<engine::UiImage>())
-                    ui->sprite = engine::resources().sprite("Sprites/GK/Beard/Beard_" + std::string(tipo + i < 100 ? "0" : "") +
-                                                                  std::string(tipo + i < 10 ? "0" : "") + std::to_string(tipo + i));
+                    ui->sprite =
+                        engine::resources().sprite("Sprites/GK/Beard/Beard_" + std::string(tipo + i < 100 ? "0" : "") +
+                                                   std::string(tipo + i < 10 ? "0" : "") + std::to_string(tipo + i));
         }
         if (x.coresBeard) x.coresBeard->set_active(true);
     });
@@ -455,10 +468,11 @@ void GM_Edit_Mode::PreencheJogador(const data::Jogador& j) {
         }
         x.dropPerna->set_value_without_notify(p->sPerna == "D" ? 0 : 1);
         const int habs[10] = {j.precisao_c, j.frieza_c, j.confianca_c, j.visao_c, j.forca_c,
-                              j.feeling_g, j.frieza_g, j.confianca_g, j.visao_g, j.olheiro_g};
+                              j.feeling_g,  j.frieza_g, j.confianca_g, j.visao_g, j.olheiro_g};
         for (int i = 0; i < 10; ++i) {
             x.sldHab[static_cast<std::size_t>(i)]->set_value_without_notify(float(habs[i]));
-            x.txtHab[static_cast<std::size_t>(i)]->text = std::to_string(int(x.sldHab[static_cast<std::size_t>(i)]->value()));
+            x.txtHab[static_cast<std::size_t>(i)]->text =
+                std::to_string(int(x.sldHab[static_cast<std::size_t>(i)]->value()));
         }
         x.txtNum->text = std::to_string(j.num_camisa);
         p->ChangeStyle();
@@ -468,7 +482,8 @@ void GM_Edit_Mode::PreencheJogador(const data::Jogador& j) {
         const std::string dia = j.data_nasc.substr(0, 2);
         vistas.both([&](Vista_Editor& x) {
             for (int k = 0; k < int(x.dropDia->options().size()); ++k)
-                if (x.dropDia->options()[static_cast<std::size_t>(k)].text == dia) x.dropDia->set_value_without_notify(k);
+                if (x.dropDia->options()[static_cast<std::size_t>(k)].text == dia)
+                    x.dropDia->set_value_without_notify(k);
         });
     }
     EscolheCanto(j.canto_preferido);
@@ -504,14 +519,16 @@ data::Jogador GM_Edit_Mode::jogador_do_formulario() const {
     j.num_camisa = p->iNumber;
     j.p1 = p->iPosicao, j.p2 = p->iPosicao2, j.p3 = p->iPosicao3;
     int* habs[10] = {&j.precisao_c, &j.frieza_c, &j.confianca_c, &j.visao_c, &j.forca_c,
-                     &j.feeling_g, &j.frieza_g, &j.confianca_g, &j.visao_g, &j.olheiro_g};
+                     &j.feeling_g,  &j.frieza_g, &j.confianca_g, &j.visao_g, &j.olheiro_g};
     for (int i = 0; i < 10; ++i) *habs[i] = int(x.sldHab[static_cast<std::size_t>(i)]->value());
     j.perna_dominante = x.dropPerna->value() == 0 ? "D" : "E";
     j.canto_preferido = iCantoPref;
     j.body = p->iBody, j.eyebrown = p->iEye, j.beard = p->iBeard, j.hair = p->iHair, j.boot = p->iBoot;
     j.accessory = p->iAccessory, j.gloves = p->iGloves;
     if (!db->listPaises.empty())
-        j.pais_id = db->listPaises[static_cast<std::size_t>(std::clamp(x.dropdown_Pais->value(), 0, int(db->listPaises.size()) - 1))]->pais_id;
+        j.pais_id = db->listPaises[static_cast<std::size_t>(
+                                       std::clamp(x.dropdown_Pais->value(), 0, int(db->listPaises.size()) - 1))]
+                        ->pais_id;
     j.data_nasc = opcao(x.dropDia) + "/" + opcao(x.dropMes) + "/" + opcao(x.dropAno);
     return j;
 }
@@ -519,14 +536,20 @@ data::Jogador GM_Edit_Mode::jogador_do_formulario() const {
 void GM_Edit_Mode::SavePlayer() {
     if (!db) return;
     auto clube = clube_nas_listas();
-    auto r = db->SalvarJogador(jogador_do_formulario());
-    if (!r.ok()) return Aviso(r.recusa);  // the form stays open with what the user typed
+    data::Jogador j = jogador_do_formulario();
+    // The kit arrows may show a kit that is no club's: the player then stays where he is.
+    if (std::none_of(db->listClubes.begin(), db->listClubes.end(),
+                     [&](const auto& c) { return c->clube_ID == j.clube_id; }))
+        j.clube_id = clube ? clube->clube_ID : j.clube_id;
+    auto r = db->SalvarJogador(j);
+    if (!r.ok()) return Aviso(r);  // the form stays open with what the user typed
     Depois_De_Gravar(clube ? clube->clube_ID : 0);
     start_coroutine(WaitClubeIn());
 }
 
-void GM_Edit_Mode::Aviso(Recusa r) {
-    const std::string msg = shell::Texto(chave_recusa(r));
+void GM_Edit_Mode::Aviso(const Resultado_Edicao& r) {
+    std::string msg = shell::Texto(chave_recusa(r.recusa));
+    if (auto p = msg.find("{0}"); p != std::string::npos) msg.replace(p, 3, std::to_string(r.maximo));
     vistas.both([&](Vista_Editor& x) { x.txtLimite->text = msg; });
     Mostrar(&Vista_Editor::panelTransferInvalid, true);
 }
@@ -535,7 +558,8 @@ void GM_Edit_Mode::Depois_De_Gravar(int id) {
     // The browser stays on the same club, even when a new name moved it in its league's order.
     bSave = true;
     if (id && !db->listLigas.empty()) {
-        const auto& clubes = db->listLigas[static_cast<std::size_t>(std::clamp(iLiga, 0, int(db->listLigas.size()) - 1))]->clubes;
+        const auto& clubes =
+            db->listLigas[static_cast<std::size_t>(std::clamp(iLiga, 0, int(db->listLigas.size()) - 1))]->clubes;
         for (int c = 0; c < int(clubes.size()); ++c)
             if (clubes[static_cast<std::size_t>(c)]->clube_ID == id) iClube = c;
     }
@@ -546,7 +570,12 @@ void GM_Edit_Mode::Depois_De_Gravar(int id) {
 
 void GM_Edit_Mode::TransferirJogador() {
     if (!jogadorSelecionado) return;
-    if (Recusa r = motivo_limites(listElencoID, *jogadorSelecionado); r != Recusa::Nenhuma) return Aviso(r);
+    if (Recusa r = motivo_limites(listElencoID, *jogadorSelecionado); r != Recusa::Nenhuma) return Aviso({r});
+    std::string quem = shell::Texto("Edit.TransferirQuem");
+    if (auto p = quem.find("{0}"); p != std::string::npos) quem.replace(p, 3, jogadorSelecionado->nome);
+    vistas.both([&](Vista_Editor& x) {
+        if (x.txtTransferJogador) x.txtTransferJogador->text = quem;
+    });
     PreencheLigasTransfer();
     PreencheClubesTransfer();
     Mostrar(&Vista_Editor::panelTransfer, true);
@@ -566,7 +595,9 @@ void GM_Edit_Mode::PreencheClubesTransfer() {
     iLigaTransfer = v().dropdown_LigasTransfer->value();
     std::vector<std::string> nomes;
     if (!db->listLigas.empty())
-        for (const auto& c : db->listLigas[static_cast<std::size_t>(std::clamp(iLigaTransfer, 0, int(db->listLigas.size()) - 1))]->clubes)
+        for (const auto& c :
+             db->listLigas[static_cast<std::size_t>(std::clamp(iLigaTransfer, 0, int(db->listLigas.size()) - 1))]
+                 ->clubes)
             nomes.push_back(c->nome_abrev + "-" + c->nome);
     if (!clubeCheckTransfer) clubeCheckTransfer = true, iClubeTransfer = 0;
     vistas.both([&](Vista_Editor& x) {
@@ -584,14 +615,15 @@ void GM_Edit_Mode::ChangeLigaTransfer() {
 void GM_Edit_Mode::SaveTransfer() {
     if (!jogadorSelecionado || db->listLigas.empty()) return;
     const auto& clubes = db->listLigas[static_cast<std::size_t>(std::clamp(v().dropdown_LigasTransfer->value(), 0,
-                                                                            int(db->listLigas.size()) - 1))]->clubes;
+                                                                           int(db->listLigas.size()) - 1))]
+                             ->clubes;
     Mostrar(&Vista_Editor::panelTransfer, false);
     if (clubes.empty()) return;
     iClubeTransfer = v().dropdown_ClubesTransfer->value();
     auto destino = clubes[static_cast<std::size_t>(std::clamp(iClubeTransfer, 0, int(clubes.size()) - 1))];
     auto origem = clube_nas_listas();
     auto r = db->TransferirJogador(jogadorSelecionado->jogador_id, destino->clube_ID);
-    if (!r.ok()) return Aviso(r.recusa);
+    if (!r.ok()) return Aviso(r);
     Depois_De_Gravar(origem ? origem->clube_ID : 0);
 }
 
@@ -614,7 +646,7 @@ void GM_Edit_Mode::Confirma_Exclusao() {
     if (!jogadorSelecionado) return;
     auto clube = clube_nas_listas();
     auto r = db->ExcluirJogador(jogadorSelecionado->jogador_id);
-    if (!r.ok()) return Aviso(r.recusa);
+    if (!r.ok()) return Aviso(r);
     Depois_De_Gravar(clube ? clube->clube_ID : 0);
 }
 
@@ -643,7 +675,9 @@ void GM_Edit_Mode::SaveClubeInfo() {
     const auto& x = v();
     auto r = db->SaveClubeInfo(c->clube_ID, x.nomeClube->text(), engine::culture::to_upper(x.nomeClubeAbrev->text()),
                                x.nomeTecnico->text());
-    if (!r.ok()) return Aviso(r.recusa);
+    if (!r.ok()) return Aviso(r);
+    // Every crest of the club is drawn again with its new short name.
+    shell::LoadResources::EsquecerEmblema(c->clube_ID);
     Mostrar(&Vista_Editor::panelInfoClube, false);
     Depois_De_Gravar(c->clube_ID);
 }
@@ -665,7 +699,7 @@ void GM_Edit_Mode::SaveEstadioInfo() {
     auto c = clube_nas_listas();
     if (!c) return;
     auto r = db->SaveEstadioInfo(c->estadio_ID, v().nomeEstadio->text());
-    if (!r.ok()) return Aviso(r.recusa);
+    if (!r.ok()) return Aviso(r);
     Mostrar(&Vista_Editor::panelInfoEstadio, false);
     Depois_De_Gravar(c->clube_ID);
 }

@@ -19,6 +19,8 @@ namespace editor {
 // The club whose line-up the editor's line-up screen edits; it carries the club back.
 struct EditEscalacao {
     static std::shared_ptr<data::Clube_Copa> clubeEdit;
+    // Why the line-up screen's save did not go through, for "Edit_Mode" to say when it opens.
+    static Recusa aviso;
 };
 
 class GM_Edit_Mode;
@@ -42,7 +44,8 @@ struct Vista_Editor {
     engine::Button *btnInfoClube = nullptr, *btnInfoEstadio = nullptr, *btnEscalacao = nullptr, *btnVoltar = nullptr;
     // The player form.
     engine::InputField* iptNome = nullptr;
-    engine::Dropdown *dropdown_Pais = nullptr, *dropDia = nullptr, *dropMes = nullptr, *dropAno = nullptr, *dropPerna = nullptr;
+    engine::Dropdown *dropdown_Pais = nullptr, *dropDia = nullptr, *dropMes = nullptr, *dropAno = nullptr,
+                     *dropPerna = nullptr;
     std::array<engine::Button*, 3> btnsPosicoes{};
     std::array<engine::Slider*, 10> sldHab{};
     std::array<engine::Text*, 10> txtHab{};
@@ -59,7 +62,7 @@ struct Vista_Editor {
     // Transfer, refusal and deletion.
     engine::GameObject *panelTransfer = nullptr, *panelTransferInvalid = nullptr, *panel_Delete = nullptr;
     engine::Dropdown *dropdown_LigasTransfer = nullptr, *dropdown_ClubesTransfer = nullptr;
-    engine::Text *txtLimite = nullptr, *txtDelete = nullptr;
+    engine::Text *txtTransferJogador = nullptr, *txtLimite = nullptr, *txtDelete = nullptr;
     engine::Button* btn_confirmaDel = nullptr;
     // Club and stadium names.
     engine::GameObject *panelInfoClube = nullptr, *panelInfoEstadio = nullptr;
@@ -150,7 +153,7 @@ private:
     void FillPos();
     void PreencheLigasTransfer();
     void PreencheClubesTransfer();
-    void Aviso(Recusa r);
+    void Aviso(const Resultado_Edicao& r);
     void Depois_De_Gravar(int clube_id);
     void Mostrar(engine::GameObject* Vista_Editor::*painel, bool ativo);
     engine::Task WaitClubeIn();

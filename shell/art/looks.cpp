@@ -52,17 +52,6 @@ std::string json_text(const nlohmann::json& row, const char* key) {
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// Initials of a club from its short name: the capitals and digits, or the first letters of its words.
-std::string initials_from(const std::string& abbrev, const std::string& name) {
-    const std::string& src = abbrev.empty() ? name : abbrev;
-    std::string out;
-    for (size_t i = 0; i < src.size() && out.size() < 4; ++i) {
-        unsigned char c = static_cast<unsigned char>(src[i]);
-        if (c < 128 && std::isalnum(c)) out += char(std::toupper(c));
-    }
-    if (out.size() > 4) out.resize(4);
-    return out;
-}
 }  // namespace
 
 uint32_t hash32(uint32_t a, uint32_t b) {
@@ -73,6 +62,16 @@ uint32_t hash32(uint32_t a, uint32_t b) {
     h *= 0xC2B2AE35u;
     h ^= h >> 16;
     return h;
+}
+
+std::string club_initials(const std::string& abbrev, const std::string& name) {
+    const std::string& src = abbrev.empty() ? name : abbrev;
+    std::string out;
+    for (size_t i = 0; i < src.size() && out.size() < 4; ++i) {
+        unsigned char c = static_cast<unsigned char>(src[i]);
+        if (c < 128 && std::isalnum(c)) out += char(std::toupper(c));
+    }
+    return out;
 }
 
 void set_look_source(LookSource s) {
@@ -172,7 +171,7 @@ LookSource look_source_from_tables(const nlohmann::json& t) {
         c.id = json_int(r, "clube_id");
         if (c.id <= 0 || clubs->count(c.id)) continue;
         c.name = json_text(r, "nome");
-        c.initials = initials_from(json_text(r, "nome_abrev"), c.name);
+        c.initials = club_initials(json_text(r, "nome_abrev"), c.name);
         if (c.initials.empty()) c.initials = derived_initials(c.id);
         c.cor1 = json_int(r, "cor1", 2);
         c.cor2 = json_int(r, "cor2", 1);

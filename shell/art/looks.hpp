@@ -54,6 +54,8 @@ void set_look_source_later(std::function<std::optional<LookSource>()> make);
 const LookSource& look_source();
 
 ClubLook club_look(int id);
+// A crest's initials from a club's short name (else its name): its capitals and digits, four at most.
+std::string club_initials(const std::string& abbrev, const std::string& name);
 CountryLook country_look(int id);
 StadiumLook stadium_look(int id);
 

@@ -1,8 +1,7 @@
 // The shipped football tables read and convert cleanly, and hold the fixed club ids the
 // competitions rely on.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "data/conversao_tabelas.hpp"
 #include "data/tabelas_json.hpp"
@@ -13,15 +12,15 @@ using namespace data;
 
 TEST(TabelasEnviadas, ReadAndConvertWithoutAWarning) {
     const auto arquivo = teste::fonte() / "assets/data/tabelas_base.json";
-    if (!std::filesystem::exists(arquivo)) GTEST_SKIP() << "no shipped tables in this tree";
+    // The tables ship with the game: a tree without them cannot start a first run.
+    ASSERT_TRUE(std::filesystem::is_regular_file(arquivo)) << arquivo << " is missing";
     engine::log::Capture log;
     auto tabelas = carregar_tabelas_base(arquivo);
     Database db;
     copiar_tabelas(*tabelas, db);
     Conversao_Tabelas conv(db);
     conv.GetLists();
-    for (const auto& e : log.entries())
-        EXPECT_NE(e.level, engine::log::Level::Warning) << e.text;
+    for (const auto& e : log.entries()) EXPECT_NE(e.level, engine::log::Level::Warning) << e.text;
     EXPECT_EQ(log.warnings(), 0);
     EXPECT_FALSE(db.clubes.empty());
     EXPECT_FALSE(db.ligas.empty());

@@ -1,7 +1,6 @@
 // The database editor's core: its squad rules, and every edit as one all-or-nothing action.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "data/conversao_tabelas.hpp"
@@ -105,7 +104,7 @@ TEST(RegrasElenco, NumbersDaysAndNames) {
     EXPECT_EQ(editor::conferir_nome("Jo9", 12, false), Recusa::NomeInvalido);
     EXPECT_EQ(editor::conferir_nome("a;DROP", 12, false), Recusa::NomeInvalido);
     EXPECT_EQ(editor::conferir_nome("Ãããããããããããã", 12, false), Recusa::Nenhuma) << "twelve code points fit";
-    EXPECT_EQ(editor::conferir_nome("Ããããããããããããã", 12, false), Recusa::NomeInvalido);
+    EXPECT_EQ(editor::conferir_nome("Ããããããããããããã", 12, false), Recusa::NomeLongo) << "too long is said as such";
 }
 
 TEST(RegrasElenco, ShortNamesKeepAccentsAndNeverPassTwelve) {
@@ -113,9 +112,10 @@ TEST(RegrasElenco, ShortNamesKeepAccentsAndNeverPassTwelve) {
         const char* nome;
         const char* curto;
     };
-    for (auto [nome, curto] : {Caso{"Ñandú Ávila", "Ñandú Ávila"}, Caso{"Joaquim Alberto Ferreira", "Joa Ferreira"},
-                               Caso{"Constantinopolitano", "Constantinop"}, Caso{"Maximiliano Bartholomeus", "M Bartholome"},
-                               Caso{"Júlio César Conceição", "Jú Conceição"}}) {
+    for (auto [nome, curto] :
+         {Caso{"Ñandú Ávila", "Ñandú Ávila"}, Caso{"Joaquim Alberto Ferreira", "Joa Ferreira"},
+          Caso{"Constantinopolitano", "Constantinop"}, Caso{"Maximiliano Bartholomeus", "M Bartholome"},
+          Caso{"Júlio César Conceição", "Jú Conceição"}}) {
         EXPECT_EQ(editor::ReduzirNome(nome), curto) << nome;
         EXPECT_LE(editor::comprimento(editor::ReduzirNome(nome)), 12);
     }
@@ -152,7 +152,6 @@ TEST_F(EditorCore, SavingAPlayerKeepsHisClubAndRealNameAndSettlesAShirtClashInOn
     const std::string real = linha(a.jogador_id)->nome_Real;
     a.nome = "Zé d'Ávila";
     a.num_camisa = outro.num_camisa;
-    a.clube_id = 2;  // the kit arrows may point elsewhere; only a transfer moves a player
     a.precisao_c = 99;
     a.hair = 5000;
     auto r = c.SalvarJogador(a);
@@ -171,6 +170,68 @@ TEST_F(EditorCore, SavingAPlayerKeepsHisClubAndRealNameAndSettlesAShirtClashInOn
     EXPECT_TRUE(no_modelo) << "the model lists are rebuilt";
 }
 
+TEST_F(EditorCore, ASaveInAnotherClubsKitMovesThePlayerThereByTheTransfersRules) {
+    auto esc = editor::linhas::escalacao(b.db, 1);
+    const int quem = esc->jog5;
+    Jogador a;
+    for (const auto& j : c.elenco(1))
+        if (j->jogador_id == quem) a = *j;
+    ASSERT_EQ(a.jogador_id, quem);
+    const bool vestida = [&] {
+        for (const auto& j : c.elenco(2))
+            if (j->num_camisa == a.num_camisa) return true;
+        return false;
+    }();
+
+    // A kit that is no club's leaves him where he is.
+    Jogador sem_clube = a;
+    sem_clube.clube_id = 9999;
+    ASSERT_TRUE(c.SalvarJogador(sem_clube).ok());
+    EXPECT_EQ(linha(quem)->clube_id, 1);
+
+    a.nome = "Mudou";
+    a.clube_id = 2;
+    b.gravacoes = 0;
+    auto r = c.SalvarJogador(a);
+    ASSERT_TRUE(r.ok()) << editor::chave_recusa(r.recusa);
+    EXPECT_EQ(b.gravacoes, 1) << "the save and the move are one write";
+    EXPECT_EQ(linha(quem)->clube_id, 2);
+    EXPECT_EQ(linha(quem)->nome, "Mudou");
+    EXPECT_EQ(vestida, linha(quem)->numero_camisa != a.num_camisa)
+        << "a worn number gives way to the club's first free one";
+    const int substituto = editor::linhas::escalacao(b.db, 1)->jog5;
+    EXPECT_NE(substituto, quem);
+    EXPECT_EQ(linha(substituto)->clube_id, 1) << "his old club's line-up keeps naming its own players";
+
+    // The target's ceiling refuses the move, and the rest of the save with it.
+    while (static_cast<int>(c.elenco(3).size()) < editor::kElencoMaximoDestino) {
+        auto novo = editor::NewPlayer(3, "M", "D", 0);
+        novo.num_camisa = editor::GetNumCamisaNew(c.listJogadores, 3);
+        ASSERT_TRUE(c.SalvarJogador(novo).ok());
+    }
+    a.nome = "Outra Vez";
+    a.clube_id = 3;
+    EXPECT_EQ(c.SalvarJogador(a).recusa, Recusa::DestinoCheio);
+    EXPECT_EQ(linha(quem)->clube_id, 2);
+    EXPECT_EQ(linha(quem)->nome, "Mudou");
+}
+
+TEST_F(EditorCore, AStoredNameKeptAsItIsPassesWhateverItsLength) {
+    auto squad = c.elenco(1);
+    const int id = squad[1]->jogador_id;
+    linha(id)->nome = "Nome Real Muito Comprido";  // written by a tool, longer than the field
+    b.reconstruir();
+    c.Selects();
+    Jogador j = *c.elenco(1)[1];
+    ASSERT_EQ(j.jogador_id, id);
+    j.precisao_c = 7;
+    EXPECT_TRUE(c.SalvarJogador(j).ok()) << "editing his abilities keeps his stored name";
+    j.nome = "Nome Real Muito Comprid";
+    auto r = c.SalvarJogador(j);
+    EXPECT_EQ(r.recusa, Recusa::NomeLongo) << "a typed name is held to the field";
+    EXPECT_EQ(r.maximo, editor::kNomeJogadorMaximo);
+}
+
 TEST_F(EditorCore, RefusedOrUnsavedEditsChangeNoRow) {
     auto squad = c.elenco(1);
     const std::string antes = editor::linhas::jogador(b.db, squad[2]->jogador_id)->nome;
@@ -187,7 +248,9 @@ TEST_F(EditorCore, RefusedOrUnsavedEditsChangeNoRow) {
     EXPECT_EQ(c.SalvarJogador(j).recusa, Recusa::FalhaAoGravar);
     EXPECT_EQ(linha(j.jogador_id)->nome, antes) << "a failed write puts the row back";
     for (const auto& x : clube(1)->elenco)
-        if (x->jogador_id == j.jogador_id) { EXPECT_EQ(x->nome, antes) << "and rebuilds the models from it"; }
+        if (x->jogador_id == j.jogador_id) {
+            EXPECT_EQ(x->nome, antes) << "and rebuilds the models from it";
+        }
 }
 
 TEST_F(EditorCore, DeletingTheStartingKeeperBringsInTheFirstReserveKeeperInOneWrite) {
@@ -252,7 +315,8 @@ TEST_F(EditorCore, NamesWithAccentsSurviveOpenAndSaveByteForByte) {
     for (std::size_t i = 0; i < antes.t_clube.size(); ++i) EXPECT_EQ(b.db.t_clube[i]->nome, antes.t_clube[i]->nome);
     for (std::size_t i = 0; i < antes.t_treinador.size(); ++i)
         EXPECT_EQ(b.db.t_treinador[i]->nome, antes.t_treinador[i]->nome);
-    for (std::size_t i = 0; i < antes.t_estadio.size(); ++i) EXPECT_EQ(b.db.t_estadio[i]->nome, antes.t_estadio[i]->nome);
+    for (std::size_t i = 0; i < antes.t_estadio.size(); ++i)
+        EXPECT_EQ(b.db.t_estadio[i]->nome, antes.t_estadio[i]->nome);
 }
 
 TEST_F(EditorCore, LineUpsNameElevenDistinctPlayersOfTheirOwnSquad) {
@@ -293,9 +357,12 @@ TEST_F(EditorCore, TheDefaultSquadGoesOnlyIntoAnEmptyClubWithStartersByFormation
     auto esc = clube(1)->escalacao;
     ASSERT_TRUE(esc);
     for (int k = 0; k < 11; ++k) {
-        auto it = std::find_if(squad.begin(), squad.end(), [&](const auto& j) { return j->jogador_id == esc->titulares[k]; });
+        auto it =
+            std::find_if(squad.begin(), squad.end(), [&](const auto& j) { return j->jogador_id == esc->titulares[k]; });
         ASSERT_NE(it, squad.end());
-        if (esc->posicao[k] == "G") { EXPECT_EQ((*it)->p1, "G"); }
+        if (esc->posicao[k] == "G") {
+            EXPECT_EQ((*it)->p1, "G");
+        }
     }
 }
 

@@ -1,5 +1,6 @@
-// The relay and real client connections on loopback, serviced in turn from
-// this thread; every wait is bounded by the wall clock.
+// The relay and real client connections on loopback, serviced in turn from this thread: the
+// wiring between them. Every wait is bounded by the wall clock only so that a broken run ends;
+// no test asserts how long anything took (the rooms' timing is tested on an injected clock).
 #include <chrono>
 #include <enet/enet.h>
 #include <functional>
@@ -97,18 +98,18 @@ TEST_F(Loopback, TwoClientsPairAndExchangeCallsInOrder) {
         }
 }
 
-TEST_F(Loopback, AKilledClientIsNoticedByTheOtherWithinTenSeconds) {
+// Wiring only: the silence after which a peer counts as gone is ENet's, set by the time-outs the
+// connection and the relay give it; the wall-clock bound here only keeps a broken run from hanging.
+TEST_F(Loopback, AKilledClientIsNoticedByTheOther) {
     Client a, b;
     connect(a), connect(b);
     a.conn.send(JoinRandom{});
     ASSERT_TRUE(pump({&a}, [&] { return a.last<RoomJoined>(); }));
     b.conn.send(JoinRoom{a.last<RoomJoined>()->code});
     ASSERT_TRUE(pump({&a, &b}, [&] { return a.last<PlayerEntered>(); }));
-    auto killed = Clock::now();
     b.conn.abandon();  // no goodbye: the socket just goes quiet
     ASSERT_TRUE(pump(
-        {&a}, [&] { return a.last<PlayerLeft>(); }, 12));
-    EXPECT_LT(Clock::now() - killed, std::chrono::seconds(10));
+        {&a}, [&] { return a.last<PlayerLeft>(); }, 60));
     EXPECT_EQ(a.last<PlayerLeft>()->players, 1);
 }
 

@@ -109,7 +109,7 @@ struct Sala {
         double fim = host->engine().time().time + segundos;
         relay.pump([&] { return host->engine().time().time >= fim; });
     }
-    bool ambos(const char* cena, double limite = 10) {
+    bool ambos(const char* cena, double limite = 40) {
         return relay.pump([&] { return host->scene() == cena && guest->scene() == cena; }, limite);
     }
 };

@@ -1,5 +1,6 @@
-// Settings the sanitizers read at start-up, built into every test program of the
-// sanitizer build so that ctest, the test discovery and a hand run all behave alike.
+// Settings the sanitizers read at start-up, built into every program of the sanitizer build
+// (the tests, and the game, the relay and the tool that tests start as their own processes) so
+// that ctest, the test discovery, a child process and a hand run all behave alike.
 extern "C" {
 
 const char* __asan_default_options() { return "detect_stack_use_after_return=1:strict_init_order=1:abort_on_error=0"; }

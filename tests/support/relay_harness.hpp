@@ -84,7 +84,9 @@ public:
             on_frame(*d, thread_cpu_ms() - before);
         }
     }
-    bool pump(const std::function<bool()>& cond, double wall_seconds = 10) {
+    // Pumps until cond holds. The wall-clock bound only ends a run that hangs: under the
+    // sanitizers on a loaded machine a frame of two phones takes many times longer than usual.
+    bool pump(const std::function<bool()>& cond, double wall_seconds = 40) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
         while (std::chrono::steady_clock::now() < end) {
             pump_once();

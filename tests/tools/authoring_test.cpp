@@ -1,10 +1,9 @@
 // The authoring tools: SQLite database, data asset and data file move into each other without
 // losing a byte, bad input is refused with its table, row and column and changes no file.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "data/tabelas_json.hpp"
@@ -126,12 +125,36 @@ TEST_F(Autoria, DataFileBuildAndExportGiveTheAssetBackAndNeverReplaceSilently) {
     ASSERT_EQ(roda(authoring::datafile_build_main, {"--data-dir", d, "--force"}).codigo, 0);
     int guardados = 0;
     for (const auto& e : fs::directory_iterator(arquivo.parent_path()))
-        if (e.path() != arquivo && le(e.path()) == primeiro) ++guardados;
+        if (e.path().filename().string().find(".old-") != std::string::npos && le(e.path()) == primeiro) ++guardados;
     EXPECT_EQ(guardados, 1) << "the replaced file must be kept beside the new one";
 
     fs::path volta = dir.path() / "volta.json";
     ASSERT_EQ(roda(authoring::datafile_export_main, {"--data-dir", d, "--out", volta.string()}).codigo, 0);
     EXPECT_TRUE(le(volta) == asset_enviado());
+}
+
+TEST_F(Autoria, AFailedForcedDataFileBuildLeavesTheEditedFileInPlaceAndNoCopyBehind) {
+    fs::path pasta = dir.path() / "dados";
+    fs::create_directories(pasta);
+    const std::string d = pasta.string();
+    ASSERT_EQ(roda(authoring::datafile_build_main, {"--data-dir", d}).codigo, 0);
+    fs::path arquivo = pasta / "data" / "Database" / "data.zvt";
+    // The user's edits, which a failed rebuild must not strand.
+    const std::string editado = le(arquivo) + "edited";
+    ASSERT_TRUE(engine::paths::write_file_atomic(arquivo, editado));
+
+    engine::paths::keep_in_place(arquivo, "the disk refuses the new file");  // every write of it fails
+    Resultado r = roda(authoring::datafile_build_main, {"--data-dir", d, "--force"});
+    engine::paths::clear_faults();
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_THAT(r.erro, ::testing::HasSubstr("unchanged"));
+    EXPECT_EQ(le(arquivo), editado);
+    std::vector<std::string> sobras;  // the save layer's own companions of the file do not count
+    for (const auto& e : fs::directory_iterator(arquivo.parent_path()))
+        if (auto n = e.path().filename().string();
+            n.find(".old-") != std::string::npos || n.find(".tmp") != std::string::npos)
+            sobras.push_back(n);
+    EXPECT_THAT(sobras, ::testing::IsEmpty()) << "a failed run must leave no copy or temporary behind";
 }
 
 // A database the importer refuses, the place its message must name, and the SQL that breaks it.
@@ -167,15 +190,43 @@ INSTANTIATE_TEST_SUITE_P(
                  "INSERT INTO c2 SELECT Nome, Cidade_ID, Pais_ID FROM Cidade; DROP TABLE Cidade;"
                  "ALTER TABLE c2 RENAME TO Cidade;",
                  {"Cidade", "column 0", "Cidade_ID"}},
-        Rejeicao{"texto", "UPDATE Clube SET Cor_1='vermelho' WHERE rowid=3", {"Clube", "row 3", "column Cor_1", "vermelho"}},
-        Rejeicao{"grande", "UPDATE Estadios SET Capacidade=4294967296 WHERE rowid=2",
+        Rejeicao{
+            "texto", "UPDATE Clube SET Cor_1='vermelho' WHERE rowid=3", {"Clube", "row 3", "column Cor_1", "vermelho"}},
+        Rejeicao{"grande",
+                 "UPDATE Estadios SET Capacidade=4294967296 WHERE rowid=2",
                  {"Estadios", "row 2", "column Capacidade", "32 bits"}},
-        Rejeicao{"utf8", "UPDATE Pais SET nome=CAST(X'41C328' AS TEXT) WHERE rowid=1", {"Pais", "row 1", "column nome", "UTF-8"}},
+        Rejeicao{"utf8",
+                 "UPDATE Pais SET nome=CAST(X'41C328' AS TEXT) WHERE rowid=1",
+                 {"Pais", "row 1", "column nome", "UTF-8"}},
         Rejeicao{"pais", "UPDATE Liga SET Pais_ID=999 WHERE rowid=2", {"Liga", "row 2", "column Pais_ID", "999"}},
-        Rejeicao{"duplicado", "INSERT INTO Jogadores SELECT * FROM Jogadores WHERE rowid=7",
+        Rejeicao{"duplicado",
+                 "INSERT INTO Jogadores SELECT * FROM Jogadores WHERE rowid=7",
                  {"Jogadores", "column Jogadores_ID", "twice"}},
-        Rejeicao{"data", "UPDATE Clube SET Data_Fundacao='31/12/1901' WHERE rowid=4", {"Clube", "row 4", "Data_Fundacao"}},
-        Rejeicao{"regra", "DELETE FROM Liga_Clube WHERE rowid=1", {"rule"}}),
+        Rejeicao{
+            "data", "UPDATE Clube SET Data_Fundacao='31/12/1901' WHERE rowid=4", {"Clube", "row 4", "Data_Fundacao"}},
+        Rejeicao{"regra", "DELETE FROM Liga_Clube WHERE rowid=1", {"rule"}},
+        // Texts beyond what the editor lets a user type, up to a name that would fill memory.
+        Rejeicao{"nome_enorme",
+                 "UPDATE Jogadores SET Nome=substr(replace(hex(zeroblob(1000000)),'0','A'),1,1000000) WHERE rowid=6",
+                 {"Jogadores", "row 6", "column Nome", "1000000 characters", "at most 12"}},
+        Rejeicao{"nome_13",
+                 "UPDATE Jogadores SET Nome='Ãbcdefghijklm' WHERE rowid=2",
+                 {"Jogadores", "row 2", "column Nome", "13 characters"}},
+        Rejeicao{"sigla",
+                 "UPDATE Clube SET Nome_Abrev='ABCD' WHERE rowid=8",
+                 {"Clube", "row 8", "column Nome_Abrev", "at most 3"}},
+        Rejeicao{"clube",
+                 "UPDATE Clube SET Nome=substr(replace(hex(zeroblob(41)),'0','x'),1,41) WHERE rowid=1",
+                 {"Clube", "row 1", "column Nome", "at most 40"}},
+        Rejeicao{"tecnico",
+                 "UPDATE Treinador SET Nome=substr(replace(hex(zeroblob(41)),'0','x'),1,41) WHERE rowid=3",
+                 {"Treinador", "row 3", "column Nome", "at most 40"}},
+        Rejeicao{"estadio",
+                 "UPDATE Estadios SET Nome=substr(replace(hex(zeroblob(41)),'0','x'),1,41) WHERE rowid=4",
+                 {"Estadios", "row 4", "column Nome", "at most 40"}},
+        Rejeicao{"cidade",
+                 "UPDATE Cidade SET Nome=substr(replace(hex(zeroblob(65)),'0','x'),1,65) WHERE rowid=5",
+                 {"Cidade", "row 5", "column Nome", "at most 64"}}),
     [](const auto& i) { return std::string(i.param.caso); });
 
 TEST_F(Autoria, AFailedExportLeavesTheDatabaseExactlyAsItWas) {
@@ -231,7 +282,9 @@ TEST(Datas, OneFixedFormForEveryDay) {
                                  Caso{"01-01-1990", false}, Caso{"", false}, Caso{"00/01/1990", false}}) {
         auto d = authoring::ler_data_linha(linha);
         EXPECT_EQ(d.has_value(), valida) << linha;
-        if (d) { EXPECT_EQ(authoring::data_linha(*authoring::ler_data_iso(authoring::data_iso(*d))), linha); }
+        if (d) {
+            EXPECT_EQ(authoring::data_linha(*authoring::ler_data_iso(authoring::data_iso(*d))), linha);
+        }
     }
     EXPECT_TRUE(authoring::ler_data_iso("1990-01-01 12:30:00").has_value()) << "a time of day is dropped";
 }
@@ -262,7 +315,8 @@ TEST_F(Autoria, ResetDeletesBothFilesThenEverySettingAndAsksFirst) {
     engine::Settings s(pasta / "settings.json");
     EXPECT_FALSE(s.has_key("DB_Version"));
     EXPECT_FALSE(s.has_key("AudioFX"));
-    EXPECT_EQ(roda(authoring::reset_main, {"--data-dir", d, "--yes"}).codigo, 0) << "a second reset finds nothing to do";
+    EXPECT_EQ(roda(authoring::reset_main, {"--data-dir", d, "--yes"}).codigo, 0)
+        << "a second reset finds nothing to do";
 }
 
 TEST(ArgumentosDasFerramentas, WrongArgumentsExitTwoAndTouchNothing) {

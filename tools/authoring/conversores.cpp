@@ -1,9 +1,8 @@
 // The four converters between the authoring database, the data asset and the database file.
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "data/conversao_tabelas.hpp"
 #include "data/database_schema.hpp"
@@ -50,16 +49,21 @@ void converter(data::Database& db) {
     if (!faltas.empty()) throw Erro_Autoria("the tables do not convert cleanly:" + faltas);
 }
 
-// Moves a file that is about to be replaced to "<name>.old-N" (the first free N).
-fs::path guardar_anterior(const fs::path& alvo) {
+// Copies a file that is about to be replaced to "<name>.old-N" (the first free N). The file
+// itself stays where it is: it is replaced only once its successor is whole on disk.
+fs::path guardar_copia(const fs::path& alvo) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
-        fs::path aparte = alvo;
-        aparte += ".old-" + std::to_string(n);
-        if (fs::exists(fs::symlink_status(aparte, ec))) continue;
-        fs::rename(alvo, aparte, ec);
-        if (ec) throw Erro_Autoria("cannot move " + alvo.string() + " aside: " + ec.message() + "; nothing written");
-        return aparte;
+        fs::path copia = alvo;
+        copia += ".old-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(copia, ec))) continue;
+        std::string bytes;
+        if (!engine::paths::read_file(alvo, bytes))
+            throw Erro_Autoria("cannot read " + alvo.string() + " to keep a copy; nothing written");
+        std::string erro;
+        if (!engine::paths::write_file_atomic(copia, bytes, &erro))
+            throw Erro_Autoria("cannot keep a copy of " + alvo.string() + ": " + erro + "; nothing written");
+        return copia;
     }
     throw Erro_Autoria("too many old copies beside " + alvo.string() + "; nothing written");
 }
@@ -120,14 +124,17 @@ int datafile_build_main(const Args& args) {
         converter(db);
         fs::path alvo = arquivo_banco();
         std::error_code ec;
+        fs::path copia;
         if (fs::exists(fs::symlink_status(alvo, ec))) {
             if (!a.tem("--force")) throw Erro_Autoria(alvo.string() + " exists; pass --force to replace it");
-            fs::path aparte = guardar_anterior(alvo);
-            std::printf("datafile-build: the old file is kept as %s\n", aparte.c_str());
+            copia = guardar_copia(alvo);
         }
         std::string erro;
-        if (!data::SaveLoad<data::Database>::Save(db, "Database", "data", &erro))
-            throw Erro_Autoria("cannot write " + alvo.string() + ": " + erro);
+        if (!data::SaveLoad<data::Database>::Save(db, "Database", "data", &erro)) {
+            if (!copia.empty()) fs::remove(copia, ec);  // a failed run leaves the folder as it found it
+            throw Erro_Autoria("cannot write " + alvo.string() + ": " + erro + "; the file there is unchanged");
+        }
+        if (!copia.empty()) std::printf("datafile-build: the old file is kept as %s\n", copia.c_str());
         std::printf("datafile-build: wrote %s (%zu clubs, %zu players)\n", alvo.c_str(), db.clubes.size(),
                     db.jogadores.size());
     });
