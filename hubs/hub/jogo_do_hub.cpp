@@ -133,12 +133,12 @@ std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo) {
             return do_torneio(abrir(Competicao::FaseGrupos), data::FaseGrupos_Completo::fases, true);
         default: break;
     }
-    if (&modo == &data::Modo_Temporada()) return da_temporada();
+    if (modo.hub.temporada) return da_temporada();
     return std::nullopt;
 }
 
 bool Avanco_Ligado(const data::Modo_Jogo& modo) {
-    if (&modo == &data::Modo_Temporada()) {
+    if (modo.hub.temporada) {
         const auto& t = data::Temporada_Completa::temporada;
         return t && t->temporada_id != 0 && !data::Temporada_Completa::datas.empty();
     }
