@@ -1,4 +1,5 @@
-// penalti-relay [--bind ADDR] [--port N] [--fingerprint HEX] [--max-rooms N]
+// penalti-relay [--bind ADDR] [--port N] [--fingerprint HEX] [--max-rooms N] [--max-players N]
+//               [--max-per-address N]
 // The rooms server of online play. Listens on loopback unless told otherwise;
 // port 0 takes a free port. Prints the address it listens on, then serves until
 // interrupted.
@@ -18,12 +19,20 @@ namespace {
 std::atomic<bool> stop{false};
 void on_signal(int) { stop = true; }
 
-const char* usage =
-    "usage: penalti-relay [--bind ADDR] [--port N] [--fingerprint HEX] [--max-rooms N]\n"
+const engine::net::RelayLimits defaults;
+const std::string usage =
+    "usage: penalti-relay [--bind ADDR] [--port N] [--fingerprint HEX] [--max-rooms N] [--max-players N]\n"
+    "                     [--max-per-address N]\n"
     "  --bind ADDR        address to listen on (default 127.0.0.1)\n"
     "  --port N           UDP port (default 27480; 0 picks a free one)\n"
     "  --fingerprint HEX  admit only games with this football data\n"
-    "  --max-rooms N      rooms open at once (default 2000)\n";
+    "  --max-rooms N      rooms open at once (default " +
+    std::to_string(defaults.max_rooms) +
+    ")\n"
+    "  --max-players N    players connected at once (default " +
+    std::to_string(defaults.max_peers) + ", at most 3500)\n" +
+    "  --max-per-address N  connections from one address (default " +
+    std::to_string(defaults.per_address.connections_per_address) + "; raise it behind a shared network)\n";
 
 bool number(std::string_view s, unsigned long max, unsigned long& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -40,21 +49,33 @@ int main(int argc, char** argv) {
         std::string_view a = argv[i];
         bool has_value = i + 1 < argc;
         if (a == "--help" || a == "-h") {
-            std::fputs(usage, stdout);
+            std::fputs(usage.c_str(), stdout);
             return 0;
         } else if (a == "--bind" && has_value) {
             bind = argv[++i];
         } else if (a == "--port" && has_value) {
-            if (!number(argv[++i], 65535, port)) return std::fprintf(stderr, "penalti-relay: bad port\n%s", usage), 2;
+            if (!number(argv[++i], 65535, port))
+                return std::fprintf(stderr, "penalti-relay: bad port\n%s", usage.c_str()), 2;
         } else if (a == "--fingerprint" && has_value) {
             limits.fingerprint = argv[++i];
         } else if (a == "--max-rooms" && has_value) {
             unsigned long n = 0;
             if (!number(argv[++i], 1000000, n) || n == 0)
-                return std::fprintf(stderr, "penalti-relay: bad room limit\n%s", usage), 2;
+                return std::fprintf(stderr, "penalti-relay: bad room limit\n%s", usage.c_str()), 2;
             limits.max_rooms = n;
+        } else if (a == "--max-players" && has_value) {
+            // ENet numbers at most 4,095 places, handshakes in flight included.
+            unsigned long n = 0;
+            if (!number(argv[++i], 3500, n) || n == 0)
+                return std::fprintf(stderr, "penalti-relay: bad player limit\n%s", usage.c_str()), 2;
+            limits.max_peers = n;
+        } else if (a == "--max-per-address" && has_value) {
+            unsigned long n = 0;
+            if (!number(argv[++i], 3500, n) || n == 0)
+                return std::fprintf(stderr, "penalti-relay: bad per-address limit\n%s", usage.c_str()), 2;
+            limits.per_address.connections_per_address = n;
         } else {
-            std::fprintf(stderr, "penalti-relay: unknown argument '%s'\n%s", argv[i], usage);
+            std::fprintf(stderr, "penalti-relay: unknown argument '%s'\n%s", argv[i], usage.c_str());
             return 2;
         }
     }

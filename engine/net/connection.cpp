@@ -1,8 +1,7 @@
 #include "engine/net/connection.hpp"
 
-#include <enet/enet.h>
-
 #include <charconv>
+#include <enet/enet.h>
 #include <mutex>
 
 #include "engine/log.hpp"
@@ -72,6 +71,7 @@ bool Connection::open(std::string_view address, Hello hello) {
     }
     enet_peer_timeout(peer_, 32, std::min<uint32_t>(5000, options_.peer_timeout_ms), options_.peer_timeout_ms);
     hello_ = std::move(hello);
+    token_ = 0;
     transport_up_ = false;
     state_ = State::Connecting;
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.connect_timeout_ms);
@@ -82,14 +82,19 @@ void Connection::send(const Message& m) { send_bytes(encode(m)); }
 
 void Connection::send_bytes(const std::vector<uint8_t>& bytes) {
     if (!peer_ || !transport_up_ || state_ == State::Closing) return;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    auto sealed = token_ ? seal(token_, bytes) : bytes;
+    ENetPacket* packet = enet_packet_create(sealed.data(), sealed.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet && enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
 void Connection::close() {
     if (state_ == State::Idle || state_ == State::Closing) return;
+    // A welcomed connection says goodbye in a frame and the relay ends it: the
+    // relay ignores ENet's own goodbye from a player in session, as anyone can
+    // forge that one.
+    if (transport_up_ && token_) send(Goodbye{});
+    else if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
     state_ = State::Closing;
-    if (transport_up_) enet_peer_disconnect_later(peer_, uint32_t(Cause::ClientLeft));
     // A relay that never answers the goodbye does not hold the close up for long.
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(transport_up_ ? 1000 : 0);
 }
@@ -101,6 +106,7 @@ void Connection::abandon() {
     host_ = nullptr;
     state_ = State::Idle;
     transport_up_ = false;
+    token_ = 0;
 }
 
 bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
@@ -108,18 +114,31 @@ bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
         transport_up_ = true;
         if (state_ == State::Connecting) send(hello_);
     } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-        auto m = decode({ev.packet->data, ev.packet->dataLength});
+        std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
+        bool reliable = (ev.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+        std::optional<Message> m;
+        // After the welcome only frames behind this connection's token are the relay's.
+        auto body = token_ ? unseal(token_, bytes) : std::optional(bytes);
+        if (body && reliable) m = decode(*body);
         enet_packet_destroy(ev.packet);
         if (!m) {
-            log::warning("Network: a malformed frame from the relay was dropped");
+            if (unsealed_logged_ < 3) {
+                ++unsealed_logged_;
+                log::warning(body && reliable ? "Network: a malformed frame from the relay was dropped"
+                                              : "Network: a frame without this connection's token was dropped");
+            }
             return true;
         }
-        if (std::holds_alternative<Welcome>(*m) && state_ == State::Connecting) state_ = State::Ready;
+        if (auto* w = std::get_if<Welcome>(&*m)) {
+            if (state_ != State::Connecting || token_) return true;  // one welcome per connection
+            token_ = w->token;
+            state_ = State::Ready;
+        }
         if (state_ != State::Closing) out.emplace_back(std::move(*m));
     } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
-        Cause cause = ev.data ? cause_from_wire(ev.data)
-                      : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
-                                                                 : Cause::ConnectTimeout;
+        Cause cause = ev.data                         ? cause_from_wire(ev.data)
+            : transport_up_ && state_ == State::Ready ? Cause::ConnectionLost
+                                                      : Cause::ConnectTimeout;
         if (state_ == State::Closing) cause = Cause::ClientLeft;
         finish(out, cause);
         return false;

@@ -51,9 +51,11 @@ public:
 
     // Starts connecting; false (nothing started) for a bad address.
     bool open(std::string_view address, Hello hello);
-    // Sends one frame, reliably and in order (dropped unless connected).
+    // Sends one frame, reliably and in order (dropped unless connected); after the
+    // welcome behind the connection's token.
     void send(const Message& m);
-    // Sends bytes as one frame as they stand, encoded or not (a test's broken frame).
+    // Sends bytes as one frame as they stand, encoded or not (a test's broken
+    // frame), behind the token as any frame.
     void send_bytes(const std::vector<uint8_t>& bytes);
     // Ends the connection, telling the relay; a Closed{ClientLeft} follows.
     void close();
@@ -61,11 +63,14 @@ public:
     void abandon();
 
     // Services the socket, waiting up to wait_ms for the first event, and
-    // returns what arrived (frames that do not decode are logged and skipped).
+    // returns what arrived (frames that do not decode or lack the token are
+    // logged and skipped).
     std::vector<Incoming> poll(int wait_ms = 0);
 
     State state() const { return state_; }
     bool ready() const { return state_ == State::Ready; }
+    // The secret of this connection, handed over in the welcome (0 before it).
+    Token token() const { return token_; }
 
 private:
     void finish(std::vector<Incoming>& out, Cause cause);
@@ -75,6 +80,8 @@ private:
     ENetPeer* peer_ = nullptr;
     State state_ = State::Idle;
     Hello hello_;
+    Token token_ = 0;
+    int unsealed_logged_ = 0;
     bool transport_up_ = false;
     std::chrono::steady_clock::time_point deadline_{};
 };

@@ -1,8 +1,10 @@
 #include "engine/net/relay_server.hpp"
 
-#include <enet/enet.h>
-
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <enet/enet.h>
 
 #include "engine/net/connection.hpp"
 
@@ -14,11 +16,64 @@ namespace {
 constexpr uint32_t peer_timeout_ms = 8000;
 
 PeerId id_of(ENetPeer* p) { return PeerId(reinterpret_cast<uintptr_t>(p->data)); }
+
+// The server whose socket this thread is servicing, for ENet's intercept.
+thread_local RelayServer* servicing = nullptr;
+
+uint16_t be16(const uint8_t* p) { return uint16_t((p[0] << 8) | p[1]); }
+
+// The ENet peer slot a datagram names when one of its commands is a disconnect;
+// -1 otherwise. Walks the commands as ENet does (no checksum, no compression here).
+int disconnect_target(const uint8_t* d, size_t n) {
+    if (n < 2) return -1;
+    uint16_t word = be16(d);
+    if (word & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return -1;  // ENet drops those itself
+    size_t pos = (word & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2;
+    int slot = word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    while (pos + sizeof(ENetProtocolCommandHeader) <= n) {
+        uint8_t kind = d[pos] & ENET_PROTOCOL_COMMAND_MASK;
+        size_t size = enet_protocol_command_size(kind);
+        if (size == 0 || pos + size > n) return -1;
+        if (kind == ENET_PROTOCOL_COMMAND_DISCONNECT) return slot;
+        size_t data = 0;
+        switch (kind) {
+            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+                data = be16(d + pos + offsetof(ENetProtocolSendReliable, dataLength));
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+                data = be16(d + pos + offsetof(ENetProtocolSendUnreliable, dataLength));
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+                data = be16(d + pos + offsetof(ENetProtocolSendUnsequenced, dataLength));
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+                data = be16(d + pos + offsetof(ENetProtocolSendFragment, dataLength));
+                break;
+            default: break;
+        }
+        pos += size + data;
+    }
+    return -1;
+}
 }  // namespace
 
-RelayServer::RelayServer(RelayLimits limits, uint64_t seed) : relay_(*this, limits, seed), limits_(limits) {}
+int RelayServer::intercept(ENetHost* host, ENetEvent*) {
+    RelayServer* self = servicing;
+    if (!self || host != self->host_) return 0;
+    int slot = disconnect_target(host->receivedData, host->receivedDataLength);
+    if (slot < 0 || size_t(slot) >= host->peerCount) return 0;
+    ENetPeer* peer = &host->peers[slot];
+    if (!peer->data || !self->relay_.in_session(id_of(peer))) return 0;
+    ++self->forged_disconnects_;
+    return 1;  // taken: ENet never reads it
+}
+
+RelayServer::RelayServer(RelayLimits limits, std::optional<uint64_t> seed)
+    : relay_(*this, limits, seed), limits_(limits) {}
 
 RelayServer::~RelayServer() {
+    if (servicing == this) servicing = nullptr;
     if (host_) enet_host_destroy(host_);
 }
 
@@ -33,8 +88,8 @@ bool RelayServer::start(const std::string& bind_address, uint16_t port, std::str
         return false;
     }
     addr.port = port;
-    // A few places beyond the limit, so a player over it hears why.
-    size_t slots = std::min<size_t>(limits_.max_peers + 16, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    // Places for the handshakes in flight and a few beyond the limit, so a player over it hears why.
+    size_t slots = std::min<size_t>(limits_.max_peers + limits_.max_pending + 16, ENET_PROTOCOL_MAXIMUM_PEER_ID);
     host_ = enet_host_create(&addr, slots, 1, 0, 0);
     if (!host_) {
         error = "cannot bind " + bind_address + ":" + std::to_string(port);
@@ -43,6 +98,12 @@ bool RelayServer::start(const std::string& bind_address, uint16_t port, std::str
     // Larger packets are refused before they are put together.
     host_->maximumPacketSize = max_frame_size * 4;
     host_->maximumWaitingData = 1 << 20;
+    // One address's connections, handshakes included, are bounded before a place is
+    // given; the relay itself answers the first few over its share with the cause.
+    host_->duplicatePeers =
+        std::min<size_t>(limits_.per_address.connections_per_address + 4, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    pending_since_.assign(host_->peerCount, 0);
+    host_->intercept = &RelayServer::intercept;
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;
@@ -56,6 +117,7 @@ uint64_t RelayServer::now_ms() const {
 
 void RelayServer::service(int wait_ms) {
     if (!host_) return;
+    servicing = this;
     ENetEvent ev;
     // One socket pass per round hands over a batch of events; the queued ones are
     // taken without another pass over every peer.
@@ -65,11 +127,17 @@ void RelayServer::service(int wait_ms) {
         do handle(ev);
         while (enet_host_check_events(host_, &ev) > 0);
     }
-    // The hello time-outs are counted in seconds: a look four times a second will do.
+    // The time-outs are counted in seconds: a look four times a second will do.
     uint64_t now = now_ms();
     if (now - last_tick_ms_ >= 250) {
         last_tick_ms_ = now;
+        forget_reset_peers(now);
         relay_.tick(now);
+    }
+    // Handshakes are looked at more often: a flood fills places fast.
+    if (now - last_reap_ms_ >= 50) {
+        last_reap_ms_ = now;
+        reap_pending(now);
     }
     enet_host_flush(host_);
 }
@@ -82,12 +150,16 @@ void RelayServer::handle(ENetEvent& ev) {
             ev.peer->data = reinterpret_cast<void*>(uintptr_t(id));
             enet_peer_timeout(ev.peer, 32, 5000, peer_timeout_ms);
             peers_[id] = ev.peer;
-            relay_.connected(id, now_ms());
+            char ip[64] = {};
+            if (enet_address_get_host_ip(&ev.peer->address, ip, sizeof ip) != 0)
+                std::snprintf(ip, sizeof ip, "%u", ev.peer->address.host);
+            relay_.connected(id, now_ms(), ip);
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE: {
             PeerId id = id_of(ev.peer);
-            relay_.received(id, {ev.packet->data, ev.packet->dataLength}, now_ms());
+            if ((ev.packet->flags & ENET_PACKET_FLAG_RELIABLE) == 0 || ev.channelID != 0) ++unreliable_dropped_;
+            else relay_.received(id, {ev.packet->data, ev.packet->dataLength}, now_ms());
             enet_packet_destroy(ev.packet);
             break;
         }
@@ -104,6 +176,48 @@ void RelayServer::handle(ENetEvent& ev) {
     }
 }
 
+void RelayServer::forget_reset_peers(uint64_t now) {
+    // When both ends say goodbye at once ENet frees the place without an event:
+    // the rooms hear of it here.
+    for (auto it = peers_.begin(); it != peers_.end();) {
+        if (it->second->state != ENET_PEER_STATE_DISCONNECTED && id_of(it->second) == it->first) {
+            ++it;
+            continue;
+        }
+        PeerId id = it->first;
+        it = peers_.erase(it);
+        relay_.disconnected(id, now);
+    }
+}
+
+void RelayServer::reap_pending(uint64_t now) {
+    // A handshake takes one round trip: one still open after seconds is a flood's.
+    std::vector<std::pair<uint64_t, ENetPeer*>> pending;
+    for (size_t i = 0; i < host_->peerCount && i < pending_since_.size(); ++i) {
+        ENetPeer* p = &host_->peers[i];
+        if (p->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+            pending_since_[i] = 0;
+            continue;
+        }
+        if (pending_since_[i] == 0) pending_since_[i] = now;
+        if (now - pending_since_[i] > limits_.pending_timeout_ms) {
+            ++pending_reaped_;
+            pending_since_[i] = 0;
+            enet_peer_reset(p);
+        } else {
+            pending.emplace_back(pending_since_[i], p);
+        }
+    }
+    if (pending.size() <= limits_.max_pending) return;
+    // Over the bound the oldest go: a real player's handshake, newer, still finishes.
+    std::sort(pending.begin(), pending.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < pending.size() - limits_.max_pending; ++k) {
+        ++pending_reaped_;
+        pending_since_[size_t(pending[k].second - host_->peers)] = 0;
+        enet_peer_reset(pending[k].second);
+    }
+}
+
 void RelayServer::run(const std::atomic<bool>& stop) {
     while (!stop.load()) service(5);
     shutdown();
@@ -111,6 +225,7 @@ void RelayServer::run(const std::atomic<bool>& stop) {
 
 void RelayServer::shutdown() {
     if (!host_) return;
+    servicing = this;
     for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, uint32_t(Cause::ServerShutdown));
     enet_host_flush(host_);
     ENetEvent ev;

@@ -1,10 +1,16 @@
 #pragma once
 // The relay on an ENet socket: peers in, frames through the room logic, answers
 // and disconnections out. One thread services it; run() returns when asked to stop.
+// Only reliable frames on channel 0 reach the rooms (a forged datagram is most
+// easily an unsequenced one); connections that never finish their handshake are
+// bounded in number and time, so a flood of them leaves places for real players.
+// ENet's own goodbye for a player in session is dropped before ENet reads it: a
+// forged one would end that player's match; the player leaves by a Goodbye frame.
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/net/relay.hpp"
 
@@ -16,7 +22,7 @@ namespace engine::net {
 
 class RelayServer : private RelayOutbox {
 public:
-    explicit RelayServer(RelayLimits limits = {}, uint64_t seed = std::random_device{}());
+    explicit RelayServer(RelayLimits limits = {}, std::optional<uint64_t> seed = std::nullopt);
     ~RelayServer() override;
     RelayServer(const RelayServer&) = delete;
     RelayServer& operator=(const RelayServer&) = delete;
@@ -25,13 +31,19 @@ public:
     bool start(const std::string& bind_address, uint16_t port, std::string& error);
     uint16_t port() const { return port_; }
 
-    // One round: events waited for up to wait_ms, then the hello time-outs.
+    // One round: events waited for up to wait_ms, then the time-outs.
     void service(int wait_ms);
     // Services until stop turns true, then says goodbye to every peer.
     void run(const std::atomic<bool>& stop);
     void shutdown();
 
     Relay& relay() { return relay_; }
+    // Datagrams dropped before the rooms: not reliable, or on another channel.
+    uint64_t unreliable_dropped() const { return unreliable_dropped_; }
+    // ENet goodbyes dropped for coming to a player in session (it leaves by its Goodbye frame).
+    uint64_t forged_disconnects() const { return forged_disconnects_; }
+    // Handshakes given up for being too old or too many.
+    uint64_t pending_reaped() const { return pending_reaped_; }
     void set_log(std::function<void(const std::string&)> log) { relay_.set_log(std::move(log)); }
 
 private:
@@ -39,14 +51,19 @@ private:
     void disconnect(PeerId peer, Cause cause) override;
     uint64_t now_ms() const;
     void handle(ENetEvent& ev);
+    void reap_pending(uint64_t now);
+    void forget_reset_peers(uint64_t now);
+    static int intercept(ENetHost* host, ENetEvent* event);
 
     Relay relay_;
     RelayLimits limits_;
     ENetHost* host_ = nullptr;
     uint16_t port_ = 0;
     PeerId next_id_ = 1;
-    uint64_t last_tick_ms_ = 0;
+    uint64_t last_tick_ms_ = 0, last_reap_ms_ = 0;
     std::unordered_map<PeerId, ENetPeer*> peers_;
+    std::vector<uint64_t> pending_since_;  // per ENet slot, while it shakes hands
+    uint64_t unreliable_dropped_ = 0, pending_reaped_ = 0, forged_disconnects_ = 0;
 };
 
 }  // namespace engine::net

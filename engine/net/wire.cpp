@@ -1,5 +1,6 @@
 #include "engine/net/wire.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,10 +10,27 @@ namespace {
 
 // Frame kinds; client frames below 0x80, relay frames from 0x80.
 enum Kind : uint8_t {
-    kHello = 0x01, kSetNickname, kJoinRandom, kCreateRoom, kJoinRoom, kLeaveRoom, kSetRoomOpen, kCall, kLoadScene,
+    kHello = 0x01,
+    kSetNickname,
+    kJoinRandom,
+    kCreateRoom,
+    kJoinRoom,
+    kLeaveRoom,
+    kSetRoomOpen,
+    kCall,
+    kLoadScene,
     kSceneReady,
-    kWelcome = 0x81, kRoomJoined, kJoinFailed, kCreateFailed, kPlayerEntered, kPlayerLeft, kCallIn, kSceneLoad,
-    kRoomLeft, kRoomState,
+    kGoodbye,
+    kWelcome = 0x81,
+    kRoomJoined,
+    kJoinFailed,
+    kCreateFailed,
+    kPlayerEntered,
+    kPlayerLeft,
+    kCallIn,
+    kSceneLoad,
+    kRoomLeft,
+    kRoomState,
 };
 
 class Writer {
@@ -20,6 +38,7 @@ public:
     void u8(uint8_t v) { out.push_back(v); }
     void u16(uint16_t v) { u8(uint8_t(v)), u8(uint8_t(v >> 8)); }
     void u32(uint32_t v) { u16(uint16_t(v)), u16(uint16_t(v >> 16)); }
+    void u64(uint64_t v) { u32(uint32_t(v)), u32(uint32_t(v >> 32)); }
     void f32(float f) {
         uint32_t v;
         std::memcpy(&v, &f, 4);
@@ -55,8 +74,18 @@ public:
         if (pos_ >= d_.size()) return fail(), 0;
         return d_[pos_++];
     }
-    uint16_t u16() { uint16_t lo = u8(); return uint16_t(lo | (uint16_t(u8()) << 8)); }
-    uint32_t u32() { uint32_t lo = u16(); return lo | (uint32_t(u16()) << 16); }
+    uint16_t u16() {
+        uint16_t lo = u8();
+        return uint16_t(lo | (uint16_t(u8()) << 8));
+    }
+    uint32_t u32() {
+        uint32_t lo = u16();
+        return lo | (uint32_t(u16()) << 16);
+    }
+    uint64_t u64() {
+        uint64_t lo = u32();
+        return lo | (uint64_t(u32()) << 32);
+    }
     float f32() {
         uint32_t v = u32();
         float f;
@@ -137,9 +166,7 @@ const char* cause_name(Cause c) {
     return "unknown";
 }
 
-Cause cause_from_wire(uint32_t v) {
-    return v <= uint32_t(Cause::ServerShutdown) ? Cause(v) : Cause::ConnectionLost;
-}
+Cause cause_from_wire(uint32_t v) { return v <= uint32_t(Cause::ServerShutdown) ? Cause(v) : Cause::ConnectionLost; }
 
 const char* refusal_name(Refusal r) {
     switch (r) {
@@ -183,7 +210,8 @@ std::vector<uint8_t> encode(const Message& m) {
                    [&](const CallOut& x) { w.u8(kCall), w.u32(x.step), w.str(x.view), w.str(x.name), w.args(x.args); },
                    [&](const LoadScene& x) { w.u8(kLoadScene), w.u32(uint32_t(x.place)); },
                    [&](const SceneReady& x) { w.u8(kSceneReady), w.u32(x.step); },
-                   [&](const Welcome& x) { w.u8(kWelcome), w.u16(x.version); },
+                   [&](const Goodbye&) { w.u8(kGoodbye); },
+                   [&](const Welcome& x) { w.u8(kWelcome), w.u16(x.version), w.u64(x.token); },
                    [&](const RoomJoined& x) {
                        w.u8(kRoomJoined), w.str(x.code), w.u8(uint8_t(x.role)), w.u8(x.players), w.u8(x.capacity);
                        w.u8(x.visible), w.u8(x.open), w.u32(x.step), w.u32(uint32_t(x.place));
@@ -237,7 +265,14 @@ std::optional<Message> decode(std::span<const uint8_t> frame) {
         }
         case kLoadScene: m = LoadScene{int32_t(r.u32())}; break;
         case kSceneReady: m = SceneReady{r.u32()}; break;
-        case kWelcome: m = Welcome{r.u16()}; break;
+        case kGoodbye: m = Goodbye{}; break;
+        case kWelcome: {
+            Welcome w;
+            w.version = r.u16();
+            w.token = r.u64();
+            m = w;
+            break;
+        }
         case kRoomJoined: {
             RoomJoined j;
             j.code = r.str();
@@ -308,7 +343,23 @@ std::optional<Message> decode(std::span<const uint8_t> frame) {
     return m;
 }
 
-bool from_client(const Message& m) { return m.index() <= Message(SceneReady{}).index(); }
+bool from_client(const Message& m) { return m.index() <= Message(Goodbye{}).index(); }
+
+std::vector<uint8_t> seal(Token token, std::span<const uint8_t> frame) {
+    std::vector<uint8_t> out(token_size + frame.size());
+    for (size_t i = 0; i < token_size; ++i) out[i] = uint8_t(token >> (8 * i));
+    std::copy(frame.begin(), frame.end(), out.begin() + token_size);
+    return out;
+}
+
+std::optional<std::span<const uint8_t>> unseal(Token token, std::span<const uint8_t> sealed) {
+    if (sealed.size() < token_size) return std::nullopt;
+    // Every byte is compared, whatever the first difference.
+    uint8_t diff = 0;
+    for (size_t i = 0; i < token_size; ++i) diff |= uint8_t(sealed[i] ^ uint8_t(token >> (8 * i)));
+    if (diff != 0) return std::nullopt;
+    return sealed.subspan(token_size);
+}
 
 bool valid_utf8(std::string_view s) {
     size_t i = 0;
@@ -333,24 +384,48 @@ bool valid_utf8(std::string_view s) {
 
 namespace {
 
-// Code points of valid UTF-8, or nothing.
-std::optional<std::vector<std::string>> characters(std::string_view s) {
+struct Character {
+    std::string bytes;
+    uint32_t cp = 0;
+};
+
+// Characters of valid UTF-8, or nothing.
+std::optional<std::vector<Character>> characters(std::string_view s) {
     if (!valid_utf8(s)) return std::nullopt;
-    std::vector<std::string> out;
+    std::vector<Character> out;
     for (size_t i = 0; i < s.size();) {
         unsigned char c = s[i];
         size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-        out.emplace_back(s.substr(i, n));
+        uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (uint32_t(uint8_t(s[i + k])) & 0x3F);
+        out.push_back({std::string(s.substr(i, n)), cp});
         i += n;
     }
     return out;
 }
 
-bool control(const std::string& ch) {
-    unsigned char c = ch[0];
-    if (ch.size() == 1) return c < 0x20 || c == 0x7F;
-    // C1 controls U+0080..U+009F are encoded as C2 80..C2 9F.
-    return ch.size() == 2 && c == 0xC2 && (unsigned char)ch[1] < 0xA0;
+bool in(uint32_t cp, uint32_t lo, uint32_t hi) { return cp >= lo && cp <= hi; }
+
+// Never in a nickname: control characters, the marks that turn text around
+// (a name shown backwards on the other phone's panel) and line breaks.
+bool forbidden(uint32_t cp) {
+    return cp < 0x20 || in(cp, 0x7F, 0x9F) || cp == 0x061C || in(cp, 0x200E, 0x200F) || in(cp, 0x2028, 0x202E) ||
+        in(cp, 0x2066, 0x206F) || in(cp, 0xFFF9, 0xFFFB);
+}
+
+// Blank of some width: trimmed from both ends.
+bool space(uint32_t cp) {
+    return cp == 0x20 || cp == 0xA0 || cp == 0x1680 || in(cp, 0x2000, 0x200A) || cp == 0x202F || cp == 0x205F ||
+        cp == 0x3000;
+}
+
+// Shows nothing on its own (joiners, fillers, selectors, tags): allowed beside
+// visible characters (an emoji's joiner), never as the whole name.
+bool invisible(uint32_t cp) {
+    return space(cp) || cp == 0xAD || cp == 0x034F || in(cp, 0x115F, 0x1160) || in(cp, 0x17B4, 0x17B5) ||
+        in(cp, 0x180B, 0x180F) || in(cp, 0x200B, 0x200D) || in(cp, 0x2060, 0x2064) || cp == 0x3164 ||
+        in(cp, 0xFE00, 0xFE0F) || cp == 0xFEFF || cp == 0xFFA0 || in(cp, 0x1D173, 0x1D17A) ||
+        in(cp, 0xE0000, 0xE007F) || in(cp, 0xE0100, 0xE01EF);
 }
 
 }  // namespace
@@ -358,24 +433,27 @@ bool control(const std::string& ch) {
 bool valid_nickname(std::string_view s) {
     auto chars = characters(s);
     if (!chars || chars->empty() || chars->size() > max_nickname_chars) return false;
-    if (chars->front() == " " || chars->back() == " ") return false;
-    for (auto& ch : *chars)
-        if (control(ch)) return false;
-    return true;
+    if (space(chars->front().cp) || space(chars->back().cp)) return false;
+    bool visible = false;
+    for (auto& ch : *chars) {
+        if (forbidden(ch.cp)) return false;
+        visible = visible || !invisible(ch.cp);
+    }
+    return visible;
 }
 
 std::string clean_nickname(std::string_view s) {
     auto chars = characters(s);
     if (!chars) return "";
-    std::vector<std::string> kept;
+    std::vector<Character> kept;
     for (auto& ch : *chars)
-        if (!control(ch)) kept.push_back(ch);
-    while (!kept.empty() && kept.front() == " ") kept.erase(kept.begin());
+        if (!forbidden(ch.cp)) kept.push_back(ch);
+    while (!kept.empty() && space(kept.front().cp)) kept.erase(kept.begin());
     if (kept.size() > max_nickname_chars) kept.resize(max_nickname_chars);
-    while (!kept.empty() && kept.back() == " ") kept.pop_back();
+    while (!kept.empty() && space(kept.back().cp)) kept.pop_back();
     std::string out;
-    for (auto& ch : kept) out += ch;
-    return out;
+    for (auto& ch : kept) out += ch.bytes;
+    return valid_nickname(out) ? out : "";
 }
 
 bool valid_code(std::string_view s) {

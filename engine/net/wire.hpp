@@ -15,7 +15,9 @@
 
 namespace engine::net {
 
-inline constexpr uint16_t protocol_version = 1;
+// Raised once for each round of changes to the frames; a hello of any other
+// version is refused with its own cause, so an old game is told to update.
+inline constexpr uint16_t protocol_version = 2;
 inline constexpr size_t max_frame_size = 1200;  // fits one datagram on any path
 inline constexpr size_t max_string = 64;
 inline constexpr size_t max_args = 16;
@@ -23,6 +25,12 @@ inline constexpr size_t max_nickname_chars = 16;
 inline constexpr int room_capacity = 2;
 inline constexpr std::string_view code_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 inline constexpr size_t code_length = 4;
+
+// The secret the relay hands a connection in its welcome. Every later frame,
+// either way, travels behind it, so a datagram forged with another player's
+// address (an off-path sender cannot see the welcome) speaks for nobody.
+using Token = uint64_t;
+inline constexpr size_t token_size = 8;
 
 enum class Role : uint8_t { None = 0, Host = 1, Guest = 2 };
 
@@ -65,32 +73,86 @@ const char* type_name(ValueType t);
 using Args = std::vector<Value>;
 
 // Client to relay.
-struct Hello { uint16_t version = protocol_version; std::string fingerprint, nickname; };
-struct SetNickname { std::string nickname; };
+struct Hello {
+    uint16_t version = protocol_version;
+    std::string fingerprint, nickname;
+};
+struct SetNickname {
+    std::string nickname;
+};
 struct JoinRandom {};
-struct CreateRoom { bool visible = true; };
-struct JoinRoom { std::string code; };
+struct CreateRoom {
+    bool visible = true;
+};
+struct JoinRoom {
+    std::string code;
+};
 struct LeaveRoom {};
-struct SetRoomOpen { bool open = false; };
-struct CallOut { uint32_t step = 0; std::string view, name; Args args; };
-struct LoadScene { int32_t place = 0; };
-struct SceneReady { uint32_t step = 0; };
+struct SetRoomOpen {
+    bool open = false;
+};
+struct CallOut {
+    uint32_t step = 0;
+    std::string view, name;
+    Args args;
+};
+struct LoadScene {
+    int32_t place = 0;
+};
+struct SceneReady {
+    uint32_t step = 0;
+};
+// The connection is about to end at this side's wish. ENet's own goodbye can be
+// forged with a player's address, so the relay ends a welcomed connection only on
+// this frame (behind the token) or on its own.
+struct Goodbye {};
 // Relay to client.
-struct Welcome { uint16_t version = protocol_version; };
-struct RoomJoined { std::string code; Role role = Role::None; uint8_t players = 0, capacity = room_capacity;
-                    bool visible = true, open = true; uint32_t step = 0; int32_t place = 0; };
-struct JoinFailed { Refusal reason = Refusal::None; };
-struct CreateFailed { Refusal reason = Refusal::None; };
-struct PlayerEntered { std::string nickname; uint8_t players = 0; };
-struct PlayerLeft { std::string nickname; uint8_t players = 0; Role your_role = Role::None; };
-struct CallIn { Role sender = Role::None; uint32_t step = 0; std::string view, name; Args args; };
-struct SceneLoad { uint32_t step = 0; int32_t place = 0; };
+struct Welcome {
+    uint16_t version = protocol_version;
+    Token token = 0;
+};
+struct RoomJoined {
+    std::string code;
+    Role role = Role::None;
+    uint8_t players = 0, capacity = room_capacity;
+    bool visible = true, open = true;
+    uint32_t step = 0;
+    int32_t place = 0;
+};
+struct JoinFailed {
+    Refusal reason = Refusal::None;
+};
+struct CreateFailed {
+    Refusal reason = Refusal::None;
+};
+struct PlayerEntered {
+    std::string nickname;
+    uint8_t players = 0;
+};
+struct PlayerLeft {
+    std::string nickname;
+    uint8_t players = 0;
+    Role your_role = Role::None;
+};
+struct CallIn {
+    Role sender = Role::None;
+    uint32_t step = 0;
+    std::string view, name;
+    Args args;
+};
+struct SceneLoad {
+    uint32_t step = 0;
+    int32_t place = 0;
+};
 struct RoomLeft {};
-struct RoomState { bool open = true, visible = true; uint8_t players = 0; };
+struct RoomState {
+    bool open = true, visible = true;
+    uint8_t players = 0;
+};
 
 using Message = std::variant<Hello, SetNickname, JoinRandom, CreateRoom, JoinRoom, LeaveRoom, SetRoomOpen, CallOut,
-                             LoadScene, SceneReady, Welcome, RoomJoined, JoinFailed, CreateFailed, PlayerEntered,
-                             PlayerLeft, CallIn, SceneLoad, RoomLeft, RoomState>;
+                             LoadScene, SceneReady, Goodbye, Welcome, RoomJoined, JoinFailed, CreateFailed,
+                             PlayerEntered, PlayerLeft, CallIn, SceneLoad, RoomLeft, RoomState>;
 
 std::vector<uint8_t> encode(const Message& m);
 // Nothing for a frame that is empty, too long, of an unknown kind, short, with
@@ -99,8 +161,14 @@ std::optional<Message> decode(std::span<const uint8_t> frame);
 // True for messages a client may send (the relay refuses the others).
 bool from_client(const Message& m);
 
-// A nickname the relay accepts: 1 to 16 characters of valid UTF-8, no control
-// characters, not starting or ending with a space.
+// A frame behind the connection's token, as it travels after the welcome.
+std::vector<uint8_t> seal(Token token, std::span<const uint8_t> frame);
+// The frame behind the token; nothing when the bytes do not start with this token.
+std::optional<std::span<const uint8_t>> unseal(Token token, std::span<const uint8_t> sealed);
+
+// A nickname the relay accepts: 1 to 16 characters of valid UTF-8, at least one
+// of them visible; no control, bidirectional or line-breaking characters; no
+// space of any width at either end.
 bool valid_nickname(std::string_view s);
 // Trims and cuts a typed nickname to what valid_nickname accepts ("" if nothing is left).
 std::string clean_nickname(std::string_view s);

@@ -1,10 +1,10 @@
 // The relay and real client connections on loopback, serviced in turn from
 // this thread; every wait is bounded by the wall clock.
-#include <enet/enet.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <enet/enet.h>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 #include "engine/net/connection.hpp"
 #include "engine/net/relay_server.hpp"
@@ -76,12 +76,12 @@ TEST_F(Loopback, TwoClientsPairAndExchangeCallsInOrder) {
     b.conn.send(JoinRandom{});
     ASSERT_TRUE(pump({&a, &b}, [&] { return b.last<RoomJoined>() && a.last<PlayerEntered>(); }));
     EXPECT_EQ(b.last<RoomJoined>()->code, a.last<RoomJoined>()->code);
-    // A third player with the code finds the room full.
+    // A third player with the code finds no room to join.
     Client c;
     connect(c);
     c.conn.send(JoinRoom{a.last<RoomJoined>()->code});
     ASSERT_TRUE(pump({&a, &b, &c}, [&] { return c.last<JoinFailed>(); }));
-    EXPECT_EQ(c.last<JoinFailed>()->reason, Refusal::RoomFull);
+    EXPECT_EQ(c.last<JoinFailed>()->reason, Refusal::NoSuchRoom);
     for (int i = 0; i < 200; ++i) a.conn.send(CallOut{0, "V", "N", {int32_t(i)}});
     auto count = [&] {
         int n = 0;
@@ -106,7 +106,8 @@ TEST_F(Loopback, AKilledClientIsNoticedByTheOtherWithinTenSeconds) {
     ASSERT_TRUE(pump({&a, &b}, [&] { return a.last<PlayerEntered>(); }));
     auto killed = Clock::now();
     b.conn.abandon();  // no goodbye: the socket just goes quiet
-    ASSERT_TRUE(pump({&a}, [&] { return a.last<PlayerLeft>(); }, 12));
+    ASSERT_TRUE(pump(
+        {&a}, [&] { return a.last<PlayerLeft>(); }, 12));
     EXPECT_LT(Clock::now() - killed, std::chrono::seconds(10));
     EXPECT_EQ(a.last<PlayerLeft>()->players, 1);
 }
@@ -135,28 +136,47 @@ TEST_F(Loopback, RefusalsArriveAsDisconnectCauses) {
     }
 }
 
-TEST_F(Loopback, AnOversizedFrameEndsTheConnection) {
-    // A raw ENet peer, since our own client never builds such a frame.
-    ENetHost* host = enet_host_create(nullptr, 1, 1, 0, 0);
-    ASSERT_TRUE(host);
-    ENetAddress addr{};
-    enet_address_set_host(&addr, "127.0.0.1");
-    addr.port = server->port();
-    ENetPeer* peer = enet_host_connect(host, &addr, 1, 0);
-    ENetEvent ev;
-    bool up = false, down = false;
+namespace {
+
+// A raw ENet peer, since our own client never builds a broken or forged frame:
+// it says hello, keeps the token of the welcome, then sends what the test says.
+struct RawPeer {
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+    Token token = 0;
+    bool down = false;
     uint32_t cause = 0;
-    auto end = Clock::now() + std::chrono::seconds(5);
-    while (Clock::now() < end && !down) {
-        server->service(1);
-        while (enet_host_service(host, &ev, 1) > 0) {
+    std::vector<Message> got;
+    // From another loopback address when told: what a second machine looks like here.
+    explicit RawPeer(const char* from = nullptr) {
+        ENetAddress bind{};
+        if (from) enet_address_set_host(&bind, from);
+        host = enet_host_create(from ? &bind : nullptr, 1, 1, 0, 0);
+    }
+    ~RawPeer() {
+        if (host) enet_host_destroy(host);
+    }
+    void open(uint16_t port) {
+        ENetAddress addr{};
+        enet_address_set_host(&addr, "127.0.0.1");
+        addr.port = port;
+        peer = enet_host_connect(host, &addr, 1, 0);
+    }
+    void put(std::vector<uint8_t> bytes, uint32_t flags = ENET_PACKET_FLAG_RELIABLE) {
+        enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), flags));
+    }
+    void service() {
+        ENetEvent ev;
+        while (!down && enet_host_service(host, &ev, 1) > 0) {
             if (ev.type == ENET_EVENT_TYPE_CONNECT) {
-                up = true;
-                auto hello = encode(Hello{protocol_version, "data-A", "Ana"});
-                enet_peer_send(peer, 0, enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
-                std::vector<uint8_t> big(max_frame_size + 100, 0x08);
-                enet_peer_send(peer, 0, enet_packet_create(big.data(), big.size(), ENET_PACKET_FLAG_RELIABLE));
+                put(encode(Hello{protocol_version, "data-A", "Ana"}));
             } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
+                auto body = token ? unseal(token, bytes) : std::optional(bytes);
+                if (auto m = body ? decode(*body) : std::nullopt) {
+                    if (auto* w = std::get_if<Welcome>(&*m)) token = w->token;
+                    got.push_back(*m);
+                }
                 enet_packet_destroy(ev.packet);
             } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
                 down = true;
@@ -164,11 +184,221 @@ TEST_F(Loopback, AnOversizedFrameEndsTheConnection) {
             }
         }
     }
-    enet_host_destroy(host);
-    EXPECT_TRUE(up);
-    ASSERT_TRUE(down);
-    EXPECT_EQ(Cause(cause), Cause::ProtocolViolation);
-    EXPECT_EQ(server->relay().stats().violations, 1u);
+};
+
+}  // namespace
+
+TEST_F(Loopback, AnOversizedFrameEndsTheConnection) {
+    // Up to ENet's own bound the relay reads the frame and ends the connection;
+    // past it ENet refuses the pieces unread, the sender's stream stalls on them
+    // and its connection ends unanswered.
+    struct Case {
+        size_t bytes;
+        Cause cause;
+        uint64_t violations;
+    } cases[] = {{max_frame_size + 100, Cause::ProtocolViolation, 1}, {max_frame_size * 5, Cause::None, 0}};
+    for (auto& c : cases) {
+        server.reset();
+        start();
+        RawPeer raw;
+        ASSERT_TRUE(raw.host);
+        raw.open(server->port());
+        enet_peer_timeout(raw.peer, 32, 500, 1500);
+        auto until = [&](auto cond) {
+            auto end = Clock::now() + std::chrono::seconds(5);
+            while (Clock::now() < end && !cond()) server->service(1), raw.service();
+            return cond();
+        };
+        ASSERT_TRUE(until([&] { return raw.token != 0; })) << "no welcome";
+        raw.put(seal(raw.token, std::vector<uint8_t>(c.bytes, 0x08)));
+        ASSERT_TRUE(until([&] { return raw.down; })) << c.bytes;
+        EXPECT_EQ(Cause(raw.cause), c.cause) << c.bytes;
+        EXPECT_EQ(server->relay().stats().violations, c.violations) << c.bytes;
+    }
+}
+
+namespace {
+
+// A room of a raw host and a game client as its guest, both welcomed.
+class RawRoom : public Loopback {
+protected:
+    std::unique_ptr<RawPeer> raw;
+    Client guest;
+    std::string code;
+
+    bool until(const std::function<bool()>& cond, double seconds = 5) {
+        auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end && !cond()) {
+            server->service(1), raw->service();
+            pump_once({&guest});
+        }
+        return cond();
+    }
+    void SetUp() override {
+        Loopback::SetUp();
+        raw = std::make_unique<RawPeer>();
+        RawPeer& host = *raw;
+        host.open(server->port());
+        ASSERT_TRUE(until([&] { return host.token != 0; }));
+        host.put(seal(host.token, encode(CreateRoom{false})));
+        ASSERT_TRUE(until([&] { return !host.got.empty() && std::holds_alternative<RoomJoined>(host.got.back()); }));
+        code = std::get<RoomJoined>(host.got.back()).code;
+        connect(guest);
+        guest.conn.send(JoinRoom{code});
+        ASSERT_TRUE(until([&] { return guest.last<RoomJoined>(); }));
+    }
+};
+
+}  // namespace
+
+TEST_F(RawRoom, AForgedFrameInAPlayersSessionIsDropped) {
+    // Datagrams from the host's own address, port, peer id and session are what
+    // a forger with a spoofed source sends: the relay drops each one that is not
+    // reliable or lacks the token, and the host's session goes on.
+    RawPeer& host = *raw;
+    auto end_of_match = encode(CallOut{0, "GM_Gameplay_Multiplayer", "SetFimJogo_RPC", {int32_t(5), int32_t(0)}});
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        uint32_t flags;
+    } cases[] = {
+        {"unsequenced, behind the token", seal(host.token, end_of_match), ENET_PACKET_FLAG_UNSEQUENCED},
+        {"unreliable, behind the token", seal(host.token, end_of_match), 0},
+        {"reliable, without the token", end_of_match, ENET_PACKET_FLAG_RELIABLE},
+        {"reliable, behind a guessed token", seal(host.token + 1, end_of_match), ENET_PACKET_FLAG_RELIABLE},
+        {"garbage, without the token", {0x77, 1, 2}, ENET_PACKET_FLAG_RELIABLE},
+    };
+    for (auto& c : cases) host.put(c.bytes, c.flags);
+    // The host's own next frame shows the forgeries were read (in order) and dropped.
+    host.put(seal(host.token, encode(CallOut{0, "V", "Real", {}})));
+    ASSERT_TRUE(until([&] { return guest.last<CallIn>(); }));
+    EXPECT_EQ(guest.last<CallIn>()->name, "Real");
+    int calls = 0;
+    for (auto& m : guest.got) calls += std::holds_alternative<CallIn>(m);
+    EXPECT_EQ(calls, 1) << "a forged call reached the guest";
+    EXPECT_FALSE(host.down);
+    EXPECT_FALSE(guest.closed);
+    EXPECT_EQ(server->unreliable_dropped(), 2u);
+    EXPECT_EQ(server->relay().stats().spoofed, 3u);
+    EXPECT_EQ(server->relay().stats().violations, 0u);
+}
+
+TEST_F(RawRoom, OnlyAPlayersOwnGoodbyeEndsItsSession) {
+    // ENet's goodbye from the host's own address, port, peer id and session is
+    // what a forger sends to end the host's match: the relay drops it. The
+    // guest's client leaves with its Goodbye frame, and is gone at once.
+    enet_peer_disconnect(raw->peer, uint32_t(Cause::ClientLeft));
+    ASSERT_TRUE(until([&] { return server->forged_disconnects() > 0; }));
+    EXPECT_FALSE(guest.last<PlayerLeft>()) << "the guest heard the host leave";
+    EXPECT_EQ(server->relay().room_of(1), code) << "the host's session ended";
+    guest.conn.close();
+    ASSERT_TRUE(until([&] { return guest.closed.has_value(); }, 2));
+    EXPECT_EQ(*guest.closed, Cause::ClientLeft);
+    ASSERT_TRUE(until([&] { return server->relay().peers() == 1; }, 2)) << "the relay kept the guest";
+    EXPECT_EQ(server->relay().room_of(1), code);
+    EXPECT_TRUE(server->relay().in_session(1));
+}
+
+TEST_F(Loopback, FloodsOfConnectionsLeaveRoomForAnHonestPlayer) {
+    server.reset();
+    RelayLimits l;
+    l.max_peers = 12;
+    l.per_address.connections_per_address = 4;
+    l.max_pending = 4;
+    start(l);
+    // One machine opens ten whole connections...
+    std::vector<std::unique_ptr<RawPeer>> greedy;
+    for (int i = 0; i < 10; ++i) {
+        greedy.push_back(std::make_unique<RawPeer>("127.0.0.2"));
+        ASSERT_TRUE(greedy.back()->host) << "no second loopback address here";
+        greedy.back()->open(server->port());
+    }
+    // ...and handshakes that never finish pour in from two hundred others.
+    std::vector<ENetHost*> half_open;
+    auto flood = [&](int n) {
+        for (int i = 0; i < n && half_open.size() < 200; ++i) {
+            ENetAddress from{}, to{};
+            enet_address_set_host(&from, ("127.0.1." + std::to_string(half_open.size() + 1)).c_str());
+            enet_address_set_host(&to, "127.0.0.1");
+            to.port = server->port();
+            ENetHost* h = enet_host_create(&from, 1, 1, 0, 0);
+            if (!h) continue;
+            enet_host_connect(h, &to, 1, 0);
+            enet_host_flush(h);  // the connect goes out; the answer is never read
+            half_open.push_back(h);
+        }
+    };
+    Client honest;
+    bool opened = false;
+    auto end = Clock::now() + std::chrono::seconds(6);
+    while (Clock::now() < end && !honest.conn.ready() && !honest.closed) {
+        flood(10);
+        if (half_open.size() >= 60 && !opened) {
+            opened = true;
+            ASSERT_TRUE(honest.conn.open(address, Hello{protocol_version, "data-A", "Ana"}));
+        }
+        server->service(1);
+        for (auto& g : greedy) g->service();
+        pump_once({&honest});
+    }
+    for (ENetHost* h : half_open) enet_host_destroy(h);
+    EXPECT_TRUE(honest.conn.ready()) << "the honest player was kept out";
+    int welcomed = 0, full = 0;
+    for (auto& g : greedy) {
+        welcomed += g->token != 0;
+        full += g->down && Cause(g->cause) == Cause::ServerFull;
+    }
+    EXPECT_EQ(welcomed, 4);
+    EXPECT_GE(full, 1) << "the first over the share hears why";
+    EXPECT_GT(server->pending_reaped(), 0u);
+    EXPECT_EQ(server->relay().ledger().connections("127.0.0.2"), 4u);
+}
+
+TEST_F(Loopback, TheClientTakesFromTheRelayOnlyFramesBehindItsToken) {
+    // A stand-in relay on its own socket: it welcomes the client, then sends two
+    // forwarded calls, one as a forger would (no token, or not reliable) and one
+    // as the relay does.
+    server.reset();
+    ENetAddress at{};
+    enet_address_set_host(&at, "127.0.0.1");
+    ENetHost* fake = enet_host_create(&at, 1, 1, 0, 0);
+    ASSERT_TRUE(fake);
+    ENetAddress bound{};
+    enet_socket_get_address(fake->socket, &bound);
+    Client c;
+    ASSERT_TRUE(c.conn.open("127.0.0.1:" + std::to_string(bound.port), Hello{protocol_version, "data-A", "Ana"}));
+    const Token token = 0x5EC2E7;
+    auto put = [&](ENetPeer* p, std::vector<uint8_t> b, uint32_t flags = ENET_PACKET_FLAG_RELIABLE) {
+        enet_peer_send(p, 0, enet_packet_create(b.data(), b.size(), flags));
+    };
+    auto call = [](const char* name) { return encode(CallIn{Role::Host, 0, "V", name, {}}); };
+    bool sent = false;
+    auto end = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < end && !c.last<CallIn>()) {
+        ENetEvent ev;
+        while (enet_host_service(fake, &ev, 1) > 0) {
+            if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                bool hello = !sent;
+                enet_packet_destroy(ev.packet);
+                if (hello) {
+                    sent = true;
+                    put(ev.peer, encode(Welcome{protocol_version, token}));
+                    put(ev.peer, call("Forged"));
+                    put(ev.peer, seal(token + 1, call("Guessed")));
+                    put(ev.peer, seal(token, call("Unsequenced")), ENET_PACKET_FLAG_UNSEQUENCED);
+                    put(ev.peer, seal(token, call("Real")));
+                }
+            }
+        }
+        pump_once({&c});
+    }
+    enet_host_destroy(fake);
+    EXPECT_EQ(c.conn.token(), token);
+    int calls = 0;
+    for (auto& m : c.got) calls += std::holds_alternative<CallIn>(m);
+    ASSERT_TRUE(c.last<CallIn>());
+    EXPECT_EQ(c.last<CallIn>()->name, "Real");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Loopback, AConnectionNobodyAnswersTimesOut) {
@@ -179,7 +409,8 @@ TEST_F(Loopback, AConnectionNobodyAnswersTimesOut) {
     o.connect_timeout_ms = 400;
     Client x(o);
     ASSERT_TRUE(x.conn.open("127.0.0.1:" + std::to_string(port), Hello{protocol_version, "data-A", "Ana"}));
-    ASSERT_TRUE(pump({&x}, [&] { return x.closed.has_value(); }, 5));
+    ASSERT_TRUE(pump(
+        {&x}, [&] { return x.closed.has_value(); }, 5));
     EXPECT_EQ(*x.closed, Cause::ConnectTimeout);
 }
 

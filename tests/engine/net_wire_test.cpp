@@ -1,5 +1,6 @@
 // The relay protocol's frames: every kind survives a round trip, and the reader
 // refuses every frame that is cut short, padded, oversized or out of range.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/net/wire.hpp"
@@ -20,7 +21,8 @@ std::vector<Message> one_of_each() {
         CallOut{7, "GameController", "SetVelocity_RPC", {12.5f, engine::Vec3{1, 2, 3}}},
         LoadScene{42},
         SceneReady{3},
-        Welcome{},
+        Goodbye{},
+        Welcome{protocol_version, 0x0123456789ABCDEFull},
         RoomJoined{"ZZ99", Role::Guest, 2, 2, false, true, 4, 41},
         JoinFailed{Refusal::RoomFull},
         CreateFailed{Refusal::NoFreeCode},
@@ -68,7 +70,8 @@ TEST(NetWire, OutOfRangeFieldsAreRefused) {
         {"a refusal of 0", {0x83, 0}},
         {"a refusal past the last", {0x83, 200}},
         {"a string longer than the frame", {0x02, 10, 'a'}},
-        {"a string over the limit", [] {
+        {"a string over the limit",
+         [] {
              std::vector<uint8_t> f = {0x02, uint8_t(max_string + 1)};
              f.resize(f.size() + max_string + 1, 'a');
              return f;
@@ -88,6 +91,19 @@ TEST(NetWire, OutOfRangeFieldsAreRefused) {
     EXPECT_TRUE(decode(call({1, 1, 1, 0, 0, 0}))) << "the well-formed twin of the call cases";
 }
 
+TEST(NetWire, AFrameReadsBackOnlyBehindItsOwnToken) {
+    auto frame = encode(JoinRandom{});
+    Token t = 0xA1B2C3D4E5F60718ull;
+    auto sealed = seal(t, frame);
+    ASSERT_EQ(sealed.size(), frame.size() + token_size);
+    auto back = unseal(t, sealed);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(std::equal(back->begin(), back->end(), frame.begin(), frame.end()));
+    for (int bit = 0; bit < 64; ++bit) EXPECT_FALSE(unseal(t ^ (1ull << bit), sealed)) << "bit " << bit;
+    for (size_t n = 0; n < token_size; ++n) EXPECT_FALSE(unseal(t, std::span(sealed).first(n))) << n << " bytes";
+    EXPECT_FALSE(unseal(t, frame)) << "a frame sent in the clear";
+}
+
 TEST(NetWire, NicknamesAndCodes) {
     struct Nick {
         std::string typed, cleaned;
@@ -98,15 +114,25 @@ TEST(NetWire, NicknamesAndCodes) {
         {"", "", false},
         {"João Álvares", "João Álvares", true},
         {"a\tb\nc", "abc", false},
-        {"12345678901234567", "1234567890123456", false},  // 17 characters
-        {"ççççççççççççççççç", "çççççççççççççççç", false},  // counted in characters, not bytes
-        {"\xC2\x85x", "x", false},                           // a C1 control character
-        {"\xFF\xFE", "", false},                             // not UTF-8 at all
+        {"12345678901234567", "1234567890123456", false},                    // 17 characters
+        {"ççççççççççççççççç", "çççççççççççççççç", false},                    // counted in characters, not bytes
+        {"\xC2\x85x", "x", false},                                           // a C1 control character
+        {"\xFF\xFE", "", false},                                             // not UTF-8 at all
+        {"\u200D", "", false},                                               // only a joiner
+        {"\u200B\u200D\u3164\u2060", "", false},                             // only invisible characters
+        {"\u00A0Ana\u3000", "Ana", false},                                   // spaces of other widths at the ends
+        {"\u202Eanu", "anu", false},                                         // text turned around
+        {"Ana\u2066x\u2069", "Anax", false},                                 // a bidirectional isolate
+        {"A\u2028B", "AB", false},                                           // a line separator
+        {"\U0001F468\u200D\U0001F469", "\U0001F468\u200D\U0001F469", true},  // a joiner between emoji
+        {"\u2764\uFE0F", "\u2764\uFE0F", true},                              // an emoji's selector
     };
     for (auto& n : nicks) {
         EXPECT_EQ(valid_nickname(n.typed), n.valid) << n.typed;
         EXPECT_EQ(clean_nickname(n.typed), n.cleaned) << n.typed;
-        if (!n.cleaned.empty()) { EXPECT_TRUE(valid_nickname(n.cleaned)) << n.cleaned; }
+        if (!n.cleaned.empty()) {
+            EXPECT_TRUE(valid_nickname(n.cleaned)) << n.cleaned;
+        }
     }
     for (const char* ok : {"AB12", "ZZZZ", "0000", "A9Z0"}) EXPECT_TRUE(valid_code(ok)) << ok;
     for (const char* bad : {"ab12", "ABC", "ABCDE", "AB-1", "", "ÁB12"}) EXPECT_FALSE(valid_code(bad)) << bad;

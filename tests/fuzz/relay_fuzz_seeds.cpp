@@ -1,5 +1,6 @@
 // Writes the relay fuzz target's seed corpus: whole sessions of two players
-// (hello, a random room, calls, a scene change, leaving) in its record format.
+// (hello, a random room, calls, a scene change, a forged call, leaving) in its
+// record format.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,12 +13,14 @@ namespace {
 
 struct Session {
     std::string bytes;
-    void op(int what, int peer, const std::vector<uint8_t>& payload = {}) {
-        bytes += char((what << 2) | (peer - 1));
+    void op(int what, int peer, const std::vector<uint8_t>& payload = {}, int flags = 0) {
+        bytes += char(flags | (what << 2) | (peer - 1));
         bytes += char(payload.size());
         bytes.append(payload.begin(), payload.end());
     }
     void frame(int peer, const Message& m) { op(0, peer, encode(m)); }
+    // The same frame as a forger sends it: without the peer's token.
+    void forged(int peer, const Message& m) { op(0, peer, encode(m), 16); }
 };
 
 }  // namespace
@@ -46,7 +49,9 @@ int main(int argc, char** argv) {
     pair.frame(2, CallOut{0, "VerificaJogadores", "Late", {}});
     pair.frame(2, SceneReady{1});
     pair.frame(2, CallOut{1, "GameController", "SetVelocity_RPC", {12.f, engine::Vec3{1, 2, 3}}});
+    pair.forged(1, CallOut{1, "GM_Gameplay_Multiplayer", "SetFimJogo_RPC", {int32_t(5), int32_t(0)}});
     pair.frame(2, LeaveRoom{});
+    pair.frame(1, Goodbye{});
     pair.op(2, 1);
     put("pair", pair);
 

@@ -2,14 +2,13 @@
 // loopback: connecting, the nickname, searching, the room from 1:2 to 2:2, the
 // host's scene load that the guest follows, and every failure panel. The other
 // phone is a hand-driven connection, or a second game process started here.
+#include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/localization.hpp"
 #include "engine/net/net_client.hpp"
@@ -90,7 +89,8 @@ TEST_F(Lobby, ARandomMatchFillsTheRoomAndTheHostTakesBothPhonesOn) {
     d.frames(1);
     ASSERT_TRUE(d.press(P + "Painel_Login/Card/Conteudo/Btn_Jogar"));
     EXPECT_TRUE(aberto(d, "Painel_Busca"));
-    ASSERT_TRUE(relay.pump([&] { return aberto(d, "Painel_Sala") && d.text(P + "Painel_Sala/Card/Conteudo/Txt_Players") == "1:2"; }));
+    ASSERT_TRUE(relay.pump(
+        [&] { return aberto(d, "Painel_Sala") && d.text(P + "Painel_Sala/Card/Conteudo/Txt_Players") == "1:2"; }));
     EXPECT_FALSE(aberto(d, "Painel_Busca"));
     std::string codigo = net().room_code();
     EXPECT_EQ(d.text(P + "Painel_Sala/Card/Conteudo/Txt_Sala"), engine::tr("Multiplayer.CodigoDaSala") + " " + codigo);
@@ -205,20 +205,23 @@ TEST_F(Lobby, EveryDisconnectionEndsTheConnectingPanelWithItsReason) {
          },
          "Multiplayer.Falha.SemResposta"},
         {"other football data", [](Lobby& t) { t.net().set_fingerprint("another data set"); }, nullptr},
-        {"a bad address", [](Lobby& t) { t.net().set_address_override("127.0.0.1:0"); }, "Multiplayer.Falha.SemResposta"},
+        {"a bad address", [](Lobby& t) { t.net().set_address_override("127.0.0.1:0"); },
+         "Multiplayer.Falha.SemResposta"},
     };
     for (auto& c : casos) {
         c.prepara(*this);
         ASSERT_TRUE(d.press(P + "Inicio/Btn_Conectar")) << c.what;
         if (!c.chave) {
-            // The relay itself admits any data; the friend's room then refuses it.
+            // The relay itself admits any data; the friend's room then answers as a
+            // code nobody holds (a guess learns nothing of live rooms).
             ASSERT_TRUE(relay.pump([&] { return aberto(d, "Painel_Login"); })) << c.what;
             auto& host = relay.welcomed_phone(fingerprint(), "Bia");
             host.conn.send(CreateRoom{false});
             ASSERT_TRUE(relay.pump([&] { return host.last<RoomJoined>(); }));
             net().join_room(host.last<RoomJoined>()->code);
             ASSERT_TRUE(relay.pump([&] { return aberto(d, "Painel_AmigoFail"); })) << c.what;
-            EXPECT_EQ(d.text(P + "Painel_AmigoFail/Card/Conteudo/Txt_Motivo"), engine::tr("Multiplayer.Falha.Dados"));
+            EXPECT_EQ(d.text(P + "Painel_AmigoFail/Card/Conteudo/Txt_Motivo"),
+                      engine::tr("Multiplayer.Falha.SalaInexistente"));
             d.press(P + "Painel_AmigoFail/Card/Conteudo/Btn_OK");
             d.press(P + "Painel_Login/Card/Conteudo/Btn_Sair");
             relay.pump([&] { return net().state() == ClientState::Disconnected; });
