@@ -229,6 +229,24 @@ TEST_P(CenaHub, ShowsThePanelButtonsItsModeDeclares) {
     for (int k : dicas) EXPECT_EQ(k, e->dica) << m().nome;
 }
 
+// The header names the mode's competition as the game shows it, never the stored name with
+// its ordering prefix; the club card is the user's club record of that competition.
+TEST_P(CenaHub, HeaderNamesTheCompetitionAndTheCardTheUsersClub) {
+    abrir();
+    const std::string titulo = d->text(c("Header/txtNameCamp"));
+    ASSERT_FALSE(titulo.empty()) << m().nome;
+    EXPECT_FALSE(titulo[0] >= '0' && titulo[0] <= '9') << titulo;
+    auto clube = hubs::Registro_Do_Usuario(m());
+    ASSERT_NE(clube, nullptr);
+    EXPECT_EQ(clube->clube_ID, kClube);
+    EXPECT_EQ(hubs::Clube_Do_Usuario(m()), kClube);
+    if (m().hub.temporada) return;  // the season's title follows today's calendar
+    auto v = data::Abrir_Competicao(m().competicao);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(titulo, hubs::Nome_Competicao(*v));
+    EXPECT_EQ(clube, v->Clube(kClube)) << "the competition's own record";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modos, CartaoClube,
                          ::testing::Values(Caso{&data::Modo_Campeonato(), true}, Caso{&data::Modo_Copa(), false},
                                            Caso{&data::Modo_FaseGrupos(), true}),
