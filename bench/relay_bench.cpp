@@ -1,9 +1,14 @@
-// The relay under load on loopback: 1,000 rooms of two simulated phones, each
-// phone sending 20 calls a second to the other for 10 seconds. Reports the
-// median and 99th-percentile time from a call's send to its arrival at the other
-// phone, calls lost or out of order (both must be 0), and the relay thread's CPU
-// time per second of load. The phones run on four threads of 250 rooms each; the
-// relay runs alone on its own thread, as penalti-relay does.
+// The relay under load on loopback: rooms of two simulated phones, each phone
+// sending 20 calls a second to the other for 10 seconds. Reports per run the rooms,
+// the calls, calls lost or out of order (both must be 0), the median and 99th
+// percentile from a call's send to its arrival at the other phone, the relay's CPU
+// time per forwarded call, and for the workers the ratio of that CPU to the one-thread
+// relay's measured in the same run at 1,000 rooms.
+//
+// The relay workers run on the first cores, the phones on threads pinned to the
+// cores after them, so neither steals the other's. The phones start at the front
+// worker and follow its redirects to the worker that holds (or will hold) their room,
+// as a game's client does.
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -11,26 +16,29 @@
 #include <cstdio>
 #include <enet/enet.h>
 #include <pthread.h>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
 #include "engine/net/connection.hpp"
-#include "engine/net/relay_server.hpp"
+#include "engine/net/relay_workers.hpp"
 
 using namespace engine::net;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int threads = 4;
 constexpr double calls_per_second = 20;
 constexpr double seconds_of_load = 10;
+constexpr int group = 50;  // rooms that connect and pair at once, as players arrive
 
-double thread_cpu_seconds(pthread_t t) {
-    clockid_t id;
-    timespec ts{};
-    if (pthread_getcpuclockid(t, &id) != 0 || clock_gettime(id, &ts) != 0) return 0;
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+int cores() { return std::max(2, int(std::thread::hardware_concurrency())); }
+
+void pin_to(int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu % cores(), &set);
+    pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
 // After the welcome a frame travels behind the connection's token.
@@ -42,7 +50,8 @@ void send(ENetPeer* p, Token token, const Message& m) {
 struct Phone {
     ENetPeer* peer = nullptr;
     Token token = 0;
-    bool welcomed = false, in_room = false;
+    bool welcomed = false, in_room = false, asked = false;
+    Then then = Then::Nothing;  // what to ask for at the next welcome (after a redirect)
     std::string code;
     int32_t next_send = 0;  // sequence number of the next call
     int32_t expect = 0;     // next sequence number due from the other phone
@@ -55,50 +64,73 @@ struct Result {
     bool ok = true;
 };
 
-// One thread's phones: connect, pair, exchange calls, drain.
-void run_phones(uint16_t port, int rooms, std::atomic<int>& ready, const std::atomic<bool>& go,
+// One thread's phones: connect and pair a group at a time, exchange calls, drain.
+void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, const std::atomic<bool>& go,
                 Clock::time_point& start, Result& out) {
+    pin_to(cpu);
     int n = rooms * 2;
-    ENetHost* host = enet_host_create(nullptr, size_t(n), 1, 0, 0);
+    ENetHost* host = enet_host_create(nullptr, size_t(std::min(n + 64, 4095)), 1, 0, 0);
     if (!host) return void(out.ok = false);
     ENetAddress addr{};
     enet_address_set_host(&addr, "127.0.0.1");
-    addr.port = port;
+    addr.port = front;
     std::vector<Phone> phones(static_cast<size_t>(n));
+    auto dial = [&](int i, uint16_t port) {
+        ENetAddress to = addr;
+        to.port = port;
+        Phone& ph = phones[size_t(i)];
+        ph.peer = enet_host_connect(host, &to, 1, 0);
+        if (!ph.peer) return void(out.ok = false);
+        ph.peer->data = reinterpret_cast<void*>(intptr_t(i));
+        ph.welcomed = false;
+        ph.token = 0;
+    };
+    auto one = [&](ENetEvent& ev) {
+        int i = int(intptr_t(ev.peer->data));
+        Phone& ph = phones[size_t(i)];
+        if (ev.peer != ph.peer) {  // the connection left behind by a redirect
+            if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+            return;
+        }
+        if (ev.type == ENET_EVENT_TYPE_CONNECT) {
+            send(ph.peer, 0, Hello{protocol_version, "bench", "P" + std::to_string(i % 1000)});
+        } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+            std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
+            auto body = ph.token ? unseal(ph.token, bytes) : std::optional(bytes);
+            auto m = body ? decode(*body) : std::nullopt;
+            enet_packet_destroy(ev.packet);
+            if (!m) return;
+            if (auto* w = std::get_if<Welcome>(&*m)) {
+                ph.welcomed = true;
+                ph.token = w->token;
+                if (ph.then == Then::CreatePrivate) send(ph.peer, ph.token, CreateRoom{false});
+                else if (ph.then == Then::JoinCode) send(ph.peer, ph.token, JoinRoom{ph.code});
+            } else if (auto* d = std::get_if<Redirect>(&*m)) {
+                ph.then = d->then;
+                if (d->then == Then::JoinCode) ph.code = d->code;
+                ENetPeer* old = ph.peer;
+                enet_peer_disconnect_now(old, uint32_t(Cause::ClientLeft));
+                dial(i, d->port);
+            } else if (auto* j = std::get_if<RoomJoined>(&*m)) {
+                ph.in_room = true;
+                ph.code = j->code;
+            } else if (auto* c = std::get_if<CallIn>(&*m)) {
+                int32_t seq = std::get<int32_t>(c->args[0]);
+                Phone& from = phones[size_t(i ^ 1)];
+                if (seq != ph.expect) ++out.reordered;
+                ph.expect = seq + 1;
+                ++out.received;
+                if (seq >= 0 && size_t(seq) < from.sent.size())
+                    out.latencies_ms.push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - from.sent[size_t(seq)]).count());
+            }
+        } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
+            ++out.dropped;
+            out.ended_by_relay += ev.data != 0;
+        }
+    };
     auto service = [&](int wait_ms) {
         ENetEvent ev;
-        auto one = [&](ENetEvent& ev) {
-            int i = int(intptr_t(ev.peer->data));
-            Phone& ph = phones[size_t(i)];
-            if (ev.type == ENET_EVENT_TYPE_CONNECT) {
-                send(ph.peer, 0, Hello{protocol_version, "bench", "P" + std::to_string(i % 1000)});
-            } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-                std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
-                auto body = ph.token ? unseal(ph.token, bytes) : std::optional(bytes);
-                auto m = body ? decode(*body) : std::nullopt;
-                enet_packet_destroy(ev.packet);
-                if (!m) return;
-                if (auto* w = std::get_if<Welcome>(&*m)) {
-                    ph.welcomed = true;
-                    ph.token = w->token;
-                } else if (auto* j = std::get_if<RoomJoined>(&*m)) {
-                    ph.in_room = true;
-                    ph.code = j->code;
-                } else if (auto* c = std::get_if<CallIn>(&*m)) {
-                    int32_t seq = std::get<int32_t>(c->args[0]);
-                    Phone& from = phones[size_t(i ^ 1)];
-                    if (seq != ph.expect) ++out.reordered;
-                    ph.expect = seq + 1;
-                    ++out.received;
-                    if (seq >= 0 && size_t(seq) < from.sent.size())
-                        out.latencies_ms.push_back(
-                            std::chrono::duration<double, std::milli>(Clock::now() - from.sent[size_t(seq)]).count());
-                }
-            } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
-                ++out.dropped;
-                out.ended_by_relay += ev.data != 0;
-            }
-        };
         for (int round = 0; round < 64 && enet_host_service(host, &ev, round == 0 ? uint32_t(wait_ms) : 0) > 0;
              ++round) {
             do one(ev);
@@ -110,34 +142,27 @@ void run_phones(uint16_t port, int rooms, std::atomic<int>& ready, const std::at
         while (Clock::now() < end && !cond()) service(1);
         return cond();
     };
-    // Phones come in groups, as they would, rather than two thousand in one instant.
     bool ok = true;
-    for (int first = 0; ok && first < n; first += 50) {
-        int last = std::min(n, first + 50);
-        for (int i = first; i < last; ++i) {
-            phones[size_t(i)].peer = enet_host_connect(host, &addr, 1, 0);
-            phones[size_t(i)].peer->data = reinterpret_cast<void*>(intptr_t(i));
-            phones[size_t(i)].sent.reserve(size_t(calls_per_second * seconds_of_load) + 8);
+    for (int first = 0; ok && first < rooms; first += group) {
+        int last = std::min(rooms, first + group);
+        for (int r = first; r < last; ++r) {
+            for (int k : {2 * r, 2 * r + 1}) {
+                phones[size_t(k)].sent.reserve(size_t(calls_per_second * seconds_of_load) + 8);
+                dial(k, front);
+            }
         }
         ok = until(
             [&] {
-                return std::all_of(phones.begin() + first, phones.begin() + last, [](auto& p) { return p.welcomed; });
+                for (int r = first; r < last; ++r) {
+                    Phone &h = phones[size_t(2 * r)], &g = phones[size_t(2 * r + 1)];
+                    if (h.welcomed && !h.asked) h.asked = true, send(h.peer, h.token, CreateRoom{false});
+                    if (h.in_room && g.welcomed && !g.asked) g.asked = true, send(g.peer, g.token, JoinRoom{h.code});
+                    if (!h.in_room || !g.in_room) return false;
+                }
+                return true;
             },
             30);
     }
-    for (int r = 0; ok && r < rooms; ++r)
-        send(phones[size_t(2 * r)].peer, phones[size_t(2 * r)].token, CreateRoom{false});
-    ok = ok &&
-        until(
-             [&] {
-                 for (int r = 0; r < rooms; ++r)
-                     if (!phones[size_t(2 * r)].in_room) return false;
-                 return true;
-             },
-             30);
-    for (int r = 0; ok && r < rooms; ++r)
-        send(phones[size_t(2 * r + 1)].peer, phones[size_t(2 * r + 1)].token, JoinRoom{phones[size_t(2 * r)].code});
-    ok = ok && until([&] { return std::all_of(phones.begin(), phones.end(), [](auto& p) { return p.in_room; }); }, 30);
     if (!ok) {
         std::fprintf(stderr, "a thread's phones did not all connect and pair\n");
         out.ok = false;
@@ -167,44 +192,62 @@ void run_phones(uint16_t port, int rooms, std::atomic<int>& ready, const std::at
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     until([&] { return out.received >= out.sent; }, 10);
-    for (auto& ph : phones) send(ph.peer, ph.token, Goodbye{});
+    for (auto& ph : phones) enet_peer_disconnect(ph.peer, uint32_t(Cause::ClientLeft));
     enet_host_flush(host);
     enet_host_destroy(host);
 }
 
+// The one-thread relay's CPU per forwarded call at 1,000 rooms, measured in this run.
+double one_thread_us_per_call = 0;
+
+// Arguments: rooms, relay workers (0: as many as leave the phones half the cores).
 void BM_RelayRooms(benchmark::State& state) {
     const int rooms_total = int(state.range(0));
+    int workers = int(state.range(1));
+    if (workers == 0) workers = std::max(1, cores() / 2);
+    const int phone_threads = std::max(1, std::min(cores() - workers, 8));
     init_enet();
-    RelayLimits limits;
-    limits.max_peers = 2 * rooms_total + 16;
-    limits.max_rooms = rooms_total + 16;
-    limits.hello_timeout_ms = 60000;                                // two thousand phones connect at once here
-    limits.per_address.connections_per_address = limits.max_peers;  // every phone is on loopback
-    limits.max_pending = 1024;
-    RelayServer server(limits, 5);
+    RelayWorkersOptions o;
+    o.port = 0;
+    o.workers = size_t(workers);
+    o.seed = 5;
+    if (int(state.range(1)) == 1) o.gather_us = 0;  // the one-thread relay as it was
+    // Two thousand phones may wait for their hello here; rooms land on every worker.
+    o.limits.max_peers = size_t(std::min(2 * rooms_total / workers + 2 * group * phone_threads + 64, 4000));
+    o.limits.max_rooms = size_t(rooms_total / workers + group * phone_threads + 16);
+    o.limits.hello_timeout_ms = 60000;
+    // Every phone is on loopback: one address, joining by code many thousand times.
+    o.limits.per_address.connections_per_address = size_t(2 * rooms_total + 1024);
+    o.limits.per_address.failed_join_burst = 1e9;
+    o.limits.max_pending = 1024;
+    for (int i = 0; i < workers; ++i) o.cpus.push_back(i);
+    RelayWorkers relay;
     std::string error;
-    if (!server.start("127.0.0.1", 0, error)) return state.SkipWithError(error.c_str());
+    if (!relay.start(o, error)) return state.SkipWithError(error.c_str());
     std::atomic<bool> stop{false};
-    std::thread relay([&] { server.run(stop); });
+    std::thread runner([&] { relay.run(stop); });
 
     for (auto _ : state) {
         std::atomic<int> ready{0};
         std::atomic<bool> go{false};
         Clock::time_point start;
-        std::vector<Result> results(threads);
-        std::vector<std::thread> workers;
-        for (int t = 0; t < threads; ++t)
-            workers.emplace_back(run_phones, server.port(), rooms_total / threads, std::ref(ready), std::cref(go),
+        std::vector<Result> results(static_cast<size_t>(phone_threads));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < phone_threads; ++t) {
+            int share = rooms_total / phone_threads + (t < rooms_total % phone_threads ? 1 : 0);
+            threads.emplace_back(run_phones, workers + t, relay.port(), share, std::ref(ready), std::cref(go),
                                  std::ref(start), std::ref(results[size_t(t)]));
-        auto wait_end = Clock::now() + std::chrono::seconds(90);
-        while (ready.load() < threads && Clock::now() < wait_end)
+        }
+        auto wait_end = Clock::now() + std::chrono::seconds(180);
+        while (ready.load() < phone_threads && Clock::now() < wait_end)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        double cpu0 = thread_cpu_seconds(relay.native_handle());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        double cpu0 = relay.cpu_seconds();
         start = Clock::now() + std::chrono::milliseconds(50);
         go = true;
-        for (auto& w : workers) w.join();
+        for (auto& t : threads) t.join();
         double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        double cpu = thread_cpu_seconds(relay.native_handle()) - cpu0;
+        double cpu = relay.cpu_seconds() - cpu0;
 
         Result all;
         for (auto& r : results) {
@@ -221,7 +264,10 @@ void BM_RelayRooms(benchmark::State& state) {
         auto pct = [&](double q) {
             return all.latencies_ms.empty() ? 0.0 : all.latencies_ms[size_t(q * double(all.latencies_ms.size() - 1))];
         };
+        double us_per_call = all.received ? cpu / double(all.received) * 1e6 : 0;
+        if (workers == 1 && rooms_total == 1000) one_thread_us_per_call = us_per_call;
         state.counters["rooms"] = rooms_total;
+        state.counters["workers"] = workers;
         state.counters["calls_sent"] = double(all.sent);
         state.counters["calls_lost"] = double(all.sent - all.received);
         state.counters["calls_out_of_order"] = double(all.reordered);
@@ -230,21 +276,24 @@ void BM_RelayRooms(benchmark::State& state) {
         state.counters["phones_ended_by_relay"] = double(all.ended_by_relay);
         state.counters["p50_ms"] = pct(0.5);
         state.counters["p99_ms"] = pct(0.99);
-        state.counters["relay_cpu_s_per_s"] = cpu / wall;
+        state.counters["relay_cpu_us_per_call"] = us_per_call;
+        state.counters["cpu_ratio_to_one_thread"] =
+            one_thread_us_per_call > 0 ? us_per_call / one_thread_us_per_call : 0;
         state.counters["calls_per_s"] = double(all.received) / wall;
     }
     stop = true;
-    relay.join();
+    runner.join();
 }
 
 }  // namespace
 
-// The default room cap is the figure that counts (it must lose nothing); 100
-// shows the relay without the crowd, 1,000 where a busy machine starts to lose.
+// The one-thread relay first, at the load it still serves, then the workers at 1,000,
+// 5,000 and 10,000 rooms (20,000 phones: more than one ENet socket can hold).
 BENCHMARK(BM_RelayRooms)
-    ->Arg(100)
-    ->Arg(int64_t(RelayLimits{}.max_rooms))
-    ->Arg(1000)
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({5000, 0})
+    ->Args({10000, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -81,12 +81,16 @@ void Screen::request_orientation(Orientation o) {
     }
 }
 
-void Screen::rotate_device() {
+bool Screen::rotate_device() {
     Orientation next = is_portrait(orientation()) ? Orientation::LandscapeLeft : Orientation::Portrait;
-    if (requested_ != Orientation::AutoRotation || !autorotate_allows(next)) return;
+    if (requested_ != Orientation::AutoRotation || !autorotate_allows(next)) {
+        ++refused_;
+        return false;
+    }
     if (next == Orientation::Portrait) upside_down_ = false;
     else landscape_right_ = false;
     set_shape(is_portrait(next));
+    return true;
 }
 
 Rect Screen::safe_area() const {

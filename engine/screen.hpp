@@ -14,12 +14,19 @@ namespace engine {
 class Engine;
 
 // The platform's numbering: 1 to 4 are positions, 5 a request for automatic rotation.
-enum class Orientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class Orientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 // The settings store keeps the positions as 0..3 ("DefaultOrientation").
-int orientation_to_setting(Orientation o);          // -1 for Unknown and AutoRotation
-Orientation orientation_from_setting(int value);    // Unknown outside 0..3
-bool is_portrait(Orientation o);                     // Portrait or PortraitUpsideDown
+int orientation_to_setting(Orientation o);        // -1 for Unknown and AutoRotation
+Orientation orientation_from_setting(int value);  // Unknown outside 0..3
+bool is_portrait(Orientation o);                  // Portrait or PortraitUpsideDown
 const char* orientation_name(Orientation o);
 
 class Screen : public System {
@@ -40,8 +47,10 @@ public:
     bool autorotate_allows(Orientation o) const;
 
     // The device turns a quarter (portrait <-> landscape left); the screen follows
-    // only under automatic rotation with that orientation's flag on.
-    void rotate_device();
+    // only under automatic rotation with that orientation's flag on. False, and one more
+    // refused turn counted, when it stays (a locked orientation).
+    bool rotate_device();
+    int refused_rotations() const { return refused_; }
 
     // Pixels, y from the bottom as the platform reports it; the whole screen unless overridden.
     Rect safe_area() const;
@@ -57,11 +66,12 @@ private:
     void set_shape(bool portrait);
     Engine* engine_ = nullptr;
     Orientation requested_ = Orientation::AutoRotation;
-    bool upside_down_ = false;   // the portrait variant shown
+    bool upside_down_ = false;  // the portrait variant shown
     bool landscape_right_ = false;
     Rect safe_area_;
     bool has_safe_area_ = false;
     bool window_request_ = false;
+    int refused_ = 0;
 };
 
 inline Screen& screen_of(Engine& e) { return Screen::of(e); }

@@ -8,7 +8,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbullet-dev libenet-dev libsqlite3-dev libicu-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  libcairo2-dev
+  libcairo2-dev libhiredis-dev
+  # test-only: the relay fleet test shares a directory between relays
+  redis-server
   # test-only: the object-graph interoperability check runs a C# program
   mono-mcs mono-runtime
 )

@@ -61,6 +61,11 @@ void AddressLedger::failed_guess(std::string_view address, uint64_t now_ms) {
     total_.take(now_ms);
 }
 
+void AddressLedger::sent_on(std::string_view address, uint64_t now_ms) {
+    std::lock_guard lock(mutex_);
+    entry(address, now_ms).guesses.take(now_ms);
+}
+
 size_t AddressLedger::connections(std::string_view address) const {
     std::lock_guard lock(mutex_);
     auto it = entries_.find(std::string(address));

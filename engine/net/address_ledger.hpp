@@ -45,6 +45,10 @@ public:
     // Whether a join by code from the address may be tried now; a failed one is then charged.
     bool may_guess(std::string_view address, uint64_t now_ms);
     void failed_guess(std::string_view address, uint64_t now_ms);
+    // A join by code sent on to the relay that holds the room: it told the address that
+    // the code is live, so it costs the address a guess (not the relay's total, which
+    // honest joins across a fleet would use up).
+    void sent_on(std::string_view address, uint64_t now_ms);
 
     size_t connections(std::string_view address) const;
     size_t addresses() const;

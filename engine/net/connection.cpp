@@ -19,23 +19,6 @@ bool init_enet() {
     return ok;
 }
 
-std::optional<Endpoint> parse_endpoint(std::string_view text) {
-    Endpoint e;
-    auto colon = text.rfind(':');
-    if (colon == std::string_view::npos) {
-        e.host = std::string(text);
-    } else {
-        e.host = std::string(text.substr(0, colon));
-        auto port = text.substr(colon + 1);
-        unsigned v = 0;
-        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), v);
-        if (ec != std::errc() || end != port.data() + port.size() || v == 0 || v > 65535) return std::nullopt;
-        e.port = uint16_t(v);
-    }
-    if (e.host.empty() || e.host.size() > 253) return std::nullopt;
-    return e;
-}
-
 Connection::Connection(ConnectionOptions options) : options_(options) {}
 
 Connection::~Connection() {
@@ -51,12 +34,22 @@ bool Connection::open(std::string_view address, Hello hello) {
         return false;
     }
     if (!init_enet()) return false;
+    hello_ = std::move(hello);
+    token_ = 0;
+    redirects_ = 0;
+    moving_ = false;
+    if (!dial(*ep)) return false;
+    state_ = State::Connecting;
+    return true;
+}
+
+bool Connection::dial(const Endpoint& to) {
     ENetAddress addr{};
-    if (enet_address_set_host(&addr, ep->host.c_str()) != 0) {
-        log::warning("Network: unknown relay host '" + ep->host + "'");
+    if (enet_address_set_host(&addr, to.host.c_str()) != 0) {
+        log::warning("Network: unknown relay host '" + to.host + "'");
         return false;
     }
-    addr.port = ep->port;
+    addr.port = to.port;
     host_ = enet_host_create(nullptr, 1, 1, 0, 0);
     if (!host_) {
         log::warning("Network: no socket for the connection");
@@ -70,15 +63,36 @@ bool Connection::open(std::string_view address, Hello hello) {
         return false;
     }
     enet_peer_timeout(peer_, 32, std::min<uint32_t>(5000, options_.peer_timeout_ms), options_.peer_timeout_ms);
-    hello_ = std::move(hello);
-    token_ = 0;
+    at_ = to;
     transport_up_ = false;
-    state_ = State::Connecting;
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.connect_timeout_ms);
     return true;
 }
 
-void Connection::send(const Message& m) { send_bytes(encode(m)); }
+void Connection::follow(const Redirect& r, std::vector<Incoming>& out) {
+    // A fleet sends a player on at most a few times for one request; more is a loop.
+    if (++redirects_ > 4) {
+        log::warning("Network: the relays sent this connection on too many times");
+        return finish(out, Cause::ConnectionLost);
+    }
+    Endpoint to{r.host.empty() ? at_.host : r.host, r.port};
+    if (transport_up_) enet_peer_disconnect_now(peer_, uint32_t(Cause::ClientLeft));
+    enet_host_flush(host_);
+    enet_peer_reset(peer_);
+    enet_host_destroy(host_);
+    peer_ = nullptr;
+    host_ = nullptr;
+    token_ = 0;  // the next relay hands out its own
+    if (state_ == State::Ready) moving_ = true;
+    pending_ = r;
+    if (!dial(to)) return finish(out, Cause::ConnectionLost);
+}
+
+void Connection::send(const Message& m) {
+    // A later hello (after a redirect) carries the nickname as it stands now.
+    if (auto* n = std::get_if<SetNickname>(&m)) hello_.nickname = n->nickname;
+    send_bytes(encode(m));
+}
 
 void Connection::send_bytes(const std::vector<uint8_t>& bytes) {
     if (!peer_ || !transport_up_ || state_ == State::Closing) return;
@@ -107,12 +121,13 @@ void Connection::abandon() {
     state_ = State::Idle;
     transport_up_ = false;
     token_ = 0;
+    moving_ = false;
 }
 
 bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
     if (ev.type == ENET_EVENT_TYPE_CONNECT) {
         transport_up_ = true;
-        if (state_ == State::Connecting) send(hello_);
+        if (state_ == State::Connecting || moving_) send(hello_);
     } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
         std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
         bool reliable = (ev.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
@@ -129,11 +144,26 @@ bool Connection::handle(ENetEvent& ev, std::vector<Incoming>& out) {
             }
             return true;
         }
-        if (auto* w = std::get_if<Welcome>(&*m)) {
-            if (state_ != State::Connecting || token_) return true;  // one welcome per connection
-            token_ = w->token;
-            state_ = State::Ready;
+        if (auto* r = std::get_if<Redirect>(&*m)) {
+            if (state_ != State::Closing) follow(*r, out);
+            return host_ != nullptr;
         }
+        if (auto* w = std::get_if<Welcome>(&*m)) {
+            if ((state_ != State::Connecting && !moving_) || token_) return true;  // one welcome per connection
+            token_ = w->token;
+            if (moving_) {
+                // The relay the room lives on: ask it again for what was asked of the last one.
+                moving_ = false;
+                if (pending_.then == Then::JoinCode) send(JoinRoom{pending_.code});
+                else if (pending_.then == Then::JoinRandom) send(JoinRandom{});
+                else if (pending_.then == Then::CreateVisible) send(CreateRoom{true});
+                else if (pending_.then == Then::CreatePrivate) send(CreateRoom{false});
+                return true;
+            }
+            state_ = State::Ready;
+            redirects_ = 0;
+        }
+        if (std::holds_alternative<RoomJoined>(*m)) redirects_ = 0;
         if (state_ != State::Closing) out.emplace_back(std::move(*m));
     } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
         Cause cause = ev.data                         ? cause_from_wire(ev.data)
@@ -162,7 +192,7 @@ std::vector<Incoming> Connection::poll(int wait_ms) {
         } while (host_ && enet_host_check_events(host_, &ev) > 0);
     }
     auto now = std::chrono::steady_clock::now();
-    if (state_ == State::Connecting && now >= deadline_) finish(out, Cause::ConnectTimeout);
+    if ((state_ == State::Connecting || moving_) && now >= deadline_) finish(out, Cause::ConnectTimeout);
     else if (state_ == State::Closing && now >= deadline_) finish(out, Cause::ClientLeft);
     return out;
 }

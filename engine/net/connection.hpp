@@ -17,15 +17,7 @@ typedef struct _ENetEvent ENetEvent;
 
 namespace engine::net {
 
-inline constexpr uint16_t default_relay_port = 27480;
 inline constexpr const char* default_relay_address = "127.0.0.1:27480";
-
-struct Endpoint {
-    std::string host;
-    uint16_t port = default_relay_port;
-};
-// "HOST" or "HOST:PORT"; nothing for an empty host or a bad port.
-std::optional<Endpoint> parse_endpoint(std::string_view text);
 
 // Starts ENet once per process.
 bool init_enet();
@@ -68,11 +60,15 @@ public:
     std::vector<Incoming> poll(int wait_ms = 0);
 
     State state() const { return state_; }
-    bool ready() const { return state_ == State::Ready; }
+    bool ready() const { return state_ == State::Ready && !moving_; }
+    // The relay this connection speaks to now (another of the fleet after a redirect).
+    const Endpoint& endpoint() const { return at_; }
     // The secret of this connection, handed over in the welcome (0 before it).
     Token token() const { return token_; }
 
 private:
+    bool dial(const Endpoint& to);
+    void follow(const Redirect& r, std::vector<Incoming>& out);
     void finish(std::vector<Incoming>& out, Cause cause);
     bool handle(ENetEvent& ev, std::vector<Incoming>& out);  // false once the connection ended
     ConnectionOptions options_;
@@ -81,6 +77,12 @@ private:
     State state_ = State::Idle;
     Hello hello_;
     Token token_ = 0;
+    Endpoint at_;
+    // Following a redirect of a welcomed connection: the new relay's welcome is not news
+    // upstream, and the request that was sent on (a join, a new room) is made again there.
+    bool moving_ = false;
+    Redirect pending_;
+    int redirects_ = 0;
     int unsealed_logged_ = 0;
     bool transport_up_ = false;
     std::chrono::steady_clock::time_point deadline_{};

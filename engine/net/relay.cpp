@@ -96,6 +96,7 @@ void Relay::tick(uint64_t now_ms) {
         }
     }
     ledger_->prune(now_ms);
+    fleet_tick(now_ms);
 }
 
 bool Relay::in_session(PeerId id) const {
@@ -174,6 +175,7 @@ void Relay::join_random(Peer& p, uint64_t now_ms) {
         Room& r = rooms_.at(code);
         if (r.fingerprint == p.fingerprint) return enter(p, r, now_ms);
     }
+    if (placed_elsewhere(p, Then::JoinRandom, now_ms) || random_elsewhere(p, now_ms)) return;
     create(p, true, now_ms);
 }
 
@@ -181,16 +183,21 @@ std::string Relay::draw_code() {
     for (int attempt = 0; attempt < 64; ++attempt) {
         std::string code;
         for (size_t i = 0; i < code_length; ++i) code += code_alphabet[size_t(draw() % code_alphabet.size())];
-        if (!rooms_.count(code)) return code;
+        if (!rooms_.count(code) && code_free(code)) return code;
     }
     return "";
 }
 
 void Relay::create(Peer& p, bool visible, uint64_t now_ms) {
     if (!p.room.empty()) return send(p.id, CreateFailed{Refusal::AlreadyInRoom});
+    if (placed_elsewhere(p, visible ? Then::CreateVisible : Then::CreatePrivate, now_ms)) return;
     if (rooms_.size() >= limits_.max_rooms) return send(p.id, CreateFailed{Refusal::TooManyRooms});
     std::string code = draw_code();
     if (code.empty()) return send(p.id, CreateFailed{Refusal::NoFreeCode});
+    open_room(p, visible, std::move(code), now_ms);
+}
+
+void Relay::open_room(Peer& p, bool visible, std::string code, uint64_t now_ms) {
     Room& r = rooms_[code];
     r.code = code;
     r.fingerprint = p.fingerprint;
@@ -213,6 +220,7 @@ void Relay::join(Peer& p, const std::string& code, uint64_t now_ms) {
     // One answer for every code that lets nobody in, so a guess never learns
     // that a code is live (full, closed or of other data).
     auto it = rooms_.find(code);
+    if (it == rooms_.end() && room_elsewhere(p, code, now_ms)) return;
     if (it == rooms_.end() || it->second.fingerprint != p.fingerprint || !it->second.open ||
         it->second.members.size() >= size_t(room_capacity))
         return join_failed(p, Refusal::NoSuchRoom, now_ms);
@@ -259,6 +267,7 @@ void Relay::leave(Peer& p, bool notify_self, uint64_t now_ms) {
     if (r.members.empty()) {
         clear_held(r);
         waiting_.erase(r.code);
+        room_gone(r);
         rooms_.erase(it);
         return;
     }
@@ -388,8 +397,11 @@ void Relay::broadcast_state(Room& r) {
 }
 
 void Relay::refresh_waiting(const Room& r) {
-    if (r.open && r.visible && r.members.size() < size_t(room_capacity) && !r.members.empty()) waiting_.insert(r.code);
+    bool waits = r.open && r.visible && r.members.size() < size_t(room_capacity) && !r.members.empty();
+    bool was = waiting_.count(r.code) > 0;
+    if (waits) waiting_.insert(r.code);
     else waiting_.erase(r.code);
+    if (waits != was) waiting_changed(r, waits);
 }
 
 Relay::Room* Relay::room(Peer& p) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/net/address_ledger.hpp"
+#include "engine/net/room_directory.hpp"
 #include "engine/net/wire.hpp"
 
 namespace engine::net {
@@ -62,6 +63,19 @@ struct RelayStats {
     uint64_t spoofed = 0;       // frames without their connection's token
     uint64_t timed_out = 0;     // no hello, no room, or no scene ready in time
     uint64_t held_refused = 0;  // calls the relay would not hold
+    uint64_t redirected = 0;    // players sent on to another relay of the fleet
+};
+
+// How one relay stands among the others of its fleet (the worker threads of one
+// process, and the processes of other machines that share a directory). Alone,
+// with no directory, a relay keeps every room to itself.
+struct RelayFleet {
+    RoomDirectory* directory = nullptr;
+    std::string self;  // "host:port", where clients reach this relay
+    // The relay a new room should live on, when not this one (the front of a process's
+    // workers shares rooms out in turn); nothing keeps it here.
+    std::function<std::optional<std::string>()> place_room;
+    uint64_t heartbeat_ms = 5000;  // how often the directory hears this relay is alive
 };
 
 class Relay {
@@ -89,6 +103,7 @@ public:
     std::string room_of(PeerId peer) const;
     Role role_of(PeerId peer) const;
     void set_log(std::function<void(const std::string&)> log) { log_ = std::move(log); }
+    void join_fleet(RelayFleet fleet) { fleet_ = std::move(fleet); }
 
 private:
     struct Peer {
@@ -127,6 +142,7 @@ private:
     void hello(Peer& p, const Hello& h, uint64_t now_ms);
     void join_random(Peer& p, uint64_t now_ms);
     void create(Peer& p, bool visible, uint64_t now_ms);
+    void open_room(Peer& p, bool visible, std::string code, uint64_t now_ms);
     void join(Peer& p, const std::string& code, uint64_t now_ms);
     void leave(Peer& p, bool notify_self, uint64_t now_ms);
     void call(Peer& p, const CallOut& c, uint64_t now_ms);
@@ -148,6 +164,15 @@ private:
     Peer* other(Room& r, PeerId self);
     uint64_t draw();
     std::string draw_code();
+    // The fleet's side of rooms (relay_fleet_rooms.cpp): answers for what lives elsewhere.
+    bool placed_elsewhere(Peer& p, Then then, uint64_t now_ms);
+    bool room_elsewhere(Peer& p, const std::string& code, uint64_t now_ms);
+    bool random_elsewhere(Peer& p, uint64_t now_ms);
+    void redirect(Peer& p, const std::string& owner, Then then, const std::string& code, uint64_t now_ms);
+    bool code_free(const std::string& code);
+    void room_gone(const Room& r);
+    void waiting_changed(const Room& r, bool waiting);
+    void fleet_tick(uint64_t now_ms);
     void log(const std::string& s) {
         if (log_) log_(s);
     }
@@ -163,6 +188,8 @@ private:
     size_t held_bytes_ = 0;
     RelayStats stats_;
     std::function<void(const std::string&)> log_;
+    RelayFleet fleet_;
+    uint64_t last_heartbeat_ms_ = 0;
 };
 
 }  // namespace engine::net

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <ctime>
 #include <enet/enet.h>
+#include <thread>
 
 #include "engine/net/connection.hpp"
 
@@ -69,8 +71,8 @@ int RelayServer::intercept(ENetHost* host, ENetEvent*) {
     return 1;  // taken: ENet never reads it
 }
 
-RelayServer::RelayServer(RelayLimits limits, std::optional<uint64_t> seed)
-    : relay_(*this, limits, seed), limits_(limits) {}
+RelayServer::RelayServer(RelayLimits limits, std::optional<uint64_t> seed, std::shared_ptr<AddressLedger> ledger)
+    : relay_(*this, limits, seed, std::move(ledger)), limits_(limits) {}
 
 RelayServer::~RelayServer() {
     if (servicing == this) servicing = nullptr;
@@ -139,6 +141,10 @@ void RelayServer::service(int wait_ms) {
         last_reap_ms_ = now;
         reap_pending(now);
     }
+    load_.store(relay_.peers(), std::memory_order_relaxed);
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    cpu_s_.store(double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9, std::memory_order_relaxed);
     enet_host_flush(host_);
 }
 
@@ -219,7 +225,18 @@ void RelayServer::reap_pending(uint64_t now) {
 }
 
 void RelayServer::run(const std::atomic<bool>& stop) {
-    while (!stop.load()) service(5);
+    while (!stop.load()) {
+        if (gather_us_ <= 0) {
+            service(5);
+            continue;
+        }
+        // Wait for the first datagram, then let a few more arrive before the pass over
+        // every peer: one pass (and one datagram out per peer) carries many calls.
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        if (enet_socket_wait(host_->socket, &condition, 5) == 0 && (condition & ENET_SOCKET_WAIT_RECEIVE))
+            std::this_thread::sleep_for(std::chrono::microseconds(gather_us_));
+        service(0);
+    }
     shutdown();
 }
 

@@ -22,7 +22,9 @@ namespace engine::net {
 
 class RelayServer : private RelayOutbox {
 public:
-    explicit RelayServer(RelayLimits limits = {}, std::optional<uint64_t> seed = std::nullopt);
+    // The ledger of addresses may be shared with the process's other relays.
+    explicit RelayServer(RelayLimits limits = {}, std::optional<uint64_t> seed = std::nullopt,
+                         std::shared_ptr<AddressLedger> ledger = nullptr);
     ~RelayServer() override;
     RelayServer(const RelayServer&) = delete;
     RelayServer& operator=(const RelayServer&) = delete;
@@ -36,8 +38,15 @@ public:
     // Services until stop turns true, then says goodbye to every peer.
     void run(const std::atomic<bool>& stop);
     void shutdown();
+    // While run() serves, how long to let datagrams gather after the first one wakes it
+    // (0: none). A millisecond trades that much latency for far fewer passes and datagrams.
+    void set_gather_us(int us) { gather_us_ = us; }
 
     Relay& relay() { return relay_; }
+    // Players connected now, as last counted by the thread that services this relay.
+    size_t load() const { return load_.load(std::memory_order_relaxed); }
+    // CPU seconds the servicing thread has spent, as of its last round.
+    double cpu_seconds() const { return cpu_s_.load(std::memory_order_relaxed); }
     // Datagrams dropped before the rooms: not reliable, or on another channel.
     uint64_t unreliable_dropped() const { return unreliable_dropped_; }
     // ENet goodbyes dropped for coming to a player in session (it leaves by its Goodbye frame).
@@ -64,6 +73,9 @@ private:
     std::unordered_map<PeerId, ENetPeer*> peers_;
     std::vector<uint64_t> pending_since_;  // per ENet slot, while it shakes hands
     uint64_t unreliable_dropped_ = 0, pending_reaped_ = 0, forged_disconnects_ = 0;
+    std::atomic<size_t> load_{0};
+    std::atomic<double> cpu_s_{0};
+    int gather_us_ = 0;
 };
 
 }  // namespace engine::net

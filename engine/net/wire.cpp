@@ -1,6 +1,7 @@
 #include "engine/net/wire.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -31,6 +32,7 @@ enum Kind : uint8_t {
     kSceneLoad,
     kRoomLeft,
     kRoomState,
+    kRedirect,
 };
 
 class Writer {
@@ -162,11 +164,12 @@ const char* cause_name(Cause c) {
         case Cause::ProtocolViolation: return "protocol violation";
         case Cause::RateLimited: return "rate limited";
         case Cause::ServerShutdown: return "server shut down";
+        case Cause::Redirected: return "sent to another relay";
     }
     return "unknown";
 }
 
-Cause cause_from_wire(uint32_t v) { return v <= uint32_t(Cause::ServerShutdown) ? Cause(v) : Cause::ConnectionLost; }
+Cause cause_from_wire(uint32_t v) { return v <= uint32_t(Cause::Redirected) ? Cause(v) : Cause::ConnectionLost; }
 
 const char* refusal_name(Refusal r) {
     switch (r) {
@@ -229,6 +232,9 @@ std::vector<uint8_t> encode(const Message& m) {
                    [&](const SceneLoad& x) { w.u8(kSceneLoad), w.u32(x.step), w.u32(uint32_t(x.place)); },
                    [&](const RoomLeft&) { w.u8(kRoomLeft); },
                    [&](const RoomState& x) { w.u8(kRoomState), w.u8(x.open), w.u8(x.visible), w.u8(x.players); },
+                   [&](const Redirect& x) {
+                       w.u8(kRedirect), w.str(x.host), w.u16(x.port), w.u8(uint8_t(x.then)), w.str(x.code);
+                   },
                },
                m);
     return std::move(w.out);
@@ -337,10 +343,40 @@ std::optional<Message> decode(std::span<const uint8_t> frame) {
             m = s;
             break;
         }
+        case kRedirect: {
+            Redirect d;
+            d.host = r.str();
+            d.port = r.u16();
+            uint8_t then = r.u8();
+            d.code = r.str();
+            if (d.port == 0 || then > uint8_t(Then::CreatePrivate)) r.fail();
+            if (then == uint8_t(Then::JoinCode) && !valid_code(d.code)) r.fail();
+            if (then != uint8_t(Then::JoinCode) && !d.code.empty()) r.fail();
+            d.then = Then(then);
+            m = d;
+            break;
+        }
         default: return std::nullopt;
     }
     if (!r.done()) return std::nullopt;
     return m;
+}
+
+std::optional<Endpoint> parse_endpoint(std::string_view text) {
+    Endpoint e;
+    auto colon = text.rfind(':');
+    if (colon == std::string_view::npos) {
+        e.host = std::string(text);
+    } else {
+        e.host = std::string(text.substr(0, colon));
+        auto port = text.substr(colon + 1);
+        unsigned v = 0;
+        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), v);
+        if (ec != std::errc() || end != port.data() + port.size() || v == 0 || v > 65535) return std::nullopt;
+        e.port = uint16_t(v);
+    }
+    if (e.host.empty() || e.host.size() > 253) return std::nullopt;
+    return e;
 }
 
 bool from_client(const Message& m) { return m.index() <= Message(Goodbye{}).index(); }

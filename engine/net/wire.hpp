@@ -46,6 +46,7 @@ enum class Cause : uint32_t {
     ProtocolViolation = 7,  // a malformed, oversized, unknown or out-of-turn frame
     RateLimited = 8,        // too many frames too fast
     ServerShutdown = 9,
+    Redirected = 10,  // sent on to the relay of the fleet that holds or will hold the room
 };
 const char* cause_name(Cause c);
 Cause cause_from_wire(uint32_t v);
@@ -149,10 +150,19 @@ struct RoomState {
     bool open = true, visible = true;
     uint8_t players = 0;
 };
+// Go to another relay of the fleet, say hello there, then ask again for what was
+// asked here: join the room `code`, join at random, or make a room (public or private).
+enum class Then : uint8_t { Nothing = 0, JoinCode = 1, JoinRandom = 2, CreateVisible = 3, CreatePrivate = 4 };
+struct Redirect {
+    std::string host;
+    uint16_t port = 0;
+    Then then = Then::Nothing;
+    std::string code;
+};
 
 using Message = std::variant<Hello, SetNickname, JoinRandom, CreateRoom, JoinRoom, LeaveRoom, SetRoomOpen, CallOut,
                              LoadScene, SceneReady, Goodbye, Welcome, RoomJoined, JoinFailed, CreateFailed,
-                             PlayerEntered, PlayerLeft, CallIn, SceneLoad, RoomLeft, RoomState>;
+                             PlayerEntered, PlayerLeft, CallIn, SceneLoad, RoomLeft, RoomState, Redirect>;
 
 std::vector<uint8_t> encode(const Message& m);
 // Nothing for a frame that is empty, too long, of an unknown kind, short, with
@@ -165,6 +175,14 @@ bool from_client(const Message& m);
 std::vector<uint8_t> seal(Token token, std::span<const uint8_t> frame);
 // The frame behind the token; nothing when the bytes do not start with this token.
 std::optional<std::span<const uint8_t>> unseal(Token token, std::span<const uint8_t> sealed);
+
+inline constexpr uint16_t default_relay_port = 27480;
+struct Endpoint {
+    std::string host;
+    uint16_t port = default_relay_port;
+};
+// "HOST" or "HOST:PORT"; nothing for an empty host or a bad port.
+std::optional<Endpoint> parse_endpoint(std::string_view text);
 
 // A nickname the relay accepts: 1 to 16 characters of valid UTF-8, at least one
 // of them visible; no control, bidirectional or line-breaking characters; no

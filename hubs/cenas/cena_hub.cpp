@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "hubs/cenas/hub_componentes.hpp"
+#include "hubs/cenas/painel_chaveamento.hpp"
+#include "hubs/cenas/painel_continental.hpp"
 #include "hubs/cenas/painel_noticias.hpp"
 #include "hubs/cenas/painel_resultados.hpp"
 #include "hubs/cenas/painel_rodadas.hpp"
 #include "hubs/cenas/painel_stats.hpp"
-#include "hubs/cenas/painel_chaveamento.hpp"
-#include "hubs/cenas/painel_continental.hpp"
 #include "hubs/cenas/painel_tabela.hpp"
 #include "shell/dicas/menu_copa_dicas.hpp"
 #include "shell/load_resources.hpp"
@@ -33,12 +33,14 @@ void registrar_linha_calendario() {
     if (e.has_template("Hub/LinhaCalendario")) return;
     e.register_template("Hub/LinhaCalendario", [](engine::GameObject& o) {
         engine::rect_of(o).set_size_delta({1000, 48});
-        o.add<engine::UiImage>().color = Color::rgb8(255, 255, 255, 18);
+        o.add<engine::UiImage>().color = paleta::fundo_linha;
         static const float xs[7] = {0, 0.16f, 0.44f, 0.52f, 0.56f, 0.64f, 1};
         for (int i = 0; i < 6; ++i) {
             auto& t = engine::ui::text(o, "T" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), "", 30,
                                        i == 0 ? paleta::dourado : paleta::branco,
-                                       i == 1 ? engine::HAlign::Right : i == 5 ? engine::HAlign::Left : engine::HAlign::Center);
+                                       i == 1       ? engine::HAlign::Right
+                                           : i == 5 ? engine::HAlign::Left
+                                                    : engine::HAlign::Center);
             t.raycast_target = false;
         }
     });
@@ -88,7 +90,8 @@ void grade_botoes(engine::GameObject& corpo, const std::vector<Botao_Hub>& botoe
     for (int i = 0; i < int(botoes.size()); ++i) {
         const int col = i % colunas, lin = i / colunas;
         shell::botao(corpo, botoes[i].nome,
-                     Place::fractions(x0 + col * w + folga, y1 - (lin + 1) * h + folga, x0 + (col + 1) * w - folga, y1 - lin * h - folga),
+                     Place::fractions(x0 + col * w + folga, y1 - (lin + 1) * h + folga, x0 + (col + 1) * w - folga,
+                                      y1 - lin * h - folga),
                      botoes[i].chave, paleta::botao_escuro, r ? 30 : 28)
             .add_listener(botoes[i].ao_tocar);
     }
@@ -97,7 +100,8 @@ void grade_botoes(engine::GameObject& corpo, const std::vector<Botao_Hub>& botoe
 void painel_proximo_jogo(engine::GameObject& canv, Controles& c, bool r) {
     auto* n = c.next;
     auto& v = n->vistas.of(r);
-    auto p = shell::painel(canv, "panelNextGame", "Modo.ProximoJogo", r ? engine::Vec2{1000, 1300} : engine::Vec2{1600, 940});
+    auto p = shell::painel(canv, "panelNextGame", "Modo.ProximoJogo",
+                           r ? engine::Vec2{1000, 1300} : engine::Vec2{1600, 940});
     v.panelNextGame = p.raiz;
     auto& k = *p.conteudo;
     auto& ceu = shell::imagem_cobre(k, "imgCeu", Place::fractions(0, 0.56f, 1, 1), nullptr, {0.5f, 1});
@@ -111,15 +115,20 @@ void painel_proximo_jogo(engine::GameObject& canv, Controles& c, bool r) {
     v.imgVIS = &figura(k, "imgVIS", Place::fractions(0.72f, 0.3f, 0.96f, 0.48f));
     v.imgKitMDT = &figura(k, "imgKitMDT", Place::fractions(0.3f, 0.3f, 0.44f, 0.48f));
     v.imgKitVIS = &figura(k, "imgKitVIS", Place::fractions(0.56f, 0.3f, 0.7f, 0.48f));
-    engine::ui::text(k, "X", Place::fractions(0.44f, 0.3f, 0.56f, 0.48f), "X", 60, paleta::branco).raycast_target = false;
+    engine::ui::text(k, "X", Place::fractions(0.44f, 0.3f, 0.56f, 0.48f), "X", 60, paleta::branco).raycast_target =
+        false;
     v.txtMDT = &engine::ui::text(k, "txtMDT", Place::fractions(0.02f, 0.24f, 0.48f, 0.3f), "", 40);
     v.txtVIS = &engine::ui::text(k, "txtVIS", Place::fractions(0.52f, 0.24f, 0.98f, 0.3f), "", 40);
     v.txtEstadio = &engine::ui::text(k, "txtEstadio", Place::fractions(0, 0.49f, 1, 0.555f), "", 34, paleta::cinza);
-    v.btnKitCasa = &shell::botao(k, "btnKitCasa", Place::fractions(0.04f, 0.14f, 0.48f, 0.22f), "Modo.TrocaKit", paleta::botao_escuro, 32);
-    v.btnKitFora = &shell::botao(k, "btnKitFora", Place::fractions(0.52f, 0.14f, 0.96f, 0.22f), "Modo.TrocaKit", paleta::botao_escuro, 32);
+    v.btnKitCasa = &shell::botao(k, "btnKitCasa", Place::fractions(0.04f, 0.14f, 0.48f, 0.22f), "Modo.TrocaKit",
+                                 paleta::botao_escuro, 32);
+    v.btnKitFora = &shell::botao(k, "btnKitFora", Place::fractions(0.52f, 0.14f, 0.96f, 0.22f), "Modo.TrocaKit",
+                                 paleta::botao_escuro, 32);
     auto* sai = c.raiz->saida;
-    auto& voltar = shell::botao(k, "btnVoltar", Place::fractions(0, 0, 0.3f, 0.11f), "Menu.Voltar", paleta::botao_escuro, 38);
-    v.btnSimular = &shell::botao(k, "btnSimular", Place::fractions(0.33f, 0, 0.64f, 0.11f), "Modo.Simular", paleta::bronze, 38);
+    auto& voltar =
+        shell::botao(k, "btnVoltar", Place::fractions(0, 0, 0.3f, 0.11f), "Menu.Voltar", paleta::botao_escuro, 38);
+    v.btnSimular =
+        &shell::botao(k, "btnSimular", Place::fractions(0.33f, 0, 0.64f, 0.11f), "Modo.Simular", paleta::bronze, 38);
     v.btnJogar = &shell::botao(k, "btnJogar", Place::fractions(0.67f, 0, 1, 0.11f), "Modo.Jogar", paleta::botao, 44);
     v.btnKitCasa->add_listener([n] { n->TrocaKitCasa(); });
     v.btnKitFora->add_listener([n] { n->TrocaKitFora(); });
@@ -131,17 +140,24 @@ void painel_proximo_jogo(engine::GameObject& canv, Controles& c, bool r) {
 
 void cabecalho(engine::GameObject& canv, Controles& c, bool r) {
     auto* h = c.header;
-    auto& barra = shell::cartao_painel(canv, "Header", L(r, Place::fractions(0.01f, 0.915f, 0.99f, 0.995f), Place::fractions(0.005f, 0.86f, 0.995f, 0.99f)));
+    auto& barra = shell::cartao_painel(
+        canv, "Header",
+        L(r, Place::fractions(0.01f, 0.915f, 0.99f, 0.995f), Place::fractions(0.005f, 0.86f, 0.995f, 0.99f)));
     auto& b = barra.object();
-    auto& sair = shell::botao(b, "btnSair", Place::fractions(0.01f, 0.1f, 0.17f, 0.9f), "Modo.Sair", paleta::vermelho, 32);
+    auto& sair =
+        shell::botao(b, "btnSair", Place::fractions(0.01f, 0.1f, 0.17f, 0.9f), "Modo.Sair", paleta::vermelho, 32);
     sair.add_listener([h] { h->Sair(); });
-    h->txtNameCamp.of(r) = &engine::ui::text(b, "txtNameCamp", Place::fractions(0.18f, 0.05f, 0.52f, 0.95f), "", 40, paleta::dourado);
+    h->txtNameCamp.of(r) =
+        &engine::ui::text(b, "txtNameCamp", Place::fractions(0.18f, 0.05f, 0.52f, 0.95f), "", 40, paleta::dourado);
     h->txtNameCamp.of(r)->best_fit = true;
-    auto& auto_b = shell::botao(b, "btnAutoSave", Place::fractions(0.53f, 0.1f, 0.7f, 0.9f), "Modo.AutoSave", paleta::botao_escuro, 28);
-    h->imgAutoSave.of(r) = &engine::ui::image(auto_b.object(), "Lampada", Place::fractions(0.04f, 0.3f, 0.14f, 0.7f), Color::rgb8(90, 90, 90));
+    auto& auto_b = shell::botao(b, "btnAutoSave", Place::fractions(0.53f, 0.1f, 0.7f, 0.9f), "Modo.AutoSave",
+                                paleta::botao_escuro, 28);
+    h->imgAutoSave.of(r) = &engine::ui::image(auto_b.object(), "Lampada", Place::fractions(0.04f, 0.3f, 0.14f, 0.7f),
+                                              Color::rgb8(90, 90, 90));
     h->imgAutoSave.of(r)->raycast_target = false;
     auto_b.add_listener([h] { h->Save_Auto(); });
-    shell::botao(b, "btnSalvar", Place::fractions(0.71f, 0.1f, 0.84f, 0.9f), "Modo.Salvar", paleta::botao, 30).add_listener([h] { h->Salvar(); });
+    shell::botao(b, "btnSalvar", Place::fractions(0.71f, 0.1f, 0.84f, 0.9f), "Modo.Salvar", paleta::botao, 30)
+        .add_listener([h] { h->Salvar(); });
     shell::botao(b, "btnOpcoes", Place::fractions(0.85f, 0.1f, 0.99f, 0.9f), "Modo.Opcoes", paleta::botao_escuro, 28)
         .add_listener([h] { h->MenuIN(); });
     c.raiz->saida->travar_com(&sair);
@@ -150,7 +166,8 @@ void cabecalho(engine::GameObject& canv, Controles& c, bool r) {
     auto op = shell::painel(canv, "panelConfigs", "Modo.Opcoes", engine::Vec2{900, 900});
     h->panelConfigs.of(r) = op.raiz;
     h->imgTrofeu.of(r) = &figura(*op.conteudo, "imgTrofeu", Place::fractions(0.2f, 0.35f, 0.8f, 0.98f));
-    shell::botao(*op.conteudo, "btnDicas", Place::fractions(0.05f, 0.15f, 0.95f, 0.3f), "Modo.Dicas", paleta::botao_escuro, 40)
+    shell::botao(*op.conteudo, "btnDicas", Place::fractions(0.05f, 0.15f, 0.95f, 0.3f), "Modo.Dicas",
+                 paleta::botao_escuro, 40)
         .add_listener([h] { h->Menu_Dicas_IN(); });
     shell::botao(*op.conteudo, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.12f), "Edit.Fechar", paleta::botao, 38)
         .add_listener([h] { h->Menu_Out(); });
@@ -162,9 +179,14 @@ void cabecalho(engine::GameObject& canv, Controles& c, bool r) {
     dicas.txtDica = &engine::ui::text(*di.conteudo, "txtDica", Place::fractions(0.05f, 0.25f, 0.95f, 0.95f), "", 40);
     dicas.txtDica->wrap = true;
     auto* pd = &dicas;
-    shell::seta(*di.conteudo, "btnBack", Place::fractions(0.02f, 0.02f, 0.2f, 0.18f), "◀").add_listener([pd] { pd->Back_Dica(); });
-    shell::seta(*di.conteudo, "btnNext", Place::fractions(0.8f, 0.02f, 0.98f, 0.18f), "▶").add_listener([pd] { pd->Next_Dica(); });
-    shell::botao(*di.conteudo, "btnFechar", Place::fractions(0.3f, 0.02f, 0.7f, 0.18f), "Edit.Fechar", paleta::botao, 38)
+    shell::seta(*di.conteudo, "btnBack", Place::fractions(0.02f, 0.02f, 0.2f, 0.18f), "◀").add_listener([pd] {
+        pd->Back_Dica();
+    });
+    shell::seta(*di.conteudo, "btnNext", Place::fractions(0.8f, 0.02f, 0.98f, 0.18f), "▶").add_listener([pd] {
+        pd->Next_Dica();
+    });
+    shell::botao(*di.conteudo, "btnFechar", Place::fractions(0.3f, 0.02f, 0.7f, 0.18f), "Edit.Fechar", paleta::botao,
+                 38)
         .add_listener([h] { h->Menu_Dicas_Out(); });
 
     auto sv = shell::painel(canv, "panelSalvando", "", engine::Vec2{700, 260});
@@ -179,11 +201,14 @@ void cabecalho(engine::GameObject& canv, Controles& c, bool r) {
     aviso.wrap = true;
     aviso.object().add<shell::TextoLocalizado>().chave = "Modo.SairSemSalvar";
     aviso.object().get<shell::TextoLocalizado>()->alvo = &aviso;
-    shell::botao(*sa.conteudo, "btnSalvarSair", Place::fractions(0.02f, 0.05f, 0.34f, 0.3f), "Modo.SalvarSair", paleta::botao, 32)
+    shell::botao(*sa.conteudo, "btnSalvarSair", Place::fractions(0.02f, 0.05f, 0.34f, 0.3f), "Modo.SalvarSair",
+                 paleta::botao, 32)
         .add_listener([h] { h->Salvar_E_Sair(); });
-    shell::botao(*sa.conteudo, "btnSairSemSalvar", Place::fractions(0.35f, 0.05f, 0.66f, 0.3f), "Modo.SairSemSalvar2", paleta::vermelho, 30)
+    shell::botao(*sa.conteudo, "btnSairSemSalvar", Place::fractions(0.35f, 0.05f, 0.66f, 0.3f), "Modo.SairSemSalvar2",
+                 paleta::vermelho, 30)
         .add_listener([h] { h->Sair_Sem_Salvar(); });
-    shell::botao(*sa.conteudo, "btnCancelar", Place::fractions(0.67f, 0.05f, 0.98f, 0.3f), "Edit.Cancelar", paleta::botao_escuro, 32)
+    shell::botao(*sa.conteudo, "btnCancelar", Place::fractions(0.67f, 0.05f, 0.98f, 0.3f), "Edit.Cancelar",
+                 paleta::botao_escuro, 32)
         .add_listener([h] { h->Cancelar_Saida(); });
 }
 
@@ -194,25 +219,31 @@ void cartao_clube(engine::GameObject& canv, Controles& c, bool r) {
     v.panelOffice = p.raiz;
     auto& k = *p.conteudo;
     v.imgClube = &figura(k, "imgClube", Place::fractions(0.02f, 0.72f, 0.3f, 0.98f));
-    v.txtNomeClube = &engine::ui::text(k, "txtNomeClube", Place::fractions(0.32f, 0.86f, 0.98f, 0.98f), "", 44, paleta::dourado, engine::HAlign::Left);
+    v.txtNomeClube = &engine::ui::text(k, "txtNomeClube", Place::fractions(0.32f, 0.86f, 0.98f, 0.98f), "", 44,
+                                       paleta::dourado, engine::HAlign::Left);
     v.txtNomeClube->best_fit = true;
-    v.txtDtFundacao = &engine::ui::text(k, "txtDtFundacao", Place::fractions(0.32f, 0.79f, 0.98f, 0.86f), "", 34, paleta::branco, engine::HAlign::Left);
-    v.txtCidade = &engine::ui::text(k, "txtCidade", Place::fractions(0.32f, 0.72f, 0.98f, 0.79f), "", 34, paleta::branco, engine::HAlign::Left);
+    v.txtDtFundacao = &engine::ui::text(k, "txtDtFundacao", Place::fractions(0.32f, 0.79f, 0.98f, 0.86f), "", 34,
+                                        paleta::branco, engine::HAlign::Left);
+    v.txtCidade = &engine::ui::text(k, "txtCidade", Place::fractions(0.32f, 0.72f, 0.98f, 0.79f), "", 34,
+                                    paleta::branco, engine::HAlign::Left);
     for (int i = 0; i < 3; ++i) {
-        v.imgCor[i] = &engine::ui::image(k, "imgCor" + std::to_string(i + 1), Place::fractions(0.32f + i * 0.1f, 0.64f, 0.4f + i * 0.1f, 0.7f));
+        v.imgCor[i] = &engine::ui::image(k, "imgCor" + std::to_string(i + 1),
+                                         Place::fractions(0.32f + i * 0.1f, 0.64f, 0.4f + i * 0.1f, 0.7f));
         v.imgCor[i]->raycast_target = false;
     }
     v.imgKitCasa = &figura(k, "imgKitCasa", Place::fractions(0.62f, 0.5f, 0.8f, 0.7f));
     v.imgKitFora = &figura(k, "imgKitFora", Place::fractions(0.8f, 0.5f, 0.98f, 0.7f));
     v.imgEstadio = &figura(k, "imgEstadio", Place::fractions(0.02f, 0.15f, 0.98f, 0.5f));
     v.txtNomeEstadio = &engine::ui::text(k, "txtNomeEstadio", Place::fractions(0.02f, 0.1f, 0.98f, 0.15f), "", 34);
-    shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.09f), "Edit.Fechar", paleta::botao, 38).add_listener([o] { o->Office_Out(); });
+    shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.09f), "Edit.Fechar", paleta::botao, 38)
+        .add_listener([o] { o->Office_Out(); });
 }
 
 void calendario(engine::GameObject& canv, Controles& c, bool r) {
     auto* cal = c.calendario;
     auto& v = cal->vistas.of(r);
-    auto p = shell::painel(canv, "panelCalendario", "Modo.Calendario", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
+    auto p = shell::painel(canv, "panelCalendario", "Modo.Calendario",
+                           r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
     v.panelCalendario = p.raiz;
     auto& k = *p.conteudo;
     v.txtSemana = &engine::ui::text(k, "txtSemana", Place::fractions(0.2f, 0.92f, 0.8f, 1), "", 44, paleta::dourado);
@@ -221,7 +252,8 @@ void calendario(engine::GameObject& canv, Controles& c, bool r) {
     auto& jogos = engine::ui::node(k, "panelJogos", Place::fractions(0, 0.1f, 1, 0.91f));
     v.panelJogos = &jogos;
     v.lista = &engine::ui::scroll_view(jogos, "Scroll", Place::fill(), 4, Color::rgb8(0, 0, 0, 50));
-    shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38).add_listener([cal] { cal->Partidas_Out(); });
+    shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
+        .add_listener([cal] { cal->Partidas_Out(); });
 }
 
 void sala_trofeus(engine::GameObject& canv, Controles& c, bool r) {
@@ -229,71 +261,91 @@ void sala_trofeus(engine::GameObject& canv, Controles& c, bool r) {
     auto& v = t->vistas.of(r);
     auto& p = engine::ui::node(canv, "panel_Trophy", Place::fill());
     v.panel_Trophy = &p;
-    engine::ui::image(p, "Base", Place::fill(), paleta::verde_noite);  // the room covers the hub (and takes its presses)
+    engine::ui::image(p, "Base", Place::fill(),
+                      paleta::verde_noite);  // the room covers the hub (and takes its presses)
     v.imgEstadioBack = &shell::imagem_cobre(p, "imgEstadioBack", Place::fill(), nullptr);
     engine::ui::image(p, "Veu", Place::fill(), Color::rgb8(0, 0, 0, 150)).raycast_target = false;
-    v.imgClube = &figura(p, "imgClube", L(r, Place::fractions(0.05f, 0.86f, 0.25f, 0.98f), Place::fractions(0.02f, 0.82f, 0.12f, 0.98f)));
-    v.txtClube = &engine::ui::text(p, "txtClube", L(r, Place::fractions(0.27f, 0.88f, 0.95f, 0.96f), Place::fractions(0.14f, 0.85f, 0.5f, 0.95f)), "",
-                                   60, paleta::dourado, engine::HAlign::Left);
-    Panel_TrophyRoom_Temporada::Slot* slots[] = {&v.ligaA, &v.ligaB, &v.ligaC, &v.copa, &v.supercopa, &v.liberta, &v.sula, &v.recopa};
+    v.imgClube =
+        &figura(p, "imgClube",
+                L(r, Place::fractions(0.05f, 0.86f, 0.25f, 0.98f), Place::fractions(0.02f, 0.82f, 0.12f, 0.98f)));
+    v.txtClube = &engine::ui::text(
+        p, "txtClube", L(r, Place::fractions(0.27f, 0.88f, 0.95f, 0.96f), Place::fractions(0.14f, 0.85f, 0.5f, 0.95f)),
+        "", 60, paleta::dourado, engine::HAlign::Left);
+    Panel_TrophyRoom_Temporada::Slot* slots[] = {&v.ligaA,     &v.ligaB,   &v.ligaC, &v.copa,
+                                                 &v.supercopa, &v.liberta, &v.sula,  &v.recopa};
     static const char* nomes[] = {"ligaA", "ligaB", "ligaC", "copa", "supercopa", "liberta", "sula", "recopa"};
     const int colunas = r ? 2 : 4;
     for (int i = 0; i < 8; ++i) {
         const int col = i % colunas, lin = i / colunas, linhas = 8 / colunas;
         const float topo = r ? 0.84f : 0.8f, base = 0.12f, h = (topo - base) / float(linhas);
-        auto& s = shell::cartao_painel(p, nomes[i], Place::fractions(col / float(colunas) + 0.01f, topo - (lin + 1) * h + 0.01f,
-                                                                    (col + 1) / float(colunas) - 0.01f, topo - lin * h - 0.01f));
+        auto& s = shell::cartao_painel(p, nomes[i],
+                                       Place::fractions(col / float(colunas) + 0.01f, topo - (lin + 1) * h + 0.01f,
+                                                        (col + 1) / float(colunas) - 0.01f, topo - lin * h - 0.01f));
         auto* slot = slots[i];
         slot->obj = &s.object();
-        slot->nome = &engine::ui::text(s.object(), "Nome", Place::fractions(0.03f, 0.8f, 0.97f, 0.98f), "", 30, paleta::dourado);
+        slot->nome =
+            &engine::ui::text(s.object(), "Nome", Place::fractions(0.03f, 0.8f, 0.97f, 0.98f), "", 30, paleta::dourado);
         slot->nome->best_fit = true;
         engine::ui::node(s.object(), "Base", Place::fractions(0, 0, 1, 0.1f));
         slot->trofeu = &figura(s.object(), "Trofeu", Place::fractions(0.1f, 0.05f, 0.9f, 0.78f));
-        slot->titulos = &engine::ui::text(s.object(), "Titulos", Place::fractions(0.6f, 0.02f, 0.97f, 0.3f), "", 56, paleta::branco);
+        slot->titulos = &engine::ui::text(s.object(), "Titulos", Place::fractions(0.6f, 0.02f, 0.97f, 0.3f), "", 56,
+                                          paleta::branco);
     }
-    shell::botao(p, "btnFechar", L(r, Place::fractions(0.3f, 0.02f, 0.7f, 0.09f), Place::fractions(0.4f, 0.01f, 0.6f, 0.1f)), "Edit.Fechar", paleta::botao, 40)
+    shell::botao(p, "btnFechar",
+                 L(r, Place::fractions(0.3f, 0.02f, 0.7f, 0.09f), Place::fractions(0.4f, 0.01f, 0.6f, 0.1f)),
+                 "Edit.Fechar", paleta::botao, 40)
         .add_listener([t] { t->TrophyRoom_OUT(); });
 }
 
 void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, bool r) {
     auto clube = Registro_Do_Usuario(modo);
-    auto& fundo = shell::imagem_cobre(canv, "Estadio", Place::fill(), clube ? shell::LoadResources::BackgroundEstadio(clube->estadio_ID) : nullptr);
+    auto& fundo = shell::imagem_cobre(canv, "Estadio", Place::fill(),
+                                      clube ? shell::LoadResources::BackgroundEstadio(clube->estadio_ID) : nullptr);
     fundo.raycast_target = false;
     engine::ui::image(canv, "Veu", Place::fill(), Color::rgb8(0, 20, 10, 110)).raycast_target = false;
     cabecalho(canv, c, r);
 
-    auto& corpo = engine::ui::node(canv, "Corpo", L(r, Place::fractions(0.04f, 0.19f, 0.96f, 0.9f), Place::fractions(0.03f, 0.14f, 0.97f, 0.84f)));
+    auto& corpo = engine::ui::node(
+        canv, "Corpo", L(r, Place::fractions(0.04f, 0.19f, 0.96f, 0.9f), Place::fractions(0.03f, 0.14f, 0.97f, 0.84f)));
     const bool temporada = modo.hub.temporada;
     // The club card's button shows the crest; the line-up's the home kit.
-    auto& of = shell::botao_icone(corpo, "btnOffice", L(r, Place::fractions(0, 0.78f, 0.24f, 1), Place::fractions(0, 0.6f, 0.14f, 1)), nullptr);
+    auto& of = shell::botao_icone(
+        corpo, "btnOffice", L(r, Place::fractions(0, 0.78f, 0.24f, 1), Place::fractions(0, 0.6f, 0.14f, 1)), nullptr);
     c.office->vistas.of(r).imgBtnOffice = &figura(of.object(), "Escudo", Place::fractions(0.08f, 0.22f, 0.92f, 0.95f));
     of.add_listener([o = c.office] { o->Office_In(); });
-    auto& esc = shell::botao_icone(corpo, "btnFormacao", L(r, Place::fractions(0.26f, 0.78f, 0.5f, 1), Place::fractions(0.15f, 0.6f, 0.29f, 1)), nullptr);
-    figura(esc.object(), "Kit", Place::fractions(0.08f, 0.22f, 0.92f, 0.95f)).sprite = clube ? shell::LoadResources::KitCasa(clube->clube_ID) : nullptr;
+    auto& esc = shell::botao_icone(
+        corpo, "btnFormacao", L(r, Place::fractions(0.26f, 0.78f, 0.5f, 1), Place::fractions(0.15f, 0.6f, 0.29f, 1)),
+        nullptr);
+    figura(esc.object(), "Kit", Place::fractions(0.08f, 0.22f, 0.92f, 0.95f)).sprite =
+        clube ? shell::LoadResources::KitCasa(clube->clube_ID) : nullptr;
     esc.add_listener([m = c.raiz] { m->Formacao_In(); });
     shell::rotulo(of.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.2f), "Modo.Clube", 30, paleta::dourado);
-    shell::rotulo(esc.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.2f), "Formacao.Formacao", 30, paleta::dourado);
+    shell::rotulo(esc.object(), "Rotulo", Place::fractions(0, 0.02f, 1, 0.2f), "Formacao.Formacao", 30,
+                  paleta::dourado);
     c.raiz->saida->travar_com(&esc);
-    Familia_StatsNext::Montar(corpo, L(r, Place::fractions(0.52f, 0.78f, 1, 1), Place::fractions(0.3f, 0.6f, 0.5f, 1)), *c.stats, r);
+    Familia_StatsNext::Montar(corpo, L(r, Place::fractions(0.52f, 0.78f, 1, 1), Place::fractions(0.3f, 0.6f, 0.5f, 1)),
+                              *c.stats, r);
 
-    auto& av = shell::botao(corpo, "btnAvancar", L(r, Place::fractions(0, 0.68f, 1, 0.765f), Place::fractions(0.52f, 0.86f, 1, 1)),
+    auto& av = shell::botao(corpo, "btnAvancar",
+                            L(r, Place::fractions(0, 0.68f, 1, 0.765f), Place::fractions(0.52f, 0.86f, 1, 1)),
                             temporada ? "Modo.AvancarData" : "Modo.ProximoJogo", paleta::botao, 52);
     av.add_listener([n = c.next] { n->Avancar(); });
     c.next->vistas.of(r).btnAvancar = &av;
     c.raiz->saida->travar_com(&av);
-    Familia_News::Montar(corpo, L(r, Place::fractions(0, 0.355f, 1, 0.665f), Place::fractions(0.52f, 0.13f, 1, 0.84f)), *c.news, *c.campeao, r);
-    Familia_Resultados::Montar(corpo, L(r, Place::fractions(0, 0.275f, 1, 0.345f), Place::fractions(0.52f, 0, 1, 0.11f)), *c.resultados, r);
+    Familia_News::Montar(corpo, L(r, Place::fractions(0, 0.355f, 1, 0.665f), Place::fractions(0.52f, 0.13f, 1, 0.84f)),
+                         *c.news, *c.campeao, r);
+    Familia_Resultados::Montar(
+        corpo, L(r, Place::fractions(0, 0.275f, 1, 0.345f), Place::fractions(0.52f, 0, 1, 0.11f)), *c.resultados, r);
 
     std::vector<Botao_Hub> botoes;
     if (c.tabela) botoes.push_back({"btnTabela", "Modo.Tabela", [k = c.tabela] { k->Ranking_In(); }});
     botoes.push_back({"btnRanking", "Modo.Ranking", [k = c.ranking] { k->Ranking_In(); }});
     if (c.chaveamento) {
-        if (temporada)
-            botoes.push_back({"btnCopa", "Modo.CopaNacional", [k = c.chaveamento] { k->Copas_In(); }});
-        else
-            botoes.push_back({"btnChaveamento", "Modo.Chaveamento", [k = c.chaveamento] { k->Chaveamento_In(); }});
+        if (temporada) botoes.push_back({"btnCopa", "Modo.CopaNacional", [k = c.chaveamento] { k->Copas_In(); }});
+        else botoes.push_back({"btnChaveamento", "Modo.Chaveamento", [k = c.chaveamento] { k->Chaveamento_In(); }});
     }
-    if (c.continental) botoes.push_back({"btnContinental", "Modo.Continental", [k = c.continental] { k->Continental_In(); }});
+    if (c.continental)
+        botoes.push_back({"btnContinental", "Modo.Continental", [k = c.continental] { k->Continental_In(); }});
     if (c.rodadas) botoes.push_back({"btnRodadas", "Modo.Rodadas", [k = c.rodadas] { k->Partidas_In(); }});
     if (c.stats_copa) botoes.push_back({"btnStats", "Modo.Estatisticas", [k = c.stats_copa] { k->Stats_In(); }});
     if (temporada) {
@@ -302,14 +354,20 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     }
     grade_botoes(corpo, botoes, r, L(r, Place::fractions(0, 0, 1, 0.265f), Place::fractions(0, 0, 0.5f, 0.58f)));
     // The tips, always under way at the foot of the hub.
-    auto& pe = shell::cartao_painel(canv, "Dicas", L(r, Place::fractions(0.04f, 0.03f, 0.96f, 0.17f), Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)));
+    auto& pe = shell::cartao_painel(
+        canv, "Dicas",
+        L(r, Place::fractions(0.04f, 0.03f, 0.96f, 0.17f), Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)));
     auto& dicas = pe.object().add<shell::MenuCopa_Dicas>();
     dicas.tipoDica = modo.hub.dica;
     dicas.txtDica = &engine::ui::text(pe.object(), "txtDica", Place::fractions(0.1f, 0, 0.9f, 1), "", 32);
     dicas.txtDica->wrap = true;
     auto* pd = &dicas;
-    shell::seta(pe.object(), "btnBack", Place::fractions(0, 0.1f, 0.09f, 0.9f), "◀", 40).add_listener([pd] { pd->Back_Dica(); });
-    shell::seta(pe.object(), "btnNext", Place::fractions(0.91f, 0.1f, 1, 0.9f), "▶", 40).add_listener([pd] { pd->Next_Dica(); });
+    shell::seta(pe.object(), "btnBack", Place::fractions(0, 0.1f, 0.09f, 0.9f), "◀", 40).add_listener([pd] {
+        pd->Back_Dica();
+    });
+    shell::seta(pe.object(), "btnNext", Place::fractions(0.91f, 0.1f, 1, 0.9f), "▶", 40).add_listener([pd] {
+        pd->Next_Dica();
+    });
 
     painel_proximo_jogo(canv, c, r);
     cartao_clube(canv, c, r);

@@ -100,7 +100,7 @@ engine::Task Header_Menu::WaitSaving(bool depois_sair) {
     txtSalvando.both([](engine::Text* t) {
         if (t) t->text = engine::tr("Modo.Salvando");
     });
-    ativo(panelSalvando, true);
+    panelSalvando.both([](engine::GameObject* p) { shell::mostrar_painel(p, true); });
     co_await engine::wait_seconds(Espera_Antes_De_Salvar(*modo));
     auto* card = data::MemoryCard_Load::instance();
     const bool ok = card && modo->Salvar(*card);
@@ -524,7 +524,7 @@ engine::Task Panel_TrophyRoom_Temporada::Trocar(bool mostrar) {
     trocando_ = true;
     if (auto* f = shell::Fade_Canvas::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
-    vistas.both([&](Vista& v) { v.panel_Trophy->set_active(mostrar); });
+    vistas.both([&](Vista& v) { shell::mostrar_painel(v.panel_Trophy, mostrar); });
     co_await engine::wait_seconds(1);
     if (auto* f = shell::Fade_Canvas::instance()) f->FadeIn();
     trocando_ = false;

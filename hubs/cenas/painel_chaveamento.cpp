@@ -172,8 +172,7 @@ engine::Task trocar_com_fade(engine::GameObject* retrato, engine::GameObject* pa
     trocando = true;
     if (auto* f = shell::Fade_Canvas::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
-    for (auto* p : {retrato, paisagem})
-        if (p) p->set_active(mostrar);
+    for (auto* p : {retrato, paisagem}) shell::mostrar_painel(p, mostrar);
     co_await engine::wait_seconds(0.5);
     if (auto* f = shell::Fade_Canvas::instance()) f->FadeIn();
     trocando = false;

@@ -20,27 +20,34 @@ void registrar_linha_rodada() {
     if (e.has_template(modelo_rodada)) return;
     e.register_template(modelo_rodada, [](engine::GameObject& o) {
         engine::rect_of(o).set_size_delta({1000, 56});
-        o.add<engine::UiImage>().color = Color::rgb8(255, 255, 255, 18);
+        o.add<engine::UiImage>().color = paleta::fundo_linha;
         static const float xs[6] = {0, 0.4f, 0.47f, 0.53f, 0.6f, 1};
         for (int i = 0; i < 5; ++i) {
-            auto& t = engine::ui::text(o, "T" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), "", 30, paleta::branco,
-                                       i == 0 ? engine::HAlign::Right : i == 4 ? engine::HAlign::Left : engine::HAlign::Center);
+            auto& t = engine::ui::text(o, "T" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), "", 30,
+                                       paleta::branco,
+                                       i == 0       ? engine::HAlign::Right
+                                           : i == 4 ? engine::HAlign::Left
+                                                    : engine::HAlign::Center);
             t.raycast_target = false;
         }
     });
 }
 
-std::unique_ptr<data::Vista_Competicao> competicao(int id) { return data::Abrir_Competicao(data::Competicao::Temp_FaseGrupos, id); }
+std::unique_ptr<data::Vista_Competicao> competicao(int id) {
+    return data::Abrir_Competicao(data::Competicao::Temp_FaseGrupos, id);
+}
 
 }  // namespace
 
 void FaseGrupos_Temporada::Montar(engine::GameObject& canv, FaseGrupos_Temporada& k, bool r) {
     registrar_linha_rodada();
     auto& v = k.vistas.of(r);
-    auto card = shell::painel(canv, "panelContinental", "Modo.Continental", r ? engine::Vec2{960, 1100} : engine::Vec2{1300, 860});
+    auto card = shell::painel(canv, "panelContinental", "Modo.Continental",
+                              r ? engine::Vec2{960, 1100} : engine::Vec2{1300, 860});
     v.panelContinental = card.raiz;
     auto& c = *card.conteudo;
-    v.txtNomeCopa = &engine::ui::text(c, "txtNomeCopa", Place::fractions(0.02f, 0.86f, 0.84f, 0.99f), "", 46, paleta::dourado);
+    v.txtNomeCopa =
+        &engine::ui::text(c, "txtNomeCopa", Place::fractions(0.02f, 0.86f, 0.84f, 0.99f), "", 46, paleta::dourado);
     v.txtNomeCopa->best_fit = true;
     shell::seta(c, "btnNextFG", Place::fractions(0.86f, 0.86f, 1, 0.99f), "▶").add_listener([&k] { k.NextFG(); });
     auto& tipo = engine::ui::image(c, "imgTipo", Place::fractions(0.3f, 0.5f, 0.7f, 0.85f));
@@ -53,10 +60,13 @@ void FaseGrupos_Temporada::Montar(engine::GameObject& canv, FaseGrupos_Temporada
         void (FaseGrupos_Temporada::*f)();
         Place lugar;
     } botoes[] = {
-        {"btnChaveamento", "Modo.Chaveamento", &FaseGrupos_Temporada::Chaveamento_In, Place::fractions(0.03f, 0.32f, 0.49f, 0.46f)},
+        {"btnChaveamento", "Modo.Chaveamento", &FaseGrupos_Temporada::Chaveamento_In,
+         Place::fractions(0.03f, 0.32f, 0.49f, 0.46f)},
         {"btnGrupos", "Modo.Grupos", &FaseGrupos_Temporada::Ranking_In, Place::fractions(0.51f, 0.32f, 0.97f, 0.46f)},
-        {"btnPartidas", "Modo.Partidas", &FaseGrupos_Temporada::Partidas_In, Place::fractions(0.03f, 0.16f, 0.49f, 0.3f)},
-        {"btnRankingFG", "Modo.Ranking", &FaseGrupos_Temporada::Ranking_InStats, Place::fractions(0.51f, 0.16f, 0.97f, 0.3f)},
+        {"btnPartidas", "Modo.Partidas", &FaseGrupos_Temporada::Partidas_In,
+         Place::fractions(0.03f, 0.16f, 0.49f, 0.3f)},
+        {"btnRankingFG", "Modo.Ranking", &FaseGrupos_Temporada::Ranking_InStats,
+         Place::fractions(0.51f, 0.16f, 0.97f, 0.3f)},
     };
     for (const auto& b : botoes)
         shell::botao(c, b.nome, b.lugar, b.chave, paleta::botao_escuro, 36).add_listener([&k, f = b.f] { (k.*f)(); });
@@ -65,15 +75,26 @@ void FaseGrupos_Temporada::Montar(engine::GameObject& canv, FaseGrupos_Temporada
 
     v.tela = Montar_Tela_Chave(canv, "panelCopaFG", Layout_Continental(), [&k] { k.Chaveamento_Out(); });
 
-    auto p = shell::painel(canv, "panelRodada", "Modo.Partidas", r ? engine::Vec2{1040, 1200} : engine::Vec2{1500, 960});
+    auto p =
+        shell::painel(canv, "panelRodada", "Modo.Partidas", r ? engine::Vec2{1040, 1200} : engine::Vec2{1500, 960});
     v.panelRodada = p.raiz;
     auto& f = *p.conteudo;
-    v.txtGrupoRodada = &engine::ui::text(f, "txtGrupoRodada", Place::fractions(0.16f, 0.9f, 0.84f, 1), "", 42, paleta::dourado);
-    shell::seta(f, "btnBackGrupo", Place::fractions(0, 0.9f, 0.14f, 1), "◀").add_listener([&k] { k.BackGrupoRodada(); });
-    shell::seta(f, "btnNextGrupo", Place::fractions(0.86f, 0.9f, 1, 1), "▶").add_listener([&k] { k.NextGrupoRodada(); });
-    v.txtRodada = &engine::ui::text(f, "txtRodada", Place::fractions(0.16f, 0.8f, 0.84f, 0.89f), "", 36, paleta::branco);
-    shell::seta(f, "btnBackRodada", Place::fractions(0, 0.8f, 0.14f, 0.89f), "◀", 48).add_listener([&k] { k.BackRodada(); });
-    shell::seta(f, "btnNextRodada", Place::fractions(0.86f, 0.8f, 1, 0.89f), "▶", 48).add_listener([&k] { k.NextRodada(); });
+    v.txtGrupoRodada =
+        &engine::ui::text(f, "txtGrupoRodada", Place::fractions(0.16f, 0.9f, 0.84f, 1), "", 42, paleta::dourado);
+    shell::seta(f, "btnBackGrupo", Place::fractions(0, 0.9f, 0.14f, 1), "◀").add_listener([&k] {
+        k.BackGrupoRodada();
+    });
+    shell::seta(f, "btnNextGrupo", Place::fractions(0.86f, 0.9f, 1, 1), "▶").add_listener([&k] {
+        k.NextGrupoRodada();
+    });
+    v.txtRodada =
+        &engine::ui::text(f, "txtRodada", Place::fractions(0.16f, 0.8f, 0.84f, 0.89f), "", 36, paleta::branco);
+    shell::seta(f, "btnBackRodada", Place::fractions(0, 0.8f, 0.14f, 0.89f), "◀", 48).add_listener([&k] {
+        k.BackRodada();
+    });
+    shell::seta(f, "btnNextRodada", Place::fractions(0.86f, 0.8f, 1, 0.89f), "▶", 48).add_listener([&k] {
+        k.NextRodada();
+    });
     auto& jogos = engine::ui::node(f, "panelJogos", Place::fractions(0, 0.1f, 1, 0.79f));
     v.panelJogos = &jogos;
     v.lista = &engine::ui::scroll_view(jogos, "Scroll", Place::fill(), 4, Color::rgb8(0, 0, 0, 50));
@@ -128,8 +149,12 @@ void FaseGrupos_Temporada::Continental_Out() {
     });
 }
 
-void FaseGrupos_Temporada::Chaveamento_In() { Trocar_Chave(*this, vistas.portrait.tela, vistas.landscape.tela, true, trocando_); }
-void FaseGrupos_Temporada::Chaveamento_Out() { Trocar_Chave(*this, vistas.portrait.tela, vistas.landscape.tela, false, trocando_); }
+void FaseGrupos_Temporada::Chaveamento_In() {
+    Trocar_Chave(*this, vistas.portrait.tela, vistas.landscape.tela, true, trocando_);
+}
+void FaseGrupos_Temporada::Chaveamento_Out() {
+    Trocar_Chave(*this, vistas.portrait.tela, vistas.landscape.tela, false, trocando_);
+}
 
 void FaseGrupos_Temporada::Ranking_In() {
     if (tabela) tabela->Ranking_In();

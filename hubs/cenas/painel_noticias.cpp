@@ -42,7 +42,8 @@ void Familia_NewsCampeao::Montar(engine::GameObject& caixa, Familia_NewsCampeao&
     v.imgClube = &figura(p, "imgClube", Place::fractions(0.02f, 0.6f, 0.18f, 0.9f));
     for (int i = 0; i < 11; ++i) {
         const float w = 1.f / 11;
-        v.jogs.push_back(&match::Figura_Titulo(p, "Jog_" + std::to_string(i), Place::fractions(w * float(i), 0.26f, w * float(i + 1), 0.62f)));
+        v.jogs.push_back(&match::Figura_Titulo(p, "Jog_" + std::to_string(i),
+                                               Place::fractions(w * float(i), 0.26f, w * float(i + 1), 0.62f)));
     }
     p.set_active(false);
 }
@@ -84,7 +85,8 @@ void Familia_NewsCampeao::PreencheCampeao() {
 
 // --- news box -----------------------------------------------------------------------------
 
-void Familia_News::Montar(engine::GameObject& pai, const Place& lugar, Familia_News& n, Familia_NewsCampeao& c, bool r) {
+void Familia_News::Montar(engine::GameObject& pai, const Place& lugar, Familia_News& n, Familia_NewsCampeao& c,
+                          bool r) {
     auto& v = n.vistas.of(r);
     auto& card = shell::cartao_painel(pai, "News", lugar);
     auto& caixa = engine::ui::node(card.object(), "Caixa", Place::fill(6));
@@ -104,12 +106,12 @@ void Familia_News::Montar(engine::GameObject& pai, const Place& lugar, Familia_N
     v.txtNews->wrap = true;
     v.txtNews->best_fit = true;
     v.txtNews->raycast_target = false;
-    // The cover lifts off a headline and falls before the next.
+    // The cover lifts off a headline and falls before the next: a plain curtain, with no
+    // word of its own to flash over the pictures.
     auto& cobre = engine::ui::image(caixa, "Cobre", Place::fill(), paleta::verde_noite);
     cobre.raycast_target = false;
     cobre.object().add<engine::CanvasGroup>();
     shell::animador_painel(cobre.object());
-    shell::rotulo(cobre.object(), "Rotulo", Place::fill(), "Modo.Noticias", 60, paleta::dourado).bold = true;
     v.cobre = &cobre.object();
 }
 
@@ -177,7 +179,8 @@ void Familia_News::TrocaNoticiaSemJogos() {
         // The one crest moves to the middle, where the mark between the two stands.
         auto& a = engine::rect_of(v.imgClubeCasa->object());
         const auto& x = engine::rect_of(v.txtX->object());
-        a.anchor_min = x.anchor_min, a.anchor_max = x.anchor_max, a.offset_min = x.offset_min, a.offset_max = x.offset_max;
+        a.anchor_min = x.anchor_min, a.anchor_max = x.anchor_max, a.offset_min = x.offset_min,
+        a.offset_max = x.offset_max;
         v.imgClubeFora->object().set_active(false);
         v.txtX->object().set_active(false);
         v.txtNews->text = texto;

@@ -28,8 +28,8 @@ engine::UiImage& figura(engine::GameObject& pai, const char* nome, const Place& 
     return i;
 }
 
-engine::Text& texto(engine::GameObject& pai, std::string nome, const Place& lugar, float fonte, Color cor = paleta::branco,
-                    engine::HAlign a = engine::HAlign::Center) {
+engine::Text& texto(engine::GameObject& pai, std::string nome, const Place& lugar, float fonte,
+                    Color cor = paleta::branco, engine::HAlign a = engine::HAlign::Center) {
     auto& t = engine::ui::text(pai, std::move(nome), lugar, "", fonte, cor, a);
     t.raycast_target = false;
     return t;
@@ -42,23 +42,29 @@ constexpr float xs_tabela[9] = {0, 0.1f, 0.4f, 0.5f, 0.58f, 0.66f, 0.75f, 0.84f,
 Vista_Medias Vista_Medias::Montar(engine::GameObject& pai, float fonte) {
     Vista_Medias m;
     m.imgClube = &figura(pai, "imgClube", Place::fractions(0, 0.8f, 0.16f, 1));
-    m.nomeClube = &texto(pai, "nomeClube", Place::fractions(0.18f, 0.8f, 1, 1), fonte * 1.2f, paleta::dourado, engine::HAlign::Left);
+    m.nomeClube = &texto(pai, "nomeClube", Place::fractions(0.18f, 0.8f, 1, 1), fonte * 1.2f, paleta::dourado,
+                         engine::HAlign::Left);
     m.nomeClube->best_fit = true;
-    static const char* at[5] = {"Atributo.Precisao", "Atributo.Frieza", "Atributo.Confianca", "Atributo.Visao", "Atributo.Forca"};
-    static const char* gk[5] = {"Atributo.Feeling", "Atributo.FriezaGK", "Atributo.ConfiancaGK", "Atributo.VisaoGK", "Atributo.Olheiro"};
+    static const char* at[5] = {"Atributo.Precisao", "Atributo.Frieza", "Atributo.Confianca", "Atributo.Visao",
+                                "Atributo.Forca"};
+    static const char* gk[5] = {"Atributo.Feeling", "Atributo.FriezaGK", "Atributo.ConfiancaGK", "Atributo.VisaoGK",
+                                "Atributo.Olheiro"};
     for (int col = 0; col < 2; ++col) {
         const float x0 = col * 0.5f;
-        shell::rotulo(pai, col ? "TituloGK" : "TituloAT", Place::fractions(x0, 0.66f, x0 + 0.48f, 0.78f), col ? "Modo.Goleiro" : "Modo.Batedores",
-                      fonte, paleta::dourado);
+        shell::rotulo(pai, col ? "TituloGK" : "TituloAT", Place::fractions(x0, 0.66f, x0 + 0.48f, 0.78f),
+                      col ? "Modo.Goleiro" : "Modo.Batedores", fonte, paleta::dourado);
         for (int i = 0; i < 5; ++i) {
             const float y1 = 0.64f - i * 0.128f, y0 = y1 - 0.12f;
-            auto& linha = engine::ui::node(pai, (col ? "GK" : "AT") + std::to_string(i), Place::fractions(x0, y0, x0 + 0.48f, y1));
-            shell::rotulo(linha, "Nome", Place::fractions(0, 0, 0.64f, 1), col ? gk[i] : at[i], fonte, paleta::cinza, engine::HAlign::Left).best_fit =
-                true;
+            auto& linha = engine::ui::node(pai, (col ? "GK" : "AT") + std::to_string(i),
+                                           Place::fractions(x0, y0, x0 + 0.48f, y1));
+            shell::rotulo(linha, "Nome", Place::fractions(0, 0, 0.64f, 1), col ? gk[i] : at[i], fonte, paleta::cinza,
+                          engine::HAlign::Left)
+                .best_fit = true;
             auto& marca = engine::ui::image(linha, "Marca", Place::fractions(0.66f, 0.15f, 0.72f, 0.85f));
             marca.raycast_target = false;
             (col ? m.imgDadosGK : m.imgDadosCobr)[size_t(i)] = &marca;
-            (col ? m.txtHab_GK : m.txtHab_AT)[size_t(i)] = &texto(linha, "Valor", Place::fractions(0.74f, 0, 1, 1), fonte);
+            (col ? m.txtHab_GK : m.txtHab_AT)[size_t(i)] =
+                &texto(linha, "Valor", Place::fractions(0.74f, 0, 1, 1), fonte);
         }
     }
     return m;
@@ -95,28 +101,33 @@ void Familia_StatsNext::Montar(engine::GameObject& pai, const Place& lugar, Fami
     v.imgVis = &figura(ng, "imgVis", Place::fractions(0.6f, 0.34f, 0.96f, 0.82f));
     texto(ng, "X", Place::fractions(0.4f, 0.4f, 0.6f, 0.76f), fonte * 2, paleta::dourado).text = "X";
     v.txtMdt = &texto(ng, "txtMdt", Place::fractions(0, 0.2f, 0.3f, 0.34f), fonte);
-    v.txtPlacarMdt = &texto(ng, "txtPlacarMdt", Place::fractions(0.3f, 0.2f, 0.44f, 0.34f), fonte * 1.2f, paleta::dourado);
-    v.txtPlacarVis = &texto(ng, "txtPlacarVis", Place::fractions(0.56f, 0.2f, 0.7f, 0.34f), fonte * 1.2f, paleta::dourado);
+    v.txtPlacarMdt =
+        &texto(ng, "txtPlacarMdt", Place::fractions(0.3f, 0.2f, 0.44f, 0.34f), fonte * 1.2f, paleta::dourado);
+    v.txtPlacarVis =
+        &texto(ng, "txtPlacarVis", Place::fractions(0.56f, 0.2f, 0.7f, 0.34f), fonte * 1.2f, paleta::dourado);
     v.txtVis = &texto(ng, "txtVis", Place::fractions(0.7f, 0.2f, 1, 0.34f), fonte);
     v.txtEstadio = &texto(ng, "txtEstadio", Place::fractions(0, 0, 1, 0.18f), fonte, paleta::cinza);
     v.txtEstadio->best_fit = true;
 
     // The top three, with the standings' columns.
     v.panelTabela = &engine::ui::node(k, "panelTabela", Place::fill());
-    shell::rotulo(*v.panelTabela, "Titulo", Place::fractions(0, 0.8f, 1, 1), "Modo.Top3", fonte * 1.2f, paleta::dourado);
+    shell::rotulo(*v.panelTabela, "Titulo", Place::fractions(0, 0.8f, 1, 1), "Modo.Top3", fonte * 1.2f,
+                  paleta::dourado);
     for (int i = 0; i < 3; ++i) {
-        auto& linha = engine::ui::node(*v.panelTabela, "Linha" + std::to_string(i), Place::fractions(0, 0.54f - i * 0.26f, 1, 0.78f - i * 0.26f));
+        auto& linha = engine::ui::node(*v.panelTabela, "Linha" + std::to_string(i),
+                                       Place::fractions(0, 0.54f - i * 0.26f, 1, 0.78f - i * 0.26f));
         for (int c = 0; c < 8; ++c)
-            texto(linha, "T" + std::to_string(c), Place::fractions(xs_tabela[c] + (c == 1 ? 0.02f : 0), 0, xs_tabela[c + 1], 1), fonte,
-                  paleta::branco, c == 1 ? engine::HAlign::Left : engine::HAlign::Center);
+            texto(linha, "T" + std::to_string(c),
+                  Place::fractions(xs_tabela[c] + (c == 1 ? 0.02f : 0), 0, xs_tabela[c + 1], 1), fonte, paleta::branco,
+                  c == 1 ? engine::HAlign::Left : engine::HAlign::Center);
         v.tabelaItem[size_t(i)] = &linha;
     }
 
+    // The curtain between two panels, plain like the news box's.
     auto& cobre = engine::ui::image(card.object(), "panelCobre", Place::fill(6), paleta::verde_noite);
     cobre.raycast_target = false;
     cobre.object().add<engine::CanvasGroup>();
     shell::animador_painel(cobre.object());
-    shell::rotulo(cobre.object(), "Rotulo", Place::fill(), "Modo.Estatisticas", fonte * 1.6f, paleta::dourado).bold = true;
     v.panelCobre = &cobre.object();
 }
 
@@ -175,12 +186,14 @@ engine::Task Familia_StatsNext::AnimationPanels() {
 // --- the cup's averages panel ---------------------------------------------------------------
 
 void StatsMenuCopa::Montar(engine::GameObject& canv, StatsMenuCopa& s, bool r) {
-    auto p = shell::painel(canv, "panelStatsCopa", "Modo.Estatisticas", r ? engine::Vec2{1000, 900} : engine::Vec2{1300, 800});
+    auto p = shell::painel(canv, "panelStatsCopa", "Modo.Estatisticas",
+                           r ? engine::Vec2{1000, 900} : engine::Vec2{1300, 800});
     s.panel.of(r) = p.raiz;
     auto& area = engine::ui::node(*p.conteudo, "Medias", Place::fractions(0, 0.12f, 1, 1));
     s.medias.of(r) = Vista_Medias::Montar(area, 36);
     auto* sp = &s;
-    shell::botao(*p.conteudo, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.1f), "Edit.Fechar", paleta::botao, 38).add_listener([sp] { sp->Stats_Out(); });
+    shell::botao(*p.conteudo, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.1f), "Edit.Fechar", paleta::botao, 38)
+        .add_listener([sp] { sp->Stats_Out(); });
 }
 
 void StatsMenuCopa::start() {
@@ -196,7 +209,8 @@ void StatsMenuCopa::Stats_In() {
 }
 
 void StatsMenuCopa::Stats_Out() {
-    panel.both([this](engine::GameObject*& p) { start_coroutine(shell::fechar_painel(p, shell::estados::Office_Out)); });
+    panel.both(
+        [this](engine::GameObject*& p) { start_coroutine(shell::fechar_painel(p, shell::estados::Office_Out)); });
 }
 
 }  // namespace hubs

@@ -1,6 +1,8 @@
 #include "hubs/cenas/painel_tabela.hpp"
 
+#include "engine/localization.hpp"
 #include "hubs/hub/paineis_hub.hpp"
+#include "shell/localization_manager.hpp"
 #include "shell/tela/kit.hpp"
 
 namespace hubs {
@@ -24,21 +26,24 @@ void registrar_linha(const char* nome, const float* xs, int colunas) {
     std::vector<float> bordas(xs, xs + colunas + 1);
     e.register_template(nome, [bordas, colunas](engine::GameObject& o) {
         engine::rect_of(o).set_size_delta({1000, 48});
-        o.add<engine::UiImage>().color = Color::rgb8(255, 255, 255, 18);
+        o.add<engine::UiImage>().color = paleta::fundo_linha;
         for (int i = 0; i < colunas; ++i) {
-            auto& t = engine::ui::text(o, "T" + std::to_string(i), Place::fractions(bordas[i], 0, bordas[i + 1], 1), "", 30, paleta::branco,
-                                       i == 1 || (i == 4 && colunas == 6) ? engine::HAlign::Left : engine::HAlign::Center);
+            auto& t = engine::ui::text(
+                o, "T" + std::to_string(i), Place::fractions(bordas[i], 0, bordas[i + 1], 1), "", 30, paleta::branco,
+                i == 1 || (i == 4 && colunas == 6) ? engine::HAlign::Left : engine::HAlign::Center);
             t.raycast_target = false;
         }
     });
 }
 
 // A header of column titles over a list, with the same column edges as its rows.
-void cabecalho(engine::GameObject& pai, const Place& lugar, const float* xs, std::initializer_list<const char*> chaves) {
+void cabecalho(engine::GameObject& pai, const Place& lugar, const float* xs,
+               std::initializer_list<const char*> chaves) {
     auto& h = engine::ui::node(pai, "Cabecalho", lugar);
     int i = 0;
     for (const char* k : chaves) {
-        if (*k) shell::rotulo(h, "H" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), k, 28, paleta::dourado);
+        if (*k)
+            shell::rotulo(h, "H" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), k, 28, paleta::dourado);
         ++i;
     }
 }
@@ -64,6 +69,28 @@ Color Cor_Da_Linha(Cor_Linha c) {
 
 namespace {
 
+// One swatch and its words per zone colour, side by side.
+void Legenda_Zonas(engine::GameObject& pai, const Place& lugar) {
+    auto& l = engine::ui::node(pai, "Legenda", lugar);
+    const std::string verde = shell::LocalizationManager::LocalizeNomeFG(1) + " / " + engine::tr("Modo.Acesso");
+    const struct {
+        const char* nome;
+        Color cor;
+        std::string texto;
+    } zonas[] = {{"Verde", paleta::linha_classificado, verde},
+                 {"Azul", paleta::linha_zona2, shell::LocalizationManager::LocalizeNomeFG(2)},
+                 {"Vermelho", paleta::linha_rebaixado, engine::tr("Modo.Rebaixamento")}};
+    const float x[] = {0, 0.44f, 0.74f, 1};
+    for (int i = 0; i < 3; ++i) {
+        auto& z = engine::ui::node(l, zonas[i].nome, Place::fractions(x[i], 0, x[i + 1], 1));
+        engine::ui::image(z, "Cor", Place::fractions(0.01f, 0.25f, 0.07f, 0.75f), zonas[i].cor).raycast_target = false;
+        auto& t = engine::ui::text(z, "Texto", Place::fractions(0.09f, 0, 1, 1), zonas[i].texto, 26, zonas[i].cor,
+                                   engine::HAlign::Left);
+        t.best_fit = true;
+        t.raycast_target = false;
+    }
+}
+
 engine::ScrollView& lista(engine::GameObject& pai, const char* nome, const Place& lugar) {
     return engine::ui::scroll_view(pai, nome, lugar, 4, Color::rgb8(0, 0, 0, 50));
 }
@@ -85,12 +112,17 @@ bool Familia_Tabela::Montar(engine::GameObject& canv, Familia_Tabela& t, bool r)
         shell::seta(k, "btnBack", Place::fractions(0, 0.92f, 0.14f, 1), "◀").add_listener([&t] { t.BackCamp(); });
         shell::seta(k, "btnNext", Place::fractions(0.86f, 0.92f, 1, 1), "▶").add_listener([&t] { t.NextCamp(); });
     }
-    auto& area = engine::ui::node(k, "panelTabela", Place::fractions(0, 0.1f, 1, 0.91f));
+    // The season's leagues colour their zones: a legend under the table says which is which.
+    const bool legenda = t.modo == &data::Modo_Temporada() && !t.fonte.fixa();
+    auto& area = engine::ui::node(k, "panelTabela", Place::fractions(0, legenda ? 0.15f : 0.1f, 1, 0.91f));
     v.panelTabela = &area;
+    if (legenda) Legenda_Zonas(k, Place::fractions(0, 0.09f, 1, 0.145f));
     cabecalho(area, Place::fractions(0, 0.93f, 1, 1), xs_tabela,
-              {"", "Modo.ColClube", "Modo.ColPontos", "Modo.ColJogos", "Modo.ColVitorias", "Modo.ColGolsPro", "Modo.ColGolsContra", "Modo.ColSaldo"});
+              {"", "Modo.ColClube", "Modo.ColPontos", "Modo.ColJogos", "Modo.ColVitorias", "Modo.ColGolsPro",
+               "Modo.ColGolsContra", "Modo.ColSaldo"});
     v.lista = &lista(area, "Scroll", Place::fractions(0, 0, 1, 0.92f));
-    shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38).add_listener([&t] { t.Ranking_Out(); });
+    shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
+        .add_listener([&t] { t.Ranking_Out(); });
     return true;
 }
 
@@ -126,7 +158,8 @@ void Familia_Tabela::Ranking_In() {
 }
 
 void Familia_Tabela::Ranking_Out() {
-    vistas.both([this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelRanking, shell::estados::Office_Out)); });
+    vistas.both(
+        [this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelRanking, shell::estados::Office_Out)); });
 }
 
 void Familia_Tabela::Fechar() {
@@ -161,23 +194,28 @@ void Familia_Ranking::Montar(engine::GameObject& canv, Familia_Ranking& k, bool 
         shell::seta(c, "btnNext", Place::fractions(0.86f, 0.92f, 1, 1), "▶").add_listener([&k] { k.NextCamp(); });
     }
     const float topo_abas = temporada ? 0.91f : 1.0f;
-    v.btnAT = &shell::botao(c, "btnAT", Place::fractions(0.02f, topo_abas - 0.07f, 0.49f, topo_abas), "Modo.Artilheiros", paleta::botao_escuro, 36);
-    v.btnGK = &shell::botao(c, "btnGK", Place::fractions(0.51f, topo_abas - 0.07f, 0.98f, topo_abas), "Modo.Goleiros", paleta::botao_escuro, 36);
+    v.btnAT = &shell::botao(c, "btnAT", Place::fractions(0.02f, topo_abas - 0.07f, 0.49f, topo_abas),
+                            "Modo.Artilheiros", paleta::botao_escuro, 36);
+    v.btnGK = &shell::botao(c, "btnGK", Place::fractions(0.51f, topo_abas - 0.07f, 0.98f, topo_abas), "Modo.Goleiros",
+                            paleta::botao_escuro, 36);
     v.btnAT->add_listener([&k] { k.SetAT(); });
     v.btnGK->add_listener([&k] { k.SetGK(); });
     const Place area = Place::fractions(0, 0.1f, 1, topo_abas - 0.08f);
     auto pagina = [&](const char* nome, const char* chave_conta, engine::ScrollView*& alvo) {
         auto& pg = engine::ui::node(c, nome, area);
-        cabecalho(pg, Place::fractions(0, 0.93f, 1, 1), xs_ranking, {"", "Modo.ColClube", "Modo.ColPosicao", "Modo.ColCamisa", "Modo.ColJogador", chave_conta});
+        cabecalho(pg, Place::fractions(0, 0.93f, 1, 1), xs_ranking,
+                  {"", "Modo.ColClube", "Modo.ColPosicao", "Modo.ColCamisa", "Modo.ColJogador", chave_conta});
         alvo = &lista(pg, "Scroll", Place::fractions(0, 0, 1, 0.92f));
         return &pg;
     };
     v.panelAT = pagina("panelAT", "Modo.ColGols", v.listaAT);
     v.panelGK = pagina("panelGK", "Modo.ColDefesas", v.listaGK);
-    auto& dados = shell::rotulo(c, "txtDados", Place::fractions(0.05f, 0.4f, 0.95f, 0.6f), "Modo.SemDados", 44, paleta::cinza);
+    auto& dados =
+        shell::rotulo(c, "txtDados", Place::fractions(0.05f, 0.4f, 0.95f, 0.6f), "Modo.SemDados", 44, paleta::cinza);
     dados.wrap = true;
     v.txtDados = &dados.object();
-    shell::botao(c, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38).add_listener([&k] { k.Ranking_Out(); });
+    shell::botao(c, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
+        .add_listener([&k] { k.Ranking_Out(); });
 }
 
 void Familia_Ranking::start() {
@@ -220,7 +258,8 @@ void Familia_Ranking::Ranking_In() {
 }
 
 void Familia_Ranking::Ranking_Out() {
-    vistas.both([this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelRanking, shell::estados::Office_Out)); });
+    vistas.both(
+        [this](Vista& v) { start_coroutine(shell::fechar_painel(v.panelRanking, shell::estados::Office_Out)); });
 }
 
 void Familia_Ranking::SetAT() {

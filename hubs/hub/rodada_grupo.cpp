@@ -4,6 +4,7 @@
 #include "hubs/hub/placar.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/contraste.hpp"
 #include "shell/tela/formato.hpp"
 #include "shell/tela/paleta.hpp"
 
@@ -28,7 +29,9 @@ int ultima_rodada(const data::Grupo_Completo& g) {
 
 engine::Color Cor_Do_Marcado(const data::Grupo_Completo& g) {
     auto c = g.grupo ? clube(g, g.grupo->clube_id) : nullptr;
-    return c && c->cor1 >= 1 && c->cor1 <= 12 ? shell::Tabela_Cores(c->cor1) : paleta::linha_comum;
+    // Lifted where the club's own colour would be dim on the dark list.
+    return c && c->cor1 >= 1 && c->cor1 <= 12 ? shell::legivel(shell::Tabela_Cores(c->cor1), paleta::fundo_lista)
+                                              : paleta::linha_comum;
 }
 
 Rodada_Grupo Rodada_Do_Grupo(const data::Grupo_Completo& g, int rodada_id) {

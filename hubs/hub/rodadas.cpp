@@ -7,6 +7,7 @@
 #include "hubs/hub/placar.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/contraste.hpp"
 #include "shell/tela/formato.hpp"
 #include "shell/tela/paleta.hpp"
 
@@ -74,8 +75,10 @@ int Ultima_Rodada(const data::Modo_Jogo& modo, int lista) {
 int Rodada_Anterior(int rodada, int ultima) { return rodada < 2 ? ultima : rodada - 1; }
 int Rodada_Seguinte(int rodada, int ultima) { return rodada < ultima ? rodada + 1 : 1; }
 
+// The club's own colour, lifted where it would be dim on the dark list.
 engine::Color Cor_Usuario(int cor1) {
-    return cor1 >= 1 && cor1 <= 12 ? shell::Tabela_Cores(cor1) : paleta::linha_comum;
+    return cor1 >= 1 && cor1 <= 12 ? shell::legivel(shell::Tabela_Cores(cor1), paleta::fundo_lista)
+                                   : paleta::linha_comum;
 }
 
 Rodada_Painel Rodada_Do_Painel(const data::Modo_Jogo& modo, int lista, int rodada) {

@@ -47,7 +47,8 @@ const char* chave_falha_conexao(Cause c) {
         case Cause::ConnectTimeout: return "Multiplayer.Falha.SemResposta";
         case Cause::None:
         case Cause::ClientLeft:
-        case Cause::ConnectionLost: break;
+        case Cause::ConnectionLost:
+        case Cause::Redirected: break;  // the connection follows a redirect itself; never seen here
     }
     return "Multiplayer.Falha.Perdida";
 }

@@ -224,7 +224,8 @@ void cup_body(Canvas& k, TrophyKind kind, int id, Rgb metal, Rgb metal_dark) {
     auto metal_fill = [&](double y0, double y1) {
         cairo_pattern_t* p = cairo_pattern_create_linear(cx - 70, y0, cx + 70, y1);
         cairo_pattern_add_color_stop_rgb(p, 0, metal_dark.r, metal_dark.g, metal_dark.b);
-        cairo_pattern_add_color_stop_rgb(p, 0.35, lighter(metal, 0.45).r, lighter(metal, 0.45).g, lighter(metal, 0.45).b);
+        cairo_pattern_add_color_stop_rgb(p, 0.35, lighter(metal, 0.45).r, lighter(metal, 0.45).g,
+                                         lighter(metal, 0.45).b);
         cairo_pattern_add_color_stop_rgb(p, 0.6, metal.r, metal.g, metal.b);
         cairo_pattern_add_color_stop_rgb(p, 1, metal_dark.r, metal_dark.g, metal_dark.b);
         cairo_set_source(cr, p);
@@ -385,9 +386,9 @@ void cup_body(Canvas& k, TrophyKind kind, int id, Rgb metal, Rgb metal_dark) {
 }  // namespace
 
 FlagLook flag_look(int country_id) {
-    static const Rgb colours[] = {rgb8(206, 32, 44),  rgb8(250, 250, 250), rgb8(22, 60, 160), rgb8(12, 140, 66),
-                                  rgb8(255, 206, 0),  rgb8(30, 30, 30),    rgb8(110, 180, 230), rgb8(240, 120, 20),
-                                  rgb8(130, 20, 40)};
+    static const Rgb colours[] = {rgb8(206, 32, 44),   rgb8(250, 250, 250), rgb8(22, 60, 160),
+                                  rgb8(12, 140, 66),   rgb8(255, 206, 0),   rgb8(30, 30, 30),
+                                  rgb8(110, 180, 230), rgb8(240, 120, 20),  rgb8(130, 20, 40)};
     uint32_t h = hash32(uint32_t(country_id), 77);
     FlagLook f;
     f.layout = int(h % 6);
@@ -431,7 +432,8 @@ std::vector<engine::Sprite> flag(int country_id) {
 std::vector<engine::Sprite> banner(int country_id) {
     Canvas k(512, 192);
     cairo_t* cr = k.cr();
-    const char* word = country_id == 27 ? "PÊNALTI" : country_id == 60 ? "PENALTIS" : country_id == 201 ? "PENALTY" : "PENALTI";
+    // The game has one name in every language; the ribbon carries the language's country.
+    const char* word = "PENALTI";
     FlagLook f = flag_look(country_id);
     k.rounded_rect(8, 20, 496, 152, 36);
     k.linear_v(20, rgb8(26, 120, 60), 172, rgb8(12, 70, 34));

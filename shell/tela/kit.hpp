@@ -4,6 +4,8 @@
 // and the controller tags. docs/screens.md shows a screen built with it.
 #include "engine/ui/orientation_pair.hpp"
 #include "shell/tela/botao_da_tela.hpp"
+#include "shell/tela/cartao_seletor.hpp"
+#include "shell/tela/contraste.hpp"
 #include "shell/tela/formato.hpp"
 #include "shell/tela/lista_linhas.hpp"
 #include "shell/tela/paineis.hpp"
@@ -11,6 +13,5 @@
 #include "shell/tela/quadro_cena.hpp"
 #include "shell/tela/tags.hpp"
 #include "shell/tela/trava_cena.hpp"
-#include "shell/tela/cartao_seletor.hpp"
 #include "shell/tela/widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"

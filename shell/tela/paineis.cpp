@@ -132,6 +132,45 @@ void tocar_proprio(engine::GameObject* p, const char* estado) {
     if (auto* a = p->get<engine::Animator>()) a->play(estado);
 }
 
+namespace {
+// Whether the panel takes presses: its own group, added on first use.
+void aceitar_toques(engine::GameObject& p, bool sim) {
+    auto* g = p.get<engine::CanvasGroup>();
+    if (!g) {
+        if (sim) return;
+        g = &p.add<engine::CanvasGroup>();
+    }
+    g->blocks_raycasts = g->interactable = sim;
+}
+
+// Opens the panel on top: it takes presses again and any close still under way is dropped.
+Painel_Tela& trazer(engine::GameObject& p) {
+    auto& e = marcar_painel(p);
+    ++e.aberturas;
+    e.fechando = false;
+    aceitar_toques(p, true);
+    p.set_as_last_sibling();
+    p.set_active(true);
+    return e;
+}
+}  // namespace
+
+Painel_Tela& marcar_painel(engine::GameObject& p) {
+    auto* e = p.get<Painel_Tela>();
+    return e ? *e : p.add<Painel_Tela>();
+}
+
+void mostrar_painel(engine::GameObject* p, bool mostrar) {
+    if (!p) return;
+    if (mostrar) {
+        trazer(*p);
+        return;
+    }
+    auto& e = marcar_painel(*p);
+    e.fechando = false;
+    p->set_active(false);
+}
+
 void abrir_painel_proprio(engine::GameObject* p, const char* estado) {
     if (!p) return;
     p->set_active(true);
@@ -140,16 +179,27 @@ void abrir_painel_proprio(engine::GameObject* p, const char* estado) {
 
 void abrir_painel(engine::GameObject* p, const char* estado) {
     if (!p) return;
-    p->set_active(true);
+    trazer(*p);
     tocar(p, estado);
 }
 
 engine::Task fechar_painel(engine::GameObject* p, const char* estado) {
-    if (!p) co_return;
+    if (!p || !p->active_self()) co_return;
+    auto& e = marcar_painel(*p);
+    if (e.fechando) co_return;  // Close pressed again while it closes
+    e.fechando = true;
+    const int abertura = e.aberturas;
     engine::Ref<engine::GameObject> r(p);
+    aceitar_toques(*p, false);
     tocar(p, estado);
     co_await engine::wait_seconds(espera_fechar);
-    if (auto* o = r.get()) o->set_active(false);
+    auto* o = r.get();
+    if (!o) co_return;
+    auto* agora = o->get<Painel_Tela>();
+    if (agora && agora->aberturas != abertura) co_return;  // opened again meanwhile
+    if (agora) agora->fechando = false;
+    o->set_active(false);
+    aceitar_toques(*o, true);
 }
 
 engine::GameObject& cartao_animado(engine::GameObject& pai, std::string nome, const Place& lugar, bool visivel,

@@ -88,8 +88,11 @@ Painel painel(engine::GameObject& pai, std::string nome, std::string chave_titul
 Painel painel(engine::GameObject& pai, std::string nome, std::string chave_titulo, engine::Vec2 tamanho,
               const Estilo_Painel& estilo = {});
 
-// Painel_Animado: opening activates the panel and plays the In state on its first child;
-// closing plays the Out state, waits `espera_fechar` and deactivates it.
+// Painel_Animado: opening activates the panel in front of everything else of its screen and
+// plays the In state on its first child; closing plays the Out state, waits `espera_fechar`
+// and deactivates it. A closing panel lets presses through at once (a press right after
+// Close reaches the screen behind), a second Close while it closes does nothing, and a
+// panel opened again before the wait ends stays open.
 void abrir_painel(engine::GameObject* p, const char* estado = estados::Options_In);
 engine::Task fechar_painel(engine::GameObject* p, const char* estado = estados::Options_Out);
 // Plays a state on the panel's first child, leaving the panel as it is.
@@ -97,6 +100,19 @@ void tocar(engine::GameObject* p, const char* estado);
 // The same for a panel that carries its animator itself.
 void abrir_painel_proprio(engine::GameObject* p, const char* estado);
 void tocar_proprio(engine::GameObject* p, const char* estado);
+
+// What the kit knows of an open panel: the back key closes the top one (it presses the
+// panel's marked close button, or one labelled close, back or cancel).
+class Painel_Tela : public engine::Component {
+public:
+    int aberturas = 0;      // counts the openings, so a late close of an earlier one is dropped
+    bool fechando = false;  // playing its Out state
+};
+// Marks `p` as a panel of its screen (abrir_painel does it itself).
+Painel_Tela& marcar_painel(engine::GameObject& p);
+// Shows a panel in front of its screen or hides it, without animation (panels that open
+// behind the scene's fade, the saving notice).
+void mostrar_painel(engine::GameObject* p, bool mostrar);
 
 // A card that stays active and slides in and out by its states: alpha 0 and no presses
 // while out (unless `visivel`), a gold strip on top.

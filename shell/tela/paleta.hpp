@@ -37,11 +37,17 @@ inline constexpr Color verde_partida = Color::rgb8(34, 160, 80);
 inline constexpr Color amarelo_partida = Color::rgb8(245, 200, 40);
 inline constexpr Color vermelho_partida = Color::rgb8(200, 50, 50);
 
-// Fixed colours of hub list rows (alpha 1): qualifying rows and won scores, the
-// season's second continental zone, relegated rows and lost scores, every other row.
-inline constexpr Color linha_classificado{0.08f, 0.45f, 0.18f, 1};
-inline constexpr Color linha_zona2{0, 0, 1, 1};
-inline constexpr Color linha_rebaixado{1, 0, 0, 1};
-inline constexpr Color linha_comum{0.3f, 0.3f, 0.3f, 1};
+// Fixed colours of hub list rows (alpha 1): qualifying rows and won scores green, the
+// season's second continental zone blue, relegated rows and lost scores red, every
+// other row grey. Light tints of each, so every row reads on the dark panels (4.5:1 or
+// more against `fundo_lista` under `fundo_linha`).
+inline constexpr Color linha_classificado = Color::rgb8(92, 214, 124);
+inline constexpr Color linha_zona2 = Color::rgb8(122, 168, 255);
+inline constexpr Color linha_rebaixado = Color::rgb8(255, 112, 100);
+inline constexpr Color linha_comum = Color::rgb8(196, 202, 200);
+// The faint band of a hub list row, and the lightest ground a list lies on (a panel's
+// card with the band over it).
+inline constexpr Color fundo_linha = Color::rgb8(255, 255, 255, 18);
+inline constexpr Color fundo_lista = Color::rgb8(29, 50, 40);
 
 }  // namespace shell::paleta

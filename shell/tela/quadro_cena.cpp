@@ -3,6 +3,7 @@
 #include "engine/input.hpp"
 #include "engine/ui/build.hpp"
 #include "shell/cenas/servicos_cena.hpp"
+#include "shell/ui/aviso_rotacao.hpp"
 #include "shell/ui/botao_voltar.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/safe_area.hpp"
@@ -23,6 +24,7 @@ Quadro_Base montar_quadro(engine::Scene& cena, const Opcoes_Quadro& o) {
     q.orientacao->canvases = q.canvas;
     q.orientacao->follow = o.seguir_rotacao;
     q.objeto->add<Tecla_Voltar>();
+    criar_aviso_rotacao(cena);
     if (o.fade) {
         auto& fc = engine::ui::canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
         q.fade = &criar_fade(fc, fc);
@@ -39,6 +41,8 @@ void Tecla_Voltar::update() {
     auto& in = engine::input();
     if (!in.key_pressed(engine::Key::Escape) && !in.key_pressed(engine::Key::Back)) return;
     if (tela_em_transicao()) return;
+    // An open panel closes first; the screen's own way back only when none is open.
+    if (fechar_painel_do_topo()) return;
     if (voltar) voltar();
     else pressionar_voltar_da_tela();
 }

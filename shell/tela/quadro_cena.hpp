@@ -37,7 +37,7 @@ struct Quadro_Base {
         f(*canvas.landscape, false);
     }
     // The phone's back button (Escape on a keyboard) runs `voltar` instead of
-    // pressing the screen's marked back button.
+    // pressing the screen's marked back button, when no panel is open.
     void ao_voltar(std::function<void()> voltar) const;
 };
 
@@ -65,8 +65,9 @@ C* controle_da_cena(const char* tag) {
     return o ? o->get<C>() : nullptr;
 }
 
-// On every screen: the back key (one call per press, none during a fade) runs
-// `voltar` when set, otherwise presses the screen's marked back or close button.
+// On every screen: the back key (one call per press, none during a fade)
+// closes the open panel on top; with none open it runs `voltar` when set, otherwise
+// presses the screen's marked back or close button.
 class Tecla_Voltar : public engine::Component {
 public:
     std::function<void()> voltar;

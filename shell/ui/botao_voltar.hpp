@@ -16,8 +16,13 @@ namespace shell {
 class Botao_Voltar : public engine::Component {};
 engine::Button& marcar_voltar(engine::Button& b);
 
-// A fade covers the screen or a scene change has been asked for.
+// A fade covers the screen or a scene change has been asked for. (A tap on a button
+// shown through a fade-in still acts: only the fade-out takes the presses.)
 bool tela_em_transicao();
+
+// Closes the open panel on top (Painel_Tela): presses its marked close button, or else
+// its button labelled close, back or cancel; false when no open panel has one.
+bool fechar_painel_do_topo();
 
 // Presses the shown, usable marked button drawn last (on top); false when there is none.
 bool pressionar_voltar_da_tela();

@@ -9,6 +9,8 @@ void tocar(engine::GameObject* painel, const char* estado) {
     if (!painel) return;
     painel->set_active(true);
     if (auto* a = painel->get<engine::Animator>()) a->play(estado);
+    // Fading in, the screen below is already usable: presses go through.
+    if (auto* i = painel->get<engine::UiImage>()) i->raycast_target = Panel_Fade::cobrindo(*painel);
 }
 
 engine::ControllerPtr controle_fade() {
@@ -40,6 +42,16 @@ void Panel_Fade::awake() {
 }
 
 void Panel_Fade::DesativaFade() { object().set_active(false); }
+
+void Panel_Fade::update() {
+    if (auto* i = object().get<engine::UiImage>()) i->raycast_target = cobrindo(object());
+}
+
+bool Panel_Fade::cobrindo(const engine::GameObject& painel) {
+    if (!painel.active_in_hierarchy()) return false;
+    auto* a = painel.get<engine::Animator>();
+    return !(a && a->is_in_state("CanvasFadeIn"));
+}
 
 engine::GameObject& painel_de_fade(engine::GameObject& portador, engine::GameObject& pai, bool fade_da_cena) {
     if (fade_da_cena) portador.set_tag(Fade_Canvas::tag);

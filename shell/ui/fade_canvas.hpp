@@ -19,11 +19,14 @@ public:
     static Fade_Canvas* instance();
 };
 
-// On a fade panel: its animation's last event switches the panel off.
+// On a fade panel: its animation's last event switches the panel off. It covers the
+// screen (and takes the presses) while it is shown and not fading in.
 class Panel_Fade : public engine::Component {
 public:
     void awake() override;
+    void update() override;
     void DesativaFade();
+    static bool cobrindo(const engine::GameObject& painel);
 };
 
 // A full-screen fade panel (black, 1 s each way) under `pai`, with the fade component

@@ -217,45 +217,27 @@ TEST_F(Loopback, AnOversizedFrameEndsTheConnection) {
     }
 }
 
-namespace {
-
-// A room of a raw host and a game client as its guest, both welcomed.
-class RawRoom : public Loopback {
-protected:
-    std::unique_ptr<RawPeer> raw;
-    Client guest;
-    std::string code;
-
-    bool until(const std::function<bool()>& cond, double seconds = 5) {
-        auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < end && !cond()) {
-            server->service(1), raw->service();
-            pump_once({&guest});
-        }
-        return cond();
-    }
-    void SetUp() override {
-        Loopback::SetUp();
-        raw = std::make_unique<RawPeer>();
-        RawPeer& host = *raw;
-        host.open(server->port());
-        ASSERT_TRUE(until([&] { return host.token != 0; }));
-        host.put(seal(host.token, encode(CreateRoom{false})));
-        ASSERT_TRUE(until([&] { return !host.got.empty() && std::holds_alternative<RoomJoined>(host.got.back()); }));
-        code = std::get<RoomJoined>(host.got.back()).code;
-        connect(guest);
-        guest.conn.send(JoinRoom{code});
-        ASSERT_TRUE(until([&] { return guest.last<RoomJoined>(); }));
-    }
-};
-
-}  // namespace
-
-TEST_F(RawRoom, AForgedFrameInAPlayersSessionIsDropped) {
+TEST_F(Loopback, AForgedFrameInAPlayersSessionIsDropped) {
     // Datagrams from the host's own address, port, peer id and session are what
     // a forger with a spoofed source sends: the relay drops each one that is not
     // reliable or lacks the token, and the host's session goes on.
-    RawPeer& host = *raw;
+    RawPeer host;
+    Client guest;
+    host.open(server->port());
+    auto until = [&](auto cond) {
+        auto end = Clock::now() + std::chrono::seconds(5);
+        while (Clock::now() < end && !cond()) {
+            server->service(1), host.service();
+            pump_once({&guest});
+        }
+        return cond();
+    };
+    ASSERT_TRUE(until([&] { return host.token != 0; }));
+    host.put(seal(host.token, encode(CreateRoom{false})));
+    ASSERT_TRUE(until([&] { return !host.got.empty() && std::holds_alternative<RoomJoined>(host.got.back()); }));
+    connect(guest);
+    guest.conn.send(JoinRoom{std::get<RoomJoined>(host.got.back()).code});
+    ASSERT_TRUE(until([&] { return guest.last<RoomJoined>(); }));
     auto end_of_match = encode(CallOut{0, "GM_Gameplay_Multiplayer", "SetFimJogo_RPC", {int32_t(5), int32_t(0)}});
     struct Case {
         const char* what;
@@ -283,14 +265,33 @@ TEST_F(RawRoom, AForgedFrameInAPlayersSessionIsDropped) {
     EXPECT_EQ(server->relay().stats().violations, 0u);
 }
 
-TEST_F(RawRoom, OnlyAPlayersOwnGoodbyeEndsItsSession) {
+TEST_F(Loopback, OnlyAPlayersOwnGoodbyeEndsItsSession) {
     // ENet's goodbye from the host's own address, port, peer id and session is
     // what a forger sends to end the host's match: the relay drops it. The
     // guest's client leaves with its Goodbye frame, and is gone at once.
-    enet_peer_disconnect(raw->peer, uint32_t(Cause::ClientLeft));
+    RawPeer host;
+    Client guest;
+    host.open(server->port());
+    auto until = [&](auto cond, double seconds = 5) {
+        auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end && !cond()) {
+            server->service(1), host.service();
+            pump_once({&guest});
+        }
+        return cond();
+    };
+    ASSERT_TRUE(until([&] { return host.token != 0; }));
+    host.put(seal(host.token, encode(CreateRoom{false})));
+    ASSERT_TRUE(until([&] { return !host.got.empty() && std::holds_alternative<RoomJoined>(host.got.back()); }));
+    std::string code = std::get<RoomJoined>(host.got.back()).code;
+    connect(guest);
+    guest.conn.send(JoinRoom{code});
+    ASSERT_TRUE(until([&] { return guest.last<RoomJoined>(); }));
+    enet_peer_disconnect(host.peer, uint32_t(Cause::ClientLeft));
     ASSERT_TRUE(until([&] { return server->forged_disconnects() > 0; }));
     EXPECT_FALSE(guest.last<PlayerLeft>()) << "the guest heard the host leave";
     EXPECT_EQ(server->relay().room_of(1), code) << "the host's session ended";
+    // The guest's own leaving ends its session at once; the host's stays.
     guest.conn.close();
     ASSERT_TRUE(until([&] { return guest.closed.has_value(); }, 2));
     EXPECT_EQ(*guest.closed, Cause::ClientLeft);

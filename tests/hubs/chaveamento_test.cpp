@@ -18,6 +18,7 @@
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/contraste.hpp"
 #include "shell/tela/paleta.hpp"
 
 namespace {
@@ -313,7 +314,8 @@ TEST(RodadaGrupo, OneFillWithColoursFormatsAndWrap) {
     EXPECT_EQ(r1.rodada, engine::tr("Modo.Rodada") + " 1");
     ASSERT_EQ(r1.linhas.size(), 2u);
     EXPECT_EQ(r1.linhas[0].textos, (std::array<std::string, 5>{"K2-P", " 5", "X", "4 ", "K1-P"}));
-    const auto u = shell::Tabela_Cores(4);
+    const auto u =
+        shell::legivel(shell::Tabela_Cores(4), paleta::fundo_lista);  // the club's blue, readable on the list
     EXPECT_EQ(r1.linhas[0].cores,
               (std::array<engine::Color, 5>{u, paleta::linha_classificado, paleta::linha_comum, paleta::linha_rebaixado,
                                             paleta::linha_comum}));
@@ -443,7 +445,9 @@ TEST_P(ChaveamentoMataMata, AfterTheFinalTheCrownAndEveryScoreShow) {
     EXPECT_TRUE(t.nomeCopa->best_fit);
     const bool copa = &m() == &data::Modo_Copa();
     EXPECT_EQ(t.img_Trofeu->enabled(), copa);
-    if (copa) { EXPECT_EQ(t.img_Trofeu->sprite, t.imgTrofeuCopa->sprite); }
+    if (copa) {
+        EXPECT_EQ(t.img_Trofeu->sprite, t.imgTrofeuCopa->sprite);
+    }
     for (auto* o = t.img_Trofeu->object().parent(); o; o = o->parent()) EXPECT_NE(&engine::rect_of(*o), t.back);
     const auto& jogos = k->chaveamento.confrontos;
     ASSERT_EQ(int(jogos.size()), &m() == &data::Modo_Copa() ? int(data::Copa_Completa::jogos.size()) : 15);

@@ -17,6 +17,7 @@
 #include "hubs/montar_hub.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/contraste.hpp"
 #include "shell/tela/paleta.hpp"
 #include "support/competicoes_teste.hpp"
 
@@ -518,7 +519,7 @@ TEST(Rodadas, ScoresGreenAndRedAndTheUsersClubInItsColour) {
     auto p = hubs::Rodada_Do_Painel(data::Modo_Campeonato(), 0, 1);
     ASSERT_EQ(p.linhas.size(), 2u);
     const auto g = paleta::linha_comum, verde = paleta::linha_classificado, vermelho = paleta::linha_rebaixado;
-    const auto u = shell::Tabela_Cores(3);
+    const auto u = hubs::Cor_Usuario(3);
     EXPECT_EQ(p.linhas[0].textos, (std::array<std::string, 5>{"A1", " 3", "X", "1 ", "A2"}));
     EXPECT_EQ(p.linhas[0].cores, (std::array<engine::Color, 5>{u, verde, g, vermelho, g}));
     EXPECT_EQ(p.linhas[1].cores, (std::array<engine::Color, 5>{g, g, g, g, g}));
@@ -535,8 +536,14 @@ TEST(Rodadas, ScoresGreenAndRedAndTheUsersClubInItsColour) {
 }
 
 TEST(Rodadas, UserColourCodesAndRoundWraps) {
-    EXPECT_EQ(hubs::Cor_Usuario(1), (engine::Color{0, 0, 0, 1}));
-    EXPECT_EQ(hubs::Cor_Usuario(12), shell::Tabela_Cores(12));
+    // A club colour that reads on the dark list stays itself; a dim one (black, brown, red,
+    // blue) is lifted towards white until it reads.
+    EXPECT_EQ(hubs::Cor_Usuario(6), shell::Tabela_Cores(6));
+    EXPECT_EQ(hubs::Cor_Usuario(2), shell::Tabela_Cores(2));
+    for (int cod = 1; cod <= 12; ++cod) {
+        EXPECT_GE(shell::contraste(hubs::Cor_Usuario(cod), paleta::fundo_lista), shell::contraste_minimo) << cod;
+        EXPECT_EQ(hubs::Cor_Usuario(cod), shell::legivel(shell::Tabela_Cores(cod), paleta::fundo_lista)) << cod;
+    }
     EXPECT_EQ(hubs::Cor_Usuario(0), paleta::linha_comum);
     EXPECT_EQ(hubs::Cor_Usuario(13), paleta::linha_comum);
     struct Caso {

@@ -26,44 +26,15 @@
 #include "online/bot/bot_online.hpp"
 #include "preparation/ordem_modelo.hpp"
 #include "support/driver.hpp"
+#include "support/processos.hpp"
 
 namespace {
 
 using nlohmann::json;
 
-pid_t lancar(const std::vector<std::string>& args, int saida = -1) {
-    pid_t p = fork();
-    if (p == 0) {
-        if (saida >= 0) dup2(saida, 1);
-        int nulo = ::open("/dev/null", O_WRONLY);
-        if (nulo >= 0) dup2(nulo, 2);
-        if (saida < 0 && nulo >= 0) dup2(nulo, 1);
-        std::vector<char*> v;
-        for (auto& a : args) v.push_back(const_cast<char*>(a.c_str()));
-        v.push_back(nullptr);
-        execv(v[0], v.data());
-        _exit(127);
-    }
-    return p;
-}
-
-// Waits for the process up to `segundos` of wall time; kills it past that. Its exit status, or -1.
-int esperar(pid_t p, double segundos) {
-    auto fim = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < fim) {
-        if (waitpid(p, &status, WNOHANG) == p) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(p, SIGKILL);
-    waitpid(p, &status, 0);
-    return -1;
-}
-
-json ler(const std::filesystem::path& f) {
-    std::ifstream in(f);
-    return in ? json::parse(in, nullptr, false) : json();
-}
+using penalti::testing::esperar;
+using penalti::testing::lancar;
+json ler(const std::filesystem::path& f) { return penalti::testing::ler_json(f); }
 
 // The lines of a game's log worth reading when the run went wrong.
 std::string linhas_do_log(const std::filesystem::path& f) {

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/tela/kit.hpp"
+#include "shell/ui/botao_voltar.hpp"
 #include "support/driver.hpp"
 
 using namespace shell;
@@ -268,4 +269,42 @@ TEST(TelaKit, TheGuidesScreenShowsBothCopiesAndGoesBack) {
         }
         EXPECT_TRUE(d.run_until_scene("Main_Menu", 3));
     }
+}
+
+// Any kit screen: the back key closes the open panel on top first (its marked close, or
+// the button labelled close), one per press, and reaches the screen's way back only when
+// none is open. An opened panel is drawn over everything built after it.
+TEST(TelaKit, TheBackKeyClosesTheTopPanelBeforeTheScreensWayBack) {
+    Painel a, b;
+    Driver d(com_cena("Teste_Paineis", [&](engine::Scene& cena) {
+        auto q = quadro_cena<Tela_Teste>(cena);
+        auto* t = q.controle;
+        q.ao_voltar([t] { ++t->voltas; });
+        auto& canv = *q.canvas.portrait;
+        a = painel(canv, "pA", "Menu.Opcoes", engine::Vec2{600, 600});
+        b = painel(canv, "pB", "Menu.Opcoes", engine::Vec2{500, 500});
+        botao(*a.conteudo, "Fechar", engine::ui::Place::fractions(0, 0, 1, 0.2f), "Edit.Fechar").add_listener([t, &a] {
+            t->start_coroutine(fechar_painel(a.raiz));
+        });
+        marcar_voltar(botao(*b.conteudo, "Ok", engine::ui::Place::fractions(0, 0, 1, 0.2f), "Menu.Ok"))
+            .add_listener([t, &b] { t->start_coroutine(fechar_painel(b.raiz)); });
+        botao(canv, "Depois", engine::ui::Place::fill(), "Menu.Voltar");  // a screen button built after both
+    }));
+    d.seconds(1.5);
+    auto* tela = d.engine().find_object_of_type<Tela_Teste>();
+    abrir_painel(b.raiz);
+    abrir_painel(a.raiz);
+    EXPECT_EQ(a.raiz->parent()->children().back().get(), a.raiz) << "the last opened is drawn on top";
+    d.back_key();
+    d.seconds(0.7);
+    EXPECT_FALSE(a.raiz->active_self()) << "its close labelled Edit.Fechar";
+    EXPECT_TRUE(b.raiz->active_self());
+    EXPECT_EQ(tela->voltas, 0);
+    d.back_key();
+    d.seconds(0.7);
+    EXPECT_FALSE(b.raiz->active_self()) << "its marked close";
+    EXPECT_EQ(tela->voltas, 0);
+    d.back_key();
+    d.frames(2);
+    EXPECT_EQ(tela->voltas, 1) << "no panel open: the screen's way back";
 }
