@@ -113,7 +113,7 @@ bool Familia_Tabela::Montar(engine::GameObject& canv, Familia_Tabela& t, bool r)
         shell::seta(k, "btnNext", Place::fractions(0.86f, 0.92f, 1, 1), "▶").add_listener([&t] { t.NextCamp(); });
     }
     // The season's leagues colour their zones: a legend under the table says which is which.
-    const bool legenda = t.modo == &data::Modo_Temporada() && !t.fonte.fixa();
+    const bool legenda = t.modo && t.modo->hub.temporada && !t.fonte.fixa();
     auto& area = engine::ui::node(k, "panelTabela", Place::fractions(0, legenda ? 0.15f : 0.1f, 1, 0.91f));
     v.panelTabela = &area;
     if (legenda) Legenda_Zonas(k, Place::fractions(0, 0.09f, 1, 0.145f));
