@@ -1,4 +1,3 @@
-#include "shell/tela/quadro_cena.hpp"
 #include "match/cena_gameplay.hpp"
 
 #include "engine/engine.hpp"
@@ -9,6 +8,7 @@
 #include "match/cena_gameplay_sprites.hpp"
 #include "match/gm_gameplay_amistoso.hpp"
 #include "match/partida_padrao.hpp"
+#include "match/quadro_partida.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/sound/sound_paths.hpp"
@@ -28,24 +28,12 @@ void cena::preparar_cena(Scene& s) {
 }
 
 void build_amistoso_gameplay(Scene& s) {
-    cena::preparar_cena(s);
     Garantir_Partida();
-
-    // The orientation is read once, at start; the match makes the services it needs itself.
-    auto q = shell::quadro_cena<GM_Gameplay_Amistoso>(
-        s, {.tag = GM_Gameplay_Amistoso::tag, .seguir_rotacao = false, .servicos = false});
-    auto& gc = *q.objeto;
+    auto q = quadro_partida<GM_Gameplay_Amistoso, UI_Manager_Amistoso>(
+        s, {.fonte = Fonte_Registro::Amistoso, .apito_final = true});
     auto& gm = *q.controle;
-    auto& ui = gc.add<UI_Manager_Amistoso>();
-    gc.add<shell::Tecla_Voltar>();  // the back key presses the shown back button (pause in the match)
-    gm.uiManager = &ui;
-    ui.gameManager = &gm;
-    gm.audioSource = &gc.add<AudioSource>();
-    gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao),
-                    resources().clip(penalti::sound_paths::kApitoFinal)};
-
+    auto& ui = *q.ui;
     ui.imgResult = {cena::sprite_icone_chute(0), cena::sprite_icone_chute(1), cena::sprite_icone_chute(2)};
-    for (int i = 0; i < 4; ++i) ui.imgEfeito[size_t(i)] = cena::sprite_efeito(i);
     ui.sDia = resources().sprite("Sprites/Ceu/Dia");
     ui.sNoite = resources().sprite("Sprites/Ceu/Noite");
     ui.sDia_chuva = resources().sprite("Sprites/Ceu/Dia_Chuva");
@@ -55,13 +43,7 @@ void build_amistoso_gameplay(Scene& s) {
     ui.sBackSom = resources().frame("Sprites/UI/Icones", "Musica_On");
     ui.sBackMudo = resources().frame("Sprites/UI/Icones", "Musica_Off");
 
-    gm.registro = Ler_Registro(Fonte_Registro::Amistoso);
-    cena::construir_mundo(s, gm);
-    q.em_cada([&](GameObject& canv, bool retrato) {
-        cena::construir_interface(canv, gm, ui, !retrato);
-        auto* cam = gm.camera.of(retrato);
-        ui.tela.of(retrato).mCam = cam ? &cam->object() : nullptr;
-    });
+    q.em_cada_copia([&](GameObject& canv, bool retrato) { cena::construir_interface(canv, gm, ui, !retrato); });
 }
 
 }  // namespace match

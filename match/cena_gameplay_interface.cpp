@@ -2,7 +2,6 @@
 // controls, joystick, next-kick button, the intro with the line-ups, the coin toss,
 // the pause menus, the end panel and the title picture. Portrait and landscape are
 // built by this one function; only the places differ.
-#include "shell/ui/botao_voltar.hpp"
 #include "data/dados_jogo.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
@@ -12,15 +11,17 @@
 #include "match/cena_gameplay_partes.hpp"
 #include "match/cena_gameplay_sprites.hpp"
 #include "match/constantes_partida.hpp"
+#include "match/controles_turno.hpp"
+#include "match/gm_gameplay_amistoso.hpp"
 #include "match/kit_partida.hpp"
 #include "match/menus_pausa.hpp"
-#include "match/gm_gameplay_amistoso.hpp"
 #include "match/panel_titulo.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/aparencia/sprite_swap.hpp"
-#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/tela/paineis.hpp"
+#include "shell/ui/botao_voltar.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/graficos.hpp"
 
@@ -39,102 +40,45 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
 
     // --- Scoreboard (top) ------------------------------------------------------
     montar_placar(canv, t, paisagem, sprite_icone_chute(2), true);
-    t.trofeu = &ui::image(canv, "Trofeu", paisagem ? Place::fractions(0.01f, 0.84f, 0.08f, 0.99f)
-                                                   : Place::fractions(0.01f, 0.905f, 0.11f, 0.99f));
+    t.trofeu = &ui::image(
+        canv, "Trofeu",
+        paisagem ? Place::fractions(0.01f, 0.84f, 0.08f, 0.99f) : Place::fractions(0.01f, 0.905f, 0.11f, 0.99f));
     t.trofeu->preserve_aspect = true;
 
     // --- Narrator (under the scoreboard) --------------------------------------------
-    auto& nar = ui::node(canv, "Narrador", paisagem ? Place::fractions(0.22f, 0.76f, 0.78f, 0.85f)
-                                                    : Place::fractions(0.04f, 0.84f, 0.96f, 0.9f));
+    auto& nar =
+        ui::node(canv, "Narrador",
+                 paisagem ? Place::fractions(0.22f, 0.76f, 0.78f, 0.85f) : Place::fractions(0.04f, 0.84f, 0.96f, 0.9f));
     t.uiNarrador = &nar;
     placa_lisa(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
     auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
     ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, sprite_disco(kAmarelo)).preserve_aspect = true;
     t.animNarrador = &animador(boneco, "Amistoso/Narrador");
-    t.narracaoTxt = &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
+    t.narracaoTxt =
+        &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
     t.narracaoTxt->best_fit = true;
 
     // --- Buttons panel (pause) -------------------------------------------------------
     auto& pb = ui::node(canv, "Botoes", Place::fill());
     t.pButtons = &pb;
     // The back key opens the pause menu; in the menus it goes back one step, and closes the pause last.
-    shell::marcar_voltar(botao(pb, "Btn_Pause",
-                               paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.8f, 0.98f, 0.84f),
-                               "II", [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+    shell::marcar_voltar(botao(
+        pb, "Btn_Pause",
+        paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.8f, 0.98f, 0.84f), "II",
+        [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
 
-    // --- Kicking set -----------------------------------------------------------------
-    auto& atq = ui::node(canv, "Ataque", Place::fill());
-    t.uiAtaque = &atq;
-    auto& chute = botao(atq, "Btn_Chute", paisagem ? Place::fractions(0.8f, 0.06f, 0.98f, 0.28f) : Place::fractions(0.62f, 0.04f, 0.96f, 0.14f),
-                        tr("Gameplay.Chutar"), [&gm] { gm.AnimaChute(); }, kVerde, 54);
-    gm.btnChute.of(!paisagem) = &chute;
-    auto& ef = botao(atq, "Btn_Efeito", paisagem ? Place::fractions(0.8f, 0.31f, 0.89f, 0.47f) : Place::fractions(0.62f, 0.15f, 0.78f, 0.24f),
-                     "", [&ui] { ui.TrocaEfeito(); }, Color::rgb8(50, 50, 80), 30);
-    t.iconEfeito = &ui::image(ef.object(), "Icone", Place::fill(10), Color::white(), sprite_efeito(0));
-    t.iconEfeito->preserve_aspect = true;
-    // The name of the spin the button holds now.
-    t.txtEfeito = &ui::text(atq, "Efeito_Rotulo",
-                            paisagem ? Place::fractions(0.89f, 0.31f, 0.99f, 0.47f) : Place::fractions(0.79f, 0.15f, 0.97f, 0.24f),
-                            tr(Chave_Efeito(0)), 34);
-    t.txtEfeito->wrap = true;
-    t.txtEfeito->best_fit = true;
-    // In portrait the power bar stands at the right edge, clear of the ball on the spot.
-    auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.27f, 0.94f, 0.47f),
-                             fisica::forca_minima, 25, 15);
-    forca.direction = SliderDirection::BottomToTop;
-    em_pe(forca);
-    gm.sldForca.of(!paisagem) = &forca;
-    ui::text(atq, "Forca_Rotulo", paisagem ? Place::fractions(0.68f, 0.51f, 0.81f, 0.56f) : Place::fractions(0.8f, 0.475f, 1.0f, 0.5f),
-             tr("Gameplay.Forca"), 32);
-    // In portrait the turn's helpers sit in a row over the stands, clear of the kicker and
-    // of the ball's flight.
-    botao(atq, "Btn_AtivaAlvo", paisagem ? Place::fractions(0.8f, 0.5f, 0.98f, 0.6f) : Place::fractions(0.66f, 0.7f, 0.96f, 0.76f),
-          tr("Gameplay.MostrarAlvo"), [&gm] { gm.AtivaAlvo(); }, kBotaoSecundario, 34);
-
-    // --- Keeping set -----------------------------------------------------------------
-    auto& def = ui::node(canv, "Defesa", Place::fill());
-    t.uiDefesa = &def;
-    auto& dive = botao(def, "Btn_Defesa", paisagem ? Place::fractions(0.8f, 0.06f, 0.98f, 0.28f) : Place::fractions(0.62f, 0.04f, 0.96f, 0.14f),
-                       tr("Gameplay.Defender"), [&gm] { gm.Defender(); }, kAzul, 54);
-    gm.btnDefesa.of(!paisagem) = &dive;
-    auto& autoBtn = botao(def, "Btn_AutoGK", paisagem ? Place::fractions(0.8f, 0.31f, 0.98f, 0.45f) : Place::fractions(0.62f, 0.15f, 0.96f, 0.23f),
-                          tr("Gameplay.Automatico"), [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80), 36);
-    auto& icon = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
-                           sprite_disco(Color::white()));
-    icon.preserve_aspect = true;
-    gm.iconAutoGK.of(!paisagem) = &icon;
-    // The label starts after the dot.
-    if (auto* rotulo = autoBtn.object().child("Text")) Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
-    auto& olh = botao(def, "Btn_Olheiro", paisagem ? Place::fractions(0.8f, 0.48f, 0.98f, 0.6f) : Place::fractions(0.62f, 0.24f, 0.96f, 0.31f),
-                      tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
-    gm.btnOlheiro.of(!paisagem) = &olh;
-    // Why the scout cannot help this turn, under the label (shown only then).
-    auto& motivo = ui::text(olh.object(), "Motivo", {{0, 0}, {1, 0.4f}, {8, 4}, {-8, 0}}, "", 24);
-    motivo.raycast_target = false;
-    motivo.best_fit = true;
-    motivo.object().set_active(false);
-    botao(def, "Btn_AtivaLuva", paisagem ? Place::fractions(0.8f, 0.63f, 0.98f, 0.73f) : Place::fractions(0.66f, 0.7f, 0.96f, 0.76f),
-          tr("Gameplay.MostrarLuva"), [&gm] { gm.AtivaLuva(); }, kBotaoSecundario, 34);
-    botao(def, "Btn_DNA", paisagem ? Place::fractions(0.02f, 0.63f, 0.2f, 0.73f) : Place::fractions(0.02f, 0.7f, 0.32f, 0.76f),
-          tr("Gameplay.DNA"), [&gm] { gm.DNA(); }, kBotaoSecundario, 34);
-    botao(def, "Btn_Provoca", paisagem ? Place::fractions(0.22f, 0.63f, 0.4f, 0.73f) : Place::fractions(0.34f, 0.7f, 0.64f, 0.76f),
-          tr("Gameplay.Provocar"), [&gm] { gm.ProvocaGK(); }, kBotaoSecundario, 34);
-
-    // --- Joystick ----------------------------------------------------------------------
-    // The kicker waits at the bottom left for his run-up: the joystick keeps clear of him,
-    // in portrait below the ball in the middle, in landscape in the left corner.
-    auto& joy = ui::joystick(canv, "Joystick", paisagem ? Place::fractions(0.0f, 0.0f, 0.25f, 0.5f) : Place::fractions(0.3f, 0.0f, 0.62f, 0.17f),
-                             300);
-    gm.joy.of(!paisagem) = &joy.object();
-
-    // --- Next kick -------------------------------------------------------------------------
-    auto& next = botao(canv, "Btn_Next", paisagem ? Place::fractions(0.38f, 0.05f, 0.62f, 0.18f) : Place::fractions(0.25f, 0.17f, 0.75f, 0.24f),
-                       tr("Gameplay.Proxima"), [&ui] { ui.Next(); }, kVerde, 48);
-    gm.btnNext.of(!paisagem) = &next.object();
-    next.object().set_active(false);
+    // --- Kicking and keeping sets, joystick, next kick: the ones every kind shares --------
+    auto c = construir_controles_turno(
+        canv, gm, [&ui] { ui.Next(); }, paisagem);
+    t.uiAtaque = gm.uiAtaque.of(!paisagem) = c.ataque;
+    t.uiDefesa = gm.uiDefesa.of(!paisagem) = c.defesa;
+    gm.iconEfeito.of(!paisagem) = c.iconEfeito;
+    gm.txtEfeito.of(!paisagem) = c.txtEfeito;
+    gm.btnOlheiro.of(!paisagem) = c.olheiro;
 
     // --- Rain: over the pitch and the controls, under every panel and card --------------------
-    auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
+    auto& chuva =
+        ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     t.clima = &chuva.object();
 
@@ -148,13 +92,17 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     shell::imagem_cobre(intro, "Estadio", paisagem ? Place::fill() : Place::fractions(0, 0, 1, 0.78f),
                         shell::LoadResources::BackgroundEstadio(estadio), {0.5f, 0.f});
     ui::image(intro, "Veu", Place::fill(), Color(0, 0, 0, 0.35f));
-    auto& vs = ui::node(intro, "Confronto", paisagem ? Place::fractions(0.2f, 0.62f, 0.8f, 0.95f) : Place::fractions(0.05f, 0.74f, 0.95f, 0.93f));
+    auto& vs =
+        ui::node(intro, "Confronto",
+                 paisagem ? Place::fractions(0.2f, 0.62f, 0.8f, 0.95f) : Place::fractions(0.05f, 0.74f, 0.95f, 0.93f));
     cartao(vs, "Fundo", Place::fill());
-    auto& e1 = ui::image(vs, "Mdt", Place::fractions(0.02f, 0.1f, 0.27f, 0.9f), Color::white(),
-                         shell::LoadResources::Emblema(data::Dados_Jogo::mandante ? data::Dados_Jogo::mandante->clube_ID : 0));
+    auto& e1 =
+        ui::image(vs, "Mdt", Place::fractions(0.02f, 0.1f, 0.27f, 0.9f), Color::white(),
+                  shell::LoadResources::Emblema(data::Dados_Jogo::mandante ? data::Dados_Jogo::mandante->clube_ID : 0));
     e1.preserve_aspect = true;
-    auto& e2 = ui::image(vs, "Vis", Place::fractions(0.73f, 0.1f, 0.98f, 0.9f), Color::white(),
-                         shell::LoadResources::Emblema(data::Dados_Jogo::visitante ? data::Dados_Jogo::visitante->clube_ID : 0));
+    auto& e2 = ui::image(
+        vs, "Vis", Place::fractions(0.73f, 0.1f, 0.98f, 0.9f), Color::white(),
+        shell::LoadResources::Emblema(data::Dados_Jogo::visitante ? data::Dados_Jogo::visitante->clube_ID : 0));
     e2.preserve_aspect = true;
     ui::text(vs, "X", Place::fractions(0.4f, 0.3f, 0.6f, 0.9f), "VS", 80, kAmarelo).bold = true;
     ui::text(vs, "Nomes", Place::fractions(0.27f, 0.02f, 0.73f, 0.3f),
@@ -164,17 +112,22 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
         .best_fit = true;
 
     montar_folha_escalacao(intro, t, paisagem, true);
-    auto& skip = botao(intro, "Btn_Skip", paisagem ? Place::fractions(0.85f, 0.02f, 0.99f, 0.12f) : Place::fractions(0.72f, 0.02f, 0.98f, 0.07f),
-                       tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, Color::rgb8(60, 60, 80), 40);
+    auto& skip = botao(
+        intro, "Btn_Skip",
+        paisagem ? Place::fractions(0.85f, 0.02f, 0.99f, 0.12f) : Place::fractions(0.72f, 0.02f, 0.98f, 0.07f),
+        tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, Color::rgb8(60, 60, 80), 40);
     t.btnSkip = &skip.object();
 
     // --- Coin toss -----------------------------------------------------------------------------
     // Under the match-up header of the intro, which stays on during the toss.
-    auto& menu = ui::node(canv, "Menu_Moeda", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.6f) : Place::fractions(0.06f, 0.25f, 0.94f, 0.72f));
+    auto& menu =
+        ui::node(canv, "Menu_Moeda",
+                 paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.6f) : Place::fractions(0.06f, 0.25f, 0.94f, 0.72f));
     t.pMenu = &menu;
     shell::animador_painel(menu);
     cartao(menu, "Fundo", Place::fill());
-    ui::text(menu, "Titulo", Place::fractions(0.05f, 0.85f, 0.95f, 0.98f), tr("Gameplay.CaraCoroa"), 56, kAmarelo).bold = true;
+    ui::text(menu, "Titulo", Place::fractions(0.05f, 0.85f, 0.95f, 0.98f), tr("Gameplay.CaraCoroa"), 56, kAmarelo)
+        .bold = true;
     auto& moeda = ui::node(menu, "Moeda", Place::fractions(0.3f, 0.3f, 0.7f, 0.8f));
     t.moeda = &moeda;
     animador(moeda, "Amistoso/Moeda");
@@ -189,14 +142,20 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& cc = escolha("Escolha_Cor");
     t.escolhaCC = &cc;
     cc.child(0)->get<Text>()->text = tr("Gameplay.EscolhaCor");
-    botao(cc, "Btn_Azul", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Azul"), [&ui] { ui.EscolheAzul(); }, kAzul, 48);
-    botao(cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"), [&ui] { ui.EscolheAmarelo(); },
-          Color::rgb8(200, 160, 20), 48);
+    botao(
+        cc, "Btn_Azul", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Azul"), [&ui] { ui.EscolheAzul(); },
+        kAzul, 48);
+    botao(
+        cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"),
+        [&ui] { ui.EscolheAmarelo(); }, Color::rgb8(200, 160, 20), 48);
     auto& eb = escolha("Escolha_Batida");
     t.escolhaBatida = &eb;
-    botao(eb, "Btn_Bater", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Bater"), [&ui] { ui.EscolheBater(); }, kVerde, 46);
-    botao(eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.DefenderPrimeiro"), [&ui] { ui.EscolheDefender(); },
-          kAzul, 46);
+    botao(
+        eb, "Btn_Bater", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Bater"),
+        [&ui] { ui.EscolheBater(); }, kVerde, 46);
+    botao(
+        eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.DefenderPrimeiro"),
+        [&ui] { ui.EscolheDefender(); }, kAzul, 46);
     auto& pe = escolha("Perdeu_Escolha");
     t.perdeuEscolha = &pe;
     // The computer's choice is told as a statement, large and bright on the dark card.
@@ -204,8 +163,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     ui::text(pe, "Defende", Place::fractions(0, 0.3f, 1, 0.6f), tr("Gameplay.CPUDefende"), 64, kAmarelo).bold = true;
     auto& ec = escolha("Escolha_CPU");
     t.escolhaCPU = &ec;
-    ui::image(ec, "Azul", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAzul, sprite_disco(Color::white())).preserve_aspect = true;
-    ui::image(ec, "Amarelo", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAmarelo, sprite_disco(Color::white())).preserve_aspect = true;
+    ui::image(ec, "Azul", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAzul, sprite_disco(Color::white()))
+        .preserve_aspect = true;
+    ui::image(ec, "Amarelo", Place::fractions(0.35f, 0.25f, 0.65f, 0.7f), kAmarelo, sprite_disco(Color::white()))
+        .preserve_aspect = true;
 
     // --- Pause and its menus -----------------------------------------------------------------
     // In landscape the menus stay below the scoreboard and its kick icons.
@@ -245,10 +206,13 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& pt = tit.add<PanelTitulo>();
     pt.ceu = &ui::image(tit, "Ceu", Place::fill());
     pt.sDia = ui.sDia, pt.sNoite = ui.sNoite, pt.sDia_chuva = ui.sDia_chuva, pt.sNoite_chuva = ui.sNoite_chuva;
-    pt.clima = &ui::image(tit, "Chuva", Place::fill(), Color::white(), resources().sprite("Sprites/Clima/Chuva")).object();
-    pt.trofeu = &ui::image(tit, "Trofeu", Place::fractions(0.35f, 0.66f, 0.65f, 0.9f), Color::white(), ui.tela.portrait.trofeu ? ui.tela.portrait.trofeu->sprite : nullptr);
+    pt.clima =
+        &ui::image(tit, "Chuva", Place::fill(), Color::white(), resources().sprite("Sprites/Clima/Chuva")).object();
+    pt.trofeu = &ui::image(tit, "Trofeu", Place::fractions(0.35f, 0.66f, 0.65f, 0.9f), Color::white(),
+                           ui.tela.portrait.trofeu ? ui.tela.portrait.trofeu->sprite : nullptr);
     pt.trofeu->preserve_aspect = true;
-    pt.nomeTitulo = &ui::text(tit, "Nome", Place::fractions(0.05f, 0.9f, 0.95f, 0.98f), tr("Gameplay.Campeao"), 60, kAmarelo);
+    pt.nomeTitulo =
+        &ui::text(tit, "Nome", Place::fractions(0.05f, 0.9f, 0.95f, 0.98f), tr("Gameplay.Campeao"), 60, kAmarelo);
     pt.clube = &ui::image(tit, "Emblema", Place::fractions(0.02f, 0.8f, 0.16f, 0.98f));
     pt.clube->preserve_aspect = true;
     pt.audioS = &tit.add<AudioSource>();
@@ -260,15 +224,18 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
         int n = fila == 0 ? 5 : 6;
         float w = 1.f / float(n);
         float y0 = fila == 0 ? 0.34f : 0.08f;
-        auto& jt = Figura_Titulo(tit, "Jog_" + std::to_string(i), Place::fractions(w * float(col), y0, w * float(col + 1), y0 + 0.3f));
+        auto& jt = Figura_Titulo(tit, "Jog_" + std::to_string(i),
+                                 Place::fractions(w * float(col), y0, w * float(col + 1), y0 + 0.3f));
         pt.jogs.push_back(&jt);
     }
     tit.set_active(false);
 
     // --- End panel -----------------------------------------------------------------------------
     // Under the narrator's bar, whose last line stays on.
-    auto pf = painel(canv, "Fim", paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.74f) : Place::fractions(0.06f, 0.3f, 0.94f, 0.7f),
-                     "Gameplay.FimDeJogo", Color::clear());
+    auto pf =
+        painel(canv, "Fim",
+               paisagem ? Place::fractions(0.25f, 0.03f, 0.75f, 0.74f) : Place::fractions(0.06f, 0.3f, 0.94f, 0.7f),
+               "Gameplay.FimDeJogo", Color::clear());
     auto& fim = *pf.raiz;
     t.pFim = &fim;
     auto& fq = *pf.card;
@@ -281,9 +248,12 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     t.txtFimVis = &ui::text(fq, "Placar_Vis", Place::fractions(0.55f, 0.45f, 0.7f, 0.8f), "0", 110, Color::white());
     t.imgVencedor = &ui::image(fq, "Vencedor", Place::fractions(0.42f, 0.26f, 0.58f, 0.44f));
     t.imgVencedor->preserve_aspect = true;
-    botao(fq, "Btn_Novamente", Place::fractions(0.05f, 0.04f, 0.48f, 0.22f), tr("Gameplay.JogarNovamente"), [&ui] { ui.JogarNovamente(); },
-          kAzul, 40);
-    botao(fq, "Btn_Sair", Place::fractions(0.52f, 0.04f, 0.95f, 0.22f), tr("Gameplay.Continuar"), [&ui] { ui.FechaPartidaFim(); }, kVerde, 40);
+    botao(
+        fq, "Btn_Novamente", Place::fractions(0.05f, 0.04f, 0.48f, 0.22f), tr("Gameplay.JogarNovamente"),
+        [&ui] { ui.JogarNovamente(); }, kAzul, 40);
+    botao(
+        fq, "Btn_Sair", Place::fractions(0.52f, 0.04f, 0.95f, 0.22f), tr("Gameplay.Continuar"),
+        [&ui] { ui.FechaPartidaFim(); }, kVerde, 40);
     fim.set_active(false);
 
     (void)L;

@@ -47,7 +47,7 @@ void GK_Amistoso::start() {
     if (!jogG) jogG = std::make_shared<data::Jogador>();
     ChangeStyle();
     if (tName) tName->text = jogG->nome;
-    if (gameManager && gameManager->statusBatendo) {
+    if (gameManager && gameManager->ProvocaNaEntrada()) {
         provocacao_num = engine::random().range(0, 4);
         Provoca(engine::random().range(0, 2));
     }

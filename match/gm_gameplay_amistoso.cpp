@@ -1,33 +1,33 @@
 #include "match/gm_gameplay_amistoso.hpp"
 
 #include "data/dados_jogo.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/localization.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/random.hpp"
-#include "engine/screen.hpp"
-#include "engine/animation/animator.hpp"
 #include "engine/resources.hpp"
-#include "engine/localization.hpp"
+#include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/bola_amistoso.hpp"
+#include "match/conquistas_servico.hpp"
+#include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
+#include "match/marcadores.hpp"
 #include "match/regras/conferencia_chute.hpp"
 #include "match/regras/escolhas_cpu.hpp"
 #include "match/regras/forca_chute.hpp"
 #include "match/regras/ordem_cobranca.hpp"
 #include "match/regras/zona_gol.hpp"
-#include "match/conquistas_servico.hpp"
-#include "match/constantes_partida.hpp"
-#include "match/marcadores.hpp"
 #include "match/torcida.hpp"
 #include "match/ui_manager_amistoso.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/cloth_fisica.hpp"
+#include "shell/cloth/interactive_cloth.hpp"
 #include "shell/controles/tipo_controle.hpp"
 #include "shell/tela/quadro_cena.hpp"
-#include "shell/cloth/interactive_cloth.hpp"
 
 namespace match {
 
@@ -55,10 +55,6 @@ void GM_Gameplay_Amistoso::start() {
     if (auto* t = engine::app().find_with_tag("Torcida")) torcida = t->get<Torcida>();
     IniciaControles();
     AplicaClima();
-}
-
-void GM_Gameplay_Amistoso::update() {
-    if (clicavel) Controla_Alvo();
 }
 
 void GM_Gameplay_Amistoso::Narrar(int codigo) {
@@ -132,7 +128,9 @@ void GM_Gameplay_Amistoso::NextTurn() {
     ++turnos_;
     if (uiManager) uiManager->Narrar(1);
     cantoGK = 0;
-    start_coroutine(WaitAutorizacao());
+    // One whistle per turn: a chain left by a turn set up twice never authorises this one early.
+    if (autorizacao_) stop_coroutine(autorizacao_);
+    autorizacao_ = start_coroutine(WaitAutorizacao());
 }
 
 void GM_Gameplay_Amistoso::FindJogs() {
@@ -147,8 +145,8 @@ void GM_Gameplay_Amistoso::FindJogs() {
                 jogC = j;
                 break;
             }
-        engine::log::warning("Amistoso_Gameplay: no starter wears the shirt at order place " +
-                             std::to_string(lugar) + "; the first starter kicks");
+        engine::log::warning("Amistoso_Gameplay: no starter wears the shirt at order place " + std::to_string(lugar) +
+                             "; the first starter kicks");
     }
     auto& guardas = casaBatendo ? jogFora : jogCasa;
     jogG = guardas.empty() ? nullptr : guardas[0];
@@ -171,12 +169,7 @@ engine::Task GM_Gameplay_Amistoso::WaitAutorizacao() {
     AbreControles();
     if (statusBatendo) AtivaAtaque();
     else AtivaDefesa();
-}
-
-void GM_Gameplay_Amistoso::AtivaGrupo(bool ataque) {
-    if (!uiManager) return;
-    if (ataque) uiManager->AtivaAtaque(true);
-    else uiManager->AtivaDefesa(true);
+    autorizacao_ = 0;
 }
 
 // The scout button is usable only with a good enough scout; when it is not, it says so.
@@ -189,18 +182,12 @@ void GM_Gameplay_Amistoso::MostraOlheiro() {
         auto* rotulo = b->object().child("Text");
         if (!motivo || !rotulo) continue;
         motivo->set_active(!pode);
-        if (auto* t = motivo->get<engine::Text>()) t->text = engine::tr("Gameplay.OlheiroFraco") + " " + std::to_string(olheiro);
+        if (auto* t = motivo->get<engine::Text>())
+            t->text = engine::tr("Gameplay.OlheiroFraco") + " " + std::to_string(olheiro);
         // The label moves up to make room for the reason.
-        engine::ui::Place{{0, pode ? 0.f : 0.4f}, {1, 1}, {10, pode ? 16.f : 0.f}, {-10, -6}}.apply(engine::rect_of(*rotulo));
+        engine::ui::Place{{0, pode ? 0.f : 0.4f}, {1, 1}, {10, pode ? 16.f : 0.f}, {-10, -6}}.apply(
+            engine::rect_of(*rotulo));
     }
-}
-
-void GM_Gameplay_Amistoso::DesativaGrupos() {
-    if (uiManager) uiManager->DesativaBtns();
-}
-
-void GM_Gameplay_Amistoso::Zera_Efeito() {
-    if (uiManager) uiManager->Zera_Efeito();
 }
 
 void GM_Gameplay_Amistoso::EndTurn(int result) {
@@ -216,8 +203,8 @@ void GM_Gameplay_Amistoso::EndTurn(int result) {
 }
 
 void GM_Gameplay_Amistoso::ConfereResultado(int result) {
-    Chute_Batido chute{casaBatendo, statusBatendo, efeito, jogC ? jogC->jogador_id : 0,
-                       jogG ? jogG->jogador_id : 0, result};
+    Chute_Batido chute{casaBatendo, statusBatendo, efeito, jogC ? jogC->jogador_id : 0, jogG ? jogG->jogador_id : 0,
+                       result};
     bool casa = casaBatendo;
     auto c = Conferir_Resultado(competicao, placar, chute);
     if (!c.gol) AnimaResultado(result);
@@ -244,8 +231,7 @@ void GM_Gameplay_Amistoso::FinaldeJogo() {
 }
 
 void GM_Gameplay_Amistoso::AnimaResultado(int result) {
-    if (auto* p = Batedor()) p->AnimaResult(result);
-    if (auto* g = Goleiro()) g->AnimaResult(result);
+    Interface_Partida::AnimaResultado(result);
     if (torcida) torcida->AnimaResult(result);
 }
 
@@ -311,17 +297,9 @@ void GM_Gameplay_Amistoso::EscolheCantoCPU() {
     GetCantoBatedor();
 }
 
-void GM_Gameplay_Amistoso::OlheiroGK() {
+bool GM_Gameplay_Amistoso::OlheiroDisponivel() const {
     auto& guardiao = casaBatendo ? Dados_Jogo::visitante : Dados_Jogo::mandante;
-    if (!guardiao || !Olheiro_Disponivel(guardiao->olheiro)) return;
-    DNA();
-}
-
-void GM_Gameplay_Amistoso::DNA() {
-    if (!jogC) return;
-    int z = jogC->canto_preferido;
-    if (z < 0 || z > 8 || !canto[size_t(z)]) return;
-    MostraDica(*canto[size_t(z)]);
+    return guardiao && Olheiro_Disponivel(guardiao->olheiro);
 }
 
 }  // namespace match

@@ -11,15 +11,15 @@
 #include "data/modelos.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
-#include "shell/tela/tags.hpp"
-#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/joystick.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
 #include "match/interface_partida.hpp"
 #include "match/regras/competicao_partida.hpp"
 #include "match/regras/regras_disputa.hpp"
+#include "shell/tela/tags.hpp"
 
 namespace engine {
 class Camera;
@@ -46,8 +46,6 @@ public:
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
 
-    std::vector<engine::ClipPtr> audioClip;  // 0 kick whistle, 1 final whistle
-    engine::AudioSource* audioSource = nullptr;
     engine::ui::Pair<engine::Button*> btnOlheiro;
     UI_Manager_Amistoso* uiManager = nullptr;
 
@@ -67,7 +65,6 @@ public:
     GM_Gameplay_Amistoso();
     void awake() override;
     void start() override;
-    void update() override;
 
     // Turn cycle.
     void IniciaJogo();
@@ -80,9 +77,6 @@ public:
     int EstiloBola() const override;
     bool FimJogo() const override { return placar.fimJogo; }
     bool CasaPerdeu() const override { return placar.placarCasa < placar.placarFora; }
-    void AtivaGrupo(bool ataque) override;
-    void DesativaGrupos() override;
-    void Zera_Efeito() override;
 
     // Aiming and the kick.
     void Batida() override;
@@ -92,8 +86,7 @@ public:
     void SetCantoPosition(int canto);
     void Defender() override;
     void EscolheCantoCPU() override;
-    void OlheiroGK();
-    void DNA();
+    bool OlheiroDisponivel() const override;
 
     int turnos_iniciados() const { return turnos_; }
     // Hides the controls as the kick does (tests that strike the ball themselves).
@@ -111,6 +104,7 @@ private:
     engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
 
     int turnos_ = 0;
+    engine::TaskId autorizacao_ = 0;  // the running turn's authorisation
 };
 
 // The manager of the running scene (on the object tagged "GameController"), or null.

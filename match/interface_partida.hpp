@@ -11,14 +11,18 @@
 // (zone markers, nets, cameras, lights, rain), so one builder serves every kind.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "data/modelos.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
+#include "engine/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "match/registro_partida.hpp"
 #include "shell/tela/tags.hpp"
 
@@ -35,6 +39,9 @@ class Bola_Amistoso;
 class GK_Amistoso;
 class Player_Amistoso;
 
+// The turn's helper buttons, as a kind follows their presses.
+enum class Botao_Turno { Alvo, DNA, Efeito, Luva, Provoca, Olheiro, AutoGK };
+
 class Interface_Partida : public engine::Component {
 public:
     static constexpr const char* tag = shell::tags::GameController;
@@ -43,17 +50,17 @@ public:
     Registro_Partida registro;
 
     // --- The turn, as the pieces read it -------------------------------------------
-    bool statusBatendo = false;  // the user kicks (else keeps goal)
-    bool casaBatendo = false;    // the home side kicks
-    bool autorizado = false;     // the whistle has blown; the computer's kicker may run up
-    bool clicavel = false;       // aiming input is read every frame
-    bool jogando = false;        // a kick is in flight and its turn has not ended
-    bool automaticGk = true;     // the user's keeper dives by himself
-    int efeito = 0;              // spin of the kick (0..3)
-    int cantoGK = 0;             // zone of the glove / the keeper's dive
-    int cantoBatedor = 0;        // zone of the aim point
-    engine::Vec3 position;       // the aim point
-    engine::Vec3 base_alvo;      // where target and glove stand at a turn's start
+    bool statusBatendo = false;                 // the user kicks (else keeps goal)
+    bool casaBatendo = false;                   // the home side kicks
+    bool autorizado = false;                    // the whistle has blown; the computer's kicker may run up
+    bool clicavel = false;                      // aiming input is read every frame
+    bool jogando = false;                       // a kick is in flight and its turn has not ended
+    bool automaticGk = true;                    // the user's keeper dives by himself
+    int efeito = 0;                             // spin of the kick (0..3)
+    int cantoGK = 0;                            // zone of the glove / the keeper's dive
+    int cantoBatedor = 0;                       // zone of the aim point
+    engine::Vec3 position;                      // the aim point
+    engine::Vec3 base_alvo;                     // where target and glove stand at a turn's start
     std::shared_ptr<data::Jogador> jogC, jogG;  // this turn's kicker and keeper (null: a plain figure)
     // The kicker the user does not play runs up by himself once authorised; online
     // every kicker is a person's, and runs up only when his phone kicks.
@@ -68,26 +75,56 @@ public:
     engine::ui::Pair<engine::GameObject*> joy;
     engine::ui::Pair<engine::Joystick*> joystick;
     float speedJoy = 20;
-    int typeJoy = 0;        // 0..2 joystick modes, 3 taps on the goal
+    int typeJoy = 0;            // 0..2 joystick modes, 3 taps on the goal
     bool toque_sempre = false;  // taps aim at any control type, beside the joystick
-    bool portrait = true;   // the orientation read once at scene start
+    bool portrait = true;       // the orientation read once at scene start
     engine::Camera* cameraGame = nullptr;
+
+    // The match's sounds on its own source: 0 the referee's whistle (1 the final one, where
+    // a shoot-out ends).
+    std::vector<engine::ClipPtr> audioClip;
+    engine::AudioSource* audioSource = nullptr;
 
     // --- This turn's ball and figures, and the controls every kind shows ----------------
     engine::Ref<> bola, gk, player;
     engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
     engine::ui::Pair<engine::Slider*> sldForca;
     engine::ui::Pair<engine::GameObject*> btnNext;
+    engine::ui::Pair<engine::GameObject*> uiAtaque, uiDefesa;  // the kicking and the keeping groups
     engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
     engine::ui::Pair<engine::UiImage*> iconAutoGK;  // automatic keeper: [1] on, [0] off
+    std::vector<engine::SpritePtr> imgEfeito;       // spin icons by code
+    engine::ui::Pair<engine::UiImage*> iconEfeito;  // the spin button's icon
+    engine::ui::Pair<engine::Text*> txtEfeito;      // the name of the spin held (where shown)
+
+    // The computer's run-up as the user's keeper sees it coming: a bar that fills from the
+    // first step to the strike, its "dive now" sign lit `antecipa_mergulho` seconds before the
+    // keeper must have left (at the kicker's prepare moment), so a press at a person's
+    // reaction time after the sign leaves in time; and, with the automatic keeper, a hint to
+    // move the glove (he dives to it) until it is moved.
+    struct Sinal_Corrida {
+        engine::GameObject* raiz = nullptr;       // the bar, shown during the run-up only
+        engine::GameObject* enche = nullptr;      // its fill (anchors 0..progress)
+        engine::GameObject* agora = nullptr;      // the "dive now" sign
+        engine::GameObject* dica_luva = nullptr;  // "move the glove"
+    };
+    engine::ui::Pair<Sinal_Corrida> sinalCorrida;
+    static constexpr float antecipa_mergulho = 0.25f;
+    // The run-up's progress, 0 at its first step and 1 at the strike; negative outside one.
+    float progresso_corrida() const;
+    // The "dive now" sign is lit.
+    bool sinal_mergulho() const;
 
     // --- Scene objects wired by the builders ------------------------------------------
-    std::array<engine::GameObject*, 9> canto{};  // zone markers, index = zone
+    std::array<engine::GameObject*, 9> canto{};       // zone markers, index = zone
     std::array<shell::InteractiveCloth*, 4> redes{};  // top, back, left, right
     engine::ui::Pair<engine::Camera*> camera;
     engine::GameObject *iluminaDia = nullptr, *iluminaNoite = nullptr, *chuva = nullptr;
 
     Interface_Partida();
+    // Every frame: the aiming input while it is read, the run-up's signs.
+    void update() override;
+    void AtualizaSinais();
 
     // --- Calls of the pieces --------------------------------------------------------
     // The kicker's run-up events. SetPrepare: against the user's kick, and for the user's
@@ -95,39 +132,54 @@ public:
     // (PreparaDefesa); then the computer's aim when the computer kicks. SetKick: Batida.
     virtual void SetPrepare();
     virtual void SetKick() { Batida(); }
-    virtual void EscolheCantoCPU() {}       // the computer kicker's aim
-    virtual void Batida() {}                // the strike: scatter and impulse
-    virtual void AnimaResultado(int result) = 0;  // the ball decided (or re-decided) the kick
-    virtual void EndTurn(int result) = 0;   // the ball's end timer: the turn is over
-    virtual void Defender() = 0;            // the user's keeper dives (also a tap with the manual keeper)
+    virtual void EscolheCantoCPU() {}  // the computer kicker's aim
+    virtual void Batida() {}           // the strike: scatter and impulse
+    // The ball decided (or re-decided) the kick: the kicker's and the keeper's reactions (the
+    // keeper reacts, and stands up from a dive, once his dive has ended).
+    virtual void AnimaResultado(int result);
+    virtual void EndTurn(int result) = 0;              // the ball's end timer: the turn is over
+    virtual void Defender() = 0;                       // the user's keeper dives (also a tap with the manual keeper)
     virtual void Narrar(int codigo) { (void)codigo; }  // narration line; silent where none
     virtual int EstiloBola() const { return -1; }      // ball look; -1 keeps the template's
     virtual bool FimJogo() const { return false; }     // the shoot-out is over
     virtual bool CasaPerdeu() const { return false; }  // ... and the home side lost it
 
     // --- Hooks of the kind's interface ------------------------------------------------
-    virtual void AtivaGrupo(bool ataque) { (void)ataque; }  // show the attack or the defence group
-    virtual void DesativaGrupos() {}                         // hide both groups
-    virtual void Zera_Efeito() {}                            // the spin icons back to no spin
+    virtual void AtivaGrupo(bool ataque);           // show the attack or the defence group (both copies)
+    virtual void DesativaGrupos();                  // hide both groups
+    virtual void Zera_Efeito() { MostraEfeito(); }  // the spin icons back to no spin
+    // A helper button was pressed and did its job (the tutorial starts a lesson on the first).
+    virtual void AoUsar(Botao_Turno b) { (void)b; }
+    // Whether the automatic-keeper switch answers now (the tutorial's answers once).
+    virtual bool PodeTrocarGoleiro() const { return true; }
+    // Whether the scout can light the kicker's favourite corner this turn.
+    virtual bool OlheiroDisponivel() const { return true; }
+    // A keeper who comes on against the user's kick taunts by himself; where another
+    // phone decides the figures, only its keeper does.
+    virtual bool ProvocaNaEntrada() const { return statusBatendo; }
 
     // --- Shared steps of a turn -------------------------------------------------------
     Bola_Amistoso* Bola() const;
     GK_Amistoso* Goleiro() const;
     Player_Amistoso* Batedor() const;
-    void AtivaAtaque();     // attack controls; the target (picture hidden) at the base; spin 0
-    void AtivaDefesa();     // defence controls; the glove at the base; automatic keeper on
-    void DesativaBotoes();  // markers and groups hidden, joysticks released and hidden, whistle off
+    void AtivaAtaque();             // attack controls; the target (picture hidden) at the base; spin 0
+    void AtivaDefesa();             // defence controls; the glove at the base; automatic keeper on
+    void DesativaBotoes();          // markers and groups hidden, joysticks released and hidden, whistle off
     void MostraJoysticks(bool on);  // only the copy of the start orientation takes the finger
-    void AbreControles();   // the whistle: aiming read, the kicker may run up, joysticks centred and shown
+    void AbreControles();           // the whistle: aiming read, the kicker may run up, joysticks centred and shown
     void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
     void MostraNext(bool on);
-    void LigarRedes();      // this turn's ball is the one sphere the net cloths feel
-    void AnimaChute();      // the kick button: one run-up per turn, while the user kicks
-    void AutomaticGK();     // the dive buttons are usable while it is off and no dive was made
-    void PreparaDefesa();   // the keeper stops taunting and stands, unless he dived
-    void ProvocaGK();       // the keeper's next taunt
-    void AtivaAlvo();       // shows or hides the target's picture
-    void AtivaLuva();       // shows or hides the glove's picture
+    void LigarRedes();     // this turn's ball is the one sphere the net cloths feel
+    void AnimaChute();     // the kick button: one run-up per turn, while the user kicks
+    virtual void AutomaticGK();  // the dive buttons are usable while it is off and no dive was made
+    void PreparaDefesa();  // the keeper stops taunting and stands, unless he dived
+    virtual void ProvocaGK();  // the keeper's next taunt
+    void AtivaAlvo();      // shows or hides the target's picture
+    void AtivaLuva();      // shows or hides the glove's picture
+    void DNA();            // the marker of this turn's kicker's favourite corner lights up
+    void OlheiroGK();      // the same, when the scout can help
+    void TrocaEfeito();    // the next spin, shown on the button
+    void MostraEfeito();   // the spin button's icon and name show `efeito`
     // The moment of the strike, for a keeper watching the run-up: a burst where the foot
     // meets the ball, in every kind of match.
     void MostraImpacto(engine::Vec3 onde);
@@ -135,9 +187,9 @@ public:
     bool PodeMergulhar() const { return !mergulhou_; }
 
     // --- Shared aiming -------------------------------------------------------------
-    void Controla_Alvo();   // one frame of input while clicavel
-    void MovePosition();    // the joystick moves the marker of the user's role
-    void GetCantoBatedor();  // cantoBatedor from position
+    void Controla_Alvo();         // one frame of input while clicavel
+    void MovePosition();          // the joystick moves the marker of the user's role
+    void GetCantoBatedor();       // cantoBatedor from position
     void ModeChanged(int index);  // joystick mode 0..2 on both joysticks, 3 hides them
     // At scene start: the orientation, the joysticks' components, the stored control type
     // and speed (none stored: 0 and 20 are written; `guardados` false: 0 and 20 whatever is
@@ -157,6 +209,9 @@ private:
     engine::Task WaitGK(float espera);
     engine::TaskId mergulho_ = 0;
 };
+
+// The localization key of a spin's name (0 none, 1 curling right, 2 curling left, 3 dipping).
+const char* Chave_Efeito(int efeito);
 
 // The match interface of the running scene, or null.
 Interface_Partida* partida_da_cena();

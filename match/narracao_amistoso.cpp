@@ -3,12 +3,23 @@
 namespace match {
 
 std::string ReturnGKDefesa(std::string_view nome) {
+    // The first vowel heard is stretched: the "u" of "qu" (and of "gu" before e or i) is
+    // silent and passes; the five more of it are written small, so a capital that opens the
+    // name stretches as evenly as one inside it ("Aaaaaalvarilho", "Queeeeeeirota").
+    auto vogal = [](char ch) { return std::string_view("AEIOUaeiou").find(ch) != std::string_view::npos; };
+    auto minuscula = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
     std::string out;
     bool feito = false;
-    for (char ch : nome) {
-        bool vogal = std::string_view("AEIOUaeiou").find(ch) != std::string_view::npos;
-        out.append(!feito && vogal ? 6 : 1, ch);
-        feito = feito || vogal;
+    for (size_t i = 0; i < nome.size(); ++i) {
+        const char ch = nome[i];
+        const char antes = i > 0 ? minuscula(nome[i - 1]) : '\0';
+        const char depois = i + 1 < nome.size() ? minuscula(nome[i + 1]) : '\0';
+        const bool muda = minuscula(ch) == 'u' && (antes == 'q' || (antes == 'g' && (depois == 'e' || depois == 'i')));
+        out += ch;
+        if (!feito && vogal(ch) && !muda) {
+            out.append(5, minuscula(ch));
+            feito = true;
+        }
     }
     return out;
 }
@@ -29,8 +40,7 @@ std::string Linha_Narracao(int codigo, const Contexto_Narracao& c, const Traduca
             return dupla([&] { return c.batedor + " " + tr("Narracao.NaBola"); },
                          [&] { return tr("Narracao.Preparado"); });
         case 2: return dupla([&] { return tr("Narracao.Autoriza"); }, [&] { return tr("Narracao.Autorizado"); });
-        case 3:
-            return dupla([&] { return tr("Narracao.LaVemABatida"); }, [&] { return tr("Narracao.OlhaABatida"); });
+        case 3: return dupla([&] { return tr("Narracao.LaVemABatida"); }, [&] { return tr("Narracao.OlhaABatida"); });
         case 4: return tr("Narracao.Bateu");
         case 5:
             return dupla([&] { return tr("Narracao.GolDe") + " " + c.batedor; }, [&] { return tr("Narracao.Gool"); });

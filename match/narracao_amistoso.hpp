@@ -10,11 +10,11 @@
 namespace match {
 
 struct Contexto_Narracao {
-    std::string batedor;    // the kicker's name
-    std::string goleiro;    // the keeper's name
-    std::string mandante;   // full names of the clubs
+    std::string batedor;   // the kicker's name
+    std::string goleiro;   // the keeper's name
+    std::string mandante;  // full names of the clubs
     std::string visitante;
-    int tipoJogo = 1;       // 1 normal, 2 knockout game, 3 final
+    int tipoJogo = 1;  // 1 normal, 2 knockout game, 3 final
 };
 
 using Traducao = std::function<std::string(std::string_view)>;
@@ -24,7 +24,8 @@ using Traducao = std::function<std::string(std::string_view)>;
 std::string Linha_Narracao(int codigo, const Contexto_Narracao& c, const Traducao& tr,
                            engine::Random& rng = engine::random());
 
-// The keeper's name with its first plain vowel written six times ("Kerb" -> "Keeeeeerb").
+// The keeper's name with its first plain vowel heard written six times, the five added in
+// small letters ("Kerb" -> "Keeeeeerb", "Alvarilho" -> "Aaaaaalvarilho").
 std::string ReturnGKDefesa(std::string_view nome);
 
 }  // namespace match

@@ -1,7 +1,13 @@
 // The steps of a turn every kind of match takes alike: showing and hiding the controls,
 // the markers' reset, the kick button, the automatic keeper, the dive, the taunts.
+#include <algorithm>
+
+#include "engine/animation/animator.hpp"
+#include "engine/localization.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/ui/build.hpp"
 #include "match/bola_amistoso.hpp"
+#include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/interface_partida.hpp"
 #include "match/marcadores.hpp"
@@ -43,6 +49,17 @@ void Interface_Partida::LigarRedes() {
             rede->spheres.clear();
             if (esfera) rede->spheres.push_back({engine::Ref<>(bola.get()), esfera->center, esfera->radius, nullptr});
         }
+}
+
+void Interface_Partida::AtivaGrupo(bool ataque) {
+    for (auto* o : ataque ? uiAtaque : uiDefesa)
+        if (o) o->set_active(true);
+}
+
+void Interface_Partida::DesativaGrupos() {
+    for (auto* par : {&uiAtaque, &uiDefesa})
+        for (auto* o : *par)
+            if (o) o->set_active(false);
 }
 
 void Interface_Partida::AtivaAtaque() {
@@ -93,10 +110,12 @@ void Interface_Partida::AnimaChute() {
 }
 
 void Interface_Partida::AutomaticGK() {
+    if (!PodeTrocarGoleiro()) return;
     automaticGk = !automaticGk;
     SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
     for (auto* o : iconAutoGK)
         if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
+    AoUsar(Botao_Turno::AutoGK);
 }
 
 void Interface_Partida::SetPrepare() {
@@ -115,13 +134,87 @@ void Interface_Partida::PreparaDefesa() {
 
 void Interface_Partida::ProvocaGK() {
     if (auto* g = Goleiro()) g->Provoca(1);
+    AoUsar(Botao_Turno::Provoca);
 }
 
 void Interface_Partida::AtivaAlvo() {
     if (alvo) AlternaMarcador(*alvo.get());
+    AoUsar(Botao_Turno::Alvo);
 }
 void Interface_Partida::AtivaLuva() {
     if (luva) AlternaMarcador(*luva.get());
+    AoUsar(Botao_Turno::Luva);
+}
+
+namespace {
+void acende_canto(const Interface_Partida& gm) {
+    const int z = gm.jogC ? gm.jogC->canto_preferido : -1;
+    if (z >= 0 && z < 9 && gm.canto[size_t(z)]) MostraDica(*gm.canto[size_t(z)]);
+}
+}  // namespace
+
+void Interface_Partida::DNA() {
+    acende_canto(*this);
+    AoUsar(Botao_Turno::DNA);
+}
+
+void Interface_Partida::OlheiroGK() {
+    if (!OlheiroDisponivel()) return;
+    acende_canto(*this);
+    AoUsar(Botao_Turno::Olheiro);
+}
+
+const char* Chave_Efeito(int efeito) {
+    static const char* chaves[] = {"Gameplay.Efeito_0", "Gameplay.Efeito_1", "Gameplay.Efeito_2", "Gameplay.Efeito_3"};
+    return chaves[efeito >= 0 && efeito <= 3 ? efeito : 0];
+}
+
+void Interface_Partida::TrocaEfeito() {
+    AoUsar(Botao_Turno::Efeito);  // a lesson on the spin starts before it changes
+    efeito = efeito >= 0 && efeito < 3 ? efeito + 1 : 0;
+    MostraEfeito();
+}
+
+void Interface_Partida::MostraEfeito() {
+    const size_t e = efeito >= 0 && efeito <= 3 ? size_t(efeito) : 0;
+    for (auto* i : iconEfeito)
+        if (i && e < imgEfeito.size()) i->sprite = imgEfeito[e];
+    for (auto* t : txtEfeito)
+        if (t) t->text = engine::tr(Chave_Efeito(int(e)));
+}
+
+void Interface_Partida::AnimaResultado(int result) {
+    if (auto* p = Batedor()) p->AnimaResult(result);
+    if (auto* g = Goleiro()) g->AnimaResult(result);
+}
+
+float Interface_Partida::progresso_corrida() const {
+    auto* p = Batedor();
+    if (!p || !p->animBody || !p->animBody->is_in_state("Player_Chute")) return -1;
+    return std::clamp(p->animBody->state_time() / fisica::corrida_kick, 0.f, 1.f);
+}
+
+bool Interface_Partida::sinal_mergulho() const {
+    const float t = progresso_corrida();
+    return t >= (fisica::corrida_prepare - antecipa_mergulho) / fisica::corrida_kick && t < 1;
+}
+
+void Interface_Partida::update() {
+    if (clicavel) Controla_Alvo();
+    AtualizaSinais();
+}
+
+void Interface_Partida::AtualizaSinais() {
+    const bool guarda = !statusBatendo && autorizado;
+    const float t = guarda ? progresso_corrida() : -1.f;
+    const bool agora = guarda && !automaticGk && sinal_mergulho() && !mergulhou_;  // the hand dives
+    const bool luva_parada = luva && (luva->transform().position() - base_alvo).length() < 0.05f;
+    for (auto& s : sinalCorrida) {
+        if (s.raiz) s.raiz->set_active(t >= 0 && t < 1 && !mergulhou_);
+        if (s.enche && t >= 0) engine::ui::Place::fractions(0, 0, t, 1).apply(engine::rect_of(*s.enche));
+        if (s.agora) s.agora->set_active(agora);
+        if (s.dica_luva) s.dica_luva->set_active(guarda && automaticGk && luva_parada && t < 0);
+    }
 }
 
 void Interface_Partida::NovoTurno() {

@@ -97,10 +97,11 @@ void UI_Manager_Amistoso::start() {
             if (t.trofeu) t.trofeu->sprite = trofeu;
     PreencheBadges();
 
-    for (auto campo : {&Tela::uiPlacar, &Tela::uiNarrador, &Tela::pPause, &Tela::pCtrl, &Tela::pCtrlAjuda,
-                       &Tela::pCtrlAjudaImg, &Tela::pCtrlAjusta, &Tela::pSair, &Tela::pAudio, &Tela::pFim,
-                       &Tela::pMenu, &Tela::moeda, &Tela::escolhaCC, &Tela::escolhaBatida, &Tela::perdeuEscolha,
-                       &Tela::escolhaCPU, &Tela::pButtons, &Tela::uiAtaque, &Tela::uiDefesa, &Tela::panelTitulo})
+    for (auto campo :
+         {&Tela::uiPlacar,      &Tela::uiNarrador,  &Tela::pPause,    &Tela::pCtrl,         &Tela::pCtrlAjuda,
+          &Tela::pCtrlAjudaImg, &Tela::pCtrlAjusta, &Tela::pSair,     &Tela::pAudio,        &Tela::pFim,
+          &Tela::pMenu,         &Tela::moeda,       &Tela::escolhaCC, &Tela::escolhaBatida, &Tela::perdeuEscolha,
+          &Tela::escolhaCPU,    &Tela::pButtons,    &Tela::uiAtaque,  &Tela::uiDefesa,      &Tela::panelTitulo})
         Mostra(campo, false);
     ChangeOrientation();
     for (bool p : {true, false})
@@ -219,7 +220,8 @@ engine::Task UI_Manager_Amistoso::WaitCaraCoroa() {
         Mostra(&Tela::escolhaCC, true);
         co_return;
     }
-    for (auto& t : tela) texto_filho(t.escolhaCPU, 0, nome_de(Dados_Jogo::mandante) + " " + engine::tr("Gameplay.Escolheu"));
+    for (auto& t : tela)
+        texto_filho(t.escolhaCPU, 0, nome_de(Dados_Jogo::mandante, true) + " " + engine::tr("Gameplay.Escolheu"));
     Mostra(&Tela::escolhaCPU, true);
     caracoroaEscolha = engine::random().range(0, 2);
     for (auto& t : tela) {
@@ -265,14 +267,14 @@ engine::Task UI_Manager_Amistoso::WaitResultado() {
     escolheu_ = false;
     if (ganhou) {
         auto& meu = cf == 1 ? Dados_Jogo::mandante : Dados_Jogo::visitante;
-        for (auto& t : tela) texto_filho(t.escolhaBatida, 0, nome_de(meu) + " " + engine::tr("Gameplay.Escolhe"));
+        for (auto& t : tela) texto_filho(t.escolhaBatida, 0, nome_de(meu, true) + " " + engine::tr("Gameplay.Escolhe"));
         Mostra(&Tela::escolhaBatida, true);
         co_return;
     }
     int a = engine::random().range(0, 2);
     auto& cpu = cf == 2 ? Dados_Jogo::mandante : Dados_Jogo::visitante;
     for (auto& t : tela) {
-        texto_filho(t.perdeuEscolha, 0, nome_de(cpu) + " " + engine::tr("Gameplay.VenceuSorteio"));
+        texto_filho(t.perdeuEscolha, 0, nome_de(cpu, true) + " " + engine::tr("Gameplay.VenceuSorteio"));
         mostra_filho(t.perdeuEscolha, 1, a != 0);
         mostra_filho(t.perdeuEscolha, 2, a == 0);
     }
@@ -386,13 +388,6 @@ void UI_Manager_Amistoso::AtualizaCobrancaForaUI(int turno, bool gol) {
         if (auto* img = t.uiResultFora[size_t(turno - 1)]) img->sprite = imgResult[gol ? 0 : 1];
 }
 
-void UI_Manager_Amistoso::AtivaAtaque(bool on) { Mostra(&Tela::uiAtaque, on); }
-void UI_Manager_Amistoso::AtivaDefesa(bool on) { Mostra(&Tela::uiDefesa, on); }
-void UI_Manager_Amistoso::DesativaBtns() {
-    AtivaAtaque(false);
-    AtivaDefesa(false);
-}
-
 // ---------------------------------------------------------------------------
 // Fades, pause and the menus
 
@@ -437,25 +432,7 @@ engine::Task UI_Manager_Amistoso::WaitNext() {
 }
 
 void UI_Manager_Amistoso::TrocaEfeito() {
-    if (!gameManager) return;
-    int& e = gameManager->efeito;
-    e = (e >= 0 && e < 3) ? e + 1 : 0;
-    for (auto& t : tela) {
-        if (t.iconEfeito) t.iconEfeito->sprite = imgEfeito[size_t(e)];
-        if (t.txtEfeito) t.txtEfeito->text = engine::tr(Chave_Efeito(e));
-    }
-}
-
-void UI_Manager_Amistoso::Zera_Efeito() {
-    for (auto& t : tela) {
-        if (t.iconEfeito) t.iconEfeito->sprite = imgEfeito[0];
-        if (t.txtEfeito) t.txtEfeito->text = engine::tr(Chave_Efeito(0));
-    }
-}
-
-const char* Chave_Efeito(int efeito) {
-    static const char* chaves[] = {"Gameplay.Efeito_0", "Gameplay.Efeito_1", "Gameplay.Efeito_2", "Gameplay.Efeito_3"};
-    return chaves[efeito >= 0 && efeito <= 3 ? efeito : 0];
+    if (gameManager) gameManager->TrocaEfeito();
 }
 
 void UI_Manager_Amistoso::FimPartida() {
@@ -486,7 +463,8 @@ engine::Task UI_Manager_Amistoso::WaitFimPartida() {
         auto titulares = Titulares_Campeao(clube.get(), casa ? Dados_Jogo::escalaMdt : Dados_Jogo::escalaVis);
         if (auto* p = Atual().panelTitulo) {
             p->set_active(true);
-            if (auto* pt = p->get_in_children<PanelTitulo>(true)) pt->SetDados(titulares, casa, gameManager->competicao);
+            if (auto* pt = p->get_in_children<PanelTitulo>(true))
+                pt->SetDados(titulares, casa, gameManager->competicao);
         }
         FadeIn();
     }

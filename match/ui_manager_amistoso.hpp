@@ -28,7 +28,7 @@ class Animator;
 namespace shell {
 class AudioManager;
 class Fade_Canvas;
-}
+}  // namespace shell
 namespace data {
 class MemoryCard_Load;
 }
@@ -46,8 +46,6 @@ struct Tela {
     engine::GameObject *uiNarrador = nullptr, *uiPlacar = nullptr, *pButtons = nullptr;
     engine::UiImage* trofeu = nullptr;
     engine::GameObject *uiAtaque = nullptr, *uiDefesa = nullptr;
-    engine::UiImage* iconEfeito = nullptr;
-    engine::Text* txtEfeito = nullptr;  // the name of the spin
     engine::GameObject *panelFormacao = nullptr, *contentEscalacao = nullptr;
     engine::UiImage* imgClube = nullptr;
     engine::Text *txtClube = nullptr, *txtTecnico = nullptr;
@@ -67,7 +65,7 @@ struct Tela {
     engine::UiImage *img_ceuBack = nullptr, *img_ceuFront = nullptr;
     engine::GameObject* clima = nullptr;
     engine::GameObject* panelTitulo = nullptr;
-    engine::Dropdown* ctrlTipo = nullptr;   // control-settings panel: control type
+    engine::Dropdown* ctrlTipo = nullptr;      // control-settings panel: control type
     engine::Slider* ctrlVelocidade = nullptr;  // and marker speed
 };
 
@@ -76,9 +74,6 @@ struct Tela {
 // override, so the pictures never disagree with the words around them.
 int Idioma_Exibido();
 
-// The localization key of a spin's name (0 none, 1 curling right, 2 curling left, 3 dipping).
-const char* Chave_Efeito(int efeito);
-
 class UI_Manager_Amistoso : public engine::Component {
 public:
     GM_Gameplay_Amistoso* gameManager = nullptr;
@@ -86,7 +81,6 @@ public:
     bool narrando = false;
     std::array<engine::SpritePtr, 3> imgResult;  // 0 goal, 1 missed, 2 not yet taken
     engine::TaskId corNarracao = 0;
-    std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
     std::string prefPanelJogador = "Amistoso/PanelJogador";
     engine::SpritePtr sFXMudo, sFXSom, sBackMudo, sBackSom;
     shell::AudioManager* audioManager = nullptr;
@@ -119,9 +113,6 @@ public:
     void LimpaCobrancasUI();
     void AtualizaCobrancaCasaUI(int turno, bool gol);
     void AtualizaCobrancaForaUI(int turno, bool gol);
-    void AtivaAtaque(bool on);
-    void AtivaDefesa(bool on);
-    void DesativaBtns();
     const std::string& linha_narrada() const { return linha_; }
 
     // The pause menus run on the shared menus component of this object.
@@ -151,7 +142,6 @@ public:
     void MuteMenus() { Menus().MuteMenus(); }
     void Next();
     void TrocaEfeito();
-    void Zera_Efeito();
     void FimPartida();
     void JogarNovamente();
 
@@ -189,7 +179,7 @@ private:
     bool introIniciada_ = false;         // the coin toss has begun (skip and toss once)
     bool escolheu_ = false;              // a colour or a kick-or-keep button was taken
     bool proximo_ = false;               // the next-kick sequence is running
-    shell::Trava_Cena saida_;                // leaving or replaying: every button is done
+    shell::Trava_Cena saida_;            // leaving or replaying: every button is done
     Menus_Pausa* menus_ = nullptr;
 };
 

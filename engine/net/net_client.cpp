@@ -86,6 +86,7 @@ void NetClient::set_nickname(std::string_view nickname) {
     std::string clean = clean_nickname(nickname);
     if (clean.empty()) return;
     nickname_ = clean;
+    nickname_chosen_ = true;
     if (connected()) conn_->send(SetNickname{nickname_});
 }
 

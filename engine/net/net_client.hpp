@@ -69,6 +69,8 @@ public:
     // The nickname (cleaned to what the relay takes); sent at once when connected.
     void set_nickname(std::string_view nickname);
     const std::string& nickname() const { return nickname_; }
+    // The user set a nickname since the game started (else nickname() is the default).
+    bool nickname_chosen() const { return nickname_chosen_; }
 
     void join_random();
     void create_room(bool visible);
@@ -101,6 +103,7 @@ public:
     // Every call, sent or received, passes this check before its handler runs.
     using CallCheck = std::function<bool(const Call&, std::string& why)>;
     void set_call_check(CallCheck check) { check_ = std::move(check); }
+    const CallCheck& call_check() const { return check_; }
 
     void add_listener(NetListener* l);
     void remove_listener(NetListener* l);
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<Connection> conn_;
     ConnectionOptions options_;
     std::string address_override_, fingerprint_ = "none", nickname_ = "Player";
+    bool nickname_chosen_ = false;
     int poll_wait_ms_ = 0;
     ClientState state_ = ClientState::Disconnected;
     Cause last_cause_ = Cause::None;

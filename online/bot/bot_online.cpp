@@ -14,9 +14,9 @@
 #include "engine/ui/slider.hpp"
 #include "online/bot/registro_bot.hpp"
 #include "online/cenas_online.hpp"
-#include "online/protocolo/cliente_online.hpp"
 #include "online/partida/gm_gameplay_multiplayer.hpp"
 #include "online/partida/ui_manager_multiplayer.hpp"
+#include "online/protocolo/cliente_online.hpp"
 #include "shell/services/gp_services_scores.hpp"
 
 namespace online {
@@ -38,18 +38,22 @@ std::vector<Acao> roteiro(const std::string& cena, bool host, uint64_t semente) 
         if (!host) return {{"panelVis/Next", 2}, {"panelVis/Selecionar", 0.5}};
         std::vector<Acao> a;
         for (uint64_t i = 0; i < semente % 3; ++i) a.push_back({"panelMdt/NextLiga", 1});
-        for (Acao x : {Acao{"panelMdt/Selecionar", 1}, Acao{"panel_fichatec/btnClima", 1}, Acao{"panel_fichatec/tNoite", 0.5},
-                       Acao{"panel_fichatec/btnFichaTecOk", 1}})
+        for (Acao x : {Acao{"panelMdt/Selecionar", 1}, Acao{"panel_fichatec/btnClima", 1},
+                       Acao{"panel_fichatec/tNoite", 0.5}, Acao{"panel_fichatec/btnFichaTecOk", 1}})
             a.push_back(x);
         return a;
     }
     if (cena == cenas_apos_lobby[1])
-        return host ? std::vector<Acao>{{"panel_Titu/Content_Titu/BtnTit1", 2}, {"panel_Titu/Content_Titu/BtnTit2", 0.3},
-                                        {"Rodape/btnSubs", 0.3}, {"Rodape/btnJogar", 0.5}}
+        return host ? std::vector<Acao>{{"panel_Titu/Content_Titu/BtnTit1", 2},
+                                        {"panel_Titu/Content_Titu/BtnTit2", 0.3},
+                                        {"Rodape/btnSubs", 0.3},
+                                        {"Rodape/btnJogar", 0.5}}
                     : std::vector<Acao>{};  // the guest leaves its line-up to the clock
     if (cena == cenas_apos_lobby[2])
-        return host ? std::vector<Acao>{{"panel_Lista/contentTitu/BtnOrdem0", 2}, {"panel_Lista/contentTitu/BtnOrdem1", 0.3},
-                                        {"Rodape/btnSubs", 0.3}, {"Rodape/btnJogar", 0.5}}
+        return host ? std::vector<Acao>{{"panel_Lista/contentTitu/BtnOrdem0", 2},
+                                        {"panel_Lista/contentTitu/BtnOrdem1", 0.3},
+                                        {"Rodape/btnSubs", 0.3},
+                                        {"Rodape/btnJogar", 0.5}}
                     : std::vector<Acao>{{"Rodape/btnJogar", 2}};
     return {};
 }
@@ -69,7 +73,8 @@ long long vitorias_no_servico(engine::Engine& e) {
 
 uint64_t Bot_Online::sorteio(uint64_t n) const {
     // splitmix64 of the seed and the draw's number: the same choices on every machine.
-    uint64_t z = opcoes_.semente * 0x9E3779B97F4A7C15ull + (n + 1) * 0xBF58476D1CE4E5B9ull + (opcoes_.host ? 0 : 0x94D049BB133111EBull);
+    uint64_t z = opcoes_.semente * 0x9E3779B97F4A7C15ull + (n + 1) * 0xBF58476D1CE4E5B9ull +
+        (opcoes_.host ? 0 : 0x94D049BB133111EBull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
@@ -156,12 +161,14 @@ void Bot_Online::jogar(engine::Engine& e, GM_Gameplay_Multiplayer& gm, UI_Manage
     }
     // The toss: the host's colour, then the winner's choice to kick or keep first.
     if (gm.host() && ui.caracoroaEscolha < 0 && aberto("Menu_Moeda/Escolha_Cor")) {
-        if (apos(agora, "cor", 1)) apertar(sorteio(100) % 2 ? "Menu_Moeda/Escolha_Cor/Btn_Amarelo" : "Menu_Moeda/Escolha_Cor/Btn_Azul");
+        if (apos(agora, "cor", 1))
+            apertar(sorteio(100) % 2 ? "Menu_Moeda/Escolha_Cor/Btn_Amarelo" : "Menu_Moeda/Escolha_Cor/Btn_Azul");
         return;
     }
     if (ui.SorteioFeito() && !ui.escolhaFeita && gm.host() == ui.HostVenceu() && aberto("Menu_Moeda/Escolha_Batida")) {
         if (apos(agora, "escolha", 1))
-            apertar(sorteio(101) % 2 ? "Menu_Moeda/Escolha_Batida/Btn_Defender" : "Menu_Moeda/Escolha_Batida/Btn_Bater");
+            apertar(sorteio(101) % 2 ? "Menu_Moeda/Escolha_Batida/Btn_Defender"
+                                     : "Menu_Moeda/Escolha_Batida/Btn_Bater");
         return;
     }
     // A turn: once the whistle opens this phone's controls, its input for the turn is queued.
@@ -169,7 +176,12 @@ void Bot_Online::jogar(engine::Engine& e, GM_Gameplay_Multiplayer& gm, UI_Manage
     if (t != turno_) {
         gestos_.cancelar(e);
         turno_ = t;
-        planejado_ = false;
+        planejado_ = naCorrida_ = false;
+    }
+    // A keeper by hand in the run-up: the kick is fixed and the kicker runs; a moment to see it.
+    if (naCorrida_ && gm.chute_recebido() && apos(agora, "corrida " + std::to_string(t), 0.3)) {
+        naCorrida_ = false;
+        apertar("Defesa/Btn_Defesa");
     }
     // (a moment after they open, so the stick and the power bar have their places on screen)
     if (!planejado_ && t > 0 && gm.autorizado && aberto(gm.MeuChute() ? "Ataque" : "Defesa") &&
@@ -200,7 +212,8 @@ void Bot_Online::planejar_turno(GM_Gameplay_Multiplayer& gm) {
     float dy = float(int(r / 240 % 13) - 3) / 10;
     double segura = 0.3 + 0.1 * double(r / 3120 % 5);
     engine::Vec2 ate{c.x + dx * raio, c.y - dy * raio};
-    const std::string empurrao = std::to_string(dx) + ", " + std::to_string(dy) + " for " + std::to_string(segura) + " s";
+    const std::string empurrao =
+        std::to_string(dx) + ", " + std::to_string(dy) + " for " + std::to_string(segura) + " s";
     if (gm.MeuChute()) {
         engine::log::line("Bot: kick " + std::to_string(k + 1) + ": kicking, the stick " + empurrao);
         // A kicker looks at the goal a moment first (and the keeper's dive by hand comes
@@ -217,13 +230,18 @@ void Bot_Online::planejar_turno(GM_Gameplay_Multiplayer& gm) {
         return;
     }
     // Keeping goal: by hand on every other turn this phone keeps, else the automatic keeper
-    // dives where the glove was left.
-    bool mao = (uint64_t(defesas_++) + opcoes_.semente) % 2 == 0;
-    engine::log::line("Bot: kick " + std::to_string(k + 1) + ": keeping " + (mao ? "by hand" : "automatic") +
-                      ", the stick " + empurrao);
+    // dives where the glove was left. By hand, half the time the dive is pressed before the
+    // kick (it stays on this phone until the kick is fixed), half the time in the run-up.
+    const int defesa = defesas_++;
+    bool mao = (uint64_t(defesa) + opcoes_.semente) % 2 == 0;
+    bool corrida = mao && (uint64_t(defesa / 2) + opcoes_.semente / 2) % 2 == 0;
+    engine::log::line("Bot: kick " + std::to_string(k + 1) + ": keeping " +
+                      (mao ? (corrida ? "by hand in the run-up" : "by hand") : "automatic") + ", the stick " +
+                      empurrao);
     if (mao) gestos_.apertar(canvas_ + "Defesa/Btn_AutoGK", 0.3);
     gestos_.arrastar(c, ate, segura, 0.2);
-    if (mao) gestos_.apertar(canvas_ + "Defesa/Btn_Defesa", 0.2);
+    if (corrida) naCorrida_ = true;
+    else if (mao) gestos_.apertar(canvas_ + "Defesa/Btn_Defesa", 0.2);
     else if (r / 374400 % 3 == 0) gestos_.apertar(canvas_ + "Defesa/Btn_Provoca", 0.3);
 }
 

@@ -21,9 +21,9 @@ class GM_Gameplay_Multiplayer;
 class UI_Manager_Multiplayer;
 
 struct Opcoes_Bot {
-    bool host = true;       // "host" presses play first and makes the room; "guest" joins it (the room's role then rules)
-    uint64_t semente = 0;   // every choice of the script
-    std::string registro;   // the record's path ("" none)
+    bool host = true;  // "host" presses play first and makes the room; "guest" joins it (the room's role then rules)
+    uint64_t semente = 0;  // every choice of the script
+    std::string registro;  // the record's path ("" none)
 };
 
 // The kick (0-based, of the whole match) on which neither scripted phone gives any input.
@@ -55,11 +55,12 @@ private:
 
     // The match.
     Gestos gestos_;
-    std::string esperando_;  // the wait now running
-    double visto_em_ = 0;    // and when it began
-    int turno_ = 0;          // the manager's turns seen
-    bool planejado_ = false; // this turn's input is queued (or deliberately none)
-    int defesas_ = 0;        // turns this phone kept goal
+    std::string esperando_;   // the wait now running
+    double visto_em_ = 0;     // and when it began
+    int turno_ = 0;           // the manager's turns seen
+    bool planejado_ = false;  // this turn's input is queued (or deliberately none)
+    int defesas_ = 0;         // turns this phone kept goal
+    bool naCorrida_ = false;  // this turn's dive by hand waits for the kicker's run-up
     bool painelFim_ = false, saindo_ = false;
 };
 

@@ -11,7 +11,10 @@ using engine::net::Call;
 
 namespace {
 void recusada(const Call& c, const std::string& porque) {
-    engine::log::warning("Online: " + c.name + " from the " + (c.local ? "this phone" : c.sender == engine::net::Role::Host ? "host" : "guest") +
+    engine::log::warning("Online: " + c.name + " from the " +
+                         (c.local                                   ? "this phone"
+                              : c.sender == engine::net::Role::Host ? "host"
+                                                                    : "guest") +
                          " refused: " + porque);
 }
 }  // namespace
@@ -25,7 +28,7 @@ void Envio_Online::awake() {
     if (!pv) return;
     pv->on("Fill_Img", [this](const Call& c) {
         if (auto why = Ler_Relogio(c.args); !why.empty()) return recusada(c, why);
-        if (regras.relogio) regras.relogio(float(std::get<int32_t>(c.args[0])) / float(std::get<int32_t>(c.args[1])));
+        if (regras.relogio) regras.relogio(std::get<int32_t>(c.args[0]), std::get<int32_t>(c.args[1]));
     });
     pv->on("SetFormationsTimer", [this](const Call&) {
         engine::log::line("Online: the clock ran out");
@@ -61,7 +64,8 @@ void Envio_Online::update() {
 
 void Envio_Online::Enviar() {
     if (enviado || parado_ || !pv || !regras.minha) return;
-    engine::log::line(std::string("Online: this phone sends its side (") + (host() ? regras.msgMdt : regras.msgVis) + ")");
+    engine::log::line(std::string("Online: this phone sends its side (") + (host() ? regras.msgMdt : regras.msgVis) +
+                      ")");
     enviado = true;
     if (saida) saida->MostrarAguarda(true);
     pv->rpc(host() ? regras.msgMdt : regras.msgVis, regras.minha());

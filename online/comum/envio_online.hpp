@@ -10,6 +10,7 @@
 #include "engine/net/net_client.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/orientation_pair.hpp"
+#include "engine/ui/text.hpp"
 #include "online/comum/saida_online.hpp"
 
 namespace online {
@@ -25,8 +26,8 @@ struct Regras_Envio {
     std::function<std::string(bool mdt, const engine::net::Args&)> aplicar;
     // Writes the side's default into the record.
     std::function<void(bool mdt)> padrao;
-    // Shows the countdown's fill (1 full, 0 empty).
-    std::function<void(float)> relogio;
+    // Shows the countdown: the seconds left of the whole.
+    std::function<void(int restantes, int total)> relogio;
 };
 
 class Envio_Online : public engine::Component {
@@ -34,7 +35,8 @@ public:
     Regras_Envio regras;
     engine::net::NetView* pv = nullptr;
     Saida_Online* saida = nullptr;
-    engine::ui::Pair<engine::UiImage*> imgTimer;  // the countdown on each canvas
+    engine::ui::Pair<engine::UiImage*> imgTimer;  // the countdown on each canvas, as a bar
+    engine::ui::Pair<engine::Text*> txtTimer;     // ... and in numbers
 
     bool mdtOk = false, visOk = false;  // the side is complete on this phone
     bool confrontoIn = false;           // the move on has begun on this phone

@@ -87,9 +87,12 @@ Args Mensagem_Escalacao(const Escalacao_Online& e) {
         const std::string* c = i < int(e.codigos.size()) ? &e.codigos[size_t(i)] : nullptr;
         codigos += c && !c->empty() ? (*c)[0] : ' ';
     }
-    Args a{codigos};
+    Args a;
+    a.reserve(size_t(vagas) + 1);
+    a.emplace_back(std::in_place_type<std::string>, std::move(codigos));
     for (int i = 0; i < vagas; ++i)
-        a.push_back(int32_t(i < int(e.jogadores.size()) && e.jogadores[size_t(i)] ? e.jogadores[size_t(i)]->jogador_id : 0));
+        a.emplace_back(std::in_place_type<int32_t>,
+                       i < int(e.jogadores.size()) && e.jogadores[size_t(i)] ? e.jogadores[size_t(i)]->jogador_id : 0);
     return a;
 }
 
@@ -99,6 +102,9 @@ std::string Ler_Escalacao(const Args& args, const data::Clube_Copa& clube, Escal
     if (!codigos || codigos->size() != size_t(vagas)) return "a line-up needs eleven position codes";
     for (char c : *codigos)
         if (!codigo_conhecido(c)) return "unknown position code '" + std::string(1, c) + "'";
+    // The first slot is the one the match puts in goal: one keeper, there.
+    if ((*codigos)[0] != 'G' || std::count(codigos->begin(), codigos->end(), 'G') != 1)
+        return "a line-up has one keeper, in its first slot";
     Escalacao_Online e;
     std::set<int> vistos;
     for (int i = 0; i < vagas; ++i) {
@@ -125,7 +131,9 @@ Escalacao_Online Escalacao_Padrao(const std::shared_ptr<data::Clube_Copa>& clube
 
 Args Mensagem_Ordem(const std::vector<int>& camisas) {
     Args a;
-    for (int i = 0; i < vagas; ++i) a.push_back(int32_t(i < int(camisas.size()) ? camisas[size_t(i)] : 0));
+    a.reserve(size_t(vagas));
+    for (int i = 0; i < vagas; ++i)
+        a.emplace_back(std::in_place_type<int32_t>, i < int(camisas.size()) ? camisas[size_t(i)] : 0);
     return a;
 }
 

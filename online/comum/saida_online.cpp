@@ -1,5 +1,7 @@
 #include "online/comum/saida_online.hpp"
 
+#include <map>
+
 #include "data/dados_jogo.hpp"
 #include "engine/log.hpp"
 #include "online/protocolo/cliente_online.hpp"
@@ -18,7 +20,9 @@ void Saida_Online::mostrar(engine::GameObject* Paineis_Saida::*p, bool sim) {
     }
 }
 
-void Saida_Online::MostrarAguarda(bool sim) { mostrar(&Paineis_Saida::pAguardaAdversario, sim && !saindo && !adversarioSaiu); }
+void Saida_Online::MostrarAguarda(bool sim) {
+    mostrar(&Paineis_Saida::pAguardaAdversario, sim && !saindo && !adversarioSaiu);
+}
 
 bool Saida_Online::Aguardando() const {
     auto* o = paineis.shown().pAguardaAdversario;
@@ -64,11 +68,32 @@ void Saida_Online::PlayerLeft() {
 
 void Saida_Online::on_player_left(const std::string&) { PlayerLeft(); }
 
-void Saida_Online::on_left_room() { PlayerLeft(); }
+// This phone is out of its room (it left, or the relay removed it): the phone that
+// leaves is never credited; only the one left behind hears the other leave.
+void Saida_Online::on_left_room() { Voltar("this phone is no longer in its room"); }
+
+namespace {
+std::map<engine::Engine*, engine::net::Cause>& motivos() {
+    static std::map<engine::Engine*, engine::net::Cause> m;
+    return m;
+}
+}  // namespace
+
+void Guardar_Motivo_Volta(engine::Engine& e, engine::net::Cause causa) { motivos()[&e] = causa; }
+
+std::optional<engine::net::Cause> Tomar_Motivo_Volta(engine::Engine& e) {
+    auto it = motivos().find(&e);
+    if (it == motivos().end()) return std::nullopt;
+    auto c = it->second;
+    motivos().erase(it);
+    return c;
+}
 
 void Saida_Online::on_disconnected(engine::net::Cause cause) {
     engine::log::line(std::string("Online: the connection ended (") + engine::net::cause_name(cause) +
                       "); back to the lobby");
+    // The user's own leaving needs no word; any other end is told in the lobby.
+    if (!saindo && cause != engine::net::Cause::ClientLeft) Guardar_Motivo_Volta(object().engine(), cause);
     if (parar) parar();
     start_coroutine(WaitOutMultiplayer());
 }
@@ -79,6 +104,7 @@ engine::Task Saida_Online::WaitOutMultiplayer() {
     shell::FadeOut_Cena();
     co_await engine::wait_realtime(1);
     engine::app().time().time_scale = 1;
+    if (ao_voltar) ao_voltar();
     engine::scenes().load(cena_lobby);
 }
 
@@ -96,19 +122,23 @@ Paineis_Saida Saida_Online::montar(engine::GameObject& canv, bool retrato, Saida
         b.add_listener(std::move(f));
     };
     auto aguarda = shell::painel(canv, "pAguardaAdversario", "Multiplayer.Aguardando", {tam.x, tam.y * 0.7f});
-    shell::rotulo(*aguarda.conteudo, "Texto", Place::fill(), "Multiplayer.AguardandoTexto", 42, paleta::cinza).wrap = true;
+    shell::rotulo(*aguarda.conteudo, "Texto", Place::fill(), "Multiplayer.AguardandoTexto", 42, paleta::cinza).wrap =
+        true;
     p.pAguardaAdversario = aguarda.raiz;
 
     auto adv = shell::painel(canv, "pAdvExit", "Multiplayer.AdversarioSaiu", tam);
     texto(*adv.conteudo, "Multiplayer.AdversarioSaiuTexto");
-    botao(*adv.conteudo, "Btn_OK", 0.25f, 0.75f, "Multiplayer.OK", [g] { g->Out_Multiplayer(); }, paleta::botao);
+    botao(
+        *adv.conteudo, "Btn_OK", 0.25f, 0.75f, "Multiplayer.OK", [g] { g->Out_Multiplayer(); }, paleta::botao);
     p.pAdvExit = adv.raiz;
 
     auto sair = shell::painel(canv, "pExit", "Multiplayer.Abandonar", tam);
     texto(*sair.conteudo, "Multiplayer.AbandonarTexto");
-    botao(*sair.conteudo, "Btn_Nao", 0.05f, 0.48f, "Multiplayer.Continuar", [g] { g->CancelExit(); }, paleta::botao);
-    botao(*sair.conteudo, "Btn_Sim", 0.52f, 0.95f, "Multiplayer.Sair", [g] { g->Out_Multiplayer(); },
-          paleta::botao_escuro);
+    botao(
+        *sair.conteudo, "Btn_Nao", 0.05f, 0.48f, "Multiplayer.Continuar", [g] { g->CancelExit(); }, paleta::botao);
+    botao(
+        *sair.conteudo, "Btn_Sim", 0.52f, 0.95f, "Multiplayer.Sair", [g] { g->Out_Multiplayer(); },
+        paleta::botao_escuro);
     p.pExit = sair.raiz;
 
     auto desc = shell::painel(canv, "pDisconnect", "Multiplayer.Desconectando", {tam.x, tam.y * 0.5f});

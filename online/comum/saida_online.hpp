@@ -4,6 +4,7 @@
 // (each on both canvases), and the way back to the lobby when the connection ends
 // for any cause. The scene's own component says what to stop and what to show again.
 #include <functional>
+#include <optional>
 
 #include "engine/net/net_client.hpp"
 #include "engine/ui/orientation_pair.hpp"
@@ -17,6 +18,11 @@ struct Paineis_Saida {
     engine::GameObject* pDisconnect = nullptr;
 };
 
+// Why a lost connection brought this phone back to the lobby: kept by the scene that
+// lost it, told once by the lobby's failure panel.
+void Guardar_Motivo_Volta(engine::Engine& e, engine::net::Cause causa);
+std::optional<engine::net::Cause> Tomar_Motivo_Volta(engine::Engine& e);
+
 class Saida_Online : public engine::net::NetListenerComponent {
 public:
     engine::ui::Pair<Paineis_Saida> paineis;
@@ -28,6 +34,8 @@ public:
     std::function<void()> adversario_saiu;
     // When true the other phone's leaving changes nothing (a match already decided).
     std::function<bool()> sem_efeito;
+    // On the way back to the lobby, by any way out (the match brings its music back here).
+    std::function<void()> ao_voltar;
 
     bool adversarioSaiu = false;
     bool saindo = false;

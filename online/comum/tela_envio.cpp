@@ -2,6 +2,7 @@
 
 #include "data/dados_jogo.hpp"
 #include "data/db_load_original.hpp"
+#include "online/comum/relogio_online.hpp"
 #include "online/protocolo/cliente_online.hpp"
 #include "shell/tela/kit.hpp"
 
@@ -20,10 +21,13 @@ Tela_Envio montar_tela_envio(const shell::Quadro_Base& q, const char* vista, Reg
     t.envio->saida = t.saida;
     auto* envio = t.envio;
     auto* saida = t.saida;
-    regras.relogio = [envio](float f) {
-        for (auto* img : {envio->imgTimer.portrait, envio->imgTimer.landscape})
-            if (img) img->fill_amount = f;
+    regras.relogio = [envio](int restantes, int total) {
+        for (auto* img : envio->imgTimer)
+            if (img) img->fill_amount = float(restantes) / float(total);
+        for (auto* txt : envio->txtTimer)
+            if (txt) txt->text = Texto_Relogio(restantes);
     };
+    const int total = regras.segundos;
     t.envio->regras = std::move(regras);
     t.saida->parar = [envio] { envio->Parar(); };
     t.saida->retomar = [envio, saida] {
@@ -37,6 +41,14 @@ Tela_Envio montar_tela_envio(const shell::Quadro_Base& q, const char* vista, Reg
         img.fill_method = engine::FillMethod::Horizontal;
         img.raycast_target = false;
         envio->imgTimer.of(retrato) = &img;
+        // ... and its minutes and seconds under the bar: at its right end in portrait, in the
+        // middle in landscape, where the header leaves room.
+        const Place lugar = retrato ? Place{{1, 1}, {1, 1}, {-190, -76}, {-16, -18}}
+                                    : Place{{0.5f, 1}, {0.5f, 1}, {-90, -76}, {90, -18}};
+        auto& num = text(canv, "Txt_Relogio", lugar, Texto_Relogio(total), 44, shell::paleta::dourado,
+                         retrato ? engine::HAlign::Right : engine::HAlign::Center);
+        num.raycast_target = false;
+        envio->txtTimer.of(retrato) = &num;
         t.saida->paineis.of(retrato) = Saida_Online::montar(canv, retrato, *t.saida);
     });
     return t;
@@ -64,8 +76,9 @@ void Trocar_Rotulo(engine::Button* b, const std::string& chave) {
 std::string Registro_Incompleto(bool escalacoes) {
     using D = Dados_Jogo_Multiplayer;
     if (!D::mandante || !D::visitante) return "the record holds no clubs";
-    if (escalacoes && (D::escalaMdt.size() != 11 || D::escalaVis.size() != 11 || D::formacaoMdt.size() != 11 ||
-                       D::formacaoVis.size() != 11))
+    if (escalacoes &&
+        (D::escalaMdt.size() != 11 || D::escalaVis.size() != 11 || D::formacaoMdt.size() != 11 ||
+         D::formacaoVis.size() != 11))
         return "the record holds no line-ups";
     return "";
 }

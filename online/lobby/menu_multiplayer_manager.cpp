@@ -5,6 +5,8 @@
 #include "engine/log.hpp"
 #include "engine/net/net_client.hpp"
 #include "engine/platform/games_service.hpp"
+#include "online/comum/saida_online.hpp"
+#include "online/lobby/convite.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/tela/kit.hpp"
 
@@ -30,6 +32,8 @@ void MenuMultiplayer_Manager::start() {
     for (GameObject* o : {c.pLogin, c.pBusca, c.pSettings, c.pConectando, c.pFalha, c.pAmigo, c.pAmigoFail})
         ativo(o, false);
     audioManager = shell::AudioManager::instance();
+    // Back from a scene whose connection was lost: the failure panel says why.
+    if (auto causa = Tomar_Motivo_Volta(object().engine())) InFailConnection(chave_falha_conexao(*causa));
 }
 
 void MenuMultiplayer_Manager::update() {
@@ -74,7 +78,11 @@ engine::Task MenuMultiplayer_Manager::WaitInFail() {
 void MenuMultiplayer_Manager::InLogin() {
     auto& gs = engine::GamesService::of(object().engine());
     std::string nome;
-    if (gs.signed_in()) {
+    // The nickname typed earlier in this session stays: back from a match it is still the user's.
+    auto* net = engine::net::NetClient::find(object().engine());
+    if (net && net->nickname_chosen()) {
+        nome = net->nickname();
+    } else if (gs.signed_in()) {
         nome = engine::net::clean_nickname(gs.user_name());
         engine::log::line("Games service user: " + nome);
     } else {

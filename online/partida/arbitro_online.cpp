@@ -4,6 +4,7 @@
 
 #include "match/regras/forca_chute.hpp"
 #include "match/regras/ordem_cobranca.hpp"
+#include "online/partida/compromisso_chute.hpp"
 
 namespace online {
 
@@ -72,7 +73,7 @@ void Arbitro_Online::Avancar(double segundos) {
             if (tempo_ >= tempos_.escolha) EscolherBatida(true, hostVenceu_ ? Role::Host : Role::Guest);
             break;
         case Etapa_Partida::Turno:
-            if (!chute_ && tempo_ >= tempos_.relogio) {
+            if (!comprometido() && tempo_ >= tempos_.relogio) {
                 chute_ = Chute_Online{float(match::Forca_Inicial(maxPower_)), match::base_alvo, 0};
                 chuteForcado_ = true;
             }
@@ -83,7 +84,8 @@ void Arbitro_Online::Avancar(double segundos) {
 
 std::string Arbitro_Online::NovoTurno() {
     if (etapa_ == Etapa_Partida::Turno && !resultado_) return "the turn's kick has no result yet";
-    if (etapa_ != Etapa_Partida::Turno && !(etapa_ == Etapa_Partida::Escolha && escolheu_)) return "no turn to start now";
+    if (etapa_ != Etapa_Partida::Turno && !(etapa_ == Etapa_Partida::Escolha && escolheu_))
+        return "no turn to start now";
     etapa_ = Etapa_Partida::Turno;
     int& conta = casaBatendo_ ? contaBatedorCasa_ : contaBatedorFora_;
     jogC_ = match::Batedor_Da_Vez(casaBatendo_ ? jogCasa_ : jogFora_, casaBatendo_ ? ordemCasa_ : ordemFora_, conta);
@@ -94,43 +96,66 @@ std::string Arbitro_Online::NovoTurno() {
     match::Iniciar_Chute(placar_, casaBatendo_);
     ++turnos_;
     tempo_ = 0;
+    compromisso_.reset();
     chute_.reset();
-    chuteForcado_ = resultado_ = false;
+    chuteForcado_ = resultado_ = preparado_ = batido_ = revelacao_ = mao_ = false;
     mergulho_.reset();
-    luva_ = 0;
     return "";
 }
 
 Role Arbitro_Online::Batedor() const { return casaBatendo_ ? Role::Host : Role::Guest; }
 Role Arbitro_Online::Defensor() const { return casaBatendo_ ? Role::Guest : Role::Host; }
 
-std::string Arbitro_Online::Chutar(const Chute_Online& c, Role quem) {
+std::string Arbitro_Online::Comprometer(const std::string& compromisso, Role quem) {
     if (etapa_ != Etapa_Partida::Turno) return "no turn is running";
     if (quem != Batedor()) return std::string("the kick is the kicker's phone's, not the ") + nome(quem) + "'s";
     if (!autorizado()) return "the referee has not whistled";
-    if (chute_) return "this turn's kick is already taken";
+    if (comprometido()) return "this turn's kick is already taken";
+    if (!Hex_Valido(compromisso, digitos_compromisso)) return "a commitment that is not 64 hex digits";
+    compromisso_ = compromisso;
+    return "";
+}
+
+void Arbitro_Online::Preparar() {
+    if (etapa_ == Etapa_Partida::Turno && comprometido()) preparado_ = true;
+}
+
+std::string Arbitro_Online::Defender(int zona, bool mao, Role quem) {
+    if (etapa_ != Etapa_Partida::Turno) return "no turn is running";
+    if (quem != Defensor()) return std::string("the keeper is the keeper's phone's, not the ") + nome(quem) + "'s";
+    if (zona < 0 || zona >= match::zonas_gol) return "zone " + std::to_string(zona);
+    if (!comprometido()) return "the kick is not fixed yet";
+    if (!mao && !preparado_) return "the automatic keeper answers at the run-up, not before";
+    if (batido_) return "the ball is already struck";
+    if (mergulho_) return "the keeper has already dived this turn";
+    mergulho_ = zona;
+    mao_ = mao;
+    return "";
+}
+
+std::string Arbitro_Online::Bater() {
+    if (etapa_ != Etapa_Partida::Turno || !comprometido()) return "no kick to strike";
+    if (batido_) return "the ball is already struck";
+    batido_ = true;
+    return "";
+}
+
+std::string Arbitro_Online::Revelar(const Chute_Online& c, const std::string& sal, Role quem) {
+    if (etapa_ != Etapa_Partida::Turno) return "no turn is running";
+    if (quem != Batedor()) return std::string("the kick is the kicker's phone's, not the ") + nome(quem) + "'s";
+    if (!compromisso_) return "no commitment to reveal";
+    if (!batido_) return "the kick is revealed at the strike, not before";
+    if (revelacao_) return "this turn's kick is already revealed";
+    revelacao_ = true;  // one attempt: a wrong one is not tried again
+    if (!Hex_Valido(sal, digitos_sal)) return "a salt that is not 32 hex digits";
     if (auto why = Verificar_Chute(c, maxPower_); !why.empty()) return why;
+    if (Compromisso_Chute(c, sal) != *compromisso_) return "the kick does not match its commitment";
     chute_ = c;
     return "";
 }
 
-std::string Arbitro_Online::Luva(int zona, Role quem) {
-    if (etapa_ != Etapa_Partida::Turno) return "no turn is running";
-    if (quem != Defensor()) return std::string("the glove is the keeper's phone's, not the ") + nome(quem) + "'s";
-    if (zona < 0 || zona >= match::zonas_gol) return "zone " + std::to_string(zona);
-    if (chute_ || mergulho_) return "the keeper is already committed";
-    luva_ = zona;
-    return "";
-}
-
-std::string Arbitro_Online::Mergulhar(int zona, Role quem) {
-    if (auto why = Luva(zona, quem); !why.empty()) return why;
-    mergulho_ = zona;
-    return "";
-}
-
 bool Arbitro_Online::Resultado(int resultado) {
-    if (etapa_ != Etapa_Partida::Turno || !chute_ || resultado_ || resultado < 1 || resultado > 4) return false;
+    if (etapa_ != Etapa_Partida::Turno || !batido_ || resultado_ || resultado < 1 || resultado > 4) return false;
     resultado_ = true;
     match::Registrar_Resultado(placar_, casaBatendo_, resultado);
     if (match::Aplicar_Regra(match::Regra_Disputa::MataMata, placar_)) {

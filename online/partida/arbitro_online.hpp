@@ -2,14 +2,20 @@
 // The host's referee of one online shoot-out, free of the scene: the coin toss and
 // the kick-or-defend choice (each once, from the phone allowed, each with a time
 // limit and a default), each turn's kicker and keeper from the orders, who may send
-// what during a turn (the kick once, from the kicker's phone, after the whistle; the
-// dive zone once, from the keeper's phone, until the kick), the shot clock and the
-// kick made for a kicker that never kicks, the knockout rule, and the one win a phone
-// is credited when the other leaves once play has begun. Every refusal says why.
+// what during a turn, the shot clock and the kick made for a kicker that never kicks,
+// the knockout rule, and the one win a phone is credited when the other leaves once
+// play has begun. Every refusal says why.
+//
+// Neither side's choice for a kick is known before the other's is fixed: the kicker's
+// phone commits to its kick at the press (a hash, once, after the whistle) and reveals
+// it at the strike; the keeper's phone gives its choice (zone, by hand or not) only once
+// the kick is committed, the automatic keeper's only from the run-up's prepare event,
+// and nothing after the strike.
 //
 //   Arbitro_Online a(escalaMdt, ordemMdt, escalaVis, ordemVis);
 //   a.EscolherCor(1, Role::Host); a.Sortear(face); a.EscolherBatida(true, vencedor);
-//   a.NovoTurno(); ... a.Avancar(dt); a.Chutar(chute, quem); a.Mergulhar(zona, quem);
+//   a.NovoTurno(); ... a.Avancar(dt); a.Comprometer(hash, quem); a.Preparar();
+//   a.Defender(zona, mao, quem); a.Bater(); a.Revelar(chute, sal, quem);
 //   bool fim = a.Resultado(resultado);
 #include <memory>
 #include <optional>
@@ -72,18 +78,33 @@ public:
     bool autorizado() const { return etapa_ == Etapa_Partida::Turno && tempo_ >= tempos_.apito; }
     double tempoTurno() const { return tempo_; }
 
-    std::string Chutar(const Chute_Online& chute, engine::net::Role quem);
+    // The kick button: the commitment to the kick, 64 hex digits (once, from the
+    // kicker's phone, after the whistle).
+    std::string Comprometer(const std::string& compromisso, engine::net::Role quem);
+    // The kick is fixed: committed, or made for the kicker by the clock.
+    bool comprometido() const { return compromisso_.has_value() || chuteForcado_; }
+    // The run-up's prepare event: the automatic keeper's zone is due.
+    void Preparar();
+    bool preparado() const { return preparado_; }
+    // The keeper's choice, once: a dive by hand from the moment the kick is fixed, the
+    // automatic keeper's zone from the prepare event; never after the strike.
+    std::string Defender(int zona, bool mao, engine::net::Role quem);
+    // The foot meets the ball: the keeper's choice is final.
+    std::string Bater();
+    bool batido() const { return batido_; }
+    // The kick's numbers and salt, at the strike: they must match the commitment.
+    std::string Revelar(const Chute_Online& chute, const std::string& sal, engine::net::Role quem);
+    // The revealed kick, or the one made for the kicker.
     const std::optional<Chute_Online>& chute() const { return chute_; }
     bool chuteForcado() const { return chuteForcado_; }
-    // The glove moved on the keeper's phone (until the kick), and the committed dive (once).
-    std::string Luva(int zona, engine::net::Role quem);
-    std::string Mergulhar(int zona, engine::net::Role quem);
-    // Where the keeper dives: the committed zone, else the last glove zone reported.
-    int zonaMergulho() const { return mergulho_ ? *mergulho_ : luva_; }
+    // Where the keeper dives (-1: he never did) and whether by hand.
+    int zonaMergulho() const { return mergulho_ ? *mergulho_ : -1; }
     bool mergulhou() const { return mergulho_.has_value(); }
+    bool mergulhoMao() const { return mao_; }
 
-    // The ball's result of the turn's kick (1 goal, 2 wide or over, 3 saved, 4 short):
-    // the score, the knockout rule, then the other side kicks. True when decided.
+    // The ball's result of the turn's struck kick (1 goal, 2 wide or over, 3 saved, 4
+    // short; a kick never revealed counts as 2): the score, the knockout rule, then the
+    // other side kicks. True when decided.
     bool Resultado(int resultado);
     const match::Placar_Disputa& placar() const { return placar_; }
     int turnos() const { return turnos_; }
@@ -107,10 +128,11 @@ private:
     int contaBatedorCasa_ = 0, contaBatedorFora_ = 0, turnos_ = 0;
     std::shared_ptr<data::Jogador> jogC_, jogG_;
     int maxPower_ = 12;
+    std::optional<std::string> compromisso_;
     std::optional<Chute_Online> chute_;
-    bool chuteForcado_ = false, resultado_ = false;
+    bool chuteForcado_ = false, resultado_ = false, preparado_ = false, batido_ = false, revelacao_ = false;
     std::optional<int> mergulho_;
-    int luva_ = 0;
+    bool mao_ = false;
     match::Placar_Disputa placar_;
     bool vitoria_ = false;
 };

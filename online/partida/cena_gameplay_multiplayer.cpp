@@ -43,66 +43,94 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
 
     // --- Scoreboard ----------------------------------------------------------------
     montar_placar(canv, t, paisagem, ui.imgResult[2], false);
+    // The shot clock in numbers, under the score between the two rows of kicks.
+    t.txtRelogioChute = &ui::text(*t.uiPlacar, "Relogio", Place::fractions(0.4f, 0.02f, 0.6f, 0.42f), "", 34, kAmarelo);
 
     // --- Narrator --------------------------------------------------------------------
-    auto& nar = ui::node(canv, "Narrador", lugar(Place::fractions(0.04f, 0.84f, 0.96f, 0.9f),
-                                                  Place::fractions(0.22f, 0.76f, 0.78f, 0.85f)));
+    auto& nar =
+        ui::node(canv, "Narrador",
+                 lugar(Place::fractions(0.04f, 0.84f, 0.96f, 0.9f), Place::fractions(0.22f, 0.76f, 0.78f, 0.85f)));
     t.uiNarrador = &nar;
     placa_lisa(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
     auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
     ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, match::cena::sprite_disco(kAmarelo)).preserve_aspect = true;
     t.animNarrador = &animador(boneco, "Amistoso/Narrador");
-    t.narracaoTxt = &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
+    t.narracaoTxt =
+        &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
     t.narracaoTxt->best_fit = true;
-
 
     // --- Attack -----------------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
     t.uiAtaque = &atq;
-    gm.btnChute.of(!paisagem) = &botao(atq, "Btn_Chute", lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
-                                       tr("Gameplay.Chutar"), [&gm] { gm.ClickBatida(); }, kVerde, 54);
-    auto& ef = botao(atq, "Btn_Efeito", lugar(Place::fractions(0.62f, 0.15f, 0.78f, 0.24f), Place::fractions(0.8f, 0.31f, 0.89f, 0.47f)),
-                     "", [&gm] { gm.TrocaEfeito(); }, Color::rgb8(50, 50, 80), 30);
-    auto& icone = ui::image(ef.object(), "Icone", Place::fill(10), Color::white(), gm.imgEfeito.empty() ? nullptr : gm.imgEfeito[0]);
+    gm.btnChute.of(!paisagem) = &botao(
+        atq, "Btn_Chute",
+        lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
+        tr("Gameplay.Chutar"), [&gm] { gm.ClickBatida(); }, kVerde, 54);
+    auto& ef = botao(
+        atq, "Btn_Efeito",
+        lugar(Place::fractions(0.62f, 0.15f, 0.78f, 0.24f), Place::fractions(0.8f, 0.31f, 0.89f, 0.47f)), "",
+        [&gm] { gm.TrocaEfeito(); }, Color::rgb8(50, 50, 80), 30);
+    auto& icone = ui::image(ef.object(), "Icone", Place::fill(10), Color::white(),
+                            gm.imgEfeito.empty() ? nullptr : gm.imgEfeito[0]);
     icone.preserve_aspect = true;
     gm.iconEfeito.of(!paisagem) = &icone;
-    botao(atq, "Btn_Alvo", lugar(Place::fractions(0.79f, 0.15f, 0.97f, 0.24f), Place::fractions(0.89f, 0.31f, 0.99f, 0.47f)),
-          tr("Multiplayer.Mira"), [&gm] { gm.AtivaAlvo(); }, Color::rgb8(50, 50, 80), 30);
-    auto& forca = ui::slider(atq, "Forca", lugar(Place::fractions(0.86f, 0.27f, 0.94f, 0.47f), Place::fractions(0.72f, 0.06f, 0.77f, 0.5f)),
-                             match::fisica::forca_minima, 25, 15);
+    botao(
+        atq, "Btn_Alvo",
+        lugar(Place::fractions(0.79f, 0.15f, 0.97f, 0.24f), Place::fractions(0.89f, 0.31f, 0.99f, 0.47f)),
+        tr("Multiplayer.Mira"), [&gm] { gm.AtivaAlvo(); }, Color::rgb8(50, 50, 80), 30);
+    auto& forca = ui::slider(
+        atq, "Forca", lugar(Place::fractions(0.86f, 0.27f, 0.94f, 0.47f), Place::fractions(0.72f, 0.06f, 0.77f, 0.5f)),
+        match::fisica::forca_minima, 25, 15);
     forca.direction = SliderDirection::BottomToTop;
     em_pe(forca);
     gm.sldForca.of(!paisagem) = &forca;
-    ui::text(atq, "Forca_Rotulo", lugar(Place::fractions(0.8f, 0.475f, 1.0f, 0.5f), Place::fractions(0.68f, 0.51f, 0.81f, 0.56f)),
+    ui::text(atq, "Forca_Rotulo",
+             lugar(Place::fractions(0.8f, 0.475f, 1.0f, 0.5f), Place::fractions(0.68f, 0.51f, 0.81f, 0.56f)),
              tr("Gameplay.Forca"), 32);
 
     // --- Defence ------------------------------------------------------------------------------
     auto& def = ui::node(canv, "Defesa", Place::fill());
     t.uiDefesa = &def;
-    gm.btnDefesa.of(!paisagem) = &botao(def, "Btn_Defesa", lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
-                                        tr("Gameplay.Defender"), [&gm] { gm.Defender(); }, kAzul, 54);
-    auto& autoBtn = botao(def, "Btn_AutoGK", lugar(Place::fractions(0.62f, 0.15f, 0.96f, 0.23f), Place::fractions(0.8f, 0.31f, 0.98f, 0.45f)),
-                          tr("Gameplay.Automatico"), [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80), 36);
+    gm.btnDefesa.of(!paisagem) = &botao(
+        def, "Btn_Defesa",
+        lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
+        tr("Gameplay.Defender"), [&gm] { gm.Defender(); }, kAzul, 54);
+    auto& autoBtn = botao(
+        def, "Btn_AutoGK",
+        lugar(Place::fractions(0.62f, 0.15f, 0.96f, 0.23f), Place::fractions(0.8f, 0.31f, 0.98f, 0.45f)),
+        tr("Gameplay.Automatico"), [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80), 36);
     auto& icon = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
                            match::cena::sprite_disco(Color::white()));
     icon.preserve_aspect = true;
     gm.iconAutoGK.of(!paisagem) = &icon;
-    if (auto* rotulo = autoBtn.object().child("Text")) Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
-    gm.btnOlheiro.of(!paisagem) = &botao(def, "Btn_Olheiro", lugar(Place::fractions(0.62f, 0.24f, 0.96f, 0.31f), Place::fractions(0.8f, 0.48f, 0.98f, 0.6f)),
-                                         tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
-    botao(def, "Btn_DNA", lugar(Place::fractions(0.62f, 0.32f, 0.79f, 0.39f), Place::fractions(0.8f, 0.63f, 0.89f, 0.74f)),
-          tr("Multiplayer.Dica"), [&gm] { gm.DNA(); }, Color::rgb8(80, 60, 120), 32);
-    botao(def, "Btn_Provoca", lugar(Place::fractions(0.8f, 0.32f, 0.96f, 0.39f), Place::fractions(0.9f, 0.63f, 0.99f, 0.74f)),
-          tr("Multiplayer.Provocar"), [&gm] { gm.ProvocaGK(); }, Color::rgb8(150, 60, 40), 32);
-    botao(def, "Btn_Luva", lugar(Place::fractions(0.62f, 0.4f, 0.96f, 0.46f), Place::fractions(0.8f, 0.77f, 0.98f, 0.85f)),
-          tr("Multiplayer.Luva"), [&gm] { gm.AtivaLuva(); }, Color::rgb8(50, 50, 80), 30);
+    if (auto* rotulo = autoBtn.object().child("Text"))
+        Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
+    gm.btnOlheiro.of(!paisagem) = &botao(
+        def, "Btn_Olheiro",
+        lugar(Place::fractions(0.62f, 0.24f, 0.96f, 0.31f), Place::fractions(0.8f, 0.48f, 0.98f, 0.6f)),
+        tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
+    botao(
+        def, "Btn_DNA",
+        lugar(Place::fractions(0.62f, 0.32f, 0.79f, 0.39f), Place::fractions(0.8f, 0.63f, 0.89f, 0.74f)),
+        tr("Multiplayer.Dica"), [&gm] { gm.DNA(); }, Color::rgb8(80, 60, 120), 32);
+    botao(
+        def, "Btn_Provoca",
+        lugar(Place::fractions(0.8f, 0.32f, 0.96f, 0.39f), Place::fractions(0.9f, 0.63f, 0.99f, 0.74f)),
+        tr("Multiplayer.Provocar"), [&gm] { gm.ProvocaGK(); }, Color::rgb8(150, 60, 40), 32);
+    botao(
+        def, "Btn_Luva",
+        lugar(Place::fractions(0.62f, 0.4f, 0.96f, 0.46f), Place::fractions(0.8f, 0.77f, 0.98f, 0.85f)),
+        tr("Multiplayer.Luva"), [&gm] { gm.AtivaLuva(); }, Color::rgb8(50, 50, 80), 30);
 
     // --- Joystick -------------------------------------------------------------------------------
-    auto& joy = ui::joystick(canv, "Joystick", lugar(Place::fractions(0.3f, 0.0f, 0.62f, 0.17f), Place::fractions(0.0f, 0.0f, 0.25f, 0.5f)), 300);
+    auto& joy =
+        ui::joystick(canv, "Joystick",
+                     lugar(Place::fractions(0.3f, 0.0f, 0.62f, 0.17f), Place::fractions(0.0f, 0.0f, 0.25f, 0.5f)), 300);
     gm.joy.of(!paisagem) = &joy.object();
 
     // --- Rain ----------------------------------------------------------------------------------
-    auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
+    auto& chuva =
+        ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     t.clima = &chuva.object();
 
@@ -113,28 +141,38 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     shell::imagem_cobre(intro, "Estadio", lugar(Place::fractions(0, 0, 1, 0.78f), Place::fill()),
                         shell::LoadResources::BackgroundEstadio(gm.registro.estadio), {0.5f, 0.f});
     ui::image(intro, "Veu", Place::fill(), Color(0, 0, 0, 0.35f));
-    auto& vs = ui::node(intro, "Confronto", lugar(Place::fractions(0.05f, 0.74f, 0.95f, 0.93f), Place::fractions(0.2f, 0.62f, 0.8f, 0.95f)));
+    auto& vs =
+        ui::node(intro, "Confronto",
+                 lugar(Place::fractions(0.05f, 0.74f, 0.95f, 0.93f), Place::fractions(0.2f, 0.62f, 0.8f, 0.95f)));
     cartao(vs, "Fundo", Place::fill());
     auto clube = [](const std::shared_ptr<data::Clube_Copa>& c) { return c ? c->clube_ID : 0; };
-    ui::image(vs, "Mdt", Place::fractions(0.02f, 0.1f, 0.27f, 0.9f), Color::white(), shell::LoadResources::Emblema(clube(gm.registro.mandante)))
+    ui::image(vs, "Mdt", Place::fractions(0.02f, 0.1f, 0.27f, 0.9f), Color::white(),
+              shell::LoadResources::Emblema(clube(gm.registro.mandante)))
         .preserve_aspect = true;
-    ui::image(vs, "Vis", Place::fractions(0.73f, 0.1f, 0.98f, 0.9f), Color::white(), shell::LoadResources::Emblema(clube(gm.registro.visitante)))
+    ui::image(vs, "Vis", Place::fractions(0.73f, 0.1f, 0.98f, 0.9f), Color::white(),
+              shell::LoadResources::Emblema(clube(gm.registro.visitante)))
         .preserve_aspect = true;
     ui::text(vs, "X", Place::fractions(0.4f, 0.3f, 0.6f, 0.9f), "VS", 80, kAmarelo).bold = true;
     auto abrev = [](const std::shared_ptr<data::Clube_Copa>& c) { return c ? c->nome_abrev : std::string(); };
-    ui::text(vs, "Nomes", Place::fractions(0.27f, 0.02f, 0.73f, 0.3f), abrev(gm.registro.mandante) + "  x  " + abrev(gm.registro.visitante), 36)
+    ui::text(vs, "Nomes", Place::fractions(0.27f, 0.02f, 0.73f, 0.3f),
+             abrev(gm.registro.mandante) + "  x  " + abrev(gm.registro.visitante), 36)
         .best_fit = true;
 
     auto& form = montar_folha_escalacao(intro, t, paisagem, false);
     form.set_active(false);
 
     // --- Coin toss and the kick-or-defend choice -------------------------------------------------------
-    auto& menu = ui::node(canv, "Menu_Moeda", lugar(Place::fractions(0.06f, 0.25f, 0.94f, 0.72f), Place::fractions(0.25f, 0.03f, 0.75f, 0.6f)));
+    auto& menu =
+        ui::node(canv, "Menu_Moeda",
+                 lugar(Place::fractions(0.06f, 0.25f, 0.94f, 0.72f), Place::fractions(0.25f, 0.03f, 0.75f, 0.6f)));
     t.pMenu = &menu;
     shell::animador_painel(menu);
     cartao(menu, "Fundo", Place::fill());
-    t.txtMdtCC = &ui::text(menu, "Titulo", Place::fractions(0.05f, 0.85f, 0.95f, 0.98f), tr("Gameplay.CaraCoroa"), 50, kAmarelo);
+    t.txtMdtCC =
+        &ui::text(menu, "Titulo", Place::fractions(0.05f, 0.85f, 0.95f, 0.98f), tr("Gameplay.CaraCoroa"), 50, kAmarelo);
     t.txtMdtCC->best_fit = true;
+    // The clock of the choice that waits, in numbers, at the menu's foot.
+    t.txtRelogioMoeda = &ui::text(menu, "Relogio", Place::fractions(0.35f, 0.03f, 0.65f, 0.17f), "", 44, kAmarelo);
     auto& moeda = ui::node(menu, "Moeda", Place::fractions(0.3f, 0.3f, 0.7f, 0.8f));
     t.moeda = &moeda;
     animador(moeda, "Amistoso/Moeda");
@@ -149,18 +187,25 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     auto [cc, txcc] = escolha("Escolha_Cor", tr("Gameplay.EscolhaCor"));
     (void)txcc;
     t.escolhaCC = cc;
-    t.btnMoedaAzul = &botao(*cc, "Btn_Azul", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Azul"), [&ui] { ui.EscolheAzul(); }, kAzul, 48);
-    t.btnMoedaAmarelo = &botao(*cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"),
-                               [&ui] { ui.EscolheAmarelo(); }, Color::rgb8(200, 160, 20), 48);
+    t.btnMoedaAzul = &botao(
+        *cc, "Btn_Azul", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Azul"), [&ui] { ui.EscolheAzul(); },
+        kAzul, 48);
+    t.btnMoedaAmarelo = &botao(
+        *cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"),
+        [&ui] { ui.EscolheAmarelo(); }, Color::rgb8(200, 160, 20), 48);
     auto [eb, txeb] = escolha("Escolha_Batida", "");
     t.escolhaBatida = eb;
     t.txtEscolhe = txeb;
-    t.btnBater = &botao(*eb, "Btn_Bater", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Bater"), [&ui] { ui.EscolheBater(); }, kVerde, 46);
-    t.btnDefender = &botao(*eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.DefenderPrimeiro"),
-                           [&ui] { ui.EscolheDefender(); }, kAzul, 46);
+    t.btnBater = &botao(
+        *eb, "Btn_Bater", Place::fractions(0.05f, 0.2f, 0.45f, 0.65f), tr("Gameplay.Bater"),
+        [&ui] { ui.EscolheBater(); }, kVerde, 46);
+    t.btnDefender = &botao(
+        *eb, "Btn_Defender", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.DefenderPrimeiro"),
+        [&ui] { ui.EscolheDefender(); }, kAzul, 46);
 
     // --- End panel ------------------------------------------------------------------------------------
-    auto pf = painel(canv, "Fim", lugar(Place::fractions(0.06f, 0.3f, 0.94f, 0.7f), Place::fractions(0.25f, 0.03f, 0.75f, 0.74f)),
+    auto pf = painel(canv, "Fim",
+                     lugar(Place::fractions(0.06f, 0.3f, 0.94f, 0.7f), Place::fractions(0.25f, 0.03f, 0.75f, 0.74f)),
                      "Gameplay.FimDeJogo", Color::clear());
     t.pFim = pf.raiz;
     auto& fq = *pf.card;
@@ -174,26 +219,24 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     t.nickVisFim = &ui::text(fq, "Apelido_Vis", Place::fractions(0.68f, 0.3f, 0.98f, 0.42f), "", 34, kVerde);
     t.imgVencedor = &ui::image(fq, "Vencedor", Place::fractions(0.42f, 0.24f, 0.58f, 0.44f));
     t.imgVencedor->preserve_aspect = true;
-    botao(fq, "Btn_Sair", Place::fractions(0.25f, 0.04f, 0.75f, 0.22f), tr("Gameplay.Continuar"), [&saida] { saida.Out_Multiplayer(); },
-          kVerde, 40);
+    botao(
+        fq, "Btn_Sair", Place::fractions(0.25f, 0.04f, 0.75f, 0.22f), tr("Gameplay.Continuar"),
+        [&saida] { saida.Out_Multiplayer(); }, kVerde, 40);
     t.pFim->set_active(false);
 
     // --- Leaving: the exit button stands over the intro and the match alike; then the
     // waiting, exit, opponent-left and disconnecting panels over everything.
-    botao(canv, "Btn_Sair", lugar(Place::fractions(0.895f, 0.94f, 0.99f, 0.995f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)),
-          "X", [&saida] { saida.AbandonarPartida(); }, Color::rgb8(120, 40, 40, 220), 52);
+    botao(
+        canv, "Btn_Sair",
+        lugar(Place::fractions(0.895f, 0.94f, 0.99f, 0.995f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)), "X",
+        [&saida] { saida.AbandonarPartida(); }, Color::rgb8(120, 40, 40, 220), 52);
     saida.paineis.of(!paisagem) = Saida_Online::montar(canv, !paisagem, saida);
 }
 
 }  // namespace
 
 void build_gameplay_multiplayer(Scene& s) {
-    auto& e = s.engine();
-    if (!e.system<PhysicsSystem>()) e.add_system<PhysicsSystem>();
-    if (!e.system<View3DSystem>()) e.add_system<View3DSystem>();
-    match::cena::registrar_animacoes();
-    match::cena::registrar_templates();
-    if (!shell::AudioManager::instance()) shell::criar_audio_manager(s.object("AudioManager"));
+    match::cena::preparar_cena(s);
 
     auto q = shell::quadro_cena<GM_Gameplay_Multiplayer>(
         s, {.tag = GM_Gameplay_Multiplayer::tag, .seguir_rotacao = false, .servicos = false});
@@ -218,10 +261,16 @@ void build_gameplay_multiplayer(Scene& s) {
     saida.parar = [&ui] { ui.Parar(); };
     saida.adversario_saiu = [&ui] { ui.AdversarioSaiu(); };
     saida.sem_efeito = [&gm] { return gm.placar.fimJogo; };
+    // The match faded the music out as it began: every way out brings it back.
+    saida.ao_voltar = [] {
+        if (auto* a = shell::AudioManager::instance()) a->SetAudioBackIn();
+    };
     gm.audioSource = &gc.add<AudioSource>();
-    gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao), resources().clip(penalti::sound_paths::kApitoFinal)};
+    gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao),
+                    resources().clip(penalti::sound_paths::kApitoFinal)};
 
-    ui.imgResult = {match::cena::sprite_icone_chute(0), match::cena::sprite_icone_chute(1), match::cena::sprite_icone_chute(2)};
+    ui.imgResult = {match::cena::sprite_icone_chute(0), match::cena::sprite_icone_chute(1),
+                    match::cena::sprite_icone_chute(2)};
     for (int i = 0; i < 4; ++i) gm.imgEfeito.push_back(match::cena::sprite_efeito(i));
     ui.sDia = resources().sprite("Sprites/Ceu/Dia");
     ui.sNoite = resources().sprite("Sprites/Ceu/Noite");

@@ -3,27 +3,28 @@
 #include <cmath>
 
 #include "data/dados_jogo.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/cena_gameplay_partes.hpp"
+#include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/marcadores.hpp"
 #include "match/regras/escolhas_cpu.hpp"
 #include "match/regras/forca_chute.hpp"
 #include "match/regras/ordem_cobranca.hpp"
 #include "match/regras/zona_gol.hpp"
-#include "match/constantes_partida.hpp"
 #include "match/torcida.hpp"
+#include "online/partida/compromisso_chute.hpp"
 #include "online/partida/regras_online.hpp"
 #include "online/partida/ui_manager_multiplayer.hpp"
 #include "online/protocolo/cliente_online.hpp"
 #include "online/protocolo/mensagens_online.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
-#include "engine/animation/animator.hpp"
 #include "shell/tela/quadro_cena.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
@@ -39,6 +40,7 @@ int inteiro(const Call& c, size_t i) { return std::get<int32_t>(c.args[i]); }
 bool logico(const Call& c, size_t i) { return std::get<bool>(c.args[i]); }
 float real(const Call& c, size_t i) { return std::get<float>(c.args[i]); }
 Vec3 vetor(const Call& c, size_t i) { return std::get<Vec3>(c.args[i]); }
+const std::string& texto(const Call& c, size_t i) { return std::get<std::string>(c.args[i]); }
 }  // namespace
 
 GM_Gameplay_Multiplayer* gerente_online() {
@@ -55,13 +57,7 @@ bool GM_Gameplay_Multiplayer::host() const {
     return n && n->is_host();
 }
 
-match::Bola_Amistoso* GM_Gameplay_Multiplayer::Bola() const {
-    return bola ? bola->get<match::Bola_Amistoso>() : nullptr;
-}
-match::GK_Amistoso* GM_Gameplay_Multiplayer::Goleiro() const { return gk ? gk->get<match::GK_Amistoso>() : nullptr; }
-match::Player_Amistoso* GM_Gameplay_Multiplayer::Batedor() const {
-    return player ? player->get<match::Player_Amistoso>() : nullptr;
-}
+bool GM_Gameplay_Multiplayer::ProvocaNaEntrada() const { return host() && MeuChute(); }
 
 void GM_Gameplay_Multiplayer::awake() {
     registro = match::Ler_Registro(match::Fonte_Registro::Online);
@@ -99,15 +95,10 @@ void GM_Gameplay_Multiplayer::start() {
 
 void GM_Gameplay_Multiplayer::update() {
     if (parado) return;
+    tempoTurno_ += engine::app().time().delta;
     if (clicavel) {
         statusBatendo = MeuChute();
         Controla_Alvo();
-        // The keeping phone reports its glove's zone as it changes: the zone a keeper
-        // whose phone stays silent dives to.
-        if (!MeuChute() && !mergulhou_ && cantoGK != luvaEnviada_ && Zona_Valida(cantoGK)) {
-            luvaEnviada_ = cantoGK;
-            pv->rpc("SetLuvaGK", {int32_t(cantoGK)});
-        }
     }
     if (arbitro) Turno(engine::app().time().delta);
 }
@@ -202,8 +193,10 @@ void GM_Gameplay_Multiplayer::Registrar() {
         if (!doHost(c)) return;
         if (audioSource && !audioClip.empty()) audioSource->play_one_shot(audioClip[0]);
         if (!casaBatendo && torcida) torcida->Vaia();
-        if (MeuChute()) AtivaAtaque();
-        else AtivaDefesa();
+        if (MeuChute()) {
+            AtivaAtaque();
+            pv->rpc("SetPosition_RPC", {base_alvo});
+        } else AtivaDefesa();
     });
     v.on("SetAutorizacao", [this, doHost](const Call& c) {
         if (!doHost(c)) return;
@@ -214,12 +207,6 @@ void GM_Gameplay_Multiplayer::Registrar() {
         if (!Mira_No_Plano(vetor(c, 0))) return Recusar(c, "an aim off the goal");
         if (auto why = Verificar_Chute({0, vetor(c, 0), 0}, maxPower); !why.empty()) return Recusar(c, why);
         if (chuteRecebido_) return Recusar(c, "the kick is already taken");
-        if (!c.local) position = vetor(c, 0);
-    });
-    v.on("SetEfeito_RPC", [this](const Call& c) {
-        if (!Efeito_Valido(inteiro(c, 0))) return Recusar(c, "spin out of range");
-        if (!aberto_ || chuteRecebido_) return Recusar(c, "not while the turn takes no spin");
-        efeito = inteiro(c, 0);
     });
     v.on("SetAnimaChute_RPC", [this, doHost](const Call& c) {
         if (!doHost(c)) return;
@@ -227,61 +214,77 @@ void GM_Gameplay_Multiplayer::Registrar() {
         // The kicking phone kicks with what it holds; the host's clock has run out.
         if (MeuChute() && !chuteRecebido_ && autorizado) ClickBatida();
     });
-    v.on("SetVelocity_RPC", [this](const Call& c) {
-        Chute_Online chute{real(c, 0), vetor(c, 1), efeito};
-        if (!Mira_No_Plano(chute.alvo)) return Recusar(c, "an aim off the goal");
+    // The press: the kick is fixed, and only its commitment goes out.
+    v.on("SetCompromisso_RPC", [this](const Call& c) {
+        const std::string& h = texto(c, 0);
         if (arbitro) {
-            if (auto why = arbitro->Chutar(chute, c.sender); !why.empty()) return Recusar(c, why);
+            if (auto why = arbitro->Comprometer(h, c.sender); !why.empty()) return Recusar(c, why);
         } else {
-            if (auto why = Verificar_Chute(chute, maxPower); !why.empty()) return Recusar(c, why);
+            if (!Hex_Valido(h, digitos_compromisso)) return Recusar(c, "a commitment that is not 64 hex digits");
+            if (!aberto_) return Recusar(c, "the turn is not authorised");
             if (chuteRecebido_) return Recusar(c, "this turn's kick is already taken");
         }
-        float forca = chute.forca;
-        Vec3 mira = chute.alvo;
+        compromisso_ = h;
         chuteRecebido_ = true;
         SetaBotoes(btnChute, false);
-        velocity = forca;
-        position = mira;
-        GetCantoBatedor();
+        if (MeuChute()) clicavel = false;  // the aim is fixed: the marker stays where it was
         // Only the shot clock stops: the kick ends that wait and no other.
         startTimer = false;
         if (host())
             if (auto* p = Batedor(); p && !p->correu) p->AnimaChute();
+        EnviaDefesa(false);  // a dive by hand held until now goes out
     });
+    // The strike: the kick's numbers, checked against the commitment.
+    v.on("SetVelocity_RPC", [this](const Call& c) {
+        Chute_Online chute{real(c, 0), vetor(c, 1), inteiro(c, 2)};
+        const std::string& sal = texto(c, 3);
+        if (!Mira_No_Plano(chute.alvo)) return Recusar(c, "an aim off the goal");
+        if (arbitro) {
+            if (auto why = arbitro->Revelar(chute, sal, c.sender); !why.empty()) return Recusar(c, why);
+        } else {
+            if (compromisso_.empty()) return Recusar(c, "no commitment to reveal");
+            if (!batida_) return Recusar(c, "the kick is revealed at the strike, not before");
+            if (revelado_) return Recusar(c, "this turn's kick is already revealed");
+            revelado_ = true;
+            if (auto why = Verificar_Chute(chute, maxPower); !why.empty()) return Recusar(c, why);
+            if (Compromisso_Chute(chute, sal) != compromisso_)
+                return Recusar(c, "the kick does not match its commitment");
+        }
+        revelado_ = true;
+        velocity = chute.forca;
+        position = chute.alvo;
+        efeito = chute.efeito;
+        GetCantoBatedor();
+        if (arbitro) Golpe(chute);
+    });
+    // The host at the run-up's prepare event: the automatic keeper's zone is due.
     v.on("Defender_RPC", [this](const Call& c) {
-        // The host asks the automatic keeper's zone; the keeping phone dives by hand.
-        if (c.sender != engine::net::Role::Host && !aberto_) return Recusar(c, "the turn is not authorised");
-        if (!parado && !MeuChute() && !mergulhou_ && !batida_) pv->rpc("SetCantoGK", {int32_t(cantoGK)});
+        (void)c;
+        EnviaDefesa(true);
     });
+    // The keeper's choice for the kick: his zone, and whether he dived by hand.
     v.on("SetCantoGK", [this](const Call& c) {
         int zona = inteiro(c, 0);
+        bool mao = logico(c, 1);
         if (!Zona_Valida(zona)) return Recusar(c, "zone out of range");
-        if (mergulhou_) return Recusar(c, "the keeper has already dived this turn");
-        if (batida_) return Recusar(c, "the ball is already struck");
-        if (!host()) {
+        if (arbitro) {
+            if (auto why = arbitro->Defender(zona, mao, c.sender); !why.empty()) return Recusar(c, why);
+        } else {
+            if (!chuteRecebido_) return Recusar(c, "the kick is not fixed yet");
+            if (batida_) return Recusar(c, "the ball is already struck");
+            if (mergulhou_) return Recusar(c, "the keeper has already dived this turn");
+        }
+        automaticGk = !mao;
+        if (arbitro) MergulhoDoHost(zona);
+        else {
             cantoGK = zona;
             mergulhou_ = true;
-            return;
         }
-        if (automaticGk) return Recusar(c, "the keeper is automatic");
-        if (auto why = arbitro->Mergulhar(zona, c.sender); !why.empty()) return Recusar(c, why);
-        Mergulhar(zona);
-    });
-    v.on("SetLuvaGK", [this](const Call& c) {
-        if (!Zona_Valida(inteiro(c, 0))) return Recusar(c, "zone out of range");
-        if (!arbitro) return;
-        // A report still on its way when the kick or the dive came is late, not forged: it changes nothing.
-        if (chuteRecebido_ || mergulhou_) return;
-        if (auto why = arbitro->Luva(inteiro(c, 0), c.sender); !why.empty()) return Recusar(c, why);
     });
     v.on("SetProvocacao_RPC", [this](const Call& c) {
         if (!aberto_ || mergulhou_ || batida_) return Recusar(c, "no taunt now");
         if (host())
             if (auto* g = Goleiro()) g->Provoca(1);
-    });
-    v.on("SetAutomaticGK_RPC", [this](const Call& c) {
-        if (mergulhou_ || batida_) return Recusar(c, "the keeper has already dived");
-        automaticGk = logico(c, 0);
     });
     v.on("SetBatida_RPC", [this, doHost](const Call& c) {
         if (!doHost(c)) return;
@@ -293,11 +296,16 @@ void GM_Gameplay_Multiplayer::Registrar() {
         // The guest sees the strike when the host's word comes; the host where it strikes the ball.
         if (!host())
             if (auto* b = Bola()) MostraImpacto(b->transform().position());
+        // The keeper's choice is final: the kicking phone reveals its kick.
+        if (MeuChute() && segredo_ && !parado)
+            pv->rpc("SetVelocity_RPC", {segredo_->forca, segredo_->alvo, int32_t(segredo_->efeito), sal_});
     });
+    // The turn is over; with it the keeper's mode, which stayed on his phone until now.
     v.on("SetEndTurn_RPC", [this, doHost](const Call& c) {
         if (!doHost(c)) return;
         jogando = false;
         encerrado_ = true;
+        automaticGk = logico(c, 0);
     });
     auto marca = [this, doHost](bool casa) {
         return [this, doHost, casa](const Call& c) {
@@ -381,8 +389,7 @@ void GM_Gameplay_Multiplayer::Registrar() {
                 // The host's keeper dived: the first dive state of a turn is its zone.
                 if (!cobrancas.empty() && cobrancas.back().zona < 0) cobrancas.back().zona = n;
                 g->DefesaAnim(n);
-            }
-            else if (n == 13 || n == 14) {
+            } else if (n == 13 || n == 14) {
                 g->fimAnima = true;
                 g->AnimaResult(n == 14 ? 1 : 3);
             } else g->PlayAnim(n);
@@ -537,6 +544,7 @@ void GM_Gameplay_Multiplayer::SetNextAll(bool limpa) {
     if (!alvo) alvo.reset(e.instantiate(prefAlvo));
     if (!luva) luva.reset(e.instantiate(prefLuva));
     DesativaBotoes();
+    clicavel = false;
     if (limpa && uiManager) uiManager->LimpaCobrancasUI();
     for (auto* sl : sldForca)
         if (sl) {
@@ -548,8 +556,13 @@ void GM_Gameplay_Multiplayer::SetNextAll(bool limpa) {
     resultBatida = 0;
     efeito = 0;
     automaticGk = true;
-    chuteRecebido_ = mergulhou_ = batida_ = aberto_ = false;
-    luvaEnviada_ = 0;  // the referee starts every turn at zone 0
+    NovoTurno();
+    chuteRecebido_ = batida_ = aberto_ = revelado_ = respondeu_ = golpeado_ = false;
+    segredo_.reset();
+    sal_.clear();
+    compromisso_.clear();
+    defesaGuardada_ = -1;
+    tempoTurno_ = 0;
     position = base_alvo;
     GetCantoBatedor();
     statusBatendo = MeuChute();
@@ -574,6 +587,17 @@ void GM_Gameplay_Multiplayer::Turno(double dt) {
         Narrar(2);
         pv->rpc("SetAutorizacao");
     }
+    // A kicking phone that never revealed a kick matching its commitment loses the kick:
+    // a withheld or false reveal cannot be worth more than an honest one.
+    if (batida_ && !golpeado_ && t - tempoBatida_ >= esperaRevelacao) {
+        golpeado_ = true;
+        engine::log::warning(
+            "Multiplayer_Gameplay: the kicking phone never revealed a kick that matches its commitment; the kick is "
+            "lost");
+        Narrar(8);
+        EndTurn(2);
+        return;
+    }
     if (chuteRecebido_) return;
     // The shot clock; at 0:00 the kicking phone kicks with what it holds.
     seconds = std::max(0, int(std::ceil(tempos.relogio - 3 - t)));
@@ -593,36 +617,66 @@ void GM_Gameplay_Multiplayer::Turno(double dt) {
         efeito = c.efeito;
         GetCantoBatedor();
         if (auto* p = Batedor(); p && !p->correu) p->AnimaChute();
+        EnviaDefesa(false);
     }
 }
 
 void GM_Gameplay_Multiplayer::SetPrepare() {
     if (!arbitro || parado) return;
-    // The automatic keeper dives to the zone the keeping phone reported last (0 when its glove never moved).
-    if (automaticGk) Mergulhar(arbitro->zonaMergulho());
-    else if (auto* g = Goleiro(); g && !g->pulou) g->Provoca(0);
+    arbitro->Preparar();
+    // The keeper stands to face the kick unless he dived; the keeping phone is asked for
+    // its choice now, when the kick is long fixed.
+    if (auto* g = Goleiro(); g && !g->pulou) g->Provoca(0);
+    pv->rpc("Defender_RPC");
 }
 
-void GM_Gameplay_Multiplayer::SetKick() {
-    if (!arbitro || parado) return;
+void GM_Gameplay_Multiplayer::Batida() {
+    if (!arbitro || parado || batida_) return;
     auto* b = Bola();
     if (!b || b->chutou) return;  // the ball of a turn is struck once
+    if (auto why = arbitro->Bater(); !why.empty()) {
+        engine::log::warning("Multiplayer_Gameplay: no strike: " + why);
+        return;
+    }
+    tempoBatida_ = arbitro->tempoTurno();
+    MostraImpacto(b->transform().position());
+    // Every phone's controls go off, and the kicking phone reveals its kick; a kick the
+    // clock made is struck at once.
     pv->rpc("SetBatida_RPC");
-    position = match::Dispersar_Chute(position, jogC ? jogC->precisao_c : 0, velocity, maxPower, efeito);
+    if (arbitro->chuteForcado() && arbitro->chute()) Golpe(*arbitro->chute());
+}
+
+void GM_Gameplay_Multiplayer::Golpe(const Chute_Online& chute) {
+    auto* b = Bola();
+    if (!b || b->chutou || golpeado_ || parado) return;
+    golpeado_ = true;
+    velocity = chute.forca;
+    efeito = chute.efeito;
+    position = match::Dispersar_Chute(chute.alvo, jogC ? jogC->precisao_c : 0, velocity, maxPower, efeito);
     GetCantoBatedor();
     Vec3 dir = position - b->transform().position();
     dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
-    MostraImpacto(b->transform().position());
     b->AddForce(dir, velocity, efeito);
     if (Efeito_Valido(efeito)) pvBola->rpc("PlayAnimation", {int32_t(efeito)});
 }
 
-void GM_Gameplay_Multiplayer::Mergulhar(int zona) {
+void GM_Gameplay_Multiplayer::MergulhoDoHost(int zona) {
     if (mergulhou_) return;
     mergulhou_ = true;
     cantoGK = zona;
     if (!cobrancas.empty() && cobrancas.back().zona < 0) cobrancas.back().zona = zona;
-    if (auto* g = Goleiro()) g->DefesaAnim(zona);
+    Mergulhar(0);  // the shared dive, to cantoGK
+}
+
+void GM_Gameplay_Multiplayer::EnviaDefesa(bool pedido) {
+    if (parado || MeuChute() || respondeu_ || batida_ || mergulhou_ || !chuteRecebido_) return;
+    if (defesaGuardada_ >= 0) {
+        respondeu_ = true;
+        pv->rpc("SetCantoGK", {int32_t(defesaGuardada_), true});
+    } else if (pedido && automaticGk) {
+        respondeu_ = true;
+        pv->rpc("SetCantoGK", {int32_t(cantoGK), false});
+    }
 }
 
 void GM_Gameplay_Multiplayer::AnimaResultado(int result) {
@@ -634,7 +688,7 @@ void GM_Gameplay_Multiplayer::AnimaResultado(int result) {
 void GM_Gameplay_Multiplayer::EndTurn(int result) {
     if (!arbitro || parado || !emTurno_) return;
     emTurno_ = false;
-    pv->rpc("SetEndTurn_RPC");
+    pv->rpc("SetEndTurn_RPC", {automaticGk});
     pvBola->rpc("PlayAnimation", {int32_t(4)});
     if (auto* b = Bola()) pvBola->rpc("SetPosicao", {b->transform().position()});
     resultBatida = result;
@@ -678,94 +732,51 @@ void GM_Gameplay_Multiplayer::Parar() {
 // ---------------------------------------------------------------------------
 // Controls
 
-void GM_Gameplay_Multiplayer::MostraJoysticks(bool on) {
-    for (bool p : {true, false})
-        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
+void GM_Gameplay_Multiplayer::AtivaGrupo(bool ataque) {
+    if (!uiManager) return;
+    if (ataque) uiManager->AtivaAtaque(true);
+    else uiManager->AtivaDefesa(true);
 }
-
-void GM_Gameplay_Multiplayer::SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable) {
-    for (auto* b : par)
-        if (b) b->set_interactable(usable);
+void GM_Gameplay_Multiplayer::DesativaGrupos() {
+    if (uiManager) uiManager->DesativaBtns();
 }
-
-void GM_Gameplay_Multiplayer::AtivaAtaque() {
-    if (uiManager) uiManager->AtivaAtaque(true);
-    SetaBotoes(btnChute, true);
-    if (alvo) {
-        alvo->set_active(true);
-        match::AtivaMarcador(*alvo.get(), false);
-        alvo->transform().set_position(base_alvo);
-    }
-    position = base_alvo;
-    GetCantoBatedor();
-    pv->rpc("SetPosition_RPC", {base_alvo});
+void GM_Gameplay_Multiplayer::Zera_Efeito() {
     if (uiManager) uiManager->MostraEfeito(0);
 }
 
-void GM_Gameplay_Multiplayer::AtivaDefesa() {
-    if (uiManager) uiManager->AtivaDefesa(true);
-    if (luva) {
-        luva->set_active(true);
-        match::AtivaMarcador(*luva.get(), false);
-        luva->transform().set_position(base_alvo);
-    }
-    for (auto* o : iconAutoGK)
-        if (o) o->color = colorAutoGK[1];
-    SetaBotoes(btnDefesa, false);
-}
-
-void GM_Gameplay_Multiplayer::DesativaBotoes() {
-    clicavel = false;
-    autorizado = false;
-    if (alvo) alvo->set_active(false);
-    if (luva) luva->set_active(false);
-    if (uiManager) uiManager->DesativaBtns();
-    for (auto* o : joystick)
-        if (o) o->release();
-    MostraJoysticks(false);
-}
-
 void GM_Gameplay_Multiplayer::ClickBatida() {
-    if (parado || !MeuChute() || !autorizado || chuteRecebido_) return;
+    if (parado || !MeuChute() || !autorizado || chuteRecebido_ || segredo_) return;
     SetaBotoes(btnChute, false);
     auto* sl = SliderAtual();
     float forca = sl ? sl->value() : float(match::Forca_Inicial(maxPower));
-    pv->rpc("SetVelocity_RPC", {forca, position});
+    segredo_ = Chute_Online{forca, position, efeito};
+    sal_ = Novo_Sal();
+    pv->rpc("SetCompromisso_RPC", {Compromisso_Chute(*segredo_, sal_)});
 }
 
 void GM_Gameplay_Multiplayer::TrocaEfeito() {
     if (parado || !MeuChute() || !autorizado || chuteRecebido_) return;
-    int novo = (efeito + 1) % 4;
-    pv->rpc("SetEfeito_RPC", {int32_t(novo)});
+    efeito = (efeito + 1) % 4;
     if (uiManager) uiManager->MostraEfeito(efeito);
 }
 
-void GM_Gameplay_Multiplayer::AtivaAlvo() {
-    if (alvo) match::AlternaMarcador(*alvo.get());
-}
-void GM_Gameplay_Multiplayer::AtivaLuva() {
-    if (luva) match::AlternaMarcador(*luva.get());
-}
-
 void GM_Gameplay_Multiplayer::Defender() {
-    if (parado || MeuChute() || automaticGk || !autorizado || mergulhou_ || batida_) return;
-    // Local controls off at once; the dive goes out as this phone's zone.
+    // Until the strike, also through the run-up, as in every match.
+    if (parado || MeuChute() || automaticGk || !aberto_ || batida_ || mergulhou_ || defesaGuardada_ >= 0) return;
+    // Local controls off at once; the dive waits on this phone until the kick is fixed.
     DesativaBotoes();
-    pv->rpc("Defender_RPC");
+    defesaGuardada_ = cantoGK;
+    EnviaDefesa(false);
 }
 
 void GM_Gameplay_Multiplayer::ProvocaGK() {
-    if (parado || MeuChute() || !autorizado || mergulhou_) return;
+    if (parado || MeuChute() || !aberto_ || batida_ || mergulhou_ || defesaGuardada_ >= 0) return;
     pv->rpc("SetProvocacao_RPC");
 }
 
 void GM_Gameplay_Multiplayer::AutomaticGK() {
-    if (parado || MeuChute() || !autorizado || mergulhou_) return;
-    bool novo = !automaticGk;
-    pv->rpc("SetAutomaticGK_RPC", {novo});
-    SetaBotoes(btnDefesa, !automaticGk);
-    for (auto* o : iconAutoGK)
-        if (o) o->color = colorAutoGK[automaticGk ? 1 : 0];
+    if (parado || MeuChute() || !aberto_ || batida_ || mergulhou_ || defesaGuardada_ >= 0) return;
+    Interface_Partida::AutomaticGK();
 }
 
 void GM_Gameplay_Multiplayer::OlheiroGK() {

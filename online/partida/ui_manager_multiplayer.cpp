@@ -4,11 +4,13 @@
 #include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
 #include "engine/log.hpp"
+#include "engine/net/wire.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/view3d/camera.hpp"
 #include "match/narracao_amistoso.hpp"
+#include "online/comum/relogio_online.hpp"
 #include "online/comum/saida_online.hpp"
 #include "online/comum/tela_envio.hpp"
-#include "engine/view3d/camera.hpp"
 #include "online/partida/gm_gameplay_multiplayer.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/load_resources.hpp"
@@ -65,9 +67,8 @@ void UI_Manager_Multiplayer::start() {
     // Every panel of the match starts hidden.
     using Campo = GameObject* Tela_Online::*;
     for (Campo campo : {&Tela_Online::pFim, &Tela_Online::pMenu, &Tela_Online::moeda, &Tela_Online::escolhaCC,
-                        &Tela_Online::escolhaBatida, &Tela_Online::uiAtaque,
-                        &Tela_Online::uiDefesa, &Tela_Online::uiNarrador, &Tela_Online::uiPlacar,
-                        static_cast<Campo>(&Tela_Online::panelIntro)})
+                        &Tela_Online::escolhaBatida, &Tela_Online::uiAtaque, &Tela_Online::uiDefesa,
+                        &Tela_Online::uiNarrador, &Tela_Online::uiPlacar, static_cast<Campo>(&Tela_Online::panelIntro)})
         Mostra(campo, false);
     // The sky of the match's hour and weather.
     int h = Dados_Jogo_Multiplayer::horario, c = Dados_Jogo_Multiplayer::clima;
@@ -80,8 +81,10 @@ void UI_Manager_Multiplayer::start() {
         a->SetAudioBackOut();
         a->SetAudioPause(false);
     }
-    auto em = shell::LoadResources::Emblema(Dados_Jogo_Multiplayer::mandante ? Dados_Jogo_Multiplayer::mandante->clube_ID : 0);
-    auto ev = shell::LoadResources::Emblema(Dados_Jogo_Multiplayer::visitante ? Dados_Jogo_Multiplayer::visitante->clube_ID : 0);
+    auto em = shell::LoadResources::Emblema(
+        Dados_Jogo_Multiplayer::mandante ? Dados_Jogo_Multiplayer::mandante->clube_ID : 0);
+    auto ev = shell::LoadResources::Emblema(
+        Dados_Jogo_Multiplayer::visitante ? Dados_Jogo_Multiplayer::visitante->clube_ID : 0);
     for (auto& t : tela) {
         for (auto* img : {t.imgMdt, t.imgFimMdt})
             if (img && em) img->sprite = em;
@@ -91,7 +94,8 @@ void UI_Manager_Multiplayer::start() {
     auto* net = engine::net::NetClient::find(object().engine());
     // A match opened without what the scenes before it write goes back to the lobby.
     std::string falta = Registro_Incompleto(true);
-    if (falta.empty() && (Dados_Jogo_Multiplayer::ordemMdt.size() != 11 || Dados_Jogo_Multiplayer::ordemVis.size() != 11))
+    if (falta.empty() &&
+        (Dados_Jogo_Multiplayer::ordemMdt.size() != 11 || Dados_Jogo_Multiplayer::ordemVis.size() != 11))
         falta = "the record holds no kicking orders";
     if (!falta.empty()) {
         if (saida) saida->Voltar(falta);
@@ -108,7 +112,9 @@ void UI_Manager_Multiplayer::start() {
 
 void UI_Manager_Multiplayer::update() {
     auto* gm = gameManager;
-    if (!gm || gm->parado) return;
+    if (!gm) return;
+    MostraRelogios();
+    if (gm->parado) return;
     if (!startIntro && mdtIn && visIn && gm->host()) {
         startIntro = true;
         esperas_.push_back(start_coroutine(Intro()));
@@ -133,6 +139,21 @@ void UI_Manager_Multiplayer::update() {
 // ---------------------------------------------------------------------------
 // The intro's calls
 
+namespace {
+// The other phone's nickname as this one shows it: the relay's nickname rule, so a
+// phone that skips it shows no control, no overlong name and no empty one. The start
+// still counts (the intro waits on it), with the name cleaned or the plain default.
+std::string Apelido_Mostrado(const Call& c) {
+    const std::string& dito = std::get<std::string>(c.args[0]);
+    if (engine::net::valid_nickname(dito)) return dito;
+    std::string limpo = engine::net::clean_nickname(dito);
+    if (!engine::net::valid_nickname(limpo)) limpo = engine::tr("Multiplayer.Jogador");
+    engine::log::warning("Multiplayer_Gameplay: " + c.name + " carried a nickname the relay would refuse; shown as \"" +
+                         limpo + "\"");
+    return limpo;
+}
+}  // namespace
+
 void UI_Manager_Multiplayer::Registrar() {
     if (!pv) return;
     auto& v = *pv;
@@ -146,7 +167,7 @@ void UI_Manager_Multiplayer::Registrar() {
         if (!do_host(c)) return Recusar(c, "only the host sends it");
         if (mdtIn) return Recusar(c, "already started");
         mdtIn = true;
-        nickMdt_ = std::get<std::string>(c.args[0]);
+        nickMdt_ = Apelido_Mostrado(c);
         for (auto& t : tela)
             if (t.nickMdtFim) t.nickMdtFim->text = nickMdt_;
     });
@@ -154,7 +175,7 @@ void UI_Manager_Multiplayer::Registrar() {
         if (do_host(c)) return Recusar(c, "only the guest sends it");
         if (visIn) return Recusar(c, "already started");
         visIn = true;
-        nickVis_ = std::get<std::string>(c.args[0]);
+        nickVis_ = Apelido_Mostrado(c);
         for (auto& t : tela)
             if (t.nickVisFim) t.nickVisFim->text = nickVis_;
     });
@@ -182,13 +203,15 @@ void UI_Manager_Multiplayer::Registrar() {
     hostUmaVez("SetDadosCC", [this](const Call&) {
         auto& t = Atual();
         if (t.pMenu) shell::abrir_painel(t.pMenu);
+        // The winner is named only once the coin has fallen; until then the menu is the toss.
         for (auto& u : tela)
-            if (u.txtMdtCC) u.txtMdtCC->text = nome_de(Dados_Jogo_Multiplayer::mandante) + " " + engine::tr("Gameplay.Escolhe");
+            if (u.txtMdtCC) u.txtMdtCC->text = engine::tr("Gameplay.CaraCoroa");
     });
     hostUmaVez("InEscolhaCC", [this](const Call&) {
         Mostra(&Tela_Online::escolhaCC, true);
         bool h = gameManager && gameManager->host();
         corOferecida_ = h;
+        ofertaCor_ = engine::app().time().time;
         for (auto& t : tela)
             for (auto* b : {t.btnMoedaAzul, t.btnMoedaAmarelo})
                 if (b) b->set_interactable(h);
@@ -226,13 +249,15 @@ void UI_Manager_Multiplayer::Registrar() {
         caracoroaResult = cor;
         if (auto* m = Atual().moeda) {
             if (auto* a = m->get<engine::Animator>()) a->play(cor == 1 ? "moeda_amarelo" : "moeda_azul");
-            if (auto* face = m->get_in_children<engine::UiImage>()) face->color = cor == 1 ? engine::Color::rgb8(240, 200, 30) : engine::Color::rgb8(40, 90, 220);
+            if (auto* face = m->get_in_children<engine::UiImage>())
+                face->color = cor == 1 ? engine::Color::rgb8(240, 200, 30) : engine::Color::rgb8(40, 90, 220);
         }
     });
     hostUmaVez("SetEscolhaVenc", [this](const Call& c) {
         if (!SorteioFeito()) return Recusar(c, "the coin has not fallen");
         SetEscolhaVenc();
         escolhaOferecida_ = gameManager && gameManager->host();
+        ofertaEscolha_ = engine::app().time().time;
     });
     v.on("SetEscolhaBatida", [this](const Call& c) {
         // Who sent it is the relay's word; the second argument is not trusted.
@@ -259,8 +284,10 @@ void UI_Manager_Multiplayer::Registrar() {
     });
     hostUmaVez("IniciaUI", [this](const Call&) {
         for (auto& t : tela) {
-            if (t.nomeMdt && Dados_Jogo_Multiplayer::mandante) t.nomeMdt->text = Dados_Jogo_Multiplayer::mandante->nome_abrev;
-            if (t.nomeVis && Dados_Jogo_Multiplayer::visitante) t.nomeVis->text = Dados_Jogo_Multiplayer::visitante->nome_abrev;
+            if (t.nomeMdt && Dados_Jogo_Multiplayer::mandante)
+                t.nomeMdt->text = Dados_Jogo_Multiplayer::mandante->nome_abrev;
+            if (t.nomeVis && Dados_Jogo_Multiplayer::visitante)
+                t.nomeVis->text = Dados_Jogo_Multiplayer::visitante->nome_abrev;
         }
         auto& t = Atual();
         for (auto* o : {t.pMenu, t.panelIntro})
@@ -310,6 +337,23 @@ engine::Task UI_Manager_Multiplayer::AposEscolha() {
     if (gameManager) gameManager->IniciaJogo();
 }
 
+void UI_Manager_Multiplayer::MostraRelogios() {
+    auto* gm = gameManager;
+    const double agora = engine::app().time().time;
+    // The toss's clock while a choice waits, the shot clock while a turn waits for its kick.
+    std::string moeda, chute;
+    if (!gm->parado) {
+        if (ofertaCor_ >= 0 && caracoroaEscolha < 0) moeda = Texto_Relogio(limiteCor - (agora - ofertaCor_));
+        if (ofertaEscolha_ >= 0 && !escolhaFeita) moeda = Texto_Relogio(limiteEscolha - (agora - ofertaEscolha_));
+        if (gm->turnos_iniciados() > 0 && !gm->chute_recebido() && !gm->jogando && !gm->placar.fimJogo)
+            chute = Texto_Relogio(Tempos_Partida{}.relogio - gm->tempo_turno());
+    }
+    for (auto& t : tela) {
+        if (t.txtRelogioMoeda) t.txtRelogioMoeda->text = moeda;
+        if (t.txtRelogioChute) t.txtRelogioChute->text = chute;
+    }
+}
+
 void UI_Manager_Multiplayer::SetEscolhaVenc() {
     Mostra(&Tela_Online::moeda, false);
     bool hostVenceu = HostVenceu();
@@ -337,6 +381,9 @@ void UI_Manager_Multiplayer::AplicaEscolha(bool casaBatendo) {
             if (b) b->set_interactable(false);
         auto* fora = vencedorChuta ? t.btnDefender : t.btnBater;
         if (fora) fora->object().set_active(false);
+        // The question is answered: the line says what the winner chose, beside the button left.
+        auto& venc = HostVenceu() ? Dados_Jogo_Multiplayer::mandante : Dados_Jogo_Multiplayer::visitante;
+        if (t.txtEscolhe) t.txtEscolhe->text = nome_de(venc) + " " + engine::tr("Gameplay.VenceuSorteio");
     }
     if (gameManager && gameManager->host()) esperas_.push_back(start_coroutine(AposEscolha()));
 }
@@ -356,17 +403,22 @@ void UI_Manager_Multiplayer::EscolheDefender() {
     pv->rpc("SetEscolhaBatida", {false, gameManager->host()});
 }
 
-void UI_Manager_Multiplayer::PreencheEscalacao(const data::Clube_Copa* clube, const data::Lista<data::Jogador>& jogadores,
-                                               const std::string& nick) {
+void UI_Manager_Multiplayer::PreencheEscalacao(const data::Clube_Copa* clube,
+                                               const data::Lista<data::Jogador>& jogadores, const std::string& nick) {
     auto e = shell::LoadResources::Emblema(clube ? clube->clube_ID : 0);
     for (auto& t : tela) {
         if (t.imgClube && e) t.imgClube->sprite = e;
         if (t.txtClube) t.txtClube->text = clube ? clube->nome_abrev : "";
-        if (t.txtTecnico) t.txtTecnico->text = clube ? "T\xc3\xa9" "c. " + clube->tecnico : "";
+        if (t.txtTecnico)
+            t.txtTecnico->text = clube ? "T\xc3\xa9"
+                                         "c. " +
+                    clube->tecnico
+                                       : "";
         if (t.nickForm) t.nickForm->text = nick;
         if (t.panJogador.empty() && t.contentEscalacao)
             for (size_t i = 0; i < jogadores.size(); ++i)
-                if (auto* row = engine::app().instantiate(prefPanelJogador, t.contentEscalacao)) t.panJogador.push_back(row);
+                if (auto* row = engine::app().instantiate(prefPanelJogador, t.contentEscalacao))
+                    t.panJogador.push_back(row);
         for (size_t i = 0; i < t.panJogador.size(); ++i) {
             auto j = i < jogadores.size() ? jogadores[i] : nullptr;
             texto_filho(t.panJogador[i], 0, j ? std::to_string(j->num_camisa) : "");

@@ -42,12 +42,13 @@ struct Tela_Online {
     std::vector<engine::GameObject*> panJogador;
     engine::GameObject *pMenu = nullptr, *moeda = nullptr, *escolhaCC = nullptr, *escolhaBatida = nullptr;
     engine::Text *txtMdtCC = nullptr, *txtEscolhe = nullptr;
+    engine::Text *txtRelogioMoeda = nullptr, *txtRelogioChute = nullptr;  // the toss's and the shot clock, in numbers
     engine::Button *btnMoedaAzul = nullptr, *btnMoedaAmarelo = nullptr, *btnBater = nullptr, *btnDefender = nullptr;
     engine::UiImage *imgMdt = nullptr, *imgVis = nullptr;
     engine::GameObject* pFim = nullptr;
     engine::UiImage *imgFimMdt = nullptr, *imgFimVis = nullptr, *imgVencedor = nullptr;
     engine::Text *txtFimMdt = nullptr, *txtFimVis = nullptr, *nickMdtFim = nullptr, *nickVisFim = nullptr;
-    engine::UiImage *img_ceuBack = nullptr;
+    engine::UiImage* img_ceuBack = nullptr;
     engine::GameObject* clima = nullptr;
 };
 
@@ -113,6 +114,7 @@ private:
     void PreencheEscalacao(const data::Clube_Copa* clube, const data::Lista<data::Jogador>& jogadores,
                            const std::string& nick);
     void SetEscolhaVenc();
+    void MostraRelogios();
     void AplicaEscolha(bool casaBatendo);
     void CreditaVitoria();
     engine::Task Intro();
@@ -126,6 +128,7 @@ private:
     std::vector<engine::TaskId> esperas_;
     engine::TaskId corNarracao_ = 0;
     bool corOferecida_ = false, escolhaOferecida_ = false;  // the host's referee counts their limits
+    double ofertaCor_ = -1, ofertaEscolha_ = -1;            // when each choice was offered, on this phone
 };
 
 }  // namespace online

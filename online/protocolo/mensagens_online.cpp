@@ -82,18 +82,20 @@ std::vector<Mensagem> montar() {
         {"SetAudioAutorizacao", partida, P, H, {}, cob},
         {"SetAutorizacao", partida, P, H, {}, cob},
         {"SetPosition_RPC", partida, P, Emissor::Batedor, {V}, cob},
-        {"SetEfeito_RPC", partida, P, Emissor::Batedor, {I}, cob},
         {"SetAnimaChute_RPC", partida, P, H, {}, cob},
-        {"SetVelocity_RPC", partida, P, Emissor::Batedor, {F, V}, cob},
-        {"Defender_RPC", partida, P, Emissor::HostOuDefensor, {}, cob},
-        {"SetCantoGK", partida, P, Emissor::Defensor, {I}, cob},
-        // The glove's zone whenever it changes: where a keeper whose phone never answers dives.
-        {"SetLuvaGK", partida, P, Emissor::Defensor, {I}, cob},
+        // Neither side's choice reaches the other phone before the other's is fixed. The
+        // kick button sends a commitment: SHA-256 of power, aim, spin and a salt, in hex.
+        {"SetCompromisso_RPC", partida, P, Emissor::Batedor, {S}, cob},
+        // At the strike: power, aim, spin and the salt, checked against the commitment.
+        {"SetVelocity_RPC", partida, P, Emissor::Batedor, {F, V, I, S}, cob},
+        // The host at the run-up's prepare event: the automatic keeper's zone is due.
+        {"Defender_RPC", partida, P, H, {}, cob},
+        // The keeper's choice, once the kick is fixed: his zone, and whether he dived by hand.
+        {"SetCantoGK", partida, P, Emissor::Defensor, {I, B}, cob},
         {"SetProvocacao_RPC", partida, P, Emissor::Defensor, {}, cob},
-        // Switches carry the value they set, so a lost or repeated call cannot invert them.
-        {"SetAutomaticGK_RPC", partida, P, Emissor::Defensor, {B}, cob},
         {"SetBatida_RPC", partida, P, H, {}, cob},
-        {"SetEndTurn_RPC", partida, P, H, {}, cob},
+        // The turn's end, with the keeper's mode (automatic or not) for the other phone's record.
+        {"SetEndTurn_RPC", partida, P, H, {B}, cob},
         {"AtualizaUI_Casa_RPC", partida, P, H, {I, B}, cob},
         {"AtualizaUI_Fora_RPC", partida, P, H, {I, B}, cob},
         {"AtualizaPlacarUI_RPC", partida, P, H, {I, I}, cob},
@@ -161,7 +163,6 @@ const char* nome_emissor(Emissor e) {
         case Emissor::Guest: return "guest";
         case Emissor::Batedor: return "kicker's phone";
         case Emissor::Defensor: return "defender's phone";
-        case Emissor::HostOuDefensor: return "host or defender's phone";
         case Emissor::VencedorSorteio: return "toss winner's phone";
     }
     return "?";
@@ -187,7 +188,6 @@ bool emissor_permitido(Emissor e, Role quem, const ContextoPartida& ctx) {
         case Emissor::Guest: return !host;
         case Emissor::Batedor: return lado(ctx.host_batendo);
         case Emissor::Defensor: return !ctx.host_batendo || *ctx.host_batendo != host;
-        case Emissor::HostOuDefensor: return host || !ctx.host_batendo || *ctx.host_batendo;
         case Emissor::VencedorSorteio: return lado(ctx.host_venceu_sorteio);
     }
     return false;
@@ -206,7 +206,7 @@ std::string verificar_chamada(const engine::net::Call& c, Fase fase, const Conte
     for (size_t i = 0; i < c.args.size(); ++i)
         if (engine::net::type_of(c.args[i]) != m->args[i])
             return "argument " + std::to_string(i + 1) + " must be " + engine::net::type_name(m->args[i]) + ", got " +
-                   engine::net::type_name(engine::net::type_of(c.args[i]));
+                engine::net::type_name(engine::net::type_of(c.args[i]));
     if (!emissor_permitido(m->emissor, c.sender, ctx))
         return std::string("only the ") + nome_emissor(m->emissor) + " sends it";
     return "";

@@ -18,7 +18,7 @@ const char* nome_fase(Fase f);
 // Who may send a call. The kicker's and the defender's device change every
 // turn, and the toss winner once a match; the match scene says which phone
 // they are (ContextoPartida), and until it does either phone may.
-enum class Emissor { Host, Guest, Batedor, Defensor, HostOuDefensor, VencedorSorteio };
+enum class Emissor { Host, Guest, Batedor, Defensor, VencedorSorteio };
 const char* nome_emissor(Emissor e);
 
 struct Mensagem {
@@ -47,7 +47,7 @@ const Mensagem* procurar_mensagem(Fase fase, std::string_view vista, std::string
 
 // What the match scene knows of the current turn (empty: not known yet).
 struct ContextoPartida {
-    std::optional<bool> host_batendo;        // the host's side kicks this turn
+    std::optional<bool> host_batendo;         // the host's side kicks this turn
     std::optional<bool> host_venceu_sorteio;  // the host won the coin toss
 };
 

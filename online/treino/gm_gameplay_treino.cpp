@@ -14,9 +14,7 @@ namespace online {
 using engine::Vec3;
 using match::Regras_Treino;
 
-GM_Gameplay_Treino* gerente_treino() {
-    return shell::controle_da_cena<GM_Gameplay_Treino>(GM_Gameplay_Treino::tag);
-}
+GM_Gameplay_Treino* gerente_treino() { return shell::controle_da_cena<GM_Gameplay_Treino>(GM_Gameplay_Treino::tag); }
 
 namespace {
 // The practice figures: a right-footed forward and a keeper in the plain looks.
@@ -29,6 +27,7 @@ std::shared_ptr<data::Jogador> figura_treino(bool goleiro) {
     j->hair = goleiro ? 12 : 30;
     j->boot = 1;
     j->gloves = 1;
+    j->canto_preferido = 8;  // the practice kicker's favourite corner: both hints light it
     return j;
 }
 }  // namespace
@@ -47,16 +46,13 @@ void GM_Gameplay_Treino::start() {
     NextTurn();
 }
 
-void GM_Gameplay_Treino::update() {
-    if (clicavel) Controla_Alvo();
-}
-
 // ---------------------------------------------------------------------------
 // The turn cycle
 
 void GM_Gameplay_Treino::NextTurn() {
     auto& e = engine::app();
     MostraNext(false);
+    if (uiManager) uiManager->MostraResultado(0, false);
     if (tipoTreino == Tipo_Treino::defesa) statusBatendo = false;
     else if (tipoTreino == Tipo_Treino::ataque) statusBatendo = true;
     else if (tipoTreino == Tipo_Treino::alternado) statusBatendo = !statusBatendo;
@@ -102,29 +98,16 @@ engine::Task GM_Gameplay_Treino::WaitAutorizacao() {
     autorizacao_ = 0;
 }
 
-void GM_Gameplay_Treino::AtivaGrupo(bool ataque) {
-    if (!uiManager) return;
-    if (ataque) uiManager->AtivaAtaque(true);
-    else uiManager->AtivaDefesa(true);
-}
-
-void GM_Gameplay_Treino::DesativaGrupos() {
-    if (uiManager) uiManager->DesativaBtns();
-}
-
-void GM_Gameplay_Treino::Zera_Efeito() {
-    for (auto* i : iconEfeito)
-        if (i && efeito >= 0 && efeito < 4) i->sprite = imgEfeito[size_t(efeito)];
+void GM_Gameplay_Treino::AnimaResultado(int result) {
+    Interface_Partida::AnimaResultado(result);
+    auto* b = Bola();
+    if (uiManager) uiManager->MostraResultado(result, b && b->contactGK);
 }
 
 void GM_Gameplay_Treino::EndTurn(int result) {
     jogando = false;
     ConfereResultado(result);
     MostraNext(true);
-}
-
-void GM_Gameplay_Treino::AnimaResultado(int result) {
-    if (auto* p = Batedor()) p->AnimaResult(result);
 }
 
 // ---------------------------------------------------------------------------
@@ -144,17 +127,6 @@ void GM_Gameplay_Treino::Defender() {
         SetaBotoes(btnDefesa, false);
     }
     Mergulhar(espera);
-}
-
-void GM_Gameplay_Treino::TrocaEfeito() {
-    efeito = (efeito + 1) % 4;
-    Zera_Efeito();  // the icons show the spin held now
-}
-
-// The practice kicker's favourite corner is zone 8: both hints light it.
-void GM_Gameplay_Treino::OlheiroGK() { DNA(); }
-void GM_Gameplay_Treino::DNA() {
-    if (auto* c = canto[8]) match::MostraDica(*c);
 }
 
 // ---------------------------------------------------------------------------

@@ -37,12 +37,7 @@ public:
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
 
-    std::vector<engine::ClipPtr> audioClip;  // 0 the referee's whistle
-    engine::AudioSource* audioSource = nullptr;
     UI_Manager_Treino* uiManager = nullptr;
-
-    std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
-    engine::ui::Pair<engine::UiImage*> iconEfeito;
 
     float velocity = 0;
     int maxPower = 24;
@@ -51,23 +46,16 @@ public:
 
     void awake() override;
     void start() override;
-    void update() override;
 
     // Turn cycle.
     void IniciaJogo() { NextTurn(); }
     void NextTurn();
     void EndTurn(int result) override;
+    void AnimaResultado(int result) override;  // the figures react, and the result shows in a word
     void ConfereResultado(int result) { resultBatida = result; }
-    void AnimaResultado(int result) override;
 
     // Controls of the scene.
     void Defender() override;
-    void TrocaEfeito();
-    void AtivaGrupo(bool ataque) override;
-    void DesativaGrupos() override;
-    void Zera_Efeito() override;
-    void OlheiroGK();
-    void DNA();
 
     // The computer's choices and the strike (the kicker's events are the interface's).
     void EscolheCantoCPU() override;

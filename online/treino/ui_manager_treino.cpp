@@ -6,6 +6,7 @@
 #include "match/menus_pausa.hpp"
 #include "online/treino/gm_gameplay_treino.hpp"
 #include "shell/audio/audio_manager.hpp"
+#include "shell/tela/paleta.hpp"
 
 namespace online {
 
@@ -62,15 +63,17 @@ void UI_Manager_Treino::ChangeOrientation() {
         if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
 }
 
-void UI_Manager_Treino::AtivaAtaque(bool on) {
-    if (auto* o = Atual().uiAtaque) o->set_active(on);
-}
-void UI_Manager_Treino::AtivaDefesa(bool on) {
-    if (auto* o = Atual().uiDefesa) o->set_active(on);
-}
-void UI_Manager_Treino::DesativaBtns() {
-    AtivaAtaque(false);
-    AtivaDefesa(false);
+void UI_Manager_Treino::MostraResultado(int result, bool defendida) {
+    const char* chave = result == 1 ? "Treino.Gol"
+        : result == 2               ? "Treino.Fora"
+        : defendida                 ? "Treino.Defesa"
+                                    : "Treino.Curto";
+    for (auto& t : tela)
+        if (t.resultado) {
+            t.resultado->object().set_active(result != 0);
+            t.resultado->text = result != 0 ? engine::tr(chave) : std::string();
+            t.resultado->color = result == 1 ? shell::paleta::amarelo_partida : engine::Color::white();
+        }
 }
 
 void UI_Manager_Treino::FadeIn() {

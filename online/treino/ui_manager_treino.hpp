@@ -13,6 +13,7 @@
 #include "engine/engine.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/orientation_pair.hpp"
+#include "engine/ui/text.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
 namespace shell {
@@ -39,6 +40,7 @@ public:
 struct Tela_Treino {
     engine::GameObject *pButtons = nullptr, *uiAtaque = nullptr, *uiDefesa = nullptr;
     engine::Dropdown* dropTreino = nullptr;  // the training type (Tipo_Treino by option)
+    engine::Text* resultado = nullptr;       // the word of the kick's result
     engine::GameObject* mCam = nullptr;
 };
 
@@ -57,11 +59,10 @@ public:
     Tela_Treino& Atual() { return tela.of(portrait); }
 
     // Called by the training manager.
-    void AtivaAtaque(bool on);
-    void AtivaDefesa(bool on);
-    void DesativaBtns();
     void FadeIn();
     void FadeOut();
+    // The kick's result in a word (goal, saved, off target, too short); 0 hides it.
+    void MostraResultado(int result, bool defendida);
 
     // Handlers of the scene's buttons and lists (the menus' own are on `menus`).
     void Pause();

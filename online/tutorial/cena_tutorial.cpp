@@ -12,8 +12,10 @@
 #include "engine/view3d/camera.hpp"
 #include "match/cena_gameplay_partes.hpp"
 #include "match/cena_gameplay_sprites.hpp"
+#include "match/controles_turno.hpp"
 #include "match/kit_partida.hpp"
 #include "match/menus_pausa.hpp"
+#include "match/quadro_partida.hpp"
 #include "match/registro_partida.hpp"
 #include "online/tutorial/gm_gameplay_tutorial.hpp"
 #include "online/tutorial/ui_manager_tutorial.hpp"
@@ -51,20 +53,26 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     t.canv = &canv;
 
     // --- Upper display: the coach and his line ------------------------------------------
-    auto& sup = ui::node(canv, "HUD_Superior", paisagem ? Place::fractions(0.16f, 0.78f, 0.78f, 0.98f)
-                                                        : Place::fractions(0.03f, 0.84f, 0.97f, 0.98f));
+    auto& sup = ui::node(
+        canv, "HUD_Superior",
+        paisagem ? Place::fractions(0.16f, 0.78f, 0.78f, 0.98f) : Place::fractions(0.03f, 0.84f, 0.97f, 0.98f));
     t.hudSuperior = &sup;
     placa_lisa(sup, "Fundo", Place::fill(), Color(0, 0, 0, 0.6f));
     auto& boneco = ui::node(sup, "Narrador", Place::fractions(0.01f, 0.08f, 0.13f, 0.92f));
     ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, match::cena::sprite_disco(kAmarelo)).preserve_aspect = true;
-    ui::text(boneco, "Nome", Place::fractions(0, 0, 1, 0.3f), tr("Tutorial.Narrador"), 26, kCartao).bold = true;
+    // The caption in white on a dark band across the coach's chin, readable on the gold disc.
+    placa_lisa(boneco, "Nome_Fundo", Place::fractions(-0.05f, 0, 1.05f, 0.32f), Color(0.03f, 0.05f, 0.15f, 0.9f));
+    ui::text(boneco, "Nome", Place::fractions(-0.05f, 0, 1.05f, 0.32f), tr("Tutorial.Narrador"), 26, Color::white())
+        .bold = true;
     t.animNarrador = &animador(boneco, "Amistoso/Narrador");
-    t.narracaoTxt = &ui::text(sup, "Narracao", Place::fractions(0.15f, 0.05f, 0.98f, 0.95f), "", 40, Color::white(), HAlign::Left);
+    t.narracaoTxt =
+        &ui::text(sup, "Narracao", Place::fractions(0.15f, 0.05f, 0.98f, 0.95f), "", 40, Color::white(), HAlign::Left);
     t.narracaoTxt->wrap = true;
     t.narracaoTxt->best_fit = true;
 
     // --- Lower display: a band under the controls ----------------------------------------
-    auto& inf = ui::node(canv, "HUD_Inferior", paisagem ? Place::fractions(0, 0, 1, 0.04f) : Place::fractions(0, 0, 1, 0.025f));
+    auto& inf =
+        ui::node(canv, "HUD_Inferior", paisagem ? Place::fractions(0, 0, 1, 0.04f) : Place::fractions(0, 0, 1, 0.025f));
     t.hudInferior = &inf;
     ui::image(inf, "Faixa", Place::fill(), Color(0.05f, 0.08f, 0.2f, 0.85f)).raycast_target = false;
     ui::text(inf, "Titulo", Place::fill(), tr("Menu.Tutorial"), 24, kAmarelo).raycast_target = false;
@@ -72,13 +80,14 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     // --- Match buttons (pause) -----------------------------------------------------------
     auto& pb = ui::node(canv, "Botoes", Place::fill());
     t.pButtons = &pb;
-    shell::marcar_voltar(botao(pb, "Btn_Pause",
-                               paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.78f, 0.98f, 0.83f),
-                               "II", [&menus] { menus.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+    shell::marcar_voltar(botao(
+        pb, "Btn_Pause",
+        paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), "II",
+        [&menus] { menus.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
 
     // --- Attack controls -------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
-    t.controles[size_t(C::uiAtaque)] = &atq;
+    t.controles[size_t(C::uiAtaque)] = gm.uiAtaque.of(retrato) = &atq;
     // In portrait the power bar stands at the right edge as in the friendly, the lesson
     // buttons beside it; in landscape every button stacks at the right.
     const Lugar principal{Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)};
@@ -87,20 +96,27 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     const Lugar quarto{Place::fractions(0.62f, 0.31f, 0.96f, 0.38f), Place::fractions(0.8f, 0.61f, 0.98f, 0.73f)};
     const Lugar terceiro_estreito{Place::fractions(0.55f, 0.23f, 0.84f, 0.3f), terceiro.paisagem};
     const Lugar quarto_estreito{Place::fractions(0.55f, 0.31f, 0.84f, 0.38f), quarto.paisagem};
-    gm.btnChute.of(retrato) = &botao_licao(atq, t, C::btnBatida, "Btn_Chute", principal, paisagem, "Gameplay.Chutar",
-                                           [&gm] { gm.AnimaChute(); }, kVerde, 54);
-    auto& ef = botao_licao(atq, t, C::btn_Efeito, "Btn_Efeito", segundo, paisagem, "Gameplay.Efeito", [&gm] { gm.TrocaEfeito(); },
-                           Color::rgb8(50, 50, 80));
+    gm.btnChute.of(retrato) = &botao_licao(
+        atq, t, C::btnBatida, "Btn_Chute", principal, paisagem, "Gameplay.Chutar", [&gm] { gm.AnimaChute(); }, kVerde,
+        54);
+    auto& ef = botao_licao(
+        atq, t, C::btn_Efeito, "Btn_Efeito", segundo, paisagem, "Gameplay.Efeito", [&gm] { gm.TrocaEfeito(); },
+        Color::rgb8(50, 50, 80));
     auto& icone = ui::image(ef.object(), "Icone", Place::fractions(0.02f, 0.08f, 0.26f, 0.92f), Color::white(),
                             match::cena::sprite_efeito(0));
     icone.preserve_aspect = true;
     gm.iconEfeito.of(retrato) = &icone;
     if (auto* rotulo = ef.object().child("Text")) Place{{0.28f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
-    botao_licao(atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); }, Color::rgb8(120, 80, 20));
-    botao_licao(atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
-                Color::rgb8(60, 90, 140));
-    auto& forca = ui::slider(atq, "Forca", paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.23f, 0.94f, 0.43f),
-                             10, 25, 15);
+    botao_licao(
+        atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); },
+        Color::rgb8(120, 80, 20));
+    botao_licao(
+        atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
+        Color::rgb8(60, 90, 140));
+    auto& forca = ui::slider(
+        atq, "Forca",
+        paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.23f, 0.94f, 0.43f), 10, 25,
+        15);
     forca.direction = SliderDirection::BottomToTop;
     em_pe(forca);
     gm.sldForca.of(retrato) = &forca;
@@ -109,47 +125,63 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
 
     // --- Defence controls --------------------------------------------------------------------
     auto& def = ui::node(canv, "Defesa", Place::fill());
-    t.controles[size_t(C::uiDefesa)] = &def;
-    gm.btnDefesa.of(retrato) = &botao_licao(def, t, C::btnDefesa, "Btn_Defesa", principal, paisagem, "Gameplay.Defender",
-                                            [&gm] { gm.Defender(); }, kAzul, 54);
-    auto& autoBtn = botao_licao(def, t, C::btn_AutoGK, "Btn_AutoGK", segundo, paisagem, "Gameplay.Automatico",
-                                [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80));
+    t.controles[size_t(C::uiDefesa)] = gm.uiDefesa.of(retrato) = &def;
+    gm.btnDefesa.of(retrato) = &botao_licao(
+        def, t, C::btnDefesa, "Btn_Defesa", principal, paisagem, "Gameplay.Defender", [&gm] { gm.Defender(); }, kAzul,
+        54);
+    auto& autoBtn = botao_licao(
+        def, t, C::btn_AutoGK, "Btn_AutoGK", segundo, paisagem, "Gameplay.Automatico", [&gm] { gm.AutomaticGK(); },
+        Color::rgb8(50, 50, 80));
     auto& luz = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
                           match::cena::sprite_disco(Color::white()));
     luz.preserve_aspect = true;
     gm.iconAutoGK.of(retrato) = &luz;
-    if (auto* rotulo = autoBtn.object().child("Text")) Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
-    botao_licao(def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
-                Color::rgb8(120, 80, 20));
-    botao_licao(def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
-                Color::rgb8(140, 50, 60));
+    if (auto* rotulo = autoBtn.object().child("Text"))
+        Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
+    botao_licao(
+        def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
+        Color::rgb8(120, 80, 20));
+    botao_licao(
+        def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
+        Color::rgb8(140, 50, 60));
     const Lugar quinto{Place::fractions(0.62f, 0.39f, 0.96f, 0.46f), Place::fractions(0.8f, 0.76f, 0.98f, 0.86f)};
-    botao_licao(def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Gameplay.MostrarLuva", [&gm] { gm.AtivaLuva(); },
-                Color::rgb8(60, 90, 140));
+    botao_licao(
+        def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Gameplay.MostrarLuva", [&gm] { gm.AtivaLuva(); },
+        Color::rgb8(60, 90, 140));
+
+    // --- The run-up's bar and the glove hint: the match's shared ones -----------------------
+    match::construir_sinal_corrida(canv, gm, paisagem);
 
     // --- Joystick: clear of the kicker, below the ball in portrait, at the left in landscape ----
-    auto& joy = ui::joystick(canv, "Joystick", paisagem ? Place::fractions(0.0f, 0.0f, 0.25f, 0.5f) : Place::fractions(0.3f, 0.0f, 0.62f, 0.17f),
-                             300);
+    auto& joy = ui::joystick(
+        canv, "Joystick",
+        paisagem ? Place::fractions(0.0f, 0.0f, 0.25f, 0.5f) : Place::fractions(0.3f, 0.0f, 0.62f, 0.17f), 300);
     gm.joy.of(retrato) = &joy.object();
 
     // --- Next stage ---------------------------------------------------------------------------
-    auto& next = botao(canv, "Btn_Next", paisagem ? Place::fractions(0.38f, 0.05f, 0.62f, 0.18f) : Place::fractions(0.25f, 0.17f, 0.61f, 0.24f),
-                       tr("Tutorial.Proximo"), [&ui] { ui.TutoDefesa(); }, kVerde, 48);
+    auto& next = botao(
+        canv, "Btn_Next",
+        paisagem ? Place::fractions(0.38f, 0.05f, 0.62f, 0.18f) : Place::fractions(0.25f, 0.17f, 0.61f, 0.24f),
+        tr("Tutorial.Proximo"), [&ui] { ui.TutoDefesa(); }, kVerde, 48);
     gm.btnNext.of(retrato) = &next.object();
     next.object().set_active(false);
 
     // --- Pause and its menus ------------------------------------------------------------------
     const Place pq = paisagem ? Place::fractions(0.3f, 0.04f, 0.7f, 0.76f) : Place::fractions(0.1f, 0.28f, 0.9f, 0.72f);
-    menus.paineis.of(retrato) = match::construir_menus_pausa(canv, pq, menus.acoes(), {.audio = true, .pergunta_sair = "Tutorial.SairPergunta"});
+    menus.paineis.of(retrato) = match::construir_menus_pausa(canv, pq, menus.acoes(),
+                                                             {.audio = true, .pergunta_sair = "Tutorial.SairPergunta"});
 
     // --- End panel ------------------------------------------------------------------------------
-    auto pf = painel(canv, "Fim", paisagem ? Place::fractions(0.25f, 0.08f, 0.75f, 0.72f) : Place::fractions(0.08f, 0.3f, 0.92f, 0.68f),
-                     "Tutorial.FimTitulo");
+    auto pf =
+        painel(canv, "Fim",
+               paisagem ? Place::fractions(0.25f, 0.08f, 0.75f, 0.72f) : Place::fractions(0.08f, 0.3f, 0.92f, 0.68f),
+               "Tutorial.FimTitulo");
     t.pFim = pf.raiz;
     auto& fq = *pf.card;
     ui::text(fq, "Texto", Place::fractions(0.06f, 0.38f, 0.94f, 0.8f), tr("Tutorial.FimTexto"), 44).wrap = true;
-    shell::marcar_voltar(botao(fq, "Btn_Menu", Place::fractions(0.2f, 0.06f, 0.8f, 0.28f), tr("Tutorial.FimBotao"),
-                               [&ui] { ui.FechaPartidaFim(); }, kVerde, 44));
+    shell::marcar_voltar(botao(
+        fq, "Btn_Menu", Place::fractions(0.2f, 0.06f, 0.8f, 0.28f), tr("Tutorial.FimBotao"),
+        [&ui] { ui.FechaPartidaFim(); }, kVerde, 44));
     pf.raiz->set_active(false);
 
     // Nothing of the match shows before the script's first steps.
@@ -161,22 +193,13 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
 
 void build_tutorial(Scene& s) {
     auto& e = s.engine();
-    match::cena::preparar_cena(s);
-
-    // The orientation is read once, at start.
-    auto q = shell::quadro_cena<GM_Gameplay_Tutorial>(
-        s, {.tag = GM_Gameplay_Tutorial::tag, .seguir_rotacao = false, .servicos = false});
-    auto& gc = *q.objeto;
+    // The practice ground: the tutorial's own record, never another mode's.
+    auto q =
+        match::quadro_partida<GM_Gameplay_Tutorial, UI_Manager_Tutorial>(s, {.fonte = match::Fonte_Registro::Tutorial});
     auto& gm = *q.controle;
-    auto& ui = gc.add<UI_Manager_Tutorial>();
-    auto& menus = gc.add<match::Menus_Pausa>();
-    gc.add<shell::Tecla_Voltar>();  // the back key presses the shown back button (pause in the match)
-    gm.uiManager = &ui;
-    ui.gameManager = &gm;
+    auto& ui = *q.ui;
+    auto& menus = q.objeto->add<match::Menus_Pausa>();
     ui.menus = &menus;
-    gm.audioSource = &gc.add<AudioSource>();
-    gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao)};
-    for (int i = 0; i < 4; ++i) gm.imgEfeito[size_t(i)] = match::cena::sprite_efeito(i);
 
     menus.sFXSom = resources().frame("Sprites/UI/Icones", "Efeitos_On");
     menus.sFXMudo = resources().frame("Sprites/UI/Icones", "Efeitos_Off");
@@ -188,17 +211,10 @@ void build_tutorial(Scene& s) {
     menus.FadeIn = [&ui] { ui.FadeIn(); };
     menus.FadeOut = [&ui] { ui.FadeOut(); };
 
-    // The practice ground: the tutorial's own record, never another mode's.
-    gm.registro = match::Ler_Registro(match::Fonte_Registro::Tutorial);
-    match::cena::construir_mundo(s, gm);
     // The target and the glove stand in the scene for the whole tutorial.
     gm.alvo.reset(e.instantiate("Amistoso/Alvo"));
     gm.luva.reset(e.instantiate("Amistoso/Luva"));
-    q.em_cada([&](GameObject& canv, bool retrato) {
-        construir_interface(canv, gm, ui, menus, !retrato);
-        auto* cam = gm.camera.of(retrato);
-        ui.tela.of(retrato).mCam = cam ? &cam->object() : nullptr;
-    });
+    q.em_cada_copia([&](GameObject& canv, bool retrato) { construir_interface(canv, gm, ui, menus, !retrato); });
 }
 
 }  // namespace online::tutorial

@@ -30,6 +30,7 @@ std::shared_ptr<data::Jogador> figura_tutorial(bool goleiro) {
     j->hair = goleiro ? 60 : 20;
     j->boot = 1;
     j->gloves = 1;
+    j->canto_preferido = 8;
     return j;
 }
 
@@ -62,24 +63,23 @@ void GM_Gameplay_Tutorial::start() {
     AplicaClima();
 }
 
-void GM_Gameplay_Tutorial::update() {
-    if (clicavel) Controla_Alvo();
-}
-
 // ---------------------------------------------------------------------------
 // Turns
 
 void GM_Gameplay_Tutorial::NextTurn() {
     auto& e = engine::app();
     DesativaBotoes();
+    // Both markers back to the base, their pictures hidden; only the one of the user's role
+    // stands in the goal, so the other's ring never sits in the middle while the first moves.
     for (auto* m : {&alvo, &luva})
         if (*m) {
-            (*m)->set_active(true);
+            (*m)->set_active(statusBatendo == (m == &alvo));
             match::AtivaMarcador(*m->get(), false);
             (*m)->transform().set_position(base_alvo);
         }
     position = base_alvo;
     GetCantoBatedor();
+    if (jogC) jogC->canto_preferido = canto_preferido;  // what the scout and the DNA light
 
     for (auto* r : {&bola, &gk, &player})
         if (*r) e.destroy(*r->get());
@@ -99,21 +99,6 @@ void GM_Gameplay_Tutorial::NextTurn() {
     cantoGK = 0;
     NovoTurno();
     ++turnos_;
-}
-
-void GM_Gameplay_Tutorial::AtivaGrupo(bool ataque) {
-    if (!uiManager) return;
-    if (ataque) uiManager->AtivaAtaque(true);
-    else uiManager->AtivaDefesa(true);
-}
-
-void GM_Gameplay_Tutorial::DesativaGrupos() {
-    if (uiManager) uiManager->DesativaBtns();
-}
-
-void GM_Gameplay_Tutorial::Zera_Efeito() {
-    for (auto* i : iconEfeito)
-        if (i) i->sprite = imgEfeito[0];
 }
 
 void GM_Gameplay_Tutorial::AtivaJoystick() {
@@ -163,52 +148,20 @@ void GM_Gameplay_Tutorial::IconesAutoGK() {
 // ---------------------------------------------------------------------------
 // Lesson buttons
 
-void GM_Gameplay_Tutorial::Licao(Licao_Tutorial l) {
+void GM_Gameplay_Tutorial::AoUsar(match::Botao_Turno b) {
+    using B = match::Botao_Turno;
+    using L = Licao_Tutorial;
+    L l = L::Alvo;
+    switch (b) {
+        case B::Alvo: l = L::Alvo; break;
+        case B::DNA: l = L::DNA; break;
+        case B::Efeito: l = L::Efeito; break;
+        case B::Luva: l = L::Luva; break;
+        case B::Provoca: l = L::Provoca; break;
+        case B::Olheiro: l = L::Spy; break;
+        case B::AutoGK: l = L::AutoGK; break;
+    }
     if (auto s = Primeiro_Toque(marcas, l); s && uiManager) uiManager->Inicia(*s);
-}
-
-void GM_Gameplay_Tutorial::AtivaAlvo() {
-    Interface_Partida::AtivaAlvo();
-    Licao(Licao_Tutorial::Alvo);
-}
-
-void GM_Gameplay_Tutorial::MostraCantoPreferido() {
-    if (canto_preferido >= 0 && canto_preferido < 9 && canto[size_t(canto_preferido)])
-        match::MostraDica(*canto[size_t(canto_preferido)]);
-}
-
-void GM_Gameplay_Tutorial::DNA() {
-    MostraCantoPreferido();
-    Licao(Licao_Tutorial::DNA);
-}
-
-void GM_Gameplay_Tutorial::TrocaEfeito() {
-    Licao(Licao_Tutorial::Efeito);  // the power lesson starts before the spin changes
-    efeito = efeito >= 0 && efeito < 3 ? efeito + 1 : 0;
-    for (auto* i : iconEfeito)
-        if (i) i->sprite = imgEfeito[size_t(efeito)];
-}
-
-void GM_Gameplay_Tutorial::AtivaLuva() {
-    Interface_Partida::AtivaLuva();
-    Licao(Licao_Tutorial::Luva);
-}
-
-void GM_Gameplay_Tutorial::ProvocaGK() {
-    Interface_Partida::ProvocaGK();
-    Licao(Licao_Tutorial::Provoca);
-}
-
-void GM_Gameplay_Tutorial::OlheiroGK() {
-    MostraCantoPreferido();
-    Licao(Licao_Tutorial::Spy);
-}
-
-void GM_Gameplay_Tutorial::AutomaticGK() {
-    if (marcas.tutoAutoGK) return;  // later presses change nothing
-    automaticGk = false;
-    IconesAutoGK();
-    Licao(Licao_Tutorial::AutoGK);
 }
 
 // ---------------------------------------------------------------------------
@@ -245,11 +198,6 @@ void GM_Gameplay_Tutorial::Defender() {
     if (!Goleiro() || mergulhou_) return;
     mergulhou_ = true;
     Mergulhar(0);
-}
-
-void GM_Gameplay_Tutorial::AnimaResultado(int result) {
-    if (auto* p = Batedor()) p->AnimaResult(result);
-    if (auto* g = Goleiro()) g->AnimaResult(result);
 }
 
 void GM_Gameplay_Tutorial::EndTurn(int result) {

@@ -30,10 +30,6 @@ public:
     std::string prefPlayer = "Amistoso/Player_Dir";
 
     UI_Manager_Tutorial* uiManager = nullptr;
-    std::vector<engine::ClipPtr> audioClip;  // 0 the referee's whistle
-    engine::AudioSource* audioSource = nullptr;
-    std::array<engine::SpritePtr, 4> imgEfeito;  // spin icons by code
-    engine::ui::Pair<engine::UiImage*> iconEfeito;
 
     float velocity = 0;
     int maxPower = 26;
@@ -43,7 +39,6 @@ public:
 
     GM_Gameplay_Tutorial();
     void start() override;
-    void update() override;
 
     // --- Orders of the script -------------------------------------------------------
     void NextTurn();
@@ -53,24 +48,16 @@ public:
     void PreparaDefesaTuto();
     void Autoriza();  // the end of an authorisation wait: the whistle, kicking allowed
 
-    // --- Lesson buttons: each does its job and starts its lesson on the first press ----
-    void AtivaAlvo();
-    void DNA();
-    void TrocaEfeito();
-    void AtivaLuva();
-    void ProvocaGK();
-    void OlheiroGK();
-    void AutomaticGK();  // works once: the keeper turns manual
+    // --- Lesson buttons: each does the match's job and starts its lesson on the first
+    // press; the automatic keeper's works once (the keeper turns manual) ----------------
+    void AoUsar(match::Botao_Turno b) override;
+    bool PodeTrocarGoleiro() const override { return !marcas.tutoAutoGK; }
 
     // --- Calls of the pieces ------------------------------------------------------
     void EscolheCantoCPU() override { SetCantoPosition(canto_preferido); }
     void Batida() override;
-    void AnimaResultado(int result) override;
     void EndTurn(int result) override;
     void Defender() override;
-    void AtivaGrupo(bool ataque) override;
-    void DesativaGrupos() override;
-    void Zera_Efeito() override;
 
     void SetCantoPosition(int zona);
     void ConfereResultado(int result);
@@ -80,8 +67,6 @@ public:
 
 private:
     void IconesAutoGK();
-    void MostraCantoPreferido();  // the scout's and the DNA's hint: the marker of canto_preferido
-    void Licao(Licao_Tutorial l);
     engine::Task WaitAutorizacao();
 
     int turnos_ = 0;

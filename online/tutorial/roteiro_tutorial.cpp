@@ -1,5 +1,6 @@
 #include "online/tutorial/roteiro_tutorial.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -34,62 +35,73 @@ const std::array<Tabela, 22>& tabelas() {
         auto def = [&t](S s, Tabela passos) { t[size_t(s)] = std::move(passos); };
 
         // The attack lesson.
-        def(S::Inicio, {{{ordem(O::FadeIn)}, 1},
-                        {{ordem(O::IniciaUI), narra(1)}, 3},
-                        {{narra(2)}, 6},
-                        {{ordem(O::NextTurn), mostra(C::uiAtaque), esconde(C::btn_Alvo), esconde(C::btnBatida),
-                          esconde(C::btn_DNA), esconde(C::btn_Efeito), esconde(C::sld_Forca), narra(3)},
-                         4},
-                        {{narra(4)}, 4},
-                        {{mostra(C::btn_Alvo)}, fim}});
-        def(S::Joystick, {{{}, 1}, {{narra(5)}, 4}, {{ordem(O::AtivaJoystick)}, 10}, {{narra(6)}, 4},
-                          {{mostra(C::btn_DNA)}, fim}});
-        def(S::Efeito, {{{}, 1}, {{narra(7)}, 4}, {{mostra(C::btn_Efeito)}, fim}});
-        def(S::Forca, {{{}, 5},
-                       {{narra(8)}, 7},
-                       {{mostra(C::sld_Forca), narra(9)}, 8},
-                       {{narra(10)}, 5},
-                       {{inicia(S::Autorizacao)}, 2},
-                       {{mostra(C::btnBatida)}, fim}});
+        def(S::Inicio,
+            {{{ordem(O::FadeIn)}, 1},
+             {{ordem(O::IniciaUI), narra(1)}, 3},
+             {{narra(2)}, 6},
+             {{ordem(O::NextTurn), mostra(C::uiAtaque), esconde(C::btn_Alvo), esconde(C::btnBatida),
+               esconde(C::btn_DNA), esconde(C::btn_Efeito), esconde(C::sld_Forca), narra(3)},
+              4},
+             {{mostra(C::btn_Alvo), narra(4)}, fim}});
+        def(S::Joystick,
+            {{{}, 1},
+             {{narra(5)}, 4},
+             {{ordem(O::AtivaJoystick)}, 2, Condicao_Tutorial::AlvoMovido},
+             {{mostra(C::btn_DNA), narra(6)}, fim}});
+        def(S::Efeito, {{{}, 1}, {{mostra(C::btn_Efeito), narra(7)}, fim}});
+        def(S::Forca,
+            {{{}, 5},
+             {{narra(8)}, 7},
+             {{mostra(C::sld_Forca), narra(9)}, 8},
+             {{narra(10)}, 5},
+             {{inicia(S::Autorizacao)}, 2},
+             {{mostra(C::btnBatida)}, fim}});
         def(S::Errou, {{{narra(11)}, 5}, {{ordem(O::NovoChute)}, fim}});
         def(S::ErrouTodas, {{{narra(14)}, 5}, {{narra(13)}, fim}});
         def(S::Acertou, {{{narra(12)}, 10}, {{narra(13)}, fim}});
 
         // The automatic keeper stage.
-        def(S::Defesa, {{{narra(15), ordem(O::NextTurn), mostra(C::uiDefesa), esconde(C::btnDefesa),
-                          esconde(C::btn_AutoGK), esconde(C::btn_Provoca), esconde(C::btn_Spy), esconde(C::btn_Luva)},
-                         5},
-                        {{narra(16)}, 5},
-                        {{mostra(C::btn_Luva)}, fim}});
-        def(S::JoystickDefesa, {{{narra(17)}, 5}, {{ordem(O::AtivaJoystick)}, 10}, {{narra(18)}, 5},
-                                {{mostra(C::btn_Provoca)}, fim}});
-        def(S::Provoca, {{{narra(19)}, 7}, {{narra(20)}, 5}, {{mostra(C::btn_Spy)}, fim}});
-        def(S::Spy, {{{narra(21)}, 7},
-                     {{narra(22), ordem(O::PreparaDefesaTuto), mostra(C::btn_AutoGK), trava(C::btn_AutoGK)}, 7},
-                     {{narra(23)}, 7},
-                     {{inicia(S::Autorizacao)}, fim}});
-        def(S::ErrouDefAuto, {{{narra(24)}, 5},
-                              {{narra(39)}, 5},
-                              {{ordem(O::NovaDefesaAuto), esconde(C::btnDefesa), trava(C::btn_AutoGK)}, 5},
-                              {{inicia(S::Autorizacao)}, fim}});
+        def(S::Defesa,
+            {{{narra(15), ordem(O::NextTurn), mostra(C::uiDefesa), esconde(C::btnDefesa), esconde(C::btn_AutoGK),
+               esconde(C::btn_Provoca), esconde(C::btn_Spy), esconde(C::btn_Luva)},
+              5},
+             {{mostra(C::btn_Luva), narra(16)}, fim}});
+        def(S::JoystickDefesa,
+            {{{narra(17)}, 5},
+             {{ordem(O::AtivaJoystick)}, 2, Condicao_Tutorial::LuvaMovida},
+             {{mostra(C::btn_Provoca), narra(18)}, fim}});
+        def(S::Provoca, {{{narra(19)}, 7}, {{mostra(C::btn_Spy), narra(20)}, fim}});
+        def(S::Spy,
+            {{{narra(21)}, 7, Condicao_Tutorial::LuvaNoCanto},
+             {{narra(22), ordem(O::PreparaDefesaTuto), mostra(C::btn_AutoGK), trava(C::btn_AutoGK)}, 7},
+             {{narra(23)}, 7},
+             {{inicia(S::Autorizacao)}, fim}});
+        def(S::ErrouDefAuto,
+            {{{narra(24)}, 5},
+             {{narra(39)}, 5},
+             {{ordem(O::NovaDefesaAuto), esconde(C::btnDefesa), trava(C::btn_AutoGK)}, 5},
+             {{inicia(S::Autorizacao)}, fim}});
         def(S::ErrouTdsDefAuto, {{{narra(25)}, 5}, {{narra(27)}, fim}});
         def(S::DefendeuAuto, {{{narra(26)}, 7}, {{narra(27)}, fim}});
 
         // The manual keeper stage.
-        def(S::ManualGK, {{{narra(28), ordem(O::NextTurn)}, 5},
-                          {{narra(29), mostra(C::uiDefesa), esconde(C::btn_AutoGK), trava(C::btn_AutoGK),
-                            esconde(C::btnDefesa), ordem(O::AtivaJoystick)},
-                           5},
-                          {{narra(30)}, 5},
-                          {{mostra(C::btn_AutoGK), interativo(C::btn_AutoGK), ordem(O::TutoManual)}, fim}});
-        def(S::AutoGK, {{{trava(C::btn_AutoGK), narra(31)}, 5},
-                        {{mostra(C::btnDefesa), trava(C::btnDefesa), narra(32)}, 7},
-                        {{narra(33)}, 5},
-                        {{inicia(S::Autorizacao), interativo(C::btnDefesa)}, fim}});
-        def(S::ErrouManual, {{{narra(34)}, 5},
-                             {{narra(40), ordem(O::NovaDefesaAuto), trava(C::btnDefesa), trava(C::btn_AutoGK)}, 7},
-                             {{inicia(S::Autorizacao)}, 2},
-                             {{interativo(C::btnDefesa)}, fim}});
+        def(S::ManualGK,
+            {{{narra(28), ordem(O::NextTurn)}, 5},
+             {{narra(29), mostra(C::uiDefesa), esconde(C::btn_AutoGK), trava(C::btn_AutoGK), esconde(C::btnDefesa),
+               ordem(O::AtivaJoystick)},
+              5,
+              Condicao_Tutorial::LuvaMovida},
+             {{mostra(C::btn_AutoGK), interativo(C::btn_AutoGK), ordem(O::TutoManual), narra(30)}, fim}});
+        def(S::AutoGK,
+            {{{trava(C::btn_AutoGK), narra(31)}, 5},
+             {{mostra(C::btnDefesa), trava(C::btnDefesa), narra(32)}, 7},
+             {{narra(33)}, 5},
+             {{inicia(S::Autorizacao), interativo(C::btnDefesa)}, fim}});
+        def(S::ErrouManual,
+            {{{narra(34)}, 5},
+             {{narra(40), ordem(O::NovaDefesaAuto), trava(C::btnDefesa), trava(C::btn_AutoGK)}, 7},
+             {{inicia(S::Autorizacao)}, 2},
+             {{interativo(C::btnDefesa)}, fim}});
         def(S::ErrouTdsManual, {{{narra(35)}, 5}, {{inicia(S::FimTutorial)}, fim}});
         def(S::DefManual, {{{narra(36)}, 5}, {{inicia(S::FimTutorial)}, fim}});
 
@@ -108,18 +120,18 @@ const std::array<Tabela, 22>& tabelas() {
 
 std::string_view nome(Sequencia_Tutorial s) {
     static constexpr std::array<std::string_view, 22> n = {
-        "WaitInicio",       "WaitJoystick",        "WaitEfeito",        "WaitForca",       "WaitErrou",
-        "WaitErrouTodas",   "WaitAcertou",         "WaitDefesa",        "WaitJoystickDefesa", "WaitProvoca",
-        "WaitSpy",          "WaitErrouDefAuto",    "WaitErrouTdsDefAuto", "WaitDefendeuAuto", "WaitManualGK",
-        "WaitAutoGK",       "WaitErrouManual",     "WaitErrouTdsManual", "WaitDefManual",   "WaitFimTutorial",
-        "WaitFimPartida",   "WaitAutorizacao"};
+        "WaitInicio",     "WaitJoystick",     "WaitEfeito",          "WaitForca",          "WaitErrou",
+        "WaitErrouTodas", "WaitAcertou",      "WaitDefesa",          "WaitJoystickDefesa", "WaitProvoca",
+        "WaitSpy",        "WaitErrouDefAuto", "WaitErrouTdsDefAuto", "WaitDefendeuAuto",   "WaitManualGK",
+        "WaitAutoGK",     "WaitErrouManual",  "WaitErrouTdsManual",  "WaitDefManual",      "WaitFimTutorial",
+        "WaitFimPartida", "WaitAutorizacao"};
     return size_t(s) < n.size() ? n[size_t(s)] : "?";
 }
 
 std::string_view nome(Controle_Tutorial c) {
-    static constexpr std::array<std::string_view, 12> n = {"uiAtaque",  "uiDefesa", "btnBatida",   "btn_Efeito",
-                                                           "btn_DNA",   "btn_Alvo", "sld_Forca",   "btnDefesa",
-                                                           "btn_Spy",   "btn_Provoca", "btn_Luva", "btn_AutoGK"};
+    static constexpr std::array<std::string_view, 12> n = {"uiAtaque", "uiDefesa",    "btnBatida", "btn_Efeito",
+                                                           "btn_DNA",  "btn_Alvo",    "sld_Forca", "btnDefesa",
+                                                           "btn_Spy",  "btn_Provoca", "btn_Luva",  "btn_AutoGK"};
     return size_t(c) < n.size() ? n[size_t(c)] : "?";
 }
 
@@ -171,7 +183,9 @@ bool Roteiro_Tutorial::executar(Correndo& c) {
     const Passo_Tutorial& p = passos[c.passo];
     bool fora = !em_passo_;
     em_passo_ = true;
+    bool linha = false;
     for (const auto& o : p.ordens) {
+        if (o.tipo == O::Narrar) linha = true;
         if (o.tipo == O::Narrar) narrar(o.valor);
         if (o.tipo == O::Inicia) {
             iniciar(Sequencia_Tutorial(o.valor));
@@ -181,7 +195,10 @@ bool Roteiro_Tutorial::executar(Correndo& c) {
     }
     if (fora) em_passo_ = false;
     if (p.espera < 0) return false;
-    c.resta += p.espera;
+    double espera = p.espera;
+    if (linha) espera = std::max(espera, tempo_letra * double(total_letras_) + pausa_leitura);
+    c.resta += espera;
+    c.ate = p.ate;
     return true;
 }
 
@@ -223,8 +240,10 @@ void Roteiro_Tutorial::avancar(double segundos) {
     for (size_t i = 0; i < correndo_.size();) {
         Correndo c = correndo_[i];  // a copy: an order may cancel the script under it
         c.resta -= segundos;
+        // Time spent waiting for the user is no head start for the steps after it.
+        if (c.resta < 0 && !cumprida(c.ate)) c.resta = 0;
         bool vivo = true;
-        while (vivo && c.resta <= 1e-9 && geracao == geracao_) {
+        while (vivo && c.resta <= 1e-9 && cumprida(c.ate) && geracao == geracao_) {
             ++c.passo;
             vivo = executar(c);
         }

@@ -21,66 +21,84 @@
 namespace online::tutorial {
 
 enum class Sequencia_Tutorial {
-    Inicio,          // WaitInicio
-    Joystick,        // WaitJoystick
-    Efeito,          // WaitEfeito
-    Forca,           // WaitForca
-    Errou,           // WaitErrou
-    ErrouTodas,      // WaitErrouTodas
-    Acertou,         // WaitAcertou
-    Defesa,          // WaitDefesa
-    JoystickDefesa,  // WaitJoystickDefesa
-    Provoca,         // WaitProvoca
-    Spy,             // WaitSpy
-    ErrouDefAuto,    // WaitErrouDefAuto
-    ErrouTdsDefAuto, // WaitErrouTdsDefAuto
-    DefendeuAuto,    // WaitDefendeuAuto
-    ManualGK,        // WaitManualGK
-    AutoGK,          // WaitAutoGK
-    ErrouManual,     // WaitErrouManual
-    ErrouTdsManual,  // WaitErrouTdsManual
-    DefManual,       // WaitDefManual
-    FimTutorial,     // WaitFimTutorial
-    FimPartida,      // WaitFimPartida
-    Autorizacao,     // the match's WaitAutorizacao, when the script starts it
+    Inicio,           // WaitInicio
+    Joystick,         // WaitJoystick
+    Efeito,           // WaitEfeito
+    Forca,            // WaitForca
+    Errou,            // WaitErrou
+    ErrouTodas,       // WaitErrouTodas
+    Acertou,          // WaitAcertou
+    Defesa,           // WaitDefesa
+    JoystickDefesa,   // WaitJoystickDefesa
+    Provoca,          // WaitProvoca
+    Spy,              // WaitSpy
+    ErrouDefAuto,     // WaitErrouDefAuto
+    ErrouTdsDefAuto,  // WaitErrouTdsDefAuto
+    DefendeuAuto,     // WaitDefendeuAuto
+    ManualGK,         // WaitManualGK
+    AutoGK,           // WaitAutoGK
+    ErrouManual,      // WaitErrouManual
+    ErrouTdsManual,   // WaitErrouTdsManual
+    DefManual,        // WaitDefManual
+    FimTutorial,      // WaitFimTutorial
+    FimPartida,       // WaitFimPartida
+    Autorizacao,      // the match's WaitAutorizacao, when the script starts it
 };
 std::string_view nome(Sequencia_Tutorial s);
 
 // The controls the script shows, hides or locks (both orientations' copies at once).
 enum class Controle_Tutorial {
-    uiAtaque, uiDefesa,
-    btnBatida, btn_Efeito, btn_DNA, btn_Alvo, sld_Forca,
-    btnDefesa, btn_Spy, btn_Provoca, btn_Luva, btn_AutoGK,
+    uiAtaque,
+    uiDefesa,
+    btnBatida,
+    btn_Efeito,
+    btn_DNA,
+    btn_Alvo,
+    sld_Forca,
+    btnDefesa,
+    btn_Spy,
+    btn_Provoca,
+    btn_Luva,
+    btn_AutoGK,
 };
 std::string_view nome(Controle_Tutorial c);
 
 struct Ordem_Tutorial {
     enum Tipo {
         FadeIn,
-        IniciaUI,           // match buttons and both displays shown
-        Narrar,             // valor: the line's code, 1..40
-        Mostra,             // valor: a Controle_Tutorial
+        IniciaUI,  // match buttons and both displays shown
+        Narrar,    // valor: the line's code, 1..40
+        Mostra,    // valor: a Controle_Tutorial
         Esconde,
         Interativo,
         NaoInterativo,
-        NextTurn,           // orders to the tutorial match
+        NextTurn,  // orders to the tutorial match
         AtivaJoystick,
         NovoChute,
         NovaDefesaAuto,
         PreparaDefesaTuto,
-        TutoManual,         // the manual-keeper stage has begun
-        Autoriza,           // the whistle: kicking authorised (end of the match's authorisation wait)
-        Inicia,             // valor: a Sequencia_Tutorial, started by the runner itself
-        MostraFim,          // the end panel comes in
+        TutoManual,  // the manual-keeper stage has begun
+        Autoriza,    // the whistle: kicking authorised (end of the match's authorisation wait)
+        Inicia,      // valor: a Sequencia_Tutorial, started by the runner itself
+        MostraFim,   // the end panel comes in
     };
     Tipo tipo;
     int valor = 0;
     bool operator==(const Ordem_Tutorial&) const = default;
 };
 
+// What a lesson's step waits for, beside its time: the user doing what the line asks.
+enum class Condicao_Tutorial {
+    Nenhuma,
+    AlvoMovido,   // the target has left its starting point
+    LuvaMovida,   // the glove has left its starting point
+    LuvaNoCanto,  // the glove is on the corner the hints light
+};
+
 struct Passo_Tutorial {
     std::vector<Ordem_Tutorial> ordens;  // in the order they run
     double espera = -1;                  // game seconds before the next step; negative: the sequence ends
+    Condicao_Tutorial ate = Condicao_Tutorial::Nenhuma;  // and then until this holds
 };
 
 // The steps of a sequence.
@@ -91,11 +109,15 @@ std::string Chave_Narracao(int n);
 
 // Seconds per typed character of the narration line.
 inline constexpr double tempo_letra = 0.03;
+// A step that starts a line waits at least until it is typed and then this long, so the
+// line can be read before the next one replaces it.
+inline constexpr double pausa_leitura = 2.0;
 
 class Roteiro_Tutorial {
 public:
     using Executor = std::function<void(const Ordem_Tutorial&)>;
-    using Texto = std::function<std::string(int)>;  // the text of line n (the key when absent)
+    using Texto = std::function<std::string(int)>;            // the text of line n (the key when absent)
+    using Condicao = std::function<bool(Condicao_Tutorial)>;  // none given: every condition holds
 
     Roteiro_Tutorial(Executor executor, Texto texto = {});
 
@@ -107,6 +129,7 @@ public:
     // Game seconds gone by; nothing moves while paused.
     void avancar(double segundos);
     void pausar(bool pausado) { pausado_ = pausado; }
+    void condicao(Condicao c) { condicao_ = std::move(c); }
     bool pausado() const { return pausado_; }
 
     bool narrando() const { return narrando_; }
@@ -120,7 +143,9 @@ private:
         Sequencia_Tutorial seq;
         size_t passo = 0;
         double resta = 0;
+        Condicao_Tutorial ate = Condicao_Tutorial::Nenhuma;
     };
+    bool cumprida(Condicao_Tutorial c) const { return c == Condicao_Tutorial::Nenhuma || !condicao_ || condicao_(c); }
     // Runs step `passo` of the sequence; false when it ended there.
     bool executar(Correndo& c);
     void narrar(int n);
@@ -128,6 +153,7 @@ private:
 
     Executor executor_;
     Texto texto_;
+    Condicao condicao_;
     std::vector<Correndo> correndo_;
     std::vector<Correndo> novas_;  // started while a step runs
     bool em_passo_ = false;

@@ -17,7 +17,24 @@ using C = Controle_Tutorial;
 using O = Ordem_Tutorial;
 
 UI_Manager_Tutorial::UI_Manager_Tutorial()
-    : roteiro_([this](const O& o) { executar(o); }, [](int n) { return engine::tr(Chave_Narracao(n)); }) {}
+    : roteiro_([this](const O& o) { executar(o); }, [](int n) { return engine::tr(Chave_Narracao(n)); }) {
+    roteiro_.condicao([this](Condicao_Tutorial c) { return cumprida(c); });
+}
+
+bool UI_Manager_Tutorial::cumprida(Condicao_Tutorial c) const {
+    const GM_Gameplay_Tutorial* gm = gameManager;
+    if (!gm) return true;
+    auto saiu = [gm](const engine::Ref<>& m) {
+        return m && (m->transform().position() - gm->base_alvo).length() > 0.05f;
+    };
+    switch (c) {
+        case Condicao_Tutorial::Nenhuma: return true;
+        case Condicao_Tutorial::AlvoMovido: return saiu(gm->alvo);
+        case Condicao_Tutorial::LuvaMovida: return saiu(gm->luva);
+        case Condicao_Tutorial::LuvaNoCanto: return gm->cantoGK == gm->canto_preferido;
+    }
+    return true;
+}
 
 void UI_Manager_Tutorial::start() {
     memoryCard = data::MemoryCard_Load::instance();
@@ -25,7 +42,8 @@ void UI_Manager_Tutorial::start() {
     if (!gameManager) gameManager = object().get<GM_Gameplay_Tutorial>();
     if (!menus) menus = object().get<match::Menus_Pausa>();
     for (auto& t : tela) {
-        for (auto* o : {t.hudSuperior, t.hudInferior, t.pButtons, t.pFim, t.controle(C::uiAtaque), t.controle(C::uiDefesa)})
+        for (auto* o :
+             {t.hudSuperior, t.hudInferior, t.pButtons, t.pFim, t.controle(C::uiAtaque), t.controle(C::uiDefesa)})
             if (o) o->set_active(false);
         if (t.narracaoTxt) t.narracaoTxt->text.clear();
     }
@@ -128,13 +146,6 @@ void UI_Manager_Tutorial::MostraFim() {
         if (t.pFim) t.pFim->set_active(true);
     if (auto* f = tela.of(portrait).pFim; f && f->child_count())
         if (auto* a = f->child(0)->get<engine::Animator>()) a->play("Pause_In");
-}
-
-void UI_Manager_Tutorial::AtivaAtaque(bool on) { Mostra(C::uiAtaque, on); }
-void UI_Manager_Tutorial::AtivaDefesa(bool on) { Mostra(C::uiDefesa, on); }
-void UI_Manager_Tutorial::DesativaBtns() {
-    Mostra(C::uiAtaque, false);
-    Mostra(C::uiDefesa, false);
 }
 
 void UI_Manager_Tutorial::FadeIn() {

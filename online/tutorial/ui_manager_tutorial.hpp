@@ -14,7 +14,7 @@
 namespace engine {
 class Animator;
 class Text;
-}
+}  // namespace engine
 namespace match {
 class Menus_Pausa;
 }
@@ -62,9 +62,6 @@ public:
     void FimPartida();
 
     // Calls of the match.
-    void AtivaAtaque(bool on);
-    void AtivaDefesa(bool on);
-    void DesativaBtns();
     void FadeIn();
     void FadeOut();
     void ChangeOrientation();
@@ -75,6 +72,7 @@ public:
 
 private:
     void executar(const Ordem_Tutorial& o);
+    bool cumprida(Condicao_Tutorial c) const;  // the user has done what the step waits for
     void Mostra(Controle_Tutorial c, bool on);
     void Interativo(Controle_Tutorial c, bool on);
     void IniciaUI();

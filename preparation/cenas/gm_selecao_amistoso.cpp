@@ -1,4 +1,3 @@
-#include "shell/ui/botao_voltar.hpp"
 #include "preparation/cenas/gm_selecao_amistoso.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
@@ -10,6 +9,7 @@
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
+#include "shell/ui/botao_voltar.hpp"
 #include "shell/ui/graficos.hpp"
 
 namespace preparation {
@@ -102,10 +102,30 @@ void GM_Selecao_Amistoso::SetDados() {
     todas([&](Vista_Selecao& v) { visual::mostrar_medias(v.img_dados, v.txt_dados, c.get(), cores); });
 }
 
-void GM_Selecao_Amistoso::NextMdt() { if (modelo) { modelo->NextMdt(); SetPicker(true); } }
-void GM_Selecao_Amistoso::BackMdt() { if (modelo) { modelo->BackMdt(); SetPicker(true); } }
-void GM_Selecao_Amistoso::NextLigaMdt() { if (modelo) { modelo->NextLigaMdt(); SetPicker(true); } }
-void GM_Selecao_Amistoso::BackLigaMdt() { if (modelo) { modelo->BackLigaMdt(); SetPicker(true); } }
+void GM_Selecao_Amistoso::NextMdt() {
+    if (modelo) {
+        modelo->NextMdt();
+        SetPicker(true);
+    }
+}
+void GM_Selecao_Amistoso::BackMdt() {
+    if (modelo) {
+        modelo->BackMdt();
+        SetPicker(true);
+    }
+}
+void GM_Selecao_Amistoso::NextLigaMdt() {
+    if (modelo) {
+        modelo->NextLigaMdt();
+        SetPicker(true);
+    }
+}
+void GM_Selecao_Amistoso::BackLigaMdt() {
+    if (modelo) {
+        modelo->BackLigaMdt();
+        SetPicker(true);
+    }
+}
 
 void GM_Selecao_Amistoso::SelectMandt() {
     if (!modelo || !modelo->SelectMandt()) return;
@@ -141,10 +161,30 @@ engine::Task GM_Selecao_Amistoso::WaitInVisit() {
     });
 }
 
-void GM_Selecao_Amistoso::NextVisit() { if (modelo) { modelo->NextVisit(); SetPicker(false); } }
-void GM_Selecao_Amistoso::BackVisit() { if (modelo) { modelo->BackVisit(); SetPicker(false); } }
-void GM_Selecao_Amistoso::NextLigaVisit() { if (modelo) { modelo->NextLigaVisit(); SetPicker(false); } }
-void GM_Selecao_Amistoso::BackLigaVisit() { if (modelo) { modelo->BackLigaVisit(); SetPicker(false); } }
+void GM_Selecao_Amistoso::NextVisit() {
+    if (modelo) {
+        modelo->NextVisit();
+        SetPicker(false);
+    }
+}
+void GM_Selecao_Amistoso::BackVisit() {
+    if (modelo) {
+        modelo->BackVisit();
+        SetPicker(false);
+    }
+}
+void GM_Selecao_Amistoso::NextLigaVisit() {
+    if (modelo) {
+        modelo->NextLigaVisit();
+        SetPicker(false);
+    }
+}
+void GM_Selecao_Amistoso::BackLigaVisit() {
+    if (modelo) {
+        modelo->BackLigaVisit();
+        SetPicker(false);
+    }
+}
 
 void GM_Selecao_Amistoso::SelectVisit() {
     if (!modelo || !modelo->SelectVisit()) return;
@@ -225,9 +265,14 @@ void GM_Selecao_Amistoso::SetCeu() {
     const char* ceu = noite ? (chuva ? "Sprites/Ceu/Noite_Chuva" : "Sprites/Ceu/Noite")
                             : (chuva ? "Sprites/Ceu/Dia_Chuva" : "Sprites/Ceu/Dia");
     auto s = shell::sprite(ceu);
+    // The stadium pictures are daylight shots: under a night sky they take the floodlit
+    // evening's dimmer, bluer light the match itself plays in.
+    const engine::Color luz = noite ? engine::Color(0.62f, 0.66f, 0.88f) : engine::Color::white();
     todas([&](Vista_Selecao& v) {
         v.ceuBack->sprite = s;
         v.ceuFicha->sprite = s;
+        if (v.imgEstadio) v.imgEstadio->color = luz;
+        if (v.imgEstadioConfronto) v.imgEstadioConfronto->color = luz;
         v.clima->set_active(chuva);
         v.iconClima->text = chuva ? "☂" : "☀";
         v.tDia->set_is_on(!noite, false);
@@ -247,8 +292,18 @@ void GM_Selecao_Amistoso::TrocaKitFora() {
     SetFichaTec();
 }
 
-void GM_Selecao_Amistoso::NextEstadio() { if (modelo && modelo->etapa == Etapa_Amistoso::Confronto) { modelo->NextEstadio(); SetEstadio(); } }
-void GM_Selecao_Amistoso::BackEstadio() { if (modelo && modelo->etapa == Etapa_Amistoso::Confronto) { modelo->BackEstadio(); SetEstadio(); } }
+void GM_Selecao_Amistoso::NextEstadio() {
+    if (modelo && modelo->etapa == Etapa_Amistoso::Confronto) {
+        modelo->NextEstadio();
+        SetEstadio();
+    }
+}
+void GM_Selecao_Amistoso::BackEstadio() {
+    if (modelo && modelo->etapa == Etapa_Amistoso::Confronto) {
+        modelo->BackEstadio();
+        SetEstadio();
+    }
+}
 
 void GM_Selecao_Amistoso::ChangeHorario(bool noite) {
     if (!modelo) return;
@@ -299,23 +354,22 @@ struct Lugares {
 Lugares lugares(bool retrato) {
     if (retrato)
         return {Place::fractions(0.18f, 0.935f, 0.82f, 0.985f), Place::at({0, 1}, {95, -88}, {150, 120}),
-                Place::fractions(0.08f, 0.36f, 0.92f, 0.66f),    Place::fractions(0.05f, 0.475f, 0.95f, 0.915f),
-                Place::fractions(0.05f, 0.04f, 0.95f, 0.455f),   Place::fractions(0.05f, 0.44f, 0.95f, 0.915f),
+                Place::fractions(0.08f, 0.36f, 0.92f, 0.66f),   Place::fractions(0.05f, 0.475f, 0.95f, 0.915f),
+                Place::fractions(0.05f, 0.04f, 0.95f, 0.455f),  Place::fractions(0.05f, 0.44f, 0.95f, 0.915f),
                 Place::fractions(0.05f, 0.04f, 0.95f, 0.42f)};
-    return {Place::fractions(0.2f, 0.9f, 0.8f, 0.985f),  Place::at({0, 1}, {95, -62}, {150, 100}),
+    return {Place::fractions(0.2f, 0.9f, 0.8f, 0.985f),   Place::at({0, 1}, {95, -62}, {150, 100}),
             Place::fractions(0.26f, 0.22f, 0.74f, 0.82f), Place::fractions(0.03f, 0.04f, 0.49f, 0.88f),
             Place::fractions(0.51f, 0.04f, 0.97f, 0.88f), Place::fractions(0.03f, 0.04f, 0.55f, 0.88f),
             Place::fractions(0.57f, 0.04f, 0.97f, 0.88f)};
 }
 
-
 void picker(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool mandante, const Place& lugar) {
     auto* g = &gm;
-    const shell::Acoes_Seletor acoes =
-        mandante ? shell::Acoes_Seletor{[g] { g->BackLigaMdt(); }, [g] { g->NextLigaMdt(); }, [g] { g->BackMdt(); },
-                                        [g] { g->NextMdt(); }, [g] { g->ResetConfig(); }, [g] { g->SelectMandt(); }}
-                 : shell::Acoes_Seletor{[g] { g->BackLigaVisit(); }, [g] { g->NextLigaVisit(); }, [g] { g->BackVisit(); },
-                                        [g] { g->NextVisit(); }, [g] { g->ResetMdt(); }, [g] { g->SelectVisit(); }};
+    const shell::Acoes_Seletor acoes = mandante
+        ? shell::Acoes_Seletor{[g] { g->BackLigaMdt(); }, [g] { g->NextLigaMdt(); }, [g] { g->BackMdt(); },
+                               [g] { g->NextMdt(); },     [g] { g->ResetConfig(); }, [g] { g->SelectMandt(); }}
+        : shell::Acoes_Seletor{[g] { g->BackLigaVisit(); }, [g] { g->NextLigaVisit(); }, [g] { g->BackVisit(); },
+                               [g] { g->NextVisit(); },     [g] { g->ResetMdt(); },      [g] { g->SelectVisit(); }};
     auto& p = mandante ? v.mdt : v.vis;
     p = shell::cartao_seletor(canv, mandante ? "panelMdt" : "panelVis", lugar,
                               mandante ? "Amistoso.Mandante" : "Amistoso.Visitante", "Amistoso.Voltar",
@@ -354,10 +408,12 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     auto& conf = shell::cartao_animado(canv, "panel_configs", l.configs);
     v.panel_configs = &conf;
     visual::titulo_cartao(conf, "Amistoso.CasaOuFora");
-    shell::rotulo(conf, "Texto", Place::fractions(0.06f, 0.6f, 0.94f, 0.8f), "Amistoso.CasaOuForaTexto", 40, paleta::cinza);
-    v.btnCasa = &shell::botao(conf, "BtnCasa", Place::fractions(0.06f, 0.12f, 0.48f, 0.5f), "Amistoso.Casa", paleta::botao, 56);
+    shell::rotulo(conf, "Texto", Place::fractions(0.06f, 0.6f, 0.94f, 0.8f), "Amistoso.CasaOuForaTexto", 40,
+                  paleta::cinza);
+    v.btnCasa =
+        &shell::botao(conf, "BtnCasa", Place::fractions(0.06f, 0.12f, 0.48f, 0.5f), "Amistoso.Casa", paleta::botao, 56);
     v.btnFora = &shell::botao(conf, "BtnFora", Place::fractions(0.52f, 0.12f, 0.94f, 0.5f), "Amistoso.Fora",
-                               Color::rgb8(150, 110, 20), 56);
+                              Color::rgb8(150, 110, 20), 56);
     v.btnCasa->add_listener([g] { g->BtnCasa(); });
     v.btnFora->add_listener([g] { g->BtnFora(); });
 

@@ -1,9 +1,8 @@
 // The gallery pictures of the match (intro, coin toss, an aimed kick, a dive, keeping
 // goal, the computer's strike, the end panel) in both orientations. Written only when PENALTI_SCREENSHOTS names a folder.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/sdl_renderer.hpp"
 #include "match/bola_amistoso.hpp"
@@ -68,6 +67,10 @@ TEST_P(Capturas, MatchGallery) {
     ASSERT_TRUE(d.press(p.canvas() + "/Defesa/Btn_AtivaLuva"));
     d.frames(10);
     foto(d, "match_keeping");
+    // The computer's run-up with its bar, at the moment the dive-now sign lights.
+    ASSERT_TRUE(d.run_until([&] { return p.gm()->sinal_mergulho(); }, 10));
+    d.frames(1);
+    foto(d, "match_runup");
     // The computer's strike: the burst at the ball.
     ASSERT_TRUE(d.run_until([&] { return p.gm()->Bola() && p.gm()->Bola()->chutou; }, 10));
     d.frames(4);

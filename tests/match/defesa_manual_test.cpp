@@ -2,9 +2,9 @@
 // the user switches the automatic keeper off and taps the goal during the run-up.
 // Each kick is first played with the keeper out of the way to learn where the
 // ball crosses the line, then played again from the same seed with the keeper.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
 #include <optional>
 #include <random>
 
@@ -29,13 +29,13 @@ struct Cobranca {
     std::optional<Vec3> cruzou;  // where the ball crossed the goal line, if it did
     Vec3 mira;                   // the kick's aim after the scatter
     int resultado = 0;
-    bool pose_mantida = true;    // the dive was still held when the kick was decided
+    bool pose_mantida = true;  // the dive was still held when the kick was decided
     bool mergulhou = false;
 };
 
 bool no_alvo(const Vec3& p) {
     return std::abs(p.z) <= fz::trave_z - fz::trave_raio - fz::bola_raio &&
-           p.y <= fz::travessao_y - fz::trave_raio - fz::bola_raio;
+        p.y <= fz::travessao_y - fz::trave_raio - fz::bola_raio;
 }
 
 // Where the wrong guess dives: the far corner on the other side, at the other height.
@@ -66,7 +66,9 @@ public:
         return true;
     }
 
-    // One computer kick from the same seed and the same kicker every time it is asked.
+    // One computer kick from the same seed and the same kicker every time it is asked. The
+    // keeper taps `momento` seconds into the run-up, or, with `momento` negative, that many
+    // seconds after the dive-now sign lights.
     Cobranca cobrar(uint64_t semente, Goleiro quem, float momento, std::optional<Vec3> sabe) {
         auto* gm = p.gm();
         gm->statusBatendo = false;
@@ -87,9 +89,12 @@ public:
         auto* bola = gm->Bola();
         Vec3 antes = bola->transform().position();
         bool tocou = quem == Goleiro::Fora;
-        double inicio = d.engine().time().time;
+        double inicio = d.engine().time().time, sinal = -1;
         for (int f = 0; f < 60 * 10; ++f) {
-            if (!tocou && d.engine().time().time - inicio >= momento) {
+            const double ja = d.engine().time().time;
+            if (sinal < 0 && gm->sinal_mergulho()) sinal = ja;
+            const bool hora = momento >= 0 ? ja - inicio >= momento : sinal >= 0 && ja - sinal >= -momento;
+            if (!tocou && hora) {
                 p.tocar(quem == Goleiro::Certo ? *sabe : canto_errado(*sabe));
                 tocou = true;
             }
@@ -106,7 +111,7 @@ public:
             if (bola->resultParc == 0 && gk && gk->pulou) {
                 auto* an = gk->object().get<engine::Animator>();
                 c.pose_mantida = c.pose_mantida && an->layer_weight(1) == 0 &&
-                                 an->current_state() == match::Estado_Goleiro(gk->zona_mergulho());
+                    an->current_state() == match::Estado_Goleiro(gk->zona_mergulho());
             }
             if (bola->resultParc != 0) c.resultado = bola->resultParc;
             if (quem == Goleiro::Fora && (c.cruzou || d.engine().time().time - inicio > fz::corrida_kick + 1.5)) break;
@@ -140,6 +145,36 @@ TEST(DefesaManual, TheRightCornerDuringTheRunUpSavesMostKicksAndTheWrongOneNone)
     EXPECT_GE(defendidas * 3, no_gol * 2) << defendidas << " saved of " << no_gol << " on target";
     EXPECT_EQ(defendidas_erradas, 0);
     EXPECT_EQ(poses, no_gol) << "the dive is held until the kick is decided";
+}
+
+// A keeper who knows the corner and presses at a person's reaction time (a quarter of a
+// second) after what he watches: the dive-now sign of the run-up saves far more than the
+// strike's burst, which leaves him too late, and about as many as a dive at the kicker's
+// prepare moment.
+TEST(DefesaManual, PressingAQuarterSecondAfterTheRunUpSignSavesWhatTheBurstCannot) {
+    constexpr float reacao = 0.25f;
+    Defesa t;
+    ASSERT_TRUE(t.pronto());
+    struct Momento {
+        const char* nome;
+        float momento;
+        int defendidas = 0;
+    } momentos[] = {
+        {"after the run-up's first step", reacao},
+        {"after the dive-now sign", -reacao},
+        {"after the strike's burst", fz::corrida_kick + reacao},
+    };
+    int no_gol = 0;
+    for (uint64_t k = 1; k <= 60; ++k) {
+        Cobranca livre = t.cobrar(k, Goleiro::Fora, 0, {});
+        if (!livre.cruzou || !no_alvo(*livre.cruzou)) continue;
+        ++no_gol;
+        for (auto& m : momentos) m.defendidas += t.cobrar(k, Goleiro::Certo, m.momento, livre.cruzou).resultado == 3;
+    }
+    ASSERT_GT(no_gol, 30);
+    for (const auto& m : momentos) std::printf("saved %d of %d on target, pressing %s\n", m.defendidas, no_gol, m.nome);
+    EXPECT_GE(momentos[1].defendidas * 3, no_gol * 2) << "the sign gives time to dive";
+    EXPECT_GE(momentos[1].defendidas, momentos[2].defendidas * 2) << "the burst alone comes too late";
 }
 
 // After every dive the keeper reacts to the result standing where he fell, his

@@ -51,7 +51,8 @@ inline DriverOptions opcoes_partida(uint64_t seed, bool landscape = false) {
     o.seed = seed;
     if (landscape) o.width = 960, o.height = 540;
     o.setup = [](engine::Engine& e) {
-        if (e.scenes().index_of("Main_Menu") < 0) e.scenes().add("Main_Menu", [](engine::Scene& s) { s.object("Menu"); });
+        if (e.scenes().index_of("Main_Menu") < 0)
+            e.scenes().add("Main_Menu", [](engine::Scene& s) { s.object("Menu"); });
         e.settings().set_int("JoystickType", 3);  // tap aiming
         e.settings().set_float("JoystickSpeed", 20);
     };
@@ -83,13 +84,15 @@ public:
         d.tap({s.x, s.y});
     }
 
-    // Through the coin toss to the first turn (the user picks blue, then kicks first).
-    bool ate_o_jogo() {
+    // Through the coin toss to the first turn (the user picks blue, then kicks first, or
+    // keeps goal first when `bater` is false and the toss lets him choose).
+    bool ate_o_jogo(bool bater = true) {
         if (!d.run_until([&] { return d.press(canvas() + "/Intro/Btn_Skip"); }, 10)) return false;
         return d.run_until(
             [&] {
                 d.press(canvas() + "/Menu_Moeda/Escolha_Cor/Btn_Azul");
-                d.press(canvas() + "/Menu_Moeda/Escolha_Batida/Btn_Bater");
+                d.press(canvas() +
+                        (bater ? "/Menu_Moeda/Escolha_Batida/Btn_Bater" : "/Menu_Moeda/Escolha_Batida/Btn_Defender"));
                 return gm() && gm()->turnos_iniciados() > 0;
             },
             30);
@@ -110,9 +113,13 @@ public:
                 tocar(r.guarda(k));
             }
         }
-        return d.run_until([&] { return gm()->placar.fimJogo || (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy()) ||
-                                        (gm()->btnNext.landscape && gm()->btnNext.landscape->active_in_hierarchy()); },
-                           30);
+        return d.run_until(
+            [&] {
+                return gm()->placar.fimJogo ||
+                    (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy()) ||
+                    (gm()->btnNext.landscape && gm()->btnNext.landscape->active_in_hierarchy());
+            },
+            30);
     }
 
     // Plays on until a turn in which the user kicks has been authorised.

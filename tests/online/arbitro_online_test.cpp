@@ -2,12 +2,13 @@
 // phone allowed, with defaults past their limits), who may kick and dive in a turn and
 // when, the numbers a kick may carry, the kick made for a kicker that never kicks, the
 // knockout rule, the kickers' rota and the one win when the other phone leaves.
-#include <gtest/gtest.h>
+#include "online/partida/arbitro_online.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
-#include "online/partida/arbitro_online.hpp"
+#include "online/partida/compromisso_chute.hpp"
 
 using namespace online;
 using engine::net::Role;
@@ -39,12 +40,24 @@ Arbitro_Online em_jogo() {
 
 Chute_Online chute(float forca = 10) { return {forca, match::base_alvo, 0}; }
 
+const std::string sal = "00112233445566778899aabbccddeeff";
+
+// The kicker's phone commits to `c` at the press and reveals it at the strike.
+std::string chutar(Arbitro_Online& a, const Chute_Online& c, Role quem) {
+    if (auto why = a.Comprometer(Compromisso_Chute(c, sal), quem); !why.empty()) return why;
+    a.Preparar();
+    if (auto why = a.Bater(); !why.empty()) return why;
+    return a.Revelar(c, sal, quem);
+}
+
 // Plays the turn's kick from the right phone and gives the ball's result.
 bool cobrar(Arbitro_Online& a, int resultado) {
     a.Avancar(6);
-    EXPECT_EQ(a.Chutar(chute(), a.Batedor()), "");
+    EXPECT_EQ(chutar(a, chute(), a.Batedor()), "");
     bool fim = a.Resultado(resultado);
-    if (!fim) { EXPECT_EQ(a.NovoTurno(), ""); }
+    if (!fim) {
+        EXPECT_EQ(a.NovoTurno(), "");
+    }
     return fim;
 }
 
@@ -78,53 +91,114 @@ TEST(ArbitroOnline, TheTossIsChosenOnceByThePhoneAllowedWithDefaults) {
     EXPECT_FALSE(b.casaBatendo()) << "the guest won and, left to the clock, kicks first";
 }
 
-TEST(ArbitroOnline, AKickOnceFromTheKickersPhoneAfterTheWhistleADiveOnceUntilTheKick) {
+TEST(ArbitroOnline, AKickIsCommittedOnceAfterTheWhistleAndRevealedAtTheStrikeAsCommitted) {
     auto a = em_jogo();
     ASSERT_EQ(a.Batedor(), Role::Host);
     EXPECT_EQ(a.maxPower(), 16) << "strength 5";
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_NE(a.Chutar(chute(), Role::Host), "") << "a kick before the whistle";
-    EXPECT_EQ(a.Luva(6, Role::Guest), "") << "the glove moves before the whistle";
+    const std::string h = Compromisso_Chute(chute(), sal);
+    EXPECT_NE(a.Comprometer(h, Role::Host), "") << "a kick before the whistle";
     a.Avancar(6);
-    struct Caso {
-        const char* what;
-        Chute_Online c;
-        Role quem;
-    } recusados[] = {
-        {"the keeper's phone kicks", chute(), Role::Guest},
-        {"power above the ceiling", chute(17), Role::Host},
-        {"negative power", chute(-1), Role::Host},
-        {"power not a number", chute(nan), Role::Host},
-        {"an aim over the goal's reach", {10, {49.9f, 9, 0}, 0}, Role::Host},
-        {"an aim wide of it", {10, {49.9f, 2, -9}, 0}, Role::Host},
-        {"an aim not a point", {10, {49.9f, nan, 0}, 0}, Role::Host},
-        {"spin 4", {10, match::base_alvo, 4}, Role::Host},
-        {"spin -1", {10, match::base_alvo, -1}, Role::Host},
-    };
-    for (auto& c : recusados) EXPECT_NE(a.Chutar(c.c, c.quem), "") << c.what;
+    EXPECT_NE(a.Comprometer(h, Role::Guest), "") << "the keeper's phone kicked";
+    EXPECT_NE(a.Comprometer("abc", Role::Host), "") << "a commitment too short";
+    EXPECT_NE(a.Comprometer(std::string(64, 'G'), Role::Host), "") << "a commitment not in hex";
+    EXPECT_NE(a.Bater(), "") << "a strike with no kick fixed";
+    EXPECT_FALSE(a.comprometido());
+    ASSERT_EQ(a.Comprometer(h, Role::Host), "");
+    EXPECT_NE(a.Comprometer(Compromisso_Chute(chute(12), sal), Role::Host), "") << "a second kick";
+    EXPECT_NE(a.Revelar(chute(), sal, Role::Host), "") << "revealed before the strike";
+    ASSERT_EQ(a.Bater(), "");
+    EXPECT_NE(a.Bater(), "") << "a second strike";
+    EXPECT_NE(a.Revelar(chute(), sal, Role::Guest), "") << "revealed by the keeper's phone";
     EXPECT_FALSE(a.chute());
-    EXPECT_NE(a.Mergulhar(3, Role::Host), "") << "the kicker's phone dived";
-    EXPECT_NE(a.Mergulhar(9, Role::Guest), "") << "a zone past 8";
-    EXPECT_NE(a.Mergulhar(-1, Role::Guest), "") << "a negative zone";
-    EXPECT_EQ(a.Mergulhar(2, Role::Guest), "");
-    EXPECT_NE(a.Mergulhar(5, Role::Guest), "") << "a second dive";
-    EXPECT_EQ(a.zonaMergulho(), 2);
-    EXPECT_EQ(a.Chutar({16, {49.9f, 6, 8}, 3}, Role::Host), "") << "the edges are kicks";
-    EXPECT_NE(a.Chutar(chute(), Role::Host), "") << "a second kick";
-    EXPECT_TRUE(a.Resultado(3) == false);
+    EXPECT_EQ(a.Revelar(chute(), sal, Role::Host), "");
+    ASSERT_TRUE(a.chute());
+    EXPECT_EQ(a.chute()->forca, 10.f);
+    EXPECT_NE(a.Revelar(chute(), sal, Role::Host), "") << "revealed twice";
+    EXPECT_FALSE(a.Resultado(3));
     EXPECT_FALSE(a.Resultado(1)) << "a second result for one kick";
     EXPECT_EQ(a.placar().placarCasa, 0);
 
-    // The next turn the roles turn round; a keeper who never dives keeps the last glove zone.
+    // A reveal that is not the kick committed, or numbers no kick may carry, is refused
+    // and is not tried again: the kick is lost, and the ball still gets its result.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::string outro_sal = "ffeeddccbbaa99887766554433221100";
+    struct Caso {
+        const char* what;
+        Chute_Online comprometido, revelado;
+        std::string sal_revelado;
+    } falsos[] = {
+        {"another power", chute(), chute(11), sal},
+        {"another aim", chute(), {10, {49.9f, 1, 5}, 0}, sal},
+        {"another spin", chute(), {10, match::base_alvo, 2}, sal},
+        {"another salt", chute(), chute(), outro_sal},
+        {"a salt cut short", chute(), chute(), "0011"},
+        {"power above the ceiling", chute(17), chute(17), sal},
+        {"negative power", chute(-1), chute(-1), sal},
+        {"power not a number", chute(nan), chute(nan), sal},
+        {"an aim over the goal's reach", {10, {49.9f, 9, 0}, 0}, {10, {49.9f, 9, 0}, 0}, sal},
+        {"an aim wide of it", {10, {49.9f, 2, -9}, 0}, {10, {49.9f, 2, -9}, 0}, sal},
+        {"spin 4", {10, match::base_alvo, 4}, {10, match::base_alvo, 4}, sal},
+    };
+    for (auto& c : falsos) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(a.NovoTurno(), "");
+        a.Avancar(6);
+        ASSERT_EQ(a.Comprometer(Compromisso_Chute(c.comprometido, sal), a.Batedor()), "");
+        ASSERT_EQ(a.Bater(), "");
+        EXPECT_NE(a.Revelar(c.revelado, c.sal_revelado, a.Batedor()), "");
+        EXPECT_NE(a.Revelar(c.comprometido, sal, a.Batedor()), "") << "a second try after a false reveal";
+        EXPECT_FALSE(a.chute());
+        EXPECT_FALSE(a.Resultado(2));
+    }
+}
+
+TEST(ArbitroOnline, TheKeepersChoiceComesOnceTheKickIsFixedAndNeverAfterTheStrike) {
+    auto a = em_jogo();
+    a.Avancar(6);
+    ASSERT_EQ(a.Defensor(), Role::Guest);
+    EXPECT_NE(a.Defender(2, true, Role::Guest), "") << "a dive by hand before the kick is fixed";
+    EXPECT_NE(a.Defender(2, false, Role::Guest), "") << "the automatic keeper's zone before the kick is fixed";
+    ASSERT_EQ(a.Comprometer(Compromisso_Chute(chute(), sal), Role::Host), "");
+    // In the run-up, before the prepare event: a dive by hand, never the automatic zone.
+    EXPECT_NE(a.Defender(2, false, Role::Guest), "") << "the automatic keeper's zone before the prepare event";
+    EXPECT_NE(a.Defender(3, true, Role::Host), "") << "the kicker's phone dived";
+    EXPECT_NE(a.Defender(9, true, Role::Guest), "") << "a zone past 8";
+    EXPECT_NE(a.Defender(-1, true, Role::Guest), "") << "a negative zone";
+    EXPECT_FALSE(a.mergulhou());
+    EXPECT_EQ(a.Defender(2, true, Role::Guest), "");
+    EXPECT_NE(a.Defender(5, true, Role::Guest), "") << "a second dive";
+    EXPECT_EQ(a.zonaMergulho(), 2);
+    EXPECT_TRUE(a.mergulhoMao());
+
+    // The next turn the roles turn round; the automatic keeper answers from the prepare
+    // event, and nothing counts after the strike.
+    ASSERT_EQ(a.Bater(), "");
+    ASSERT_EQ(a.Revelar(chute(), sal, Role::Host), "");
+    a.Resultado(3);
     ASSERT_EQ(a.NovoTurno(), "");
     EXPECT_EQ(a.Batedor(), Role::Guest);
-    EXPECT_EQ(a.zonaMergulho(), 0);
+    EXPECT_EQ(a.zonaMergulho(), -1) << "a keeper who has not dived";
     a.Avancar(6);
-    EXPECT_EQ(a.Luva(7, Role::Host), "");
-    EXPECT_EQ(a.Chutar(chute(), Role::Guest), "");
-    EXPECT_NE(a.Mergulhar(1, Role::Host), "") << "a dive after the kick";
-    EXPECT_NE(a.Luva(1, Role::Host), "") << "the glove moved after the kick";
-    EXPECT_EQ(a.zonaMergulho(), 7);
+    ASSERT_EQ(a.Comprometer(Compromisso_Chute(chute(), sal), Role::Guest), "");
+    a.Preparar();
+    EXPECT_EQ(a.Defender(7, false, Role::Host), "");
+    EXPECT_FALSE(a.mergulhoMao());
+    EXPECT_FALSE(a.Resultado(1)) << "a result before the strike";
+    EXPECT_NE(a.NovoTurno(), "") << "a turn over before its kick was struck";
+}
+
+TEST(ArbitroOnline, NothingOfTheKeeperCountsAfterTheStrike) {
+    auto a = em_jogo();
+    a.Avancar(6);
+    ASSERT_EQ(a.Comprometer(Compromisso_Chute(chute(), sal), Role::Host), "");
+    a.Preparar();
+    ASSERT_EQ(a.Bater(), "");
+    EXPECT_NE(a.Defender(1, true, Role::Guest), "") << "a dive after the strike";
+    EXPECT_NE(a.Defender(1, false, Role::Guest), "") << "an automatic zone after the strike";
+    EXPECT_FALSE(a.mergulhou());
+    // A kick never revealed still ends with the ball's result (a miss), so the match goes on.
+    EXPECT_FALSE(a.Resultado(2));
+    EXPECT_EQ(a.NovoTurno(), "");
 }
 
 TEST(ArbitroOnline, AKickerWhoNeverKicksIsKickedForWhenTheClockRunsOut) {
@@ -137,8 +211,13 @@ TEST(ArbitroOnline, AKickerWhoNeverKicksIsKickedForWhenTheClockRunsOut) {
     EXPECT_EQ(a.chute()->forca, 15.f) << "the slider's start for a ceiling of 16";
     EXPECT_EQ(a.chute()->alvo, match::base_alvo);
     EXPECT_EQ(a.chute()->efeito, 0);
-    EXPECT_NE(a.Chutar(chute(), Role::Host), "") << "a kick after the one made for the kicker";
+    EXPECT_NE(a.Comprometer(Compromisso_Chute(chute(), sal), Role::Host), "")
+        << "a kick after the one made for the kicker";
+    EXPECT_FALSE(a.Resultado(2)) << "a result before the strike";
+    EXPECT_EQ(a.Defender(4, true, Role::Guest), "") << "the keeper may dive against the kick made for the kicker";
+    ASSERT_EQ(a.Bater(), "");
     EXPECT_FALSE(a.Resultado(2));
+    EXPECT_EQ(a.NovoTurno(), "");
 }
 
 TEST(ArbitroOnline, TheKnockoutRuleEndsTheMatchAndTheKickersGoRound) {

@@ -6,19 +6,18 @@
 // touches anything. Each writes what it saw; the two records agree field by field, the
 // score is the knockout rule's over the kicks recorded, one win is credited, and both
 // phones end in the lobby.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <signal.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "data/db_load_original.hpp"
 #include "match/partida_padrao.hpp"
@@ -106,10 +105,16 @@ TEST(BotsProcessos, TwoScriptedGamesPlayAWholeMatchAndTheirRecordsAgree) {
 
     // What each phone saw, field by field; only the role and this phone's own wins differ.
     const std::set<std::string> proprios{"papel", "vitoriasCreditadas", "vitoriasServico"};
-    for (auto& [campo, valor] : h.items())
-        if (!proprios.count(campo)) EXPECT_EQ(valor, g[campo]) << campo << " differs between the phones";
-    for (auto& [campo, valor] : g.items())
-        if (!proprios.count(campo)) EXPECT_TRUE(h.contains(campo)) << campo << " only on the guest";
+    for (auto& [campo, valor] : h.items()) {
+        if (!proprios.count(campo)) {
+            EXPECT_EQ(valor, g[campo]) << campo << " differs between the phones";
+        }
+    }
+    for (auto& [campo, valor] : g.items()) {
+        if (!proprios.count(campo)) {
+            EXPECT_TRUE(h.contains(campo)) << campo << " only on the guest";
+        }
+    }
     // Honest phones: neither refused a call of the other's (every press came in its phase).
     for (const char* papel : {"host", "guest"}) {
         std::ifstream in(log_de(papel));
@@ -181,7 +186,8 @@ TEST(BotsProcessos, TwoScriptedGamesPlayAWholeMatchAndTheirRecordsAgree) {
         int& n = chutes[casa ? 0 : 1];
         EXPECT_EQ(k["camisa"], ordem[size_t(n % 11)]) << "the kicker is not the order's";
         EXPECT_EQ(camisa[k["batedor"].get<int>()], k["camisa"].get<int>());
-        EXPECT_EQ(k["goleiro"], (casa ? h["escalaVis"] : h["escalaMdt"])[0]) << "the keeper is not the other side's first";
+        EXPECT_EQ(k["goleiro"], (casa ? h["escalaVis"] : h["escalaMdt"])[0])
+            << "the keeper is not the other side's first";
         ASSERT_TRUE(k["gol"] == 0 || k["gol"] == 1) << "a kick without a result";
         int zona = k["zona"];
         EXPECT_TRUE(zona >= -1 && zona <= 8);

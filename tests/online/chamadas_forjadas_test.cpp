@@ -76,7 +76,9 @@ struct Mesa {
         ASSERT_TRUE(d.press(P + "panelMdt/Selecionar"));
         ASSERT_TRUE(selecao()->mdtOk);
     }
-    online::GM_Selecao_Multiplayer* selecao() { return d.engine().find_object_of_type<online::GM_Selecao_Multiplayer>(); }
+    online::GM_Selecao_Multiplayer* selecao() {
+        return d.engine().find_object_of_type<online::GM_Selecao_Multiplayer>();
+    }
     online::Envio_Online* envio() { return d.engine().find_object_of_type<online::Envio_Online>(); }
     // The raw phone follows the host's scene load.
     void seguir() {
@@ -89,7 +91,9 @@ struct Mesa {
         if (ok) seguir();
         return ok;
     }
-    void chamar(const char* vista, const char* nome, Args args = {}) { raw->conn.send(CallOut{passo, vista, nome, std::move(args)}); }
+    void chamar(const char* vista, const char* nome, Args args = {}) {
+        raw->conn.send(CallOut{passo, vista, nome, std::move(args)});
+    }
     void passo_de(double segundos) {
         double fim = d.engine().time().time + segundos;
         relay.pump([&] { return d.engine().time().time >= fim; });
@@ -106,7 +110,8 @@ struct Forjada {
 
 Args seq(std::vector<int> v) {
     Args a;
-    for (int n : v) a.push_back(int32_t(n));
+    a.reserve(v.size());
+    for (int n : v) a.emplace_back(std::in_place_type<int32_t>, n);
     return a;
 }
 
@@ -141,22 +146,36 @@ TEST_F(ComClubeDaCasa, EveryForgedCallIsRefusedAndTheHostsOwnChoicesStand) {
     ASSERT_TRUE(outro && outro->clube_ID != mandante->clube_ID);
     int32_t L = gm.indexLigaMdt, C = gm.indexMdt, id = mandante->clube_ID;
 
-    injetar(m, {
-        {"the home side's confirmation from the guest", selecao, "SetOkMdt", seq({0, 1, outro->clube_ID}),
-         "SetOkMdt dropped: only the host sends it"},
-        {"a club id that is not at the place", selecao, "SetOkVis", seq({0, 1, id}), "is not the one at that place"},
-        {"a club place past the league", selecao, "SetOkVis", seq({999, 1, outro->clube_ID}), "no club at league 1, place 999"},
-        {"a negative league", selecao, "SetOkVis", seq({0, -3, outro->clube_ID}), "no club at league -3"},
-        {"the home club as the away club", selecao, "SetOkVis", seq({C, L, id}), "is already the home club"},
-        {"the start from the guest", selecao, "SetDadosGame", {true, true, int32_t(1), int32_t(1)},
-         "SetDadosGame dropped: only the host sends it"},
-        {"rain from the guest", selecao, "ChangeClimaAll", {true}, "ChangeClimaAll dropped: only the host sends it"},
-        {"a browse place of the wrong type", selecao, "SetVisAdv", {std::string("x"), int32_t(1)}, "argument 1 must be"},
-        {"a browse place out of the list", selecao, "SetVisAdv", seq({0, 4000}), "no club at league 4000"},
-        {"a line-up in the club choice", escalacao, "SetEscalaVis", {}, "belongs to the line-up"},
-        {"a message of no table", selecao, "Surprise", {}, "not an online message"},
-        {"the lobby's go", lobby, "InLevel", {}, "belongs to the lobby"},
-    });
+    injetar(m,
+            {
+                {"the home side's confirmation from the guest", selecao, "SetOkMdt", seq({0, 1, outro->clube_ID}),
+                 "SetOkMdt dropped: only the host sends it"},
+                {"a club id that is not at the place", selecao, "SetOkVis", seq({0, 1, id}),
+                 "is not the one at that place"},
+                {"a club place past the league", selecao, "SetOkVis", seq({999, 1, outro->clube_ID}),
+                 "no club at league 1, place 999"},
+                {"a negative league", selecao, "SetOkVis", seq({0, -3, outro->clube_ID}), "no club at league -3"},
+                {"the home club as the away club", selecao, "SetOkVis", seq({C, L, id}), "is already the home club"},
+                {"the start from the guest",
+                 selecao,
+                 "SetDadosGame",
+                 {true, true, int32_t(1), int32_t(1)},
+                 "SetDadosGame dropped: only the host sends it"},
+                {"rain from the guest",
+                 selecao,
+                 "ChangeClimaAll",
+                 {true},
+                 "ChangeClimaAll dropped: only the host sends it"},
+                {"a browse place of the wrong type",
+                 selecao,
+                 "SetVisAdv",
+                 {std::string("x"), int32_t(1)},
+                 "argument 1 must be"},
+                {"a browse place out of the list", selecao, "SetVisAdv", seq({0, 4000}), "no club at league 4000"},
+                {"a line-up in the club choice", escalacao, "SetEscalaVis", {}, "belongs to the line-up"},
+                {"a message of no table", selecao, "Surprise", {}, "not an online message"},
+                {"the lobby's go", lobby, "InLevel", {}, "belongs to the lobby"},
+            });
     ASSERT_TRUE(m.relay.pump([&] { return m.raw->last<CallIn>() && m.raw->count<CallIn>() > 0; }));
     bool recusou = false;
     for (auto& msg : m.raw->got)
@@ -187,22 +206,26 @@ TEST_F(ComClubeDaCasa, EveryForgedCallIsRefusedAndTheHostsOwnChoicesStand) {
     auto alheia = online::Escalacao_Padrao(mandante, online::Formacoes_Originais());
     auto repetida = guardadaVis;
     repetida.jogadores[3] = repetida.jogadores[2];
-    injetar(m, {
-        {"the home line-up from the guest", escalacao, "SetEscalaMdt", online::Mensagem_Escalacao(alheia),
-         "SetEscalaMdt dropped: only the host sends it"},
-        {"the clock from the guest", escalacao, "Fill_Img", seq({1, 90}), "Fill_Img dropped: only the host sends it"},
-        {"a line-up of ten", escalacao, "SetEscalaVis", [&] {
-             auto a = online::Mensagem_Escalacao(guardadaVis);
-             a.pop_back();
-             return a;
-         }(),
-         "takes 12 arguments, got 11"},
-        {"an order in the line-up", ordem, "SetOrdemVis", seq({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
-         "belongs to the kicking order"},
-        {"the home side's players in the away line-up", escalacao, "SetEscalaVis", online::Mensagem_Escalacao(alheia),
-         "squad; the side plays its stored choice"},
-        {"a second line-up", escalacao, "SetEscalaVis", online::Mensagem_Escalacao(repetida), "that side is already set"},
-    });
+    injetar(m,
+            {
+                {"the home line-up from the guest", escalacao, "SetEscalaMdt", online::Mensagem_Escalacao(alheia),
+                 "SetEscalaMdt dropped: only the host sends it"},
+                {"the clock from the guest", escalacao, "Fill_Img", seq({1, 90}),
+                 "Fill_Img dropped: only the host sends it"},
+                {"a line-up of ten", escalacao, "SetEscalaVis",
+                 [&] {
+                     auto a = online::Mensagem_Escalacao(guardadaVis);
+                     a.pop_back();
+                     return a;
+                 }(),
+                 "takes 12 arguments, got 11"},
+                {"an order in the line-up", ordem, "SetOrdemVis", seq({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+                 "belongs to the kicking order"},
+                {"the home side's players in the away line-up", escalacao, "SetEscalaVis",
+                 online::Mensagem_Escalacao(alheia), "squad; the side plays its stored choice"},
+                {"a second line-up", escalacao, "SetEscalaVis", online::Mensagem_Escalacao(repetida),
+                 "that side is already set"},
+            });
     auto* e = m.envio();
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->visOk);
@@ -229,13 +252,17 @@ TEST_F(ComClubeDaCasa, EveryForgedCallIsRefusedAndTheHostsOwnChoicesStand) {
     for (auto& j : D::escalaVis) shirts.push_back(j->num_camisa);
     auto duas = shirts;
     duas[1] = duas[0];
-    injetar(m, {
-        {"one shirt twice", ordem, "SetOrdemVis", online::Mensagem_Ordem(duas), "or is named twice; the side plays"},
-        {"a second order", ordem, "SetOrdemVis", online::Mensagem_Ordem(shirts), "that side is already set"},
-        {"the move on from the guest", ordem, "PlayGame", {}, "PlayGame dropped: only the host sends it"},
-        {"the default from the guest", ordem, "SetPadraoVis", {}, "SetPadraoVis dropped: only the host sends it"},
-    });
-    EXPECT_EQ(D::ordemVis, online::Ordem_Padrao(D::escalaVis, outro.get())) << "the refused order is not the computer's";
+    injetar(
+        m,
+        {
+            {"one shirt twice", ordem, "SetOrdemVis", online::Mensagem_Ordem(duas),
+             "or is named twice; the side plays"},
+            {"a second order", ordem, "SetOrdemVis", online::Mensagem_Ordem(shirts), "that side is already set"},
+            {"the move on from the guest", ordem, "PlayGame", {}, "PlayGame dropped: only the host sends it"},
+            {"the default from the guest", ordem, "SetPadraoVis", {}, "SetPadraoVis dropped: only the host sends it"},
+        });
+    EXPECT_EQ(D::ordemVis, online::Ordem_Padrao(D::escalaVis, outro.get()))
+        << "the refused order is not the computer's";
     auto* to = m.d.engine().find_object_of_type<preparation::GM_Ordem_Amistoso>();
     auto minhaOrdem = to->modelo->OrdemUsuario();
     ASSERT_TRUE(m.d.press(P + "Rodape/btnJogar"));
@@ -256,7 +283,8 @@ TEST(ChamadasForjadas, BrokenFramesAndFloodsEndOnlyTheForgersConnection) {
         Cause causa;
     } casos[] = {
         {"a frame past the size limit",
-         [](Mesa& m) { m.raw->conn.send_bytes(std::vector<uint8_t>(max_frame_size + 1, 0x08)); }, Cause::ProtocolViolation},
+         [](Mesa& m) { m.raw->conn.send_bytes(std::vector<uint8_t>(max_frame_size + 1, 0x08)); },
+         Cause::ProtocolViolation},
         {"a frame cut short",
          [](Mesa& m) {
              auto b = encode(CallOut{m.passo, online::vistas::selecao, "SetVisAdv", seq({0, 0})});
@@ -265,7 +293,9 @@ TEST(ChamadasForjadas, BrokenFramesAndFloodsEndOnlyTheForgersConnection) {
          },
          Cause::ProtocolViolation},
         {"a call for a scene the room has not reached",
-         [](Mesa& m) { m.raw->conn.send(CallOut{m.passo + 1, online::vistas::escalacao, "SetEscalaVis", {}}); },
+         [](Mesa& m) {
+             m.raw->conn.send(CallOut{m.passo + 1, online::vistas::escalacao, "SetEscalaVis", {}});
+         },
          Cause::ProtocolViolation},
         {"a flood of calls",
          [](Mesa& m) {
@@ -284,8 +314,7 @@ TEST(ChamadasForjadas, BrokenFramesAndFloodsEndOnlyTheForgersConnection) {
         ASSERT_TRUE(m.relay.pump([&] {
             auto* o = m.d.find(P + "pAdvExit");
             return o && o->active_self();
-        }))
-            << "the host did not show that the opponent left";
+        })) << "the host did not show that the opponent left";
         EXPECT_EQ(m.d.scene(), online::cenas_apos_lobby[0]);
         auto& novo = m.relay.welcomed_phone(online::impressao_dados_originais(), "Nova");
         EXPECT_TRUE(novo.conn.ready()) << "the relay went down";

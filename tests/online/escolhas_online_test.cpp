@@ -2,9 +2,9 @@
 // club confirmed by place and id, the browse steps that skip the other side's club,
 // the line-up as eleven of the side's own players with known codes, the order as a
 // permutation of the starters, and the countdown's fill.
-#include <gtest/gtest.h>
-
 #include "online/comum/escolhas_online.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace online;
 using engine::net::Args;
@@ -32,8 +32,10 @@ std::shared_ptr<data::Liga> liga(std::vector<int> ids) {
 }
 
 Args escalacao(std::string codigos, std::vector<int> ids) {
-    Args a{std::move(codigos)};
-    for (int id : ids) a.push_back(int32_t(id));
+    Args a;
+    a.reserve(ids.size() + 1);
+    a.emplace_back(std::in_place_type<std::string>, std::move(codigos));
+    for (int id : ids) a.emplace_back(std::in_place_type<int32_t>, id);
     return a;
 }
 
@@ -111,8 +113,13 @@ TEST(EscolhasOnline, ALineUpIsElevenDistinctPlayersOfTheSideWithKnownCodes) {
         {"a player of another squad", escalacao("GZZZZMMMMAA", alheio), false},
         {"ten codes", escalacao("GZZZZMMMMA", ids), false},
         {"an unknown code", escalacao("GZZZZMMMMAX", ids), false},
+        // The first slot is the one the match puts in goal.
+        {"no keeper", escalacao("AAAAAAAAAAA", ids), false},
+        {"the keeper out of goal", escalacao("ZGZZZMMMMAA", ids), false},
+        {"two keepers", escalacao("GZZZZMMMMAG", ids), false},
         {"ten players", escalacao("GZZZZMMMMAA", std::vector<int>(ids.begin(), ids.end() - 1)), false},
-        {"the codes not a word", [&] {
+        {"the codes not a word",
+         [&] {
              Args a = escalacao("GZZZZMMMMAA", ids);
              a[0] = int32_t(1);
              return a;
@@ -133,7 +140,8 @@ TEST(EscolhasOnline, ALineUpIsElevenDistinctPlayersOfTheSideWithKnownCodes) {
     }
     // What a phone sends reads back as the same line-up.
     Escalacao_Online envio;
-    for (int i = 0; i < 11; ++i) envio.jogadores.push_back(c->elenco[size_t(i)]), envio.codigos.push_back(i ? "M" : "G");
+    for (int i = 0; i < 11; ++i)
+        envio.jogadores.push_back(c->elenco[size_t(i)]), envio.codigos.push_back(i ? "M" : "G");
     Escalacao_Online lida;
     ASSERT_EQ(Ler_Escalacao(Mensagem_Escalacao(envio), *c, lida), "");
     EXPECT_EQ(lida.jogadores, envio.jogadores);
@@ -145,7 +153,8 @@ TEST(EscolhasOnline, AnOrderIsThePermutationOfTheStartersShirts) {
     data::Lista<data::Jogador> titulares(c->elenco.begin(), c->elenco.begin() + 11);
     auto ordem = [](std::vector<int> v) {
         Args a;
-        for (int n : v) a.push_back(int32_t(n));
+        a.reserve(v.size());
+        for (int n : v) a.emplace_back(std::in_place_type<int32_t>, n);
         return a;
     };
     struct Caso {
@@ -158,7 +167,8 @@ TEST(EscolhasOnline, AnOrderIsThePermutationOfTheStartersShirts) {
         {"a reserve's shirt", ordem({12, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}), false},
         {"ten shirts", ordem({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}), false},
         {"a negative shirt", ordem({-1, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}), false},
-        {"a word among the shirts", [&] {
+        {"a word among the shirts",
+         [&] {
              Args a = ordem({11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
              a[4] = std::string("7");
              return a;

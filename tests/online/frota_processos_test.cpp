@@ -29,25 +29,26 @@ TEST(FrotaProcessos, AMatchAcrossTwoRelaysFinishesWhileTheOtherRelayDies) {
 
     auto log_de = [&](const std::string& quem) { return pasta.path() / quem / "penalti.log"; };
     auto registro = [&](const std::string& quem) { return pasta.path() / (quem + ".json"); };
+    // Eight game seconds to the wall's second: six processes share the machine here.
     auto jogo = [&](const std::string& quem, const char* papel, const std::string& endereco) {
         return lancar({PENALTI_EXE, "--headless", "--data-dir", (pasta.path() / quem).string(), "--relay", endereco,
-                       "--bot", papel, "--bot-seed", "3", "--record", registro(quem).string(), "--pace", "12",
+                       "--bot", papel, "--bot-seed", "3", "--record", registro(quem).string(), "--pace", "8",
                        "--seconds", "3000"});
     };
     // Each guest starts once its host waits in its room, so the pairs are the ones meant.
     pid_t xh = jogo("x_host", "host", b->endereco);
-    ASSERT_TRUE(esperar_linha(log_de("x_host"), "Current room: ", 60)) << "X's host never reached its room";
+    ASSERT_TRUE(esperar_linha(log_de("x_host"), "Current room: ", 120)) << "X's host never reached its room";
     pid_t xg = jogo("x_guest", "guest", a->endereco);
-    ASSERT_TRUE(esperar_linha(log_de("x_guest"), "Current room: ", 60)) << "X's guest never reached the room";
+    ASSERT_TRUE(esperar_linha(log_de("x_guest"), "Current room: ", 120)) << "X's guest never reached the room";
     pid_t yh = jogo("y_host", "host", a->endereco);
-    ASSERT_TRUE(esperar_linha(log_de("y_host"), "Current room: ", 60)) << "Y's host never reached its room";
+    ASSERT_TRUE(esperar_linha(log_de("y_host"), "Current room: ", 120)) << "Y's host never reached its room";
     pid_t yg = jogo("y_guest", "guest", a->endereco);
 
     // Y under way: its first kick taken. Then relay A goes without a word.
-    EXPECT_TRUE(esperar_linha(log_de("y_host"), "Bot: kick 2", 240)) << "match Y never got to its second kick";
+    EXPECT_TRUE(esperar_linha(log_de("y_host"), "Bot: kick 2", 300)) << "match Y never got to its second kick";
     a->parar(SIGKILL);
 
-    int rxh = esperar(xh, 300), rxg = esperar(xg, 60), ryh = esperar(yh, 60), ryg = esperar(yg, 60);
+    int rxh = esperar(xh, 420), rxg = esperar(xg, 90), ryh = esperar(yh, 90), ryg = esperar(yg, 90);
     EXPECT_EQ(rxh, 0);
     EXPECT_EQ(rxg, 0);
     EXPECT_EQ(ryh, 0) << "Y's host did not end by itself after its relay died";

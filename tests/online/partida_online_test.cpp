@@ -2,21 +2,28 @@
 // two game phones in this process (or a game host and a hand-driven raw guest that
 // forges calls) enter "Multiplayer_Gameplay" with the record filled as the scenes
 // before it fill it, run the intro and the toss, and take every kick.
-#include <gtest/gtest.h>
+#include "support/partida_online.hpp"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <set>
 
 #include "data/dados_jogo.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/localization.hpp"
 #include "engine/net/net_client.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/input_field.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/partida_padrao.hpp"
 #include "online/cenas_online.hpp"
+#include "online/lobby/convite.hpp"
+#include "online/partida/compromisso_chute.hpp"
 #include "online/partida/gm_gameplay_multiplayer.hpp"
 #include "online/partida/ui_manager_multiplayer.hpp"
 #include "online/protocolo/cliente_online.hpp"
-#include "engine/sdl/sdl_renderer.hpp"
-#include "support/partida_online.hpp"
+#include "shell/audio/audio_manager.hpp"
 #include "support/relay_harness.hpp"
 
 using namespace engine::net;
@@ -68,10 +75,26 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     EXPECT_EQ(gh->casaBatendo, gg->casaBatendo) << "the phones disagree on who kicks first";
     EXPECT_TRUE(gh->chuva && gh->chuva->active_self()) << "the host's rain did not reach the pitch";
 
-    int manual = 0, automatico = 0, sem_entrada = 0;
+    int manual = 0, manual_na_corrida = 0, automatico = 0, sem_entrada = 0;
     penalti::testing::Figuras_Online anteriores;
     for (int k = 0; k < 30 && !gh->placar.fimJogo; ++k) {
         SCOPED_TRACE("kick " + std::to_string(k + 1));
+        // Every state each phone's keeper plays from the new turn's set-up to the whistle.
+        std::set<std::string> estados_h, estados_g;
+        const int novo = gh->turnos_iniciados();  // the last turn ended with this one set up
+        auto estado_goleiro = [](GM_Gameplay_Multiplayer* g) {
+            auto* gk = g->Goleiro();
+            return gk && gk->anim ? gk->anim->current_state() : std::string();
+        };
+        ate(
+            [&] {
+                if (gh->turnos_iniciados() == novo && gg->turnos_iniciados() == novo) {
+                    estados_h.insert(estado_goleiro(gh));
+                    estados_g.insert(estado_goleiro(gg));
+                }
+                return gh->placar.fimJogo || (aberto(batedor(), "Ataque", C) && aberto(defensor(), "Defesa", C));
+            },
+            30);
         if (!apito()) {
             for (auto& e : host->log().entries()) std::printf("H %s\n", e.text.c_str());
             for (auto& e : guest->log().entries()) std::printf("G %s\n", e.text.c_str());
@@ -82,8 +105,8 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
         // One ball, one kicker and one keeper on the guest each turn; the last turn's gone by the host's word.
         ASSERT_TRUE(ate([&] { return gg->turnos_iniciados() == turnos; }, 2));
         const auto estas = figuras(*guest);
-        EXPECT_TRUE(estas.uma_de_cada()) << estas.bolas.size() << " balls, " << estas.batedores.size()
-                                         << " kickers, " << estas.goleiros.size() << " keepers on the guest";
+        EXPECT_TRUE(estas.uma_de_cada()) << estas.bolas.size() << " balls, " << estas.batedores.size() << " kickers, "
+                                         << estas.goleiros.size() << " keepers on the guest";
         for (uint64_t id : anteriores.todas())
             EXPECT_EQ(guest->engine().lookup(id), nullptr) << "a figure of the last turn still stands on the guest";
         EXPECT_EQ(gg->figuras_destruidas(), 3 * (turnos - 1)) << "the host's Destroy_Object did not end each figure";
@@ -91,20 +114,27 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
         anteriores = estas;
         EXPECT_EQ(gg->jogC ? gg->jogC->jogador_id : 0, gh->jogC->jogador_id) << "the phones show other kickers";
         EXPECT_EQ(gg->jogG ? gg->jogG->jogador_id : 0, gh->jogG->jogador_id);
+        // The keeper's own taunt as the turn opens is the host's, so both phones showed the same states.
+        EXPECT_FALSE(estados_h.empty());
+        EXPECT_EQ(estados_h, estados_g) << "the keeper played other states on the two phones as the turn opened";
         Driver& bat = batedor();
         Driver& def = defensor();
         if (k == 2) {
             // No input at all: the clock runs out and the kicking phone kicks with what it holds.
             ++sem_entrada;
         } else {
-            if (k % 3 == 1) {
-                // The keeper by hand: automatic off, then the dive before the kick.
+            // The keeper by hand: before the kick his dive stays on his phone, during the
+            // run-up it goes at once, as in every match.
+            const bool mao_antes = k % 3 == 1, mao_na_corrida = !mao_antes && k % 4 == 3;
+            if (mao_antes) {
                 ASSERT_TRUE(def.press(C + "Defesa/Btn_AutoGK"));
-                ASSERT_TRUE(ate([&] { return !gh->automaticGk; }, 2));
                 ASSERT_TRUE(def.press(C + "Defesa/Btn_Defesa"));
-                ASSERT_TRUE(ate([&] { return gh->mergulhou(); }, 2)) << "the manual dive never reached the host";
+                ASSERT_TRUE(gm(def)->defesa_guardada());
+                passo(0.5);
+                EXPECT_FALSE(gh->mergulhou()) << "the dive left the keeper's phone before the kick was fixed";
+                EXPECT_FALSE(gm(bat)->mergulhou());
                 ++manual;
-            } else {
+            } else if (!mao_na_corrida) {
                 ++automatico;
             }
             if (k % 2 == 0) {
@@ -114,13 +144,32 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
             const float x0 = gg->bola->transform().position().x;
             ASSERT_TRUE(bat.press(C + "Ataque/Btn_Chute"));
             EXPECT_FALSE(bat.press(C + "Ataque/Btn_Chute")) << "the kick button took a second kick";
+            if (mao_antes) {
+                ASSERT_TRUE(ate([&] { return gh->mergulhou(); }, 2)) << "the held dive never reached the host";
+                EXPECT_FALSE(gh->jogando) << "the held dive came only with the strike";
+            }
+            if (mao_na_corrida) {
+                // The kick is fixed and the kicker runs up: the keeper's controls are still there.
+                ASSERT_TRUE(ate([&] { return gm(def)->chute_recebido(); }, 2));
+                passo(0.3);
+                EXPECT_FALSE(gh->jogando);
+                ASSERT_TRUE(aberto(def, "Defesa", C)) << "the keeper's controls went at the kick";
+                ASSERT_TRUE(def.press(C + "Defesa/Btn_AutoGK"));
+                ASSERT_TRUE(def.press(C + "Defesa/Btn_Defesa")) << "no dive by hand in the run-up";
+                ASSERT_TRUE(ate([&] { return gh->mergulhou(); }, 2)) << "the run-up's dive never reached the host";
+                EXPECT_FALSE(gh->jogando) << "the run-up's dive came after the strike";
+                ++manual_na_corrida;
+            }
             // Both phones show the strike's burst.
             bool burst_host = false, burst_guest = false;
-            EXPECT_TRUE(ate([&] {
-                burst_host = burst_host || mostra_impacto(*host);
-                burst_guest = burst_guest || mostra_impacto(*guest);
-                return burst_host && burst_guest;
-            }, 2)) << "burst on the host " << burst_host << ", on the guest " << burst_guest;
+            EXPECT_TRUE(ate(
+                [&] {
+                    burst_host = burst_host || mostra_impacto(*host);
+                    burst_guest = burst_guest || mostra_impacto(*guest);
+                    return burst_host && burst_guest;
+                },
+                2))
+                << "burst on the host " << burst_host << ", on the guest " << burst_guest;
             // The guest's ball only shows, and it shows the host's flight.
             ASSERT_TRUE(ate([&] { return gh->jogando; }, 10));
             passo(0.3);
@@ -133,17 +182,27 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
                 << "the guest's ball is not where the host's is";
         }
         if (!fim_do_turno(turnos)) {
-            for (auto& e : host->log().entries()) if (e.level != engine::log::Level::Info || e.text.find("Multiplayer") != std::string::npos || e.text.find("Online") != std::string::npos) std::printf("H %s\n", e.text.c_str());
+            for (auto& e : host->log().entries())
+                if (e.level != engine::log::Level::Info || e.text.find("Multiplayer") != std::string::npos ||
+                    e.text.find("Online") != std::string::npos)
+                    std::printf("H %s\n", e.text.c_str());
             FAIL() << "the turn never ended in " << host->scene();
         }
         // The guest's score is the host's as soon as the host's calls arrive.
-        ate([&] { return gg->placar.placarCasa == gh->placar.placarCasa && gg->placar.placarFora == gh->placar.placarFora; }, 1);
+        ate(
+            [&] {
+                return gg->placar.placarCasa == gh->placar.placarCasa && gg->placar.placarFora == gh->placar.placarFora;
+            },
+            1);
         EXPECT_EQ(gg->placar.placarCasa, gh->placar.placarCasa);
         EXPECT_EQ(gg->placar.placarFora, gh->placar.placarFora);
     }
-    for (auto& e : guest->log().entries()) if (e.text.find("refused") != std::string::npos || e.text.find("dropped") != std::string::npos) ADD_FAILURE() << "G " << e.text;
+    for (auto& e : guest->log().entries())
+        if (e.text.find("refused") != std::string::npos || e.text.find("dropped") != std::string::npos)
+            ADD_FAILURE() << "G " << e.text;
     ASSERT_TRUE(gh->placar.fimJogo) << "no result after thirty kicks";
     EXPECT_GE(manual, 1);
+    EXPECT_GE(manual_na_corrida, 1);
     EXPECT_GE(automatico, 1);
     EXPECT_EQ(sem_entrada, 1);
     // The knockout rule: decided, never level; the guest's score is the host's.
@@ -155,7 +214,9 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     EXPECT_EQ(gg->placar.placarCasa, p.placarCasa);
     EXPECT_EQ(gg->placar.placarFora, p.placarFora);
     EXPECT_EQ(gh->recusadas + gg->recusadas, 0) << "an honest match had calls refused";
-    for (auto& e : host->log().entries()) if (e.text.find("refused") != std::string::npos || e.text.find("dropped") != std::string::npos) ADD_FAILURE() << e.text;
+    for (auto& e : host->log().entries())
+        if (e.text.find("refused") != std::string::npos || e.text.find("dropped") != std::string::npos)
+            ADD_FAILURE() << e.text;
     EXPECT_TRUE(host->log().contains("the host kicks for it") == false) << "a live phone was kicked for";
 
     // The end panel on both phones, one win credited to the winner's phone.
@@ -169,7 +230,8 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     const auto finais = figuras(*guest);
     EXPECT_EQ(finais.todas(), anteriores.todas()) << "the last turn's figures did not stay on the guest";
     EXPECT_TRUE(figuras(*host).uma_de_cada());
-    EXPECT_FALSE(guest->log().contains("still stood")) << "the guest replaced figures the host's word should have ended";
+    EXPECT_FALSE(guest->log().contains("still stood"))
+        << "the guest replaced figures the host's word should have ended";
 
     // Both leave; the other's leaving after the final whistle shows no panel.
     ASSERT_TRUE(host->press(C + "Fim/Card/Btn_Sair"));
@@ -180,6 +242,13 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     ASSERT_TRUE(ate([&] { return guest->scene() == online::cena_lobby; }, 10));
     EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
     EXPECT_EQ(ui(*host) == nullptr, true);
+    // Back in the lobby each phone's nickname is still the one typed before the match.
+    for (auto [d, apelido] : {std::pair{host.get(), "Ana"}, std::pair{guest.get(), "Bia"}}) {
+        ASSERT_TRUE(ate([&] { return aberto(*d, "Inicio", C); }, 5));
+        ASSERT_TRUE(d->press(C + "Inicio/Btn_Conectar"));
+        ASSERT_TRUE(ate([&] { return aberto(*d, "Painel_Login", C); }, 10));
+        EXPECT_EQ(d->find(C + "Painel_Login/Card/Conteudo/Ipt_Nome")->get<engine::InputField>()->text(), apelido);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -211,7 +280,8 @@ struct MesaPartida {
         ASSERT_TRUE(NetClient::of(d->engine()).load_scene(d->engine().scenes().index_of(Gameplay)));
         ASSERT_TRUE(relay.pump([&] { return d->scene() == Gameplay && raw->count<SceneLoad>() > antes; }));
         seguir();
-        chamar(online::vistas::partida, "StartVis", {std::string("Raw")});
+        // A nickname the relay would refuse: control characters, far past sixteen characters.
+        chamar(online::vistas::partida, "StartVis", {std::string("\x1b[31mRaw\x07 ") + std::string(50, 'x')});
     }
     void seguir() {
         passo = raw->last<SceneLoad>()->step;
@@ -231,6 +301,12 @@ struct MesaPartida {
         return false;
     }
 };
+
+// The raw guest's honest kick and its salt, as a kicking phone commits and reveals it.
+const online::Chute_Online chute_honesto{12.f, engine::Vec3{49.9f, 1, 5}, 2};
+const std::string sal_honesto = "0123456789abcdef0123456789abcdef";
+std::string compromisso(const online::Chute_Online& k) { return online::Compromisso_Chute(k, sal_honesto); }
+Args revelacao(const online::Chute_Online& k) { return {k.forca, k.alvo, int32_t(k.efeito), sal_honesto}; }
 
 struct Forjada {
     const char* what;
@@ -261,24 +337,70 @@ TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestR
     auto* g = gm(*m.d);
     auto* u = ui(*m.d);
     ASSERT_TRUE(m.ate([&] { return u->startIntro; }, 5)) << "the raw guest's start never opened the intro";
+    for (auto& t : u->tela) {
+        ASSERT_TRUE(t.nickVisFim);
+        EXPECT_EQ(t.nickVisFim->text, "[31mRaw xxxxxxxx") << "the guest's nickname skipped the nickname rule";
+    }
 
     // Before the toss: the host's calls, a second start, wrong types, choices out of phase.
-    injetar(m, {
-        {"the host's narration", partida, "Narracao", {int32_t(5)}, "Narracao dropped: only the host sends it"},
-        {"the host's kicker pick", partida, "FindJogs", {int32_t(3), int32_t(4)}, "FindJogs dropped: only the host sends it"},
-        {"the coin's colour", partida, "SetEscolhaMoeda", {int32_t(1)}, "SetEscolhaMoeda dropped: only the host sends it"},
-        {"the final whistle", partida, "SetFimJogo_RPC", {int32_t(0), int32_t(9)}, "SetFimJogo_RPC dropped: only the host sends it"},
-        {"a host's figure state", goleiro, "PlayAnim", {int32_t(3)}, "PlayAnim dropped: only the host sends it"},
-        {"the ball's position", bola, "SetPosicao", {V{60, 1, 0}}, "SetPosicao dropped: only the host sends it"},
-        {"a second start", partida, "StartVis", {std::string("Again")}, "StartVis from the guest refused: already started"},
-        {"a spin as text", partida, "SetEfeito_RPC", {std::string("3")}, "SetEfeito_RPC dropped: argument 1 must be"},
-        {"a kick without its aim", partida, "SetVelocity_RPC", {12.f}, "SetVelocity_RPC dropped: takes 2 arguments"},
-        {"a toggle without its value", partida, "SetAutomaticGK_RPC", {}, "SetAutomaticGK_RPC dropped: takes 1 arguments"},
-        {"the choice before the coin", partida, "SetEscolhaBatida", {true, true}, "SetEscolhaBatida from the guest refused: before the toss"},
-        {"a kick before any turn", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: no turn is running"},
-        {"a call of the line-up scene", escalacao, "SetEscalaVis", {}, "SetEscalaVis dropped: belongs to the line-up"},
-        {"a call of the scene before", selecao, "SetOkVis", {int32_t(0), int32_t(0), int32_t(1)}, "SetOkVis dropped: belongs to the club choice"},
-    });
+    injetar(
+        m,
+        {
+            {"the host's narration", partida, "Narracao", {int32_t(5)}, "Narracao dropped: only the host sends it"},
+            {"the host's kicker pick",
+             partida,
+             "FindJogs",
+             {int32_t(3), int32_t(4)},
+             "FindJogs dropped: only the host sends it"},
+            {"the coin's colour",
+             partida,
+             "SetEscolhaMoeda",
+             {int32_t(1)},
+             "SetEscolhaMoeda dropped: only the host sends it"},
+            {"the final whistle",
+             partida,
+             "SetFimJogo_RPC",
+             {int32_t(0), int32_t(9)},
+             "SetFimJogo_RPC dropped: only the host sends it"},
+            {"a host's figure state", goleiro, "PlayAnim", {int32_t(3)}, "PlayAnim dropped: only the host sends it"},
+            {"the ball's position", bola, "SetPosicao", {V{60, 1, 0}}, "SetPosicao dropped: only the host sends it"},
+            {"a second start",
+             partida,
+             "StartVis",
+             {std::string("Again")},
+             "StartVis from the guest refused: already started"},
+            {"a commitment as a number",
+             partida,
+             "SetCompromisso_RPC",
+             {int32_t(3)},
+             "SetCompromisso_RPC dropped: argument 1 must be"},
+            {"a kick without its salt",
+             partida,
+             "SetVelocity_RPC",
+             {12.f, V{49.9f, 2, 0}, int32_t(0)},
+             "SetVelocity_RPC dropped: takes 4 arguments"},
+            {"a dive without its mode", partida, "SetCantoGK", {int32_t(3)}, "SetCantoGK dropped: takes 2 arguments"},
+            {"the choice before the coin",
+             partida,
+             "SetEscolhaBatida",
+             {true, true},
+             "SetEscolhaBatida from the guest refused: before the toss"},
+            {"a kick before any turn",
+             partida,
+             "SetCompromisso_RPC",
+             {compromisso(chute_honesto)},
+             "SetCompromisso_RPC from the guest refused: no turn is running"},
+            {"a call of the line-up scene",
+             escalacao,
+             "SetEscalaVis",
+             {},
+             "SetEscalaVis dropped: belongs to the line-up"},
+            {"a call of the scene before",
+             selecao,
+             "SetOkVis",
+             {int32_t(0), int32_t(0), int32_t(1)},
+             "SetOkVis dropped: belongs to the club choice"},
+        });
     // A call stamped with a step the room has left is dropped by the relay, never run.
     m.chamar(partida, "SetProvocacao_RPC", {}, -1);
 
@@ -289,92 +411,237 @@ TEST(PartidaForjada, EveryForgedOutOfTurnOrBrokenMatchCallIsRefusedAndTheHonestR
     ASSERT_TRUE(m.ate([&] { return m.recebeu("SetEscolhaVenc"); }, 2));
     bool guest_chuta;
     if (u->HostVenceu()) {
-        injetar(m, {{"the loser's choice", partida, "SetEscolhaBatida", {true, true},
-                     "SetEscolhaBatida dropped: only the toss winner's phone sends it"}});
+        injetar(m,
+                {{"the loser's choice",
+                  partida,
+                  "SetEscolhaBatida",
+                  {true, true},
+                  "SetEscolhaBatida dropped: only the toss winner's phone sends it"}});
         ASSERT_TRUE(m.d->press(P + "Menu_Moeda/Escolha_Batida/Btn_Defender"));
         guest_chuta = true;
     } else {
         // The second argument claims the host; the relay's stamp says the guest.
         m.chamar(partida, "SetEscolhaBatida", {true, true});
         ASSERT_TRUE(m.ate([&] { return u->escolhaFeita; }, 3));
-        injetar(m, {{"a second choice", partida, "SetEscolhaBatida", {false, false},
-                     "SetEscolhaBatida from the guest refused: the choice is already made"}});
+        injetar(m,
+                {{"a second choice",
+                  partida,
+                  "SetEscolhaBatida",
+                  {false, false},
+                  "SetEscolhaBatida from the guest refused: the choice is already made"}});
         guest_chuta = true;
     }
     ASSERT_TRUE(m.ate([&] { return g->turnos_iniciados() == 1; }, 20));
     EXPECT_EQ(g->casaBatendo, !guest_chuta) << "the guest's claim to be the host was believed";
 
-    // The guest kicks first. Before the whistle: no kick; then bad numbers; then one kick only.
+    // The guest kicks first. Before the whistle: no kick; then its commitment once; its
+    // numbers only at the strike, and only the ones committed to.
     // The guest cannot end the host's figures, on their views or any other.
     const auto figuras_host = figuras(*m.d);
     ASSERT_TRUE(figuras_host.uma_de_cada());
-    injetar(m, {
-        {"the ball's end by the guest", bola, "Destroy_Object", {}, "Destroy_Object dropped: only the host sends it"},
-        {"the kicker's end by the guest", batedor, "Destroy_Object", {}, "Destroy_Object dropped: only the host sends it"},
-        {"the keeper's end by the guest", goleiro, "Destroy_Object", {}, "Destroy_Object dropped: only the host sends it"},
-        {"a figure's end on a view nobody has", "Bola_Reserva", "Destroy_Object", {}, "Destroy_Object dropped: not an online message on view Bola_Reserva"},
-        {"a kick before the whistle", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: the referee has not whistled"},
-        {"a dive by the kicker", partida, "SetCantoGK", {int32_t(4)}, "SetCantoGK dropped: only the defender's phone sends it"},
-        {"the keeper's switch by the kicker", partida, "SetAutomaticGK_RPC", {false}, "SetAutomaticGK_RPC dropped: only the defender's phone sends it"},
-    });
+    injetar(m,
+            {
+                {"the ball's end by the guest",
+                 bola,
+                 "Destroy_Object",
+                 {},
+                 "Destroy_Object dropped: only the host sends it"},
+                {"the kicker's end by the guest",
+                 batedor,
+                 "Destroy_Object",
+                 {},
+                 "Destroy_Object dropped: only the host sends it"},
+                {"the keeper's end by the guest",
+                 goleiro,
+                 "Destroy_Object",
+                 {},
+                 "Destroy_Object dropped: only the host sends it"},
+                {"a figure's end on a view nobody has",
+                 "Bola_Reserva",
+                 "Destroy_Object",
+                 {},
+                 "Destroy_Object dropped: not an online message on view Bola_Reserva"},
+                {"a kick before the whistle",
+                 partida,
+                 "SetCompromisso_RPC",
+                 {compromisso(chute_honesto)},
+                 "SetCompromisso_RPC from the guest refused: the referee has not whistled"},
+                {"a dive by the kicker",
+                 partida,
+                 "SetCantoGK",
+                 {int32_t(4), true},
+                 "SetCantoGK dropped: only the defender's phone sends it"},
+            });
     ASSERT_TRUE(m.ate([&] { return g->autorizado; }, 10));
-    injetar(m, {
-        {"a spin out of range", partida, "SetEfeito_RPC", {int32_t(7)}, "SetEfeito_RPC from the guest refused: spin out of range"},
-        {"a power past the ceiling", partida, "SetVelocity_RPC", {500.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: power"},
-        {"a negative power", partida, "SetVelocity_RPC", {-3.f, V{49.9f, 2, 0}}, "SetVelocity_RPC from the guest refused: power"},
-        {"an aim over the stands", partida, "SetVelocity_RPC", {12.f, V{49.9f, 40, 0}}, "SetVelocity_RPC from the guest refused: an aim outside the goal's reach"},
-        {"an aim wide of the posts", partida, "SetVelocity_RPC", {12.f, V{49.9f, 2, -30}}, "SetVelocity_RPC from the guest refused: an aim outside the goal's reach"},
-        {"an aim position far from the goal", partida, "SetPosition_RPC", {V{10, 2, 0}}, "SetPosition_RPC from the guest refused"},
-        {"a glove zone from the kicker", partida, "SetLuvaGK", {int32_t(3)}, "SetLuvaGK dropped: only the defender's phone sends it"},
-    });
+    injetar(m,
+            {
+                {"a commitment cut short",
+                 partida,
+                 "SetCompromisso_RPC",
+                 {std::string("abc123")},
+                 "SetCompromisso_RPC from the guest refused: a commitment that is not 64 hex digits"},
+                {"the numbers before any commitment", partida, "SetVelocity_RPC", revelacao(chute_honesto),
+                 "SetVelocity_RPC from the guest refused: no commitment to reveal"},
+                {"an aim position far from the goal",
+                 partida,
+                 "SetPosition_RPC",
+                 {V{10, 2, 0}},
+                 "SetPosition_RPC from the guest refused"},
+                {"a glove streamed by the kicker",
+                 partida,
+                 "SetLuvaGK",
+                 {int32_t(3)},
+                 "SetLuvaGK dropped: not an online message"},
+                {"a spin sent before the strike",
+                 partida,
+                 "SetEfeito_RPC",
+                 {int32_t(2)},
+                 "SetEfeito_RPC dropped: not an online message"},
+            });
     EXPECT_EQ(figuras(*m.d).todas(), figuras_host.todas()) << "a forged call ended the host's figures";
     EXPECT_EQ(g->figuras_destruidas(), 0);
-    EXPECT_EQ(g->efeito, 0);
     EXPECT_FALSE(g->chute_recebido()) << "a refused kick was taken";
-    m.chamar(partida, "SetEfeito_RPC", {int32_t(2)});
-    ASSERT_TRUE(m.ate([&] { return g->efeito == 2; }, 2)) << "the kicker's honest spin was refused";
-    m.chamar(partida, "SetVelocity_RPC", {12.f, V{49.9f, 1, 5}});
-    ASSERT_TRUE(m.ate([&] { return g->chute_recebido(); }, 2)) << "the kicker's honest kick was refused";
-    injetar(m, {
-        {"a second kick", partida, "SetVelocity_RPC", {20.f, V{49.9f, 5, -7}}, "SetVelocity_RPC from the guest refused: this turn's kick is already taken"},
-        {"a spin after the kick", partida, "SetEfeito_RPC", {int32_t(3)}, "SetEfeito_RPC from the guest refused"},
-    });
-    EXPECT_EQ(g->velocity, 12.f);
-    EXPECT_EQ(g->efeito, 2);
+    m.chamar(partida, "SetCompromisso_RPC", {compromisso(chute_honesto)});
+    ASSERT_TRUE(m.ate([&] { return g->chute_recebido(); }, 2)) << "the kicker's honest commitment was refused";
+    injetar(m,
+            {
+                {"a second kick",
+                 partida,
+                 "SetCompromisso_RPC",
+                 {compromisso({20.f, V{49.9f, 5, -7}, 0})},
+                 "SetCompromisso_RPC from the guest refused: this turn's kick is already taken"},
+                {"the numbers before the strike", partida, "SetVelocity_RPC", revelacao(chute_honesto),
+                 "SetVelocity_RPC from the guest refused: the kick is revealed at the strike, not before"},
+            });
+    // At the strike the host asks nothing: its word that the ball is struck is the cue.
+    ASSERT_TRUE(m.ate([&] { return m.recebeu("SetBatida_RPC"); }, 5));
+    m.chamar(partida, "SetVelocity_RPC", revelacao(chute_honesto));
+    ASSERT_TRUE(m.ate([&] { return g->jogando && g->Bola() && g->Bola()->chutou; }, 3))
+        << "the honest numbers did not strike the ball";
+    injetar(m,
+            {
+                {"the numbers replayed", partida, "SetVelocity_RPC", revelacao(chute_honesto),
+                 "SetVelocity_RPC from the guest refused: this turn's kick is already revealed"},
+            });
+    EXPECT_EQ(g->velocity, chute_honesto.forca);
+    EXPECT_EQ(g->efeito, chute_honesto.efeito);
 
-    // The guest keeps goal next: the host's side of the turn is refused, and the keeper's own calls are checked.
-    int placar = g->placar.placarFora;
+    // The guest keeps goal next: the host's side of the turn is refused, and the keeper's
+    // choice is taken only once the host's kick is fixed. Nothing of the host's kick
+    // reaches the guest before the strike but its commitment.
     ASSERT_TRUE(m.ate([&] { return g->turnos_iniciados() == 2; }, 30)) << "the second turn never came";
     EXPECT_TRUE(g->casaBatendo);
-    EXPECT_GE(g->placar.placarFora, placar);
     ASSERT_TRUE(m.ate([&] { return g->autorizado; }, 10));
-    injetar(m, {
-        {"the host's kick by the guest", partida, "SetVelocity_RPC", {20.f, V{49.9f, 2, 0}}, "SetVelocity_RPC dropped: only the kicker's phone sends it"},
-        {"the host's forced kick", partida, "SetAnimaChute_RPC", {}, "SetAnimaChute_RPC dropped: only the host sends it"},
-        {"a spin for the host's kick", partida, "SetEfeito_RPC", {int32_t(1)}, "SetEfeito_RPC dropped: only the kicker's phone sends it"},
-        {"the score by the guest", partida, "AtualizaPlacarUI_RPC", {int32_t(0), int32_t(5)}, "AtualizaPlacarUI_RPC dropped: only the host sends it"},
-    });
-    injetar(m, {
-        {"a dive zone out of range", partida, "SetCantoGK", {int32_t(9)}, "SetCantoGK from the guest refused: zone out of range"},
-        {"a glove zone out of range", partida, "SetLuvaGK", {int32_t(-1)}, "SetLuvaGK from the guest refused: zone out of range"},
-        {"a dive while the keeper is automatic", partida, "SetCantoGK", {int32_t(3)}, "SetCantoGK from the guest refused: the keeper is automatic"},
-    });
-    EXPECT_EQ(g->efeito, 0);
+    injetar(m,
+            {
+                {"the host's kick by the guest",
+                 partida,
+                 "SetCompromisso_RPC",
+                 {compromisso(chute_honesto)},
+                 "SetCompromisso_RPC dropped: only the kicker's phone sends it"},
+                {"the host's forced kick",
+                 partida,
+                 "SetAnimaChute_RPC",
+                 {},
+                 "SetAnimaChute_RPC dropped: only the host sends it"},
+                {"the host's question for the zone",
+                 partida,
+                 "Defender_RPC",
+                 {},
+                 "Defender_RPC dropped: only the host sends it"},
+                {"the score by the guest",
+                 partida,
+                 "AtualizaPlacarUI_RPC",
+                 {int32_t(0), int32_t(5)},
+                 "AtualizaPlacarUI_RPC dropped: only the host sends it"},
+                {"a dive zone out of range",
+                 partida,
+                 "SetCantoGK",
+                 {int32_t(9), true},
+                 "SetCantoGK from the guest refused: zone out of range"},
+                {"a dive before the kick is fixed",
+                 partida,
+                 "SetCantoGK",
+                 {int32_t(3), true},
+                 "SetCantoGK from the guest refused: the kick is not fixed yet"},
+            });
     EXPECT_FALSE(g->mergulhou());
-    // The switch carries its value: two "off" calls leave it off.
-    m.chamar(partida, "SetAutomaticGK_RPC", {false});
-    m.chamar(partida, "SetAutomaticGK_RPC", {false});
-    ASSERT_TRUE(m.ate([&] { return !g->automaticGk; }, 2));
-    m.chamar(partida, "SetCantoGK", {int32_t(6)});
-    ASSERT_TRUE(m.ate([&] { return g->mergulhou(); }, 2)) << "the keeper's honest dive was refused";
+    size_t antes_do_chute = m.raw->got.size();
+    ASSERT_TRUE(m.d->press(P + "Ataque/Btn_Chute"));
+    ASSERT_TRUE(m.ate([&] { return m.recebeu("SetCompromisso_RPC"); }, 3));
+    injetar(m,
+            {
+                {"the automatic zone before the run-up asks it",
+                 partida,
+                 "SetCantoGK",
+                 {int32_t(3), false},
+                 "SetCantoGK from the guest refused: the automatic keeper answers at the run-up, not before"},
+            });
+    m.chamar(partida, "SetCantoGK", {int32_t(6), true});
+    ASSERT_TRUE(m.ate([&] { return g->mergulhou(); }, 2)) << "the keeper's honest dive in the run-up was refused";
     EXPECT_EQ(g->cantoGK, 6);
     EXPECT_FALSE(g->automaticGk);
-    injetar(m, {
-        {"a second dive", partida, "SetCantoGK", {int32_t(2)}, "SetCantoGK from the guest refused: the keeper has already dived this turn"},
-        {"a taunt after the dive", partida, "SetProvocacao_RPC", {}, "SetProvocacao_RPC from the guest refused: no taunt now"},
-        {"the switch after the dive", partida, "SetAutomaticGK_RPC", {true}, "SetAutomaticGK_RPC from the guest refused: the keeper has already dived"},
-    });
+    injetar(m,
+            {
+                {"a second dive",
+                 partida,
+                 "SetCantoGK",
+                 {int32_t(2), true},
+                 "SetCantoGK from the guest refused: the keeper has already dived this turn"},
+                {"a taunt after the dive",
+                 partida,
+                 "SetProvocacao_RPC",
+                 {},
+                 "SetProvocacao_RPC from the guest refused: no taunt now"},
+            });
     EXPECT_EQ(g->cantoGK, 6);
+    // What the guest heard of the host's kick: a commitment, then at the strike the numbers it binds.
+    ASSERT_TRUE(m.ate([&] { return m.recebeu("SetVelocity_RPC"); }, 5));
+    std::string hash;
+    bool batida = false;
+    for (size_t i = antes_do_chute; i < m.raw->got.size(); ++i) {
+        auto* c = std::get_if<CallIn>(&m.raw->got[i]);
+        if (!c) continue;
+        if (c->name == "SetCompromisso_RPC") hash = std::get<std::string>(c->args[0]);
+        if (c->name == "SetBatida_RPC") batida = true;
+        if (c->name == "SetVelocity_RPC") {
+            EXPECT_TRUE(batida) << "the host's numbers came before its strike";
+            online::Chute_Online k{std::get<float>(c->args[0]), std::get<V>(c->args[1]), std::get<int32_t>(c->args[2])};
+            EXPECT_EQ(online::Compromisso_Chute(k, std::get<std::string>(c->args[3])), hash)
+                << "the host's numbers are not the kick it committed to";
+        }
+    }
+
+    // The guest kicks again and reveals another kick than the one it committed to: the kick
+    // is lost, and the match goes on.
+    ASSERT_TRUE(m.ate([&] { return g->turnos_iniciados() == 3; }, 30)) << "the third turn never came";
+    ASSERT_TRUE(m.ate([&] { return g->autorizado; }, 10));
+    int fora = g->placar.placarFora;
+    m.chamar(partida, "SetCompromisso_RPC", {compromisso(chute_honesto)});
+    int batidas = 0;
+    for (auto& r : m.raw->got)
+        if (auto* c = std::get_if<CallIn>(&r); c && c->name == "SetBatida_RPC") ++batidas;
+    ASSERT_TRUE(m.ate(
+        [&] {
+            int n = 0;
+            for (auto& r : m.raw->got)
+                if (auto* c = std::get_if<CallIn>(&r); c && c->name == "SetBatida_RPC") ++n;
+            return n > batidas;
+        },
+        5));
+    // Aimed where the keeper went, now that his dive is known.
+    online::Chute_Online outro{chute_honesto.forca, V{49.9f, 1, 6}, 0};
+    injetar(m,
+            {
+                {"numbers other than the committed ones", partida, "SetVelocity_RPC", revelacao(outro),
+                 "SetVelocity_RPC from the guest refused: the kick does not match its commitment"},
+                {"the committed numbers after a false reveal", partida, "SetVelocity_RPC", revelacao(chute_honesto),
+                 "SetVelocity_RPC from the guest refused: this turn's kick is already revealed"},
+            });
+    ASSERT_TRUE(m.ate([&] { return g->turnos_iniciados() == 4 || g->placar.fimJogo; }, 30))
+        << "a lost kick stopped the match";
+    EXPECT_EQ(g->placar.placarFora, fora) << "a kick never truly revealed scored";
+    EXPECT_TRUE(m.d->log().contains("the kick is lost"));
 
     // The relay is still up and the honest host still holds the room.
     auto& novo = m.relay.welcomed_phone(online::impressao_dados_originais(), "Nova");
@@ -444,7 +711,7 @@ TEST_F(PartidaOnline, TheHostsWordEndsEachTurnsFiguresAndALostOneNeverLeavesTwo)
 // Leaving and losing the connection
 
 TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneNeverHangs) {
-    enum class Quem { GuestSai, GuestMorto, HostMorto, Relay };
+    enum class Quem { GuestSai, GuestDeixaSala, HostDeixaSala, GuestMorto, HostMorto, Relay };
     enum class Quando { Intro, Chutando, Defendendo };
     struct Caso {
         const char* what;
@@ -453,6 +720,9 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
     } casos[] = {
         {"the guest leaves in the intro", Quem::GuestSai, Quando::Intro},
         {"the guest leaves while kicking", Quem::GuestSai, Quando::Chutando},
+        // Out of the room without leaving the relay: the leaver is never credited.
+        {"the guest leaves its room while kicking", Quem::GuestDeixaSala, Quando::Chutando},
+        {"the host leaves its room while keeping", Quem::HostDeixaSala, Quando::Defendendo},
         {"the guest is killed while keeping", Quem::GuestMorto, Quando::Defendendo},
         {"the guest is killed while kicking", Quem::GuestMorto, Quando::Chutando},
         {"the host is killed while keeping", Quem::HostMorto, Quando::Defendendo},
@@ -471,7 +741,7 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
             s.toss();
             if (::testing::Test::HasFatalFailure()) return;
             // Play kicks until the phone that goes has the role of the case.
-            bool sai_host = c.quem == Quem::HostMorto || c.quem == Quem::Relay;
+            bool sai_host = c.quem == Quem::HostMorto || c.quem == Quem::HostDeixaSala || c.quem == Quem::Relay;
             for (int k = 0; k < 4; ++k) {
                 ASSERT_TRUE(s.apito());
                 bool kicking = &s.batedor() == (sai_host ? s.host.get() : s.guest.get());
@@ -483,12 +753,13 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
         }
         if (c.quem == Quem::Relay) {
             s.relay.server().shutdown();
-            ASSERT_TRUE(s.relay.pump([&] { return s.host->scene() == online::cena_lobby && s.guest->scene() == online::cena_lobby; }, 20));
+            ASSERT_TRUE(s.relay.pump(
+                [&] { return s.host->scene() == online::cena_lobby && s.guest->scene() == online::cena_lobby; }, 20));
             EXPECT_EQ(s.host->engine().time().time_scale, 1.f);
             EXPECT_EQ(s.guest->engine().time().time_scale, 1.f);
             continue;
         }
-        bool sai_host = c.quem == Quem::HostMorto;
+        bool sai_host = c.quem == Quem::HostMorto || c.quem == Quem::HostDeixaSala;
         auto& fica = sai_host ? s.guest : s.host;
         auto& sai = sai_host ? s.host : s.guest;
         int turnos = gm(*s.host)->turnos_iniciados();
@@ -497,6 +768,20 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
             ASSERT_TRUE(aberto(*sai, "pExit", s.C));
             ASSERT_TRUE(sai->press(s.C + "pExit/Card/Conteudo/Btn_Sim"));
             ASSERT_TRUE(s.relay.pump([&] { return sai->scene() == online::cena_lobby; }, 10));
+        } else if (c.quem == Quem::GuestDeixaSala || c.quem == Quem::HostDeixaSala) {
+            NetClient::of(sai->engine()).leave_room();
+            int creditos = 0;
+            bool painel = false;
+            ASSERT_TRUE(s.relay.pump(
+                [&] {
+                    if (auto* u = ui(*sai)) creditos = std::max(creditos, u->vitoriasCreditadas);
+                    painel = painel || aberto(*sai, "pAdvExit", s.C);
+                    return sai->scene() == online::cena_lobby;
+                },
+                10))
+                << "the phone out of its room stayed in the match";
+            EXPECT_EQ(creditos, 0) << "the phone that left was credited";
+            EXPECT_FALSE(painel) << "the phone that left was told its opponent left";
         } else {
             // The process is gone without a word; the relay hears the silence. The phone that
             // stays keeps its connection but its game clock is held meanwhile, so its match
@@ -505,10 +790,12 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
             s.relay.remove(*sai);
             sai.reset();
             fica->engine().time().time_scale = 0;
-            ASSERT_TRUE(s.relay.pump([&] { return s.relay.server().relay().peers() < antes; }, 20)) << "the relay never noticed";
+            ASSERT_TRUE(s.relay.pump([&] { return s.relay.server().relay().peers() < antes; }, 20))
+                << "the relay never noticed";
             fica->engine().time().time_scale = 1;
         }
-        ASSERT_TRUE(s.relay.pump([&] { return aberto(*fica, "pAdvExit", s.C); }, 20)) << "the other phone never heard it";
+        ASSERT_TRUE(s.relay.pump([&] { return aberto(*fica, "pAdvExit", s.C); }, 20))
+            << "the other phone never heard it";
         auto* g = gm(*fica);
         auto* u = ui(*fica);
         EXPECT_TRUE(g->parado) << "the engine ran on";
@@ -529,6 +816,50 @@ TEST(PartidaDesconexao, APhoneGoneInTheIntroWhileKickingOrKeepingOrTheRelayGoneN
     }
 }
 
+// The match fades the music out as it opens; every way out of it brings the music back,
+// and a lost connection says why in the lobby's failure panel.
+TEST(PartidaSaida, EveryWayOutBringsTheMusicBackAndALostConnectionSaysWhy) {
+    enum class Como { Sai, AdversarioSai, RelayCai };
+    struct Caso {
+        const char* what;
+        Como como;
+    } casos[] = {
+        {"the user leaves", Como::Sai},
+        {"the opponent leaves", Como::AdversarioSai},
+        {"the relay goes away", Como::RelayCai},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.what);
+        MesaPartida m;
+        m.abrir();
+        if (::testing::Test::HasFatalFailure()) return;
+        auto* a = shell::AudioManager::instance();
+        ASSERT_TRUE(a && a->audioS);
+        ASSERT_TRUE(a->audioBack) << "the music is off in this set-up";
+        ASSERT_TRUE(m.ate([&] { return ui(*m.d)->startIntro; }, 5));
+        ASSERT_TRUE(m.ate([&] { return a->audioS->volume() < 0.01f; }, 5)) << "the match did not fade the music out";
+        if (c.como == Como::Sai) {
+            ASSERT_TRUE(m.d->press(P + "Btn_Sair"));
+            ASSERT_TRUE(m.d->press(P + "pExit/Card/Conteudo/Btn_Sim"));
+        } else if (c.como == Como::AdversarioSai) {
+            m.raw->conn.send(LeaveRoom{});
+            ASSERT_TRUE(m.ate([&] { return aberto(*m.d, "pAdvExit"); }, 5));
+            ASSERT_TRUE(m.d->press(P + "pAdvExit/Card/Conteudo/Btn_OK"));
+        } else {
+            m.relay.server().shutdown();
+        }
+        ASSERT_TRUE(m.relay.pump([&] { return m.d->scene() == online::cena_lobby; }, 20));
+        EXPECT_TRUE(m.ate([&] { return a->audioS->volume() > 0.5f; }, 5)) << "the music stayed silent in the lobby";
+        EXPECT_FALSE(a->audioS->mute());
+        const bool perdida = c.como == Como::RelayCai;
+        EXPECT_EQ(aberto(*m.d, "Painel_Falha"), perdida) << "the lobby's failure panel";
+        if (perdida) {
+            EXPECT_EQ(m.d->text(P + "Painel_Falha/Card/Conteudo/Txt_Motivo"),
+                      engine::tr(online::chave_falha_conexao(engine::net::Cause::ServerShutdown)));
+        }
+    }
+}
+
 // The gallery: the intro's sheet, the toss, the kicker's and the keeper's phones in a
 // turn, the ball in flight on the guest's display, the end panel, the opponent gone.
 TEST(PartidaCapturas, Cenas) {
@@ -540,7 +871,8 @@ TEST(PartidaCapturas, Cenas) {
         if (::testing::Test::HasFatalFailure()) return;
         const std::string& C = s.C;
         auto foto = [&](Driver& d, const std::string& nome) {
-            std::string f = std::string(pasta) + "/online_partida_" + nome + (paisagem ? "_landscape.png" : "_portrait.png");
+            std::string f =
+                std::string(pasta) + "/online_partida_" + nome + (paisagem ? "_landscape.png" : "_portrait.png");
             ASSERT_TRUE(engine::render_screenshot(d.engine(), f));
         };
         ASSERT_TRUE(s.ate([&] { return aberto(*s.guest, "Intro/Escalacao", C); }, 20));
@@ -561,8 +893,8 @@ TEST(PartidaCapturas, Cenas) {
         s.passo(0.12);
         foto(*s.guest, "voo");
         (void)def;
-        // Through to the end: every kick taken at once.
-        for (int k = 0; k < 30 && !gm(*s.host)->placar.fimJogo; ++k) {
+        // Through to the end: every kick taken at once (a long sudden death may take many).
+        for (int k = 0; k < 80 && !gm(*s.host)->placar.fimJogo; ++k) {
             int t = gm(*s.host)->turnos_iniciados();
             ASSERT_TRUE(s.fim_do_turno(t));
             if (gm(*s.host)->placar.fimJogo) break;
@@ -584,7 +916,8 @@ TEST(PartidaCapturas, Cenas) {
     s.guest->engine().system<NetClient>()->disconnect();
     ASSERT_TRUE(s.relay.pump([&] { return aberto(*s.host, "pAdvExit"); }, 20));
     s.passo(1);
-    ASSERT_TRUE(engine::render_screenshot(s.host->engine(), std::string(pasta) + "/online_partida_adversario_saiu_portrait.png"));
+    ASSERT_TRUE(engine::render_screenshot(s.host->engine(),
+                                          std::string(pasta) + "/online_partida_adversario_saiu_portrait.png"));
 }
 
 // Nobody chooses: past its limit the coin's colour is blue, and past the choice's limit the
@@ -593,8 +926,26 @@ TEST_F(PartidaOnline, TheTossFallsToItsDefaultsWhenNobodyChooses) {
     abrir();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Cor", C); }, 40));
+    // The colour's clock in numbers on both phones; nobody is named the winner before the coin.
+    passo(5.5);
+    for (Driver* d : {host.get(), guest.get()}) {
+        const std::string t = d->text(C + "Menu_Moeda/Relogio");
+        EXPECT_TRUE(t == "0:10" || t == "0:09") << t;
+        EXPECT_EQ(d->text(C + "Menu_Moeda/Titulo"), engine::tr("Gameplay.CaraCoroa"));
+        EXPECT_FALSE(aberto(*d, "Menu_Moeda/Escolha_Batida", C)) << "the winner's question before the coin";
+    }
     ASSERT_TRUE(ate([&] { return ui(*host)->caracoroaEscolha >= 0 && ui(*guest)->caracoroaEscolha >= 0; }, 20))
         << "the colour never fell to its default";
+    EXPECT_EQ(host->text(C + "Menu_Moeda/Relogio"), "") << "the colour's clock ran on after the colour";
+    // The winner's question once the coin has fallen, with its own clock.
+    ASSERT_TRUE(ate([&] { return aberto(*guest, "Menu_Moeda/Escolha_Batida", C); }, 20));
+    passo(1.2);
+    for (Driver* d : {host.get(), guest.get()}) {
+        const std::string t = d->text(C + "Menu_Moeda/Relogio");
+        EXPECT_TRUE(t == "0:14" || t == "0:13") << t;
+        EXPECT_NE(d->text(C + "Menu_Moeda/Escolha_Batida/Texto").find(engine::tr("Gameplay.Escolhe")),
+                  std::string::npos);
+    }
     EXPECT_EQ(ui(*host)->caracoroaEscolha, 0);
     EXPECT_EQ(ui(*guest)->caracoroaEscolha, 0);
     ASSERT_TRUE(ate([&] { return gm(*host)->partidaIniciada && gm(*guest)->partidaIniciada; }, 40))
@@ -603,6 +954,20 @@ TEST_F(PartidaOnline, TheTossFallsToItsDefaultsWhenNobodyChooses) {
     EXPECT_EQ(gm(*host)->casaBatendo, hostVenceu) << "the winner does not kick first";
     EXPECT_EQ(gm(*guest)->casaBatendo, hostVenceu);
     EXPECT_TRUE(host->log().contains("did not choose in time"));
+    // The question answered: the line says what the winner did, and asks no more.
+    for (Driver* d : {host.get(), guest.get()})
+        EXPECT_EQ(d->text(C + "Menu_Moeda/Escolha_Batida/Texto").find(engine::tr("Gameplay.Escolhe")),
+                  std::string::npos);
     ASSERT_TRUE(apito());
+    // The shot clock in numbers, the same on both phones, until the kick is fixed.
+    passo(2);
+    const std::string rh = host->text(C + "Placar/Relogio"), rg = guest->text(C + "Placar/Relogio");
+    EXPECT_TRUE(rh == "0:22" || rh == "0:21") << rh;
+    EXPECT_TRUE(rg == rh || rg == "0:22" || rg == "0:21") << rg;
+    ASSERT_TRUE(batedor().press(C + "Ataque/Btn_Chute"));
+    ASSERT_TRUE(ate([&] { return gm(*guest)->chute_recebido() && gm(*host)->chute_recebido(); }, 2));
+    passo(0.1);
+    EXPECT_EQ(host->text(C + "Placar/Relogio"), "");
+    EXPECT_EQ(guest->text(C + "Placar/Relogio"), "");
     EXPECT_EQ(gm(*host)->recusadas + gm(*guest)->recusadas, 0);
 }

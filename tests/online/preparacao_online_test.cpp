@@ -13,6 +13,7 @@
 #include "online/cenas_online.hpp"
 #include "online/comum/envio_online.hpp"
 #include "online/comum/escolhas_online.hpp"
+#include "online/comum/relogio_online.hpp"
 #include "online/comum/tela_envio.hpp"
 #include "online/protocolo/cliente_online.hpp"
 #include "online/selecao/gm_selecao_multiplayer.hpp"
@@ -188,6 +189,16 @@ TEST_F(DoisTelefones, TheHostSetsTheMatchAndBothPhonesLineUpAndOrderTheirOwnSide
     EXPECT_TRUE(aberto(*host, "pAguardaAdversario"));
     ASSERT_TRUE(relay.pump([&] { return envio(*guest)->mdtOk; }));
     EXPECT_FALSE(envio(*guest)->visOk);
+    // The countdown in numbers as well as the bar, the host's on both phones.
+    passo(5);
+    for (Driver* d : {host.get(), guest.get()}) {
+        auto* e = envio(*d);
+        ASSERT_TRUE(e->imgTimer.portrait);
+        const std::string t = d->text(P + "Txt_Relogio");
+        EXPECT_EQ(t, online::Texto_Relogio(std::round(e->imgTimer.portrait->fill_amount * 90)))
+            << "bar and numbers differ";
+        EXPECT_NE(t, "1:30") << "the numbers stood still";
+    }
     ASSERT_TRUE(ambos(Ordem, 60)) << "the clock did not end the line-up";
     auto esperado = antes;
     std::swap(esperado[1], esperado[2]);
@@ -252,10 +263,13 @@ TEST(SalaOnline, LeavingAndLosingTheConnectionInEachSceneEndInTheLobby) {
         const char* cena;
         bool relay_cai;
         bool host_sai = false;
-    } casos[] = {{Selecao, false},        {Escalacao, false}, {Ordem, false}, {Selecao, true}, {Ordem, true},
-                 {Selecao, false, true}, {Escalacao, false, true}};
+    } casos[] = {{Selecao, false}, {Escalacao, false},     {Ordem, false},          {Selecao, true},
+                 {Ordem, true},    {Selecao, false, true}, {Escalacao, false, true}};
     for (auto& c : casos) {
-        SCOPED_TRACE(std::string(c.cena) + (c.relay_cai ? ", the relay goes" : c.host_sai ? ", the host leaves" : ", the guest leaves"));
+        SCOPED_TRACE(std::string(c.cena) +
+                     (c.relay_cai      ? ", the relay goes"
+                          : c.host_sai ? ", the host leaves"
+                                       : ", the guest leaves"));
         Sala s;
         s.abrir();
         if (HasFatalFailure()) return;
@@ -276,7 +290,8 @@ TEST(SalaOnline, LeavingAndLosingTheConnectionInEachSceneEndInTheLobby) {
         }
         if (c.relay_cai) {
             s.relay.server().shutdown();
-            ASSERT_TRUE(s.relay.pump([&] { return s.host->scene() == online::cena_lobby && s.guest->scene() == online::cena_lobby; }));
+            ASSERT_TRUE(s.relay.pump(
+                [&] { return s.host->scene() == online::cena_lobby && s.guest->scene() == online::cena_lobby; }));
             EXPECT_EQ(s.host->engine().time().time_scale, 1.f);
             continue;
         }
@@ -326,7 +341,8 @@ TEST(SalaOnlineCapturas, Cenas) {
         ASSERT_TRUE(s.guest->press(C + "panelVis/Next"));
         s.passo(0.2);
         ASSERT_TRUE(s.guest->press(C + "panelVis/Selecionar"));
-        ASSERT_TRUE(s.relay.pump([&] { return dentro(*s.guest, "panel_fichatec", C) && dentro(*s.host, "panel_fichatec", C); }));
+        ASSERT_TRUE(s.relay.pump(
+            [&] { return dentro(*s.guest, "panel_fichatec", C) && dentro(*s.host, "panel_fichatec", C); }));
         ASSERT_TRUE(s.host->press(C + "panel_fichatec/btnClima"));
         foto(*s.guest, "confronto");
         ASSERT_TRUE(s.host->press(C + "panel_fichatec/btnFichaTecOk"));

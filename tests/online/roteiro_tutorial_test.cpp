@@ -1,7 +1,8 @@
 // The tutorial's script on paper: the runner, the result dispatch and the lesson presses
 // played by a scripted user, each branch checked against its exact sequence of lines.
-#include <gtest/gtest.h>
+#include "online/tutorial/roteiro_tutorial.hpp"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -9,7 +10,6 @@
 
 #include "engine/localization.hpp"
 #include "online/tutorial/despacho_tutorial.hpp"
-#include "online/tutorial/roteiro_tutorial.hpp"
 #include "tests/online/linhas_tutorial.hpp"
 
 using namespace online::tutorial;
@@ -25,13 +25,12 @@ namespace {
 // turns the user's kick and the computer's kick into results taken from a list.
 class Tutorial_Papel {
 public:
-    Tutorial_Papel()
-        : roteiro([this](const O& o) { ordem(o); }) {}
+    Tutorial_Papel() : roteiro([this](const O& o) { ordem(o); }) {}
 
     Roteiro_Tutorial roteiro;
     Marcas_Tutorial marcas;
     bool abertoAuto = false;
-    std::vector<int> linhas;          // narration codes, in order
+    std::vector<int> linhas;                   // narration codes, in order
     std::vector<std::pair<double, O>> ordens;  // with the time they came
     std::set<C> visiveis, travados;
     bool nextVisivel = false, autorizado = false, fim = false;
@@ -160,7 +159,6 @@ void joga(Tutorial_Papel& t, const Ramo& r) {
     ASSERT_TRUE(espera(t, [&] { return t.fim; })) << r.nome;
 }
 
-
 }  // namespace
 
 TEST(RoteiroTutorial, EveryBranchSaysItsLinesInOrder) {
@@ -198,7 +196,7 @@ TEST(RoteiroTutorial, StepsKeepTheirWaits) {
     Tutorial_Papel t;
     t.roteiro.iniciar(S::Inicio);
     ASSERT_TRUE(espera(t, [&] { return t.ve(C::btn_Alvo); }));
-    // Lines 1 to 4 at 1, 4, 10 and 14 s; the target button at 18 s.
+    // Lines 1 to 4 at 1, 4, 10 and 14 s; the target button with line 4, the one asking for it.
     std::map<int, double> quando;
     for (auto& [tempo, o] : t.ordens)
         if (o.tipo == O::Narrar) quando[o.valor] = tempo;
@@ -206,7 +204,7 @@ TEST(RoteiroTutorial, StepsKeepTheirWaits) {
     EXPECT_NEAR(quando[2], 4, 0.06);
     EXPECT_NEAR(quando[3], 10, 0.06);
     EXPECT_NEAR(quando[4], 14, 0.06);
-    EXPECT_NEAR(t.agora, 18, 0.06);
+    EXPECT_NEAR(t.agora, 14, 0.06);
     // Every attack control but the target button is hidden by the fourth step.
     for (C c : {C::btnBatida, C::btn_DNA, C::btn_Efeito, C::sld_Forca}) EXPECT_FALSE(t.ve(c)) << nome(c);
     EXPECT_TRUE(t.ve(C::uiAtaque));
@@ -283,8 +281,11 @@ TEST(RoteiroTutorial, PauseFreezesStepsAndTypewriter) {
 
 TEST(RoteiroTutorial, TypewriterTypesEveryThirtyMillisecondsAndACancelLeavesTheLine) {
     std::vector<int> linhas;
-    Roteiro_Tutorial r([&](const O& o) { if (o.tipo == O::Narrar) linhas.push_back(o.valor); },
-                       [](int n) { return n == 5 ? std::string("Olá!") : std::string("linha ") + std::to_string(n); });
+    Roteiro_Tutorial r(
+        [&](const O& o) {
+            if (o.tipo == O::Narrar) linhas.push_back(o.valor);
+        },
+        [](int n) { return n == 5 ? std::string("Olá!") : std::string("linha ") + std::to_string(n); });
     r.iniciar(S::Joystick);
     r.avancar(1.0);
     EXPECT_EQ(r.linha(), "O");  // the first character at once
@@ -307,8 +308,9 @@ TEST(RoteiroTutorial, TypewriterTypesEveryThirtyMillisecondsAndACancelLeavesTheL
 TEST(RoteiroTutorial, LessonButtonsStartTheirLessonOnce) {
     Marcas_Tutorial m;
     const std::pair<Licao_Tutorial, S> casos[] = {
-        {Licao_Tutorial::Alvo, S::Joystick},     {Licao_Tutorial::DNA, S::Efeito},   {Licao_Tutorial::Efeito, S::Forca},
-        {Licao_Tutorial::Luva, S::JoystickDefesa}, {Licao_Tutorial::Provoca, S::Provoca}, {Licao_Tutorial::Spy, S::Spy},
+        {Licao_Tutorial::Alvo, S::Joystick},   {Licao_Tutorial::DNA, S::Efeito},
+        {Licao_Tutorial::Efeito, S::Forca},    {Licao_Tutorial::Luva, S::JoystickDefesa},
+        {Licao_Tutorial::Provoca, S::Provoca}, {Licao_Tutorial::Spy, S::Spy},
         {Licao_Tutorial::AutoGK, S::AutoGK}};
     for (auto [l, s] : casos) {
         EXPECT_EQ(Primeiro_Toque(m, l), s);

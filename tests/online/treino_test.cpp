@@ -1,20 +1,22 @@
 // The training scene played through the headless driver: the roles of each training
 // type over several turns, the keeper's dives, the pause's resume, Next pressed twice
 // and the way out to the main menu.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
+#include "engine/localization.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/bola_amistoso.hpp"
+#include "match/cena_gameplay_partes.hpp"
 #include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
-#include "online/treino/gm_gameplay_treino.hpp"
 #include "match/menus_pausa.hpp"
+#include "online/treino/gm_gameplay_treino.hpp"
 #include "online/treino/ui_manager_treino.hpp"
 #include "tests/support/driver.hpp"
+#include "tests/support/espera_corrida.hpp"
 
 namespace penalti::testing {
 namespace {
@@ -37,9 +39,8 @@ DriverOptions opcoes_treino(uint64_t seed, bool landscape = false) {
 class Treino {
 public:
     Driver d;
-    explicit Treino(uint64_t seed = 3, bool landscape = false) : d(opcoes_treino(seed, landscape)) {
-        d.frames(2);
-    }
+    explicit Treino(uint64_t seed = 3, bool landscape = false) : Treino(opcoes_treino(seed, landscape)) {}
+    explicit Treino(DriverOptions o) : d(std::move(o)) { d.frames(2); }
 
     GM_Gameplay_Treino* gm() const { return online::gerente_treino(); }
     online::UI_Manager_Treino* ui() const { return gm() ? gm()->uiManager : nullptr; }
@@ -150,14 +151,17 @@ TEST(Treino, TheStrikeShowsItsBurstAtTheBallWhoeverKicks) {
             ASSERT_TRUE(t.d.press(t.canvas() + "/Ataque/Btn_Chute"));
         }
         bool visto = false;
-        ASSERT_TRUE(t.d.run_until([&] {
-            if (burst() && !visto) {
-                visto = true;
-                EXPECT_LT((t.gm()->impacto->transform().position() - match::fisica::marca_penalti).length(), 1.f)
-                    << "the burst is at the spot";
-            }
-            return visto;
-        }, 12)) << "no burst at the strike";
+        ASSERT_TRUE(t.d.run_until(
+            [&] {
+                if (burst() && !visto) {
+                    visto = true;
+                    EXPECT_LT((t.gm()->impacto->transform().position() - match::fisica::marca_penalti).length(), 1.f)
+                        << "the burst is at the spot";
+                }
+                return visto;
+            },
+            12))
+            << "no burst at the strike";
         ASSERT_TRUE(t.d.run_until([&] { return t.next_visivel(); }, 20));
         EXPECT_FALSE(burst()) << "the burst outlasts the kick";
     }
@@ -243,6 +247,94 @@ TEST(Treino, TheUsersKeeperDivesOncePerTurn) {
     auto* b = t.gm()->btnDefesa.of(t.gm()->portrait);
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(b->interactable());
+}
+
+// Keeping only, from the first keeping turn on, through a pause's resume in the middle of
+// a run-up wait and with the keeper by hand: the computer's kicker always waits 4 or 5
+// seconds after the whistle.
+TEST(Treino, TheComputersRunUpWaitsFourOrFiveSecondsAfterEveryWhistle) {
+    Espera_Corrida obs;
+    auto o = opcoes_treino(9);
+    o.after_frame = [&obs](engine::Engine& e) { obs.observar(e); };
+    Treino t(o);
+    t.escolher_tipo(Tipo_Treino::defesa);
+    Treino::Turno primeiro;
+    ASSERT_TRUE(t.jogar_turno(primeiro));  // the user's kick
+    int defesas = 0;
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(t.d.press(t.canvas() + "/Btn_Next"));
+        ASSERT_TRUE(t.d.run_until([&] { return t.gm()->autorizado && !t.gm()->statusBatendo; }, 10));
+        if (k == 1) {
+            // Paused two seconds into the wait, resumed: a new turn and a fresh wait.
+            t.d.seconds(2);
+            ASSERT_TRUE(t.d.press(t.canvas() + "/Botoes/Btn_Pause"));
+            t.d.seconds(1);
+            ASSERT_TRUE(t.d.press(t.painel("Pause") + "Btn_0"));
+            ASSERT_TRUE(t.d.run_until([&] { return !t.gm()->autorizado; }, 5));
+            ASSERT_TRUE(t.d.run_until([&] { return t.gm()->autorizado; }, 10));
+        }
+        if (k == 2) {
+            ASSERT_TRUE(t.d.press(t.canvas() + "/Defesa/Btn_AutoGK"));  // by hand, never diving
+        }
+        ASSERT_TRUE(t.d.run_until([&] { return t.next_visivel(); }, 20));
+        ++defesas;
+    }
+    EXPECT_EQ(obs.sem_apito, 0);
+    ASSERT_EQ(int(obs.esperas.size()), defesas);
+    for (size_t k = 0; k < obs.esperas.size(); ++k) {
+        EXPECT_GE(obs.esperas[k], 4.0 - 1e-3) << "kick " << k;
+        EXPECT_LE(obs.esperas[k], 5.0 + 0.05) << "kick " << k;
+    }
+}
+
+// After the kick the keeper reacts and stands on the grass wherever his dive took him, high
+// or low, and a word over the goal says what the kick was; the next turn clears it.
+TEST(Treino, TheKeeperLandsAfterHisDiveAndTheResultShowsInAWord) {
+    struct Caso {
+        const char* nome;
+        engine::Vec3 luva;
+    } casos[] = {
+        {"high far corner", {49.9f, 4.2f, 6.2f}},
+        {"high near the bar", {49.9f, 4.4f, -2.5f}},
+        {"low far corner", {49.9f, 1.0f, -6.2f}},
+    };
+    Treino t(17);
+    t.escolher_tipo(Tipo_Treino::defesa);
+    Treino::Turno primeiro;
+    ASSERT_TRUE(t.jogar_turno(primeiro));
+    auto palavra = [&] {
+        auto* o = t.d.find(t.canvas() + "/Resultado");
+        return o && o->active_in_hierarchy() ? t.d.text(t.canvas() + "/Resultado") : std::string();
+    };
+    EXPECT_EQ(palavra(),
+              engine::tr(primeiro.resultado == 1       ? "Treino.Gol"
+                             : primeiro.resultado == 2 ? "Treino.Fora"
+                                                       : "Treino.Defesa"))
+        << "the user's kick";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(t.d.press(t.canvas() + "/Btn_Next"));
+        ASSERT_TRUE(t.d.run_until([&] { return t.gm()->autorizado && !t.gm()->statusBatendo; }, 10));
+        EXPECT_EQ(palavra(), "") << "a new turn clears the word";
+        t.tocar(c.luva);  // the automatic keeper dives to the glove's corner
+        ASSERT_TRUE(t.d.run_until([&] { return t.next_visivel(); }, 20));
+        auto* gk = t.gm()->Goleiro();
+        ASSERT_NE(gk, nullptr);
+        ASSERT_TRUE(gk->pulou);
+        EXPECT_TRUE(gk->fimAnima);
+        for (auto* parte : {gk->body, gk->kit, gk->hair, gk->gloves}) {
+            ASSERT_NE(parte, nullptr);
+            EXPECT_NEAR(parte->transform().position().y, 0.f, 0.01f) << parte->name() << " stays in the air";
+        }
+        const int r = t.gm()->resultBatida;
+        const bool tocou = t.gm()->Bola() && t.gm()->Bola()->contactGK;
+        EXPECT_EQ(palavra(),
+                  engine::tr(r == 1       ? "Treino.Gol"
+                                 : r == 2 ? "Treino.Fora"
+                                 : tocou  ? "Treino.Defesa"
+                                          : "Treino.Curto"));
+    }
 }
 
 TEST(Treino, ExitReachesTheMainMenu) {

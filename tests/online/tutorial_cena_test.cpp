@@ -2,7 +2,6 @@
 // appear, kicks aimed by tapping the goal, the glove placed or left, the next button, the
 // end panel and the way back to "Main_Menu"; each branch checked against the exact lines.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/localization.hpp"
@@ -14,8 +13,9 @@
 #include "match/menus_pausa.hpp"
 #include "online/tutorial/gm_gameplay_tutorial.hpp"
 #include "online/tutorial/ui_manager_tutorial.hpp"
-#include "tests/support/driver.hpp"
 #include "tests/online/linhas_tutorial.hpp"
+#include "tests/support/driver.hpp"
+#include "tests/support/espera_corrida.hpp"
 
 using namespace penalti::testing;
 using online::tutorial::GM_Gameplay_Tutorial;
@@ -34,13 +34,77 @@ DriverOptions no_tutorial(uint64_t seed, bool paisagem = false) {
 // Aims on the goal plane: into the net, over the bar; the glove on the kicker's corner
 // (zone 8, low on the far side) or left in the middle.
 constexpr engine::Vec3 mira_gol{49.9f, 1.5f, 3.0f};
-constexpr engine::Vec3 mira_fora{49.9f, 6.3f, 0.0f};
+constexpr engine::Vec3 mira_fora{49.9f, 2.0f, 8.4f};  // wide of the post
 constexpr engine::Vec3 luva_canto{49.9f, 1.2f, -5.5f};
+constexpr engine::Vec3 luva_longe{49.9f, 4.2f, 5.5f};
+
+// Watches the coach's lines frame by frame: how long each one stood whole on screen before
+// the script itself replaced it (a line the user cut by doing what it asked is not counted),
+// whether the button a line asks for was there when it began, and the computer's run-ups.
+class Leitura {
+public:
+    struct Visto {
+        int linha;
+        double segundos;  // whole on screen; 0 when cut while still typing
+    };
+    std::vector<Visto> vistos;
+    std::vector<int> sem_botao;      // lines asking for a button not yet shown
+    std::vector<double> apos_linha;  // from a line's start to a run-up's first step
+    Espera_Corrida corrida;
+    double toque = -1;  // the user's last press or tap
+
+    void observar(engine::Engine& e) {
+        auto* gm = online::tutorial::partida_tutorial();
+        if (!gm || !gm->uiManager) return;
+        corrida.observar(e);
+        const double t = e.time().time;
+        const auto& r = gm->uiManager->roteiro();
+        const int codigo = r.linha_atual();
+        if (codigo != codigo_) {
+            if (codigo_ != 0 && toque < inicio_) vistos.push_back({codigo_, completa_ >= 0 ? t - completa_ : 0.0});
+            codigo_ = codigo;
+            inicio_ = t;
+            completa_ = -1;
+            if (auto* b = botao_pedido(codigo)) {
+                const std::string c = gm->portrait ? "Canvas_P/" : "Canvas_L/";
+                auto* o = engine::app().find(c + b);
+                if (!o || !o->active_in_hierarchy()) sem_botao.push_back(codigo);
+            }
+        }
+        if (completa_ < 0 && codigo != 0 && r.linha() == engine::tr(online::tutorial::Chave_Narracao(codigo)))
+            completa_ = t;
+        if (corrida.esperas.size() != corridas_) {
+            corridas_ = corrida.esperas.size();
+            apos_linha.push_back(t - inicio_);
+        }
+    }
+
+private:
+    static const char* botao_pedido(int linha) {
+        switch (linha) {
+            case 4: return "Ataque/Btn_Alvo";
+            case 6: return "Ataque/Btn_DNA";
+            case 7: return "Ataque/Btn_Efeito";
+            case 16: return "Defesa/Btn_Luva";
+            case 18: return "Defesa/Btn_Provoca";
+            case 20: return "Defesa/Btn_Olheiro";
+            case 30: return "Defesa/Btn_AutoGK";
+            default: return nullptr;
+        }
+    }
+    int codigo_ = 0;
+    double inicio_ = 0, completa_ = -1;
+    size_t corridas_ = 0;
+};
 
 class Tutorial {
 public:
     Driver& d;
-    explicit Tutorial(Driver& driver) : d(driver) {}
+    Leitura* leitura = nullptr;
+    explicit Tutorial(Driver& driver, Leitura* l = nullptr) : d(driver), leitura(l) {}
+    void tocou() {
+        if (leitura) leitura->toque = d.engine().time().time;
+    }
 
     GM_Gameplay_Tutorial* gm() const { return online::tutorial::partida_tutorial(); }
     UI_Manager_Tutorial* ui() const { return gm() ? gm()->uiManager : nullptr; }
@@ -58,9 +122,11 @@ public:
     bool aperta(const std::string& p, double max = 40) {
         if (!d.run_until([&] { return interativo(p); }, max)) return false;
         d.frames(10);
+        tocou();
         return d.press(c() + "/" + p);
     }
     void tocar(engine::Vec3 p) {
+        tocou();
         engine::Vec3 s = gm()->cameraGame->world_to_screen_point(p);
         d.tap({s.x, s.y});
     }
@@ -68,12 +134,22 @@ public:
         return d.run_until([&] { return gm()->chutes_conferidos() > antes; }, 40);
     }
 
+    // Moves the marker of the user's role as a lesson asks, once the joystick is given.
+    bool move_marcador(engine::Vec3 p) {
+        if (!d.run_until([&] { return gm()->clicavel; }, 40)) return false;
+        d.frames(10);
+        tocar(p);
+        return true;
+    }
     bool licoes_ataque() {
-        return aperta("Ataque/Btn_Alvo") && aperta("Ataque/Btn_DNA") && aperta("Ataque/Btn_Efeito");
+        return aperta("Ataque/Btn_Alvo") && move_marcador(mira_gol) && aperta("Ataque/Btn_DNA") &&
+            aperta("Ataque/Btn_Efeito");
     }
     // The user's kick, aimed into the net or over the bar; the result it had.
     int chute(bool gol) {
         if (!d.run_until([&] { return interativo("Ataque/Btn_Chute") && gm()->autorizado; }, 60)) return -1;
+        // A miss goes wide without spin, which could curl it back in.
+        for (int i = 0; !gol && gm()->efeito != 0 && i < 4; ++i) d.press(c() + "/Ataque/Btn_Efeito");
         tocar(gol ? mira_gol : mira_fora);
         d.frames(2);
         int antes = gm()->chutes_conferidos();
@@ -84,10 +160,12 @@ public:
     bool proximo() {
         if (!d.run_until([&] { return visivel("Btn_Next"); }, 60)) return false;
         d.seconds(12);
+        tocou();
         return d.press(c() + "/Btn_Next");
     }
     bool licoes_defesa() {
-        return aperta("Defesa/Btn_Luva") && aperta("Defesa/Btn_Provoca") && aperta("Defesa/Btn_Olheiro");
+        return aperta("Defesa/Btn_Luva") && move_marcador(luva_canto) && aperta("Defesa/Btn_Provoca") &&
+            aperta("Defesa/Btn_Olheiro");
     }
     // A computer's kick: the glove on its corner for a save, left in the middle for a goal;
     // with the manual keeper the tap on the goal is the dive.
@@ -95,16 +173,16 @@ public:
         if (!d.run_until([&] { return gm()->autorizado; }, 60)) return -1;
         d.frames(5);
         if (defende) tocar(luva_canto);
+        else if (gm()->automaticGk) tocar(luva_longe);  // the glove away from the kicker's corner
         int antes = gm()->chutes_conferidos();
         return espera_resultado(antes) ? gm()->resultBatida : -1;
     }
-    bool goleiro_manual() { return aperta("Defesa/Btn_AutoGK"); }
+    bool goleiro_manual() { return move_marcador(luva_canto) && aperta("Defesa/Btn_AutoGK"); }
     bool fim() {
         if (!aperta("Fim/Card/Btn_Menu", 60)) return false;
         return d.run_until_scene("Main_Menu", 5);
     }
 };
-
 
 bool gol(int r) { return r == 1; }
 
@@ -140,6 +218,82 @@ TEST(TutorialCena, HappyPathFromTheFirstLineToTheMainMenu) {
     }
 }
 
+// Through every stage with the goals against that give each stage its second kick: every
+// line the script replaces stood whole for the reading pause, each line asking for a button
+// began with the button there, and every computer kick ran up 4 or 5 seconds after its
+// whistle and never within 2 seconds of the coach starting a line.
+TEST(TutorialCena, LinesCanBeReadButtonsComeWithTheirLinesAndRunUpsWait) {
+    Leitura l;
+    auto o = no_tutorial(13);
+    o.after_frame = [&l](engine::Engine& e) { l.observar(e); };
+    Driver d(o);
+    Tutorial t(d, &l);
+    ASSERT_TRUE(d.run_until([&] { return t.gm() != nullptr; }, 2));
+    ASSERT_TRUE(t.licoes_ataque());
+    ASSERT_EQ(t.chute(true), 1);
+    ASSERT_TRUE(t.proximo());
+    ASSERT_TRUE(t.licoes_defesa());
+    ASSERT_TRUE(gol(t.defesa(false)));
+    ASSERT_FALSE(gol(t.defesa(true)));
+    ASSERT_TRUE(t.proximo());
+    ASSERT_TRUE(t.goleiro_manual());
+    ASSERT_TRUE(gol(t.defesa(false)));
+    ASSERT_FALSE(gol(t.defesa(true)));
+    ASSERT_TRUE(d.run_until([&] { return t.visivel("Fim"); }, 60));
+    ASSERT_GE(l.vistos.size(), size_t(15));
+    for (const auto& v : l.vistos)
+        EXPECT_GE(v.segundos, online::tutorial::pausa_leitura - 0.05)
+            << "line " << v.linha << " replaced before it could be read";
+    EXPECT_TRUE(l.sem_botao.empty()) << "line " << (l.sem_botao.empty() ? 0 : l.sem_botao[0])
+                                     << " asks for a button not yet shown";
+    EXPECT_EQ(l.corrida.sem_apito, 0);
+    ASSERT_EQ(l.corrida.esperas.size(), size_t(4)) << "two kicks in each keeping stage";
+    for (size_t k = 0; k < l.corrida.esperas.size(); ++k) {
+        EXPECT_GE(l.corrida.esperas[k], 4.0 - 1e-3) << "kick " << k;
+        EXPECT_LE(l.corrida.esperas[k], 5.0 + 0.05) << "kick " << k;
+        EXPECT_GE(l.apos_linha[k], 2.0) << "kick " << k << " runs up on the coach's line";
+    }
+}
+
+// A lesson that asks the user to move the target or the glove waits until he does: the next
+// button of the lesson never comes while the marker stands still.
+TEST(TutorialCena, EachLessonWaitsForWhatItAsks) {
+    Driver d(no_tutorial(6));
+    Tutorial t(d);
+    ASSERT_TRUE(d.run_until([&] { return t.gm() != nullptr; }, 2));
+    auto nunca = [&](const char* botao) {
+        d.seconds(30);
+        return !t.visivel(botao);
+    };
+    // The joystick lesson: the target.
+    ASSERT_TRUE(t.aperta("Ataque/Btn_Alvo"));
+    EXPECT_TRUE(nunca("Ataque/Btn_DNA")) << "on without the target moved";
+    t.tocar(mira_gol);
+    EXPECT_TRUE(d.run_until([&] { return t.visivel("Ataque/Btn_DNA"); }, 6));
+    ASSERT_TRUE(t.aperta("Ataque/Btn_DNA") && t.aperta("Ataque/Btn_Efeito"));
+    ASSERT_EQ(t.chute(true), 1);
+    ASSERT_TRUE(t.proximo());
+    // The glove lesson.
+    ASSERT_TRUE(t.aperta("Defesa/Btn_Luva"));
+    EXPECT_TRUE(nunca("Defesa/Btn_Provoca")) << "on without the glove moved";
+    t.tocar(luva_longe);
+    EXPECT_TRUE(d.run_until([&] { return t.visivel("Defesa/Btn_Provoca"); }, 8));
+    ASSERT_TRUE(t.aperta("Defesa/Btn_Provoca") && t.aperta("Defesa/Btn_Olheiro"));
+    // The scout lesson: the glove on the lit corner.
+    EXPECT_TRUE(nunca("Defesa/Btn_AutoGK")) << "on with the glove away from the lit corner";
+    EXPECT_EQ(t.ui()->roteiro().linha_atual(), 21);
+    t.tocar(luva_canto);
+    EXPECT_TRUE(d.run_until([&] { return t.ui()->roteiro().linha_atual() == 22; }, 5));
+    d.seconds(3);
+    EXPECT_EQ(t.ui()->roteiro().linha_atual(), 22) << "the next line keeps its own wait";
+    if (gol(t.defesa(true))) t.defesa(true);  // a goal against gives one more kick
+    ASSERT_TRUE(t.proximo());
+    // The manual keeper: the glove moved before the switch comes.
+    EXPECT_TRUE(nunca("Defesa/Btn_AutoGK")) << "on without the glove moved";
+    t.tocar(luva_canto);
+    EXPECT_TRUE(d.run_until([&] { return t.visivel("Defesa/Btn_AutoGK"); }, 8));
+}
+
 TEST(TutorialCena, BranchesSayTheirLines) {
     struct Ramo {
         const char* nome;
@@ -148,16 +302,28 @@ TEST(TutorialCena, BranchesSayTheirLines) {
     };
     const auto abre = de(1, 10), defesa = de(15, 23), manual = de(28, 33);
     const Ramo ramos[] = {
-        {"miss then miss", {false, false}, {false}, {false},
+        {"miss then miss",
+         {false, false},
+         {false},
+         {false},
          junta({abre, {11, 14, 13}, defesa, {26, 27}, manual, {36, 37, 38}})},
-        {"miss then goal", {false, true}, {false}, {false},
+        {"miss then goal",
+         {false, true},
+         {false},
+         {false},
          junta({abre, {11, 12, 13}, defesa, {26, 27}, manual, {36, 37, 38}})},
-        {"a goal against once then a save, both stages", {true}, {true, false}, {true, false},
+        {"a goal against once then a save, both stages",
+         {true},
+         {true, false},
+         {true, false},
          junta({abre, {12, 13}, defesa, {24, 39, 26, 27}, manual, {34, 40, 36, 37, 38}})},
-        {"goals against twice, both stages", {true}, {true, true}, {true, true},
+        {"goals against twice, both stages",
+         {true},
+         {true, true},
+         {true, true},
          junta({abre, {12, 13}, defesa, {24, 39, 25, 27}, manual, {34, 40, 35, 37, 38}})},
     };
-    uint64_t seed = 11;
+    uint64_t seed = 13;
     for (const Ramo& r : ramos) {
         Driver d(no_tutorial(seed++));
         Tutorial t(d);
@@ -259,10 +425,12 @@ TEST(TutorialCena, TheMainMenusOfferOpensTheTutorial) {
     DriverOptions o;
     o.scene = "Main_Menu";
     Driver d(o);
-    ASSERT_TRUE(d.run_until([&] {
-        auto* p = d.find("Canvas_P/pTutorial");
-        return p && p->active_in_hierarchy();
-    }, 3));
+    ASSERT_TRUE(d.run_until(
+        [&] {
+            auto* p = d.find("Canvas_P/pTutorial");
+            return p && p->active_in_hierarchy();
+        },
+        3));
     d.seconds(0.6);
     ASSERT_TRUE(d.press("Canvas_P/pTutorial/Card/Conteudo/Btn_JogarTutorial"));
     ASSERT_TRUE(d.run_until_scene("Tutorial", 5));

@@ -2,18 +2,18 @@
 // boot, first-run choice, main menu, set-up, line-up (with a back that must leave the
 // stored line-up alone), kicking order, the match scene and back to the menu. Run in
 // both orientations; with PENALTI_SCREENSHOTS=DIR set, each screen is saved there.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "data/dados_jogo.hpp"
 #include "data/db_load.hpp"
 #include "engine/screen.hpp"
-#include "engine/view3d/camera.hpp"
-#include "match/gm_gameplay_amistoso.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/dropdown.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/view3d/camera.hpp"
+#include "match/gm_gameplay_amistoso.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
 #include "preparation/cenas/gm_ordem_amistoso.hpp"
 #include "preparation/cenas/gm_selecao_amistoso.hpp"
@@ -90,6 +90,21 @@ void montar_amistoso(Percurso& r, bool fotos) {
     r.press("panelVis/Selecionar");
     r.press("panel_fichatec/btnKitCasa");
     r.press("panelConfronto/NextEstadio");
+    // The stadium pictures take the evening's light with night ticked, and lose it with day.
+    auto luz = [&](const char* caminho) {
+        auto* o = r.d.find(r.p(caminho));
+        auto* img = o ? o->get<engine::UiImage>() : nullptr;
+        return img ? img->color : engine::Color(0, 0, 0, 0);
+    };
+    for (const char* foto : {"panelConfronto/imgEstadioConfronto", "panelEstadio"})
+        EXPECT_EQ(luz(foto), engine::Color::white()) << foto << " in daylight";
+    r.press("panel_fichatec/tNoite");
+    for (const char* foto : {"panelConfronto/imgEstadioConfronto", "panelEstadio"}) {
+        const engine::Color c = luz(foto);
+        EXPECT_TRUE(c.r < 0.8f && c.g < 0.8f && c.b > c.r) << foto << " stays in daylight at night";
+    }
+    r.press("panel_fichatec/tDia");
+    EXPECT_EQ(luz("panelConfronto/imgEstadioConfronto"), engine::Color::white());
     r.press("panel_fichatec/tNoite");
     r.press("panel_fichatec/btnClima");
     EXPECT_TRUE(gm->modelo->noite);
@@ -175,7 +190,8 @@ TEST_P(AmistosoPontaAPonta, FromAFreshInstallToTheMatchAndBackToTheMenu) {
         r.press(std::string(retrato ? "panel_Res" : "panel_Res") + "/Scroll_Res/Content_Res/BtnRes0");
         r.press(retrato ? "Rodape/btnSubs" : "Rodape/btnSubs_L");
         if (retrato) r.press("Rodape/btnPanel");
-        auto* drop = d.find(r.p(retrato ? "Formacao/dropFormacao_P" : "Formacao/dropFormacao_L"))->get<engine::Dropdown>();
+        auto* drop =
+            d.find(r.p(retrato ? "Formacao/dropFormacao_P" : "Formacao/dropFormacao_L"))->get<engine::Dropdown>();
         ASSERT_TRUE(drop);
         int outra = (drop->value() + 1) % int(drop->options().size());
         drop->set_value(outra);  // the user's pick in the opened list
@@ -268,8 +284,9 @@ TEST_P(AmistosoPontaAPonta, FromAFreshInstallToTheMatchAndBackToTheMenu) {
         }
         ASSERT_TRUE(d.run_until(
             [&] {
-                return gm()->placar.fimJogo || (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy()) ||
-                       (gm()->btnNext.landscape && gm()->btnNext.landscape->active_in_hierarchy());
+                return gm()->placar.fimJogo ||
+                    (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy()) ||
+                    (gm()->btnNext.landscape && gm()->btnNext.landscape->active_in_hierarchy());
             },
             30))
             << "turn " << turnos;

@@ -1,0 +1,40 @@
+#pragma once
+// The kicking and keeping sets of one orientation, the same in every kind of match that
+// has them (the friendly, training): the kick and dive buttons, the spin button with the
+// name of the spin it holds, the power bar, the automatic keeper with its dot, the scout,
+// the helpers (show target / glove, the kicker's favourite corner, taunt), the joystick
+// and the next-kick button. The kicker waits at the bottom left of a portrait screen for
+// his run-up, so the sets keep to the right column and a row over the stands there.
+#include <functional>
+
+#include "engine/engine.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+class UiImage;
+class Button;
+}  // namespace engine
+
+namespace match {
+
+class Interface_Partida;
+
+// The widgets of one copy that a kind's interface keeps besides the match interface's own
+// (btnChute, btnDefesa, sldForca, iconAutoGK, joy, btnNext are filled on `gm`).
+struct Controles_Turno {
+    engine::GameObject *ataque = nullptr, *defesa = nullptr;  // "Ataque" and "Defesa"
+    engine::UiImage* iconEfeito = nullptr;
+    engine::Text* txtEfeito = nullptr;  // the name of the spin held
+    engine::Button* olheiro = nullptr;
+};
+
+// The run-up's bar with its "dive now" sign and the automatic keeper's hint to move the
+// glove, into `pai` (the match interface shows and fills them, Sinal_Corrida).
+void construir_sinal_corrida(engine::GameObject& pai, Interface_Partida& gm, bool paisagem);
+
+// Every control calls its step on `gm` (the kind answers through its hooks); the next-kick
+// button calls `proxima`.
+Controles_Turno construir_controles_turno(engine::GameObject& canv, Interface_Partida& gm,
+                                          std::function<void()> proxima, bool paisagem);
+
+}  // namespace match
