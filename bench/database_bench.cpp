@@ -1,12 +1,12 @@
 // The database service's start: a cold start from an existing data.zvt, and a first
-// run (conversion of the shipped tables plus the file write), each to `loaded`.
+// run (conversion of the shipped tables plus the file write), each to `loaded`, on the
+// shipped world's own tables (assets/), as a player's first start reads them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
 
-#include "bench/tabelas_sinteticas.hpp"
 #include "data/conversao_tabelas.hpp"
 #include "data/database_schema.hpp"
 #include "data/db_load.hpp"
@@ -55,7 +55,7 @@ private:
 void ColdStartFromFile(benchmark::State& state) {
     engine::log::set_quiet(true);
     Pasta pasta;
-    auto tabelas = bench::tabelas_sinteticas();
+    auto tabelas = data::carregar_tabelas_base();
     {
         Partida primeira(pasta.caminho, tabelas);
         primeira.iniciar();
@@ -77,7 +77,7 @@ BENCHMARK(ColdStartFromFile)->Unit(benchmark::kMillisecond);
 void FirstRunConvertAndWrite(benchmark::State& state) {
     engine::log::set_quiet(true);
     Pasta pasta;
-    auto tabelas = bench::tabelas_sinteticas();
+    auto tabelas = data::carregar_tabelas_base();
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(pasta.caminho);
@@ -97,7 +97,7 @@ BENCHMARK(FirstRunConvertAndWrite)->Unit(benchmark::kMillisecond);
 
 // The conversion alone, as the database editor runs it after each change.
 void ConversionOnly(benchmark::State& state) {
-    auto tabelas = bench::tabelas_sinteticas();
+    auto tabelas = data::carregar_tabelas_base();
     data::Database db;
     data::copiar_tabelas(*tabelas, db);
     for (auto _ : state) {
@@ -111,7 +111,7 @@ BENCHMARK(ConversionOnly)->Unit(benchmark::kMillisecond);
 
 namespace {
 void DecodeOnly(benchmark::State& state) {
-    auto tabelas = bench::tabelas_sinteticas();
+    auto tabelas = data::carregar_tabelas_base();
     data::Database db;
     data::copiar_tabelas(*tabelas, db);
     data::Conversao_Tabelas(db).GetLists();
@@ -124,7 +124,7 @@ void DecodeOnly(benchmark::State& state) {
 }
 BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond);
 void EncodeOnly(benchmark::State& state) {
-    auto tabelas = bench::tabelas_sinteticas();
+    auto tabelas = data::carregar_tabelas_base();
     data::Database db;
     data::copiar_tabelas(*tabelas, db);
     data::Conversao_Tabelas(db).GetLists();

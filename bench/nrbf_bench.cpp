@@ -1,20 +1,16 @@
-// Writing and reading a graph the size of the full football database (about
-// 5,000 table rows plus the shared model objects, around 1 MB). Target: under
-// 20 ms each.
+// Writing and reading the shipped world's database graph (its tables and the model
+// objects converted from them, shared as the game shares them), as data.zvt holds it.
+// Target: under 20 ms each.
 #include <benchmark/benchmark.h>
 
+#include "bench/mundo_enviado.hpp"
+#include "data/database_schema.hpp"
 #include "engine/nrbf/graph.hpp"
 #include "engine/nrbf/nrbf.hpp"
-#include "support/nrbf_sample_model.hpp"
 
 namespace {
 
-const nrbf_sample::Database& database() {
-    // 200 clubs of 22 players: 4,400 player rows, 200 club and line-up rows,
-    // and the model objects built from them.
-    static const nrbf_sample::Database db = nrbf_sample::make_database(200, 22);
-    return db;
-}
+const data::Database& database() { return bench::banco().db; }
 
 void WriteDatabase(benchmark::State& state) {
     const auto& db = database();
@@ -32,7 +28,7 @@ BENCHMARK(WriteDatabase)->Unit(benchmark::kMillisecond);
 void ReadDatabase(benchmark::State& state) {
     std::string bytes = engine::nrbf::write(database());
     for (auto _ : state) {
-        auto db = engine::nrbf::read<nrbf_sample::Database>(bytes);
+        auto db = engine::nrbf::read<data::Database>(bytes);
         if (!db) state.SkipWithError(db.error().c_str());
         benchmark::DoNotOptimize(db);
     }

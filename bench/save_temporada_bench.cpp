@@ -1,21 +1,23 @@
-// Saving and restoring a full season late in the year (twelve leagues, ten cups, two
-// continental competitions, supercups and recopa, about 50,000 kick records) through
-// the save service, file included. Target: under 50 ms each.
+// Saving and restoring the shipped world's season late in the year (simulated date by
+// date up to date 60, as a player's season is), through the save service, file included.
+// Targets: the frame that asks for the save spends at most 4 ms on the main thread (the
+// snapshot; the worker encodes, writes and syncs), side by side with the whole save on
+// one thread as the frame used to pay it; a restore under 50 ms.
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <unistd.h>
 
-#include <filesystem>
-
+#include "bench/mundo_enviado.hpp"
 #include "data/competicao/competicao_schema.hpp"
 #include "data/competicao/instantaneo_save.hpp"
 #include "data/competicao/memorycard_load.hpp"
 #include "data/save_load.hpp"
+#include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/nrbf/graph.hpp"
 #include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
-#include "tests/support/save_temporada_exemplo.hpp"
 
 namespace {
 
@@ -53,27 +55,61 @@ std::size_t kicks() {
     return n;
 }
 
-void SaveSeason(benchmark::State& state) {
+// The season late in the year, the same for every benchmark here.
+void temporada_tardia() {
+    bench::temporada_ate(60);
+    engine::clock::reset();
+}
+
+// What the frame that asks for the save spends on the main thread: the snapshot and the
+// hand-over to the worker. The write itself is waited for outside the timing.
+void SaveFrameMainThread(benchmark::State& state) {
     Servico s;
-    engine::Random rnd(3);
-    save_exemplo::montar_temporada(rnd, 0.95f);
-    for (auto _ : state)
-        if (!s.card().SetTemporada()) state.SkipWithError("save failed");
+    temporada_tardia();
+    for (auto _ : state) {
+        data::Salvamento pedido = s.card().SetTemporada();
+        state.PauseTiming();
+        if (!pedido.aguardar()) state.SkipWithError("save failed");
+        state.ResumeTiming();
+    }
     state.counters["kicks"] = double(kicks());
     state.counters["bytes"] = double(fs::file_size(s.dir / "data/MemoryCard/saveData.zvt"));
 }
-BENCHMARK(SaveSeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFrameMainThread)->Unit(benchmark::kMillisecond);
+
+// The same save as the frame paid it before the worker: snapshot, encoding, the atomic
+// write with its check and last good copy, and the syncs, all on the main thread.
+void SaveFrameAllOnMainThread(benchmark::State& state) {
+    Servico s;
+    temporada_tardia();
+    const std::string caminho = data::save_load::file_path("MemoryCard", "saveData");
+    for (auto _ : state) {
+        auto card = std::make_shared<data::Memory_Card>(*s.card().memoryCard);
+        card->temporada = data::Instantaneo_Save::Tirar<data::Temporada_Full>();
+        if (!data::SaveLoad<data::Memory_Card>::SavePath(*card, caminho)) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveFrameAllOnMainThread)->Unit(benchmark::kMillisecond);
+
+// A save from asking to the file on disk, the worker's part included.
+void SaveSeasonWhole(benchmark::State& state) {
+    Servico s;
+    temporada_tardia();
+    for (auto _ : state)
+        if (!s.card().SetTemporada().aguardar()) state.SkipWithError("save failed");
+}
+BENCHMARK(SaveSeasonWhole)->Unit(benchmark::kMillisecond);
 
 void RestoreSeason(benchmark::State& state) {
     Servico s;
-    engine::Random rnd(3);
-    save_exemplo::montar_temporada(rnd, 0.95f);
-    s.card().SetTemporada();
+    temporada_tardia();
+    const size_t ligas = data::Temporada_Completa::campeonatos.size();
+    s.card().SetTemporada().aguardar();
     for (auto _ : state) {
         data::Temporada_Completa::ClearAll();
         s.card().GetTemporada();
     }
-    if (data::Temporada_Completa::campeonatos.size() != 12) state.SkipWithError("restore lost the leagues");
+    if (data::Temporada_Completa::campeonatos.size() != ligas) state.SkipWithError("restore lost the leagues");
     state.counters["kicks"] = double(kicks());
 }
 BENCHMARK(RestoreSeason)->Unit(benchmark::kMillisecond);
@@ -86,26 +122,17 @@ namespace {
 void SeasonParts(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("penalti-save-parts-" + std::to_string(::getpid()));
     engine::paths::set_persistent_data(dir);
-    engine::Random rnd(3);
-    save_exemplo::montar_temporada(rnd, 0.95f);
+    temporada_tardia();
     auto twin = data::Instantaneo_Save::Tirar<data::Temporada_Full>();
     data::Memory_Card card;
     card.temporada = twin;
     const std::string bytes = engine::nrbf::write(card);
     for (auto _ : state) {
         switch (state.range(0)) {
-            case 0:
-                benchmark::DoNotOptimize(data::Instantaneo_Save::Tirar<data::Temporada_Full>());
-                break;
-            case 1:
-                benchmark::DoNotOptimize(engine::nrbf::write(card));
-                break;
-            case 2:
-                benchmark::DoNotOptimize(engine::nrbf::read_shared<data::Memory_Card>(bytes));
-                break;
-            case 3:
-                data::save_load::write("MemoryCard", "saveBench", bytes, nullptr);
-                break;
+            case 0: benchmark::DoNotOptimize(data::Instantaneo_Save::Tirar<data::Temporada_Full>()); break;
+            case 1: benchmark::DoNotOptimize(engine::nrbf::write(card)); break;
+            case 2: benchmark::DoNotOptimize(engine::nrbf::read_shared<data::Memory_Card>(bytes)); break;
+            case 3: data::save_load::write("MemoryCard", "saveBench", bytes, nullptr); break;
             case 4:  // the first half of case 2: the stream into the generic graph
                 benchmark::DoNotOptimize(engine::nrbf::parse(bytes));
                 break;
@@ -124,15 +151,15 @@ namespace {
 // new run pays at start (the card is read then) plus the restore itself.
 void RestoreSeasonFromFile(benchmark::State& state) {
     Servico s;
-    engine::Random rnd(3);
-    save_exemplo::montar_temporada(rnd, 0.95f);
-    s.card().SetTemporada();
+    temporada_tardia();
+    const size_t ligas = data::Temporada_Completa::campeonatos.size();
+    s.card().SetTemporada().aguardar();
     for (auto _ : state) {
         data::Temporada_Completa::ClearAll();
         s.card().LoadData();
         s.card().GetTemporada();
     }
-    if (data::Temporada_Completa::campeonatos.size() != 12) state.SkipWithError("restore lost the leagues");
+    if (data::Temporada_Completa::campeonatos.size() != ligas) state.SkipWithError("restore lost the leagues");
 }
 BENCHMARK(RestoreSeasonFromFile)->Unit(benchmark::kMillisecond);
 

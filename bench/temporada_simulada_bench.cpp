@@ -1,45 +1,21 @@
 // A whole first season of the shipped world simulated kick by kick without pacing
-// (64 dates, about 5,000 shoot-outs). Targets: the season under 20 ms, its heaviest
+// (64 dates, about 2,300 shoot-outs). Targets: the season under 8 ms, its heaviest
 // date under 2 ms; the roll-over of the finished season into the next under 10 ms.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
 
-#include "builders/listas_carga.hpp"
-#include "builders/nova_temporada.hpp"
+#include "bench/mundo_enviado.hpp"
 #include "builders/virada_temporada.hpp"
-#include "data/banco_modelos.hpp"
 #include "data/competicao/temporada.hpp"
-#include "data/tabelas_json.hpp"
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
 #include "season/simulacao/dia_temporada.hpp"
 
 namespace {
 
-struct Banco : data::Banco_Modelos {
-    Banco() {
-        db_SO = data::carregar_tabelas_base();
-        construir_das_tabelas_base("Benchmark database");
-        converter();
-        loaded = true;
-    }
-};
-
-const Banco& banco() {
-    static const Banco b;
-    return b;
-}
-
-void nova_temporada(uint64_t semente) {
-    engine::clock::set_date(2031, 3, 4);
-    const auto listas = builders::Selects(banco());
-    engine::Random rng(semente);
-    builders::NovaTemporada(listas, banco().paises, listas.listLigaClube.front()->clube, rng);
-}
-
+using bench::nova_temporada;
 
 void Temporada_Inteira(benchmark::State& state) {
     engine::log::set_quiet(true);

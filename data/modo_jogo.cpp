@@ -150,7 +150,7 @@ bool Modo_Jogo::Autosave_Ligado() const {
     return !autosave.empty() && engine::settings().get_int(std::string(autosave), 0) == 1;
 }
 
-bool Modo_Jogo::Salvar(MemoryCard_Load& card) const { return salvar ? salvar(card) : true; }
+Salvamento Modo_Jogo::Salvar(MemoryCard_Load& card) const { return salvar ? salvar(card) : Salvamento::pronto(true); }
 void Modo_Jogo::Restaurar(MemoryCard_Load& card) const {
     if (restaurar) restaurar(card);
 }

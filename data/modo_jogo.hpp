@@ -21,6 +21,7 @@
 namespace data {
 
 class MemoryCard_Load;
+class Salvamento;
 
 // `Tipo_Jogo`: the kind of a single-player match.
 struct Tipo_Jogo {
@@ -68,7 +69,7 @@ struct Modo_Jogo {
     Tipo_Trofeu trofeu = Tipo_Trofeu::Nenhum;
     int estilo_bola = 0;  // ball look when no competition was found; -1 keeps the scene's
 
-    bool (*salvar)(MemoryCard_Load&) = nullptr;     // snapshot into the save file
+    Salvamento (*salvar)(MemoryCard_Load&) = nullptr;  // snapshot into the save file
     void (*restaurar)(MemoryCard_Load&) = nullptr;  // the saved snapshot back into the container
     void (*limpar)() = nullptr;                     // the container's ClearAll
 
@@ -80,8 +81,8 @@ struct Modo_Jogo {
     std::string_view Cena_Apos_Partida() const;
     // The autosave key reads 1 (a missing key reads 0).
     bool Autosave_Ligado() const;
-    // Save, restore and empty; a mode without them does nothing (Salvar then answers true).
-    bool Salvar(MemoryCard_Load& card) const;
+    // Save, restore and empty; a mode without them does nothing (Salvar then answers done, ok).
+    Salvamento Salvar(MemoryCard_Load& card) const;
     void Restaurar(MemoryCard_Load& card) const;
     void Limpar() const;
 };

@@ -4,9 +4,13 @@
 // object-graph format. T needs an engine::nrbf description.
 //
 // Saving never puts the old file at risk: the new graph goes to a temporary
-// file that replaces the old one only once it is whole and on disk. A file
-// that exists but cannot be decoded is kept aside (".corrupt-<stamp>") before
-// the caller starts afresh, so the user's data is never silently destroyed.
+// file that replaces the old one only once it is whole and on disk. Beside the
+// file lie its check and the last good copy (engine/checked_file.hpp); the file
+// itself is exactly the graph, so other readers of the format read it as it is.
+// A file that fails its check or does not decode is kept aside
+// (".corrupt-<stamp>") and the last good copy loads in its place, so the user's
+// data is never silently destroyed.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,13 +22,21 @@ namespace data {
 
 namespace save_load {
 std::string file_path(const std::string& folder, const std::string& file);
+// The file or its last good copy is there.
 bool exists(const std::string& folder, const std::string& file);
-// Replaces the file with `bytes` atomically; logs and returns false on failure.
+// Replaces the file at `path` with `bytes` atomically, keeping the one before as the
+// last good copy; logs and returns false on failure. Safe on the worker thread.
+bool write_path(const std::string& path, std::string_view bytes, std::string* error);
 bool write(const std::string& folder, const std::string& file, std::string_view bytes, std::string* error);
-// The file's bytes, or none (logged) when the folder or the file cannot be read.
-std::optional<std::string> read(const std::string& folder, const std::string& file);
-// A file that was read but does not decode: logged and set aside.
-void undecodable(const std::string& folder, const std::string& file, const std::string& why);
+// The file's bytes, or those of its last good copy when the file is missing, fails its
+// check or `accept` refuses it (each refused copy is logged and set aside). False when
+// neither gives a graph. A last good copy that loads takes the file's place again.
+using Accept = std::function<bool(const std::string& bytes, std::string& why)>;
+bool read(const std::string& folder, const std::string& file, const Accept& accept);
+// The file of folder and name loaded from its last good copy in this run (the loading
+// scenes tell the player); forget() clears it once told.
+bool recovered(const std::string& folder, const std::string& file);
+void forget_recovered(const std::string& folder, const std::string& file);
 void clear(const std::string& folder, const std::string& file);
 }  // namespace save_load
 
@@ -39,31 +51,44 @@ public:
         return save_load::exists(folder, file);
     }
 
+    // The bytes of the graph of `data`, or none (logged, `error` says why).
+    static std::optional<std::string> Encode(const T& data, const std::string& path, std::string* error = nullptr) {
+        try {
+            return engine::nrbf::write(data);
+        } catch (const std::exception& e) {
+            if (error) *error = e.what();
+            engine::log::warning("cannot encode " + path + ": " + e.what());
+            return std::nullopt;
+        }
+    }
+
+    // Writes the graph of `data` to `path`; safe on the worker thread for a graph
+    // nothing else changes meanwhile.
+    static bool SavePath(const T& data, const std::string& path, std::string* error = nullptr) {
+        auto bytes = Encode(data, path, error);
+        return bytes && save_load::write_path(path, *bytes, error);
+    }
+
     // Writes the graph of `data`, replacing any earlier file. False (and the old
     // file untouched) when the file cannot be written; `error` says why.
     static bool Save(const T& data, const std::string& folder, const std::string& file, std::string* error = nullptr) {
-        std::string bytes;
-        try {
-            bytes = engine::nrbf::write(data);
-        } catch (const std::exception& e) {
-            if (error) *error = e.what();
-            engine::log::warning(std::string("cannot encode ") + GetFilePath(folder, file) + ": " + e.what());
-            return false;
-        }
-        return save_load::write(folder, file, bytes, error);
+        return SavePath(data, GetFilePath(folder, file), error);
     }
 
-    // The graph read back, or none when the file is missing, unreadable or undecodable.
+    // The graph read back, or none when neither the file nor its last good copy gives one.
     static std::optional<T> Load(const std::string& folder, const std::string& file) {
-        std::optional<std::string> bytes = save_load::read(folder, file);
-        if (!bytes) return std::nullopt;
-        auto result = engine::nrbf::read<T>(*bytes);
-        if (!result) {
-            save_load::undecodable(folder, file, result.error());
-            return std::nullopt;
-        }
-        engine::log::line("Load completo!");
-        return std::move(result).value();
+        std::optional<T> out;
+        save_load::read(folder, file, [&](const std::string& bytes, std::string& why) {
+            auto result = engine::nrbf::read<T>(bytes);
+            if (!result) {
+                why = result.error();
+                return false;
+            }
+            out = std::move(result).value();
+            return true;
+        });
+        if (out) engine::log::line("Load completo!");
+        return out;
     }
 
     static void Clear(const std::string& folder, const std::string& file) { save_load::clear(folder, file); }

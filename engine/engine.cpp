@@ -53,6 +53,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(*t
 
 Engine::~Engine() {
     g_current = this;
+    // Quitting waits for the work in flight (a save reaches the disk) and gives its
+    // results to objects that are still there to hear them.
+    worker_.finish();
     for (auto& s : systems_) s->scene_unloading(*this);
     while (!roots_.empty()) destroy_now(*roots_.back());
     tasks_.clear();
@@ -466,6 +469,7 @@ void Engine::step(float real_dt) {
     time_.delta = ud * time_.time_scale;
     time_.time += time_.delta;
 
+    worker_.deliver();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame_begin(*this);
     run_starts();
     if (scene_starting_) {

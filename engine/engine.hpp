@@ -19,6 +19,7 @@
 #include "engine/settings.hpp"
 #include "engine/system.hpp"
 #include "engine/time.hpp"
+#include "engine/worker_queue.hpp"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ public:
     Input& input() { return input_; }
     Settings& settings() { return *settings_; }
     Scenes& scenes() { return scenes_; }
+    // The one worker queue (worker_queue.hpp): results come back at the start of step().
+    WorkerQueue& worker() { return worker_; }
     const EngineOptions& options() const { return options_; }
 
     int screen_width() const { return screen_w_; }
@@ -144,6 +147,7 @@ private:
     void compact_update_list();
 
     EngineOptions options_;
+    WorkerQueue worker_;  // first member: its thread stops last, after every object is gone
     Time time_;
     Input input_;
     std::unique_ptr<Settings> settings_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 namespace engine::log {
 namespace {
@@ -15,6 +16,7 @@ struct State {
     uint64_t file_bytes = 0;
     uint64_t max_bytes = default_max_file_bytes;
     bool quiet = false;
+    std::mutex mutex;  // the worker queue's jobs log too
 };
 State& state() {
     static State s;
@@ -46,6 +48,7 @@ void rotate(State& s) {
 
 void write(Level level, std::string_view text) {
     auto& s = state();
+    std::lock_guard lock(s.mutex);
     if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", prefix(level), int(text.size()), text.data());
     if (s.file && *s.file) {
         const std::string_view p = prefix(level);
@@ -65,6 +68,7 @@ void error(std::string_view text) { write(Level::Error, text); }
 
 void set_file(const std::string& path, uint64_t max_bytes) {
     auto& s = state();
+    std::lock_guard lock(s.mutex);
     s.file.reset();
     s.path = path;
     s.max_bytes = std::max<uint64_t>(max_bytes, 1);
@@ -75,17 +79,31 @@ void set_file(const std::string& path, uint64_t max_bytes) {
 
 void set_quiet(bool quiet) { state().quiet = quiet; }
 
-Capture::Capture() { state().captures.push_back(this); }
+Capture::Capture() {
+    std::lock_guard lock(state().mutex);
+    state().captures.push_back(this);
+}
 Capture::~Capture() {
+    std::lock_guard lock(state().mutex);
     auto& c = state().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
+std::vector<Entry> Capture::entries() const {
+    std::lock_guard lock(state().mutex);
+    return entries_;
+}
+void Capture::clear() {
+    std::lock_guard lock(state().mutex);
+    entries_.clear();
+}
 bool Capture::contains(std::string_view fragment) const { return count(fragment) > 0; }
 int Capture::count(std::string_view fragment) const {
+    std::lock_guard lock(state().mutex);
     return int(std::count_if(entries_.begin(), entries_.end(),
                              [&](const Entry& e) { return e.text.find(fragment) != std::string::npos; }));
 }
 int Capture::warnings() const {
+    std::lock_guard lock(state().mutex);
     return int(std::count_if(entries_.begin(), entries_.end(),
                              [](const Entry& e) { return e.level != Level::Info; }));
 }

@@ -26,7 +26,7 @@ void set_file(const std::string& path, uint64_t max_bytes = default_max_file_byt
 // Silence stderr output (tests that provoke many warnings on purpose).
 void set_quiet(bool quiet);
 
-// Collects every entry written while it lives; captures nest.
+// Collects every entry written while it lives, from any thread; captures nest.
 class Capture {
 public:
     Capture();
@@ -34,11 +34,11 @@ public:
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
 
-    const std::vector<Entry>& entries() const { return entries_; }
+    std::vector<Entry> entries() const;  // a copy: the worker may be writing meanwhile
     bool contains(std::string_view fragment) const;
     int count(std::string_view fragment) const;
     int warnings() const;
-    void clear() { entries_.clear(); }
+    void clear();
 
 private:
     friend void write(Level, std::string_view);

@@ -27,23 +27,6 @@ std::mutex g_mutex;
 std::set<std::string> g_kept;
 std::map<std::pair<std::string, Fault>, int> g_faults;
 
-// Temporary files of writes cut short by a crash: "<.name>.tmp-<pid>" of a process
-// that no longer runs.
-void remove_stale_temporaries(const fs::path& folder, const fs::path& target) {
-    std::error_code ec;
-    const std::string prefix = "." + target.filename().string() + ".tmp-";
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        const std::string pid_text = name.substr(prefix.size());
-        char* end = nullptr;
-        long pid = std::strtol(pid_text.c_str(), &end, 10);
-        if (pid_text.empty() || *end || pid <= 0) continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;  // still running
-        fs::remove(entry.path(), ec);
-    }
-}
-
 int fault(const fs::path& path, Fault f) {
     std::lock_guard lock(g_mutex);
     auto it = g_faults.find({path.lexically_normal().string(), f});
@@ -134,6 +117,23 @@ fs::path default_data() {
     return fs::temp_directory_path() / "penalti";
 }
 }  // namespace
+
+// Temporary files of writes cut short by a crash: "<.name>.tmp-<pid>" of a process
+// that no longer runs.
+void remove_stale_temporaries(const fs::path& folder, const fs::path& target) {
+    std::error_code ec;
+    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string pid_text = name.substr(prefix.size());
+        char* end = nullptr;
+        long pid = std::strtol(pid_text.c_str(), &end, 10);
+        if (pid_text.empty() || *end || pid <= 0) continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;  // still running
+        fs::remove(entry.path(), ec);
+    }
+}
 
 fs::path persistent_data() {
     fs::path dir = g_data_override.empty() ? default_data() : g_data_override;

@@ -23,6 +23,9 @@ void set_assets(const std::filesystem::path& dir);
 // is never replaced.
 bool write_file_atomic(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
+// Removes "<.name>.tmp-<pid>" temporaries of `target` left by processes that no longer run.
+void remove_stale_temporaries(const std::filesystem::path& folder, const std::filesystem::path& target);
+
 // No file the game reads comes near this; anything bigger is not one of its files.
 constexpr uint64_t max_file_bytes = uint64_t(256) << 20;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/competicao/salvamento.hpp"
 #include "data/modelos.hpp"
 
 namespace data {
@@ -34,7 +35,7 @@ struct Politica_Escalacao {
     // Stores a confirmed line-up in every place the mode keeps the user's club.
     std::function<void(const std::shared_ptr<data::Clube_Copa>& clube, const data::Escalacao& nova)> guardar;
     // Rewrites the save file with the running competition.
-    std::function<bool(data::MemoryCard_Load&)> salvar;
+    std::function<data::Salvamento(data::MemoryCard_Load&)> salvar;
 
     // A member that is not a single-player mode (the online line-up): the formations it
     // offers (empty: the game database's), what confirm does with the working copy, and

@@ -151,7 +151,9 @@ engine::Task Fim_Temporada::WaitOutMenu() {
     const auto& modo = data::Modo_Temporada();
     if (modo.Autosave_Ligado()) {
         co_await engine::wait_seconds(0.1);
-        if (!memoryCard || !modo.Salvar(*memoryCard)) {
+        const data::Salvamento salvamento = memoryCard ? modo.Salvar(*memoryCard) : data::Salvamento::pronto(false);
+        co_await engine::wait_until([salvamento] { return salvamento.feito(); });
+        if (!salvamento.ok()) {
             engine::log::warning("Season: the season could not be saved; play goes on from memory");
             vistas.both([](Vista& v) { aviso(v, engine::tr("Modo.SalvarFalhou")); });
             co_await engine::wait_seconds(2);  // long enough to read

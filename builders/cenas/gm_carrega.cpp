@@ -23,6 +23,11 @@ void GM_Carrega::start() {
         v.panel_load->set_active(false);
         v.txtAviso->text.clear();
     });
+    // The save failed its check at start and its last good copy was loaded: told once.
+    if (auto* card = data::MemoryCard_Load::instance(); card && card->copia_recuperada) {
+        card->copia_recuperada = false;
+        mostrar_aviso("Carrega.CopiaRecuperada");
+    }
 }
 
 void GM_Carrega::update() {
@@ -56,7 +61,8 @@ engine::Task GM_Carrega::WaitInConfig() {
         v.btnLoad->set_interactable(true);
     });
     auto* g = vistas.shown().panelEstadio->get<engine::CanvasGroup>();
-    if (g && g->alpha > 0) todas([](Vista_Carrega& v) { shell::animar(v.panelEstadio, estados::EstadioEscolhaOut, false); });
+    if (g && g->alpha > 0)
+        todas([](Vista_Carrega& v) { shell::animar(v.panelEstadio, estados::EstadioEscolhaOut, false); });
     co_await engine::wait_seconds(0.5);
     todas([](Vista_Carrega& v) { shell::animar(v.panel_configs, estados::MenuIn, true); });
 }
@@ -233,7 +239,9 @@ engine::Task GM_Carrega::WaitNew() {
     }
     engine::settings().set_int(std::string(politica->modo->autosave), 1);
     auto* card = data::MemoryCard_Load::instance();
-    if (!card || !politica->modo->Salvar(*card)) {
+    const data::Salvamento salvamento = card ? politica->modo->Salvar(*card) : data::Salvamento::pronto(false);
+    co_await engine::wait_until([salvamento] { return salvamento.feito(); });
+    if (!salvamento.ok()) {
         engine::log::warning("Loading scene: the new competition was not saved; it is played from memory");
         todas([](Vista_Carrega& v) { v.txtLoad->text += "\n" + engine::localization().get("Carrega.FalhaSalvar"); });
     }

@@ -1,5 +1,7 @@
 #include "data/competicao/memorycard_load.hpp"
 
+#include <filesystem>
+
 #include "data/competicao/competicao_schema.hpp"
 #include "data/competicao/instantaneo_save.hpp"
 #include "data/save_load.hpp"
@@ -9,6 +11,18 @@
 namespace data {
 
 using Arquivo = SaveLoad<Memory_Card>;
+
+Salvamento Salvamento::pronto(bool ok) {
+    Salvamento s;
+    s.estado_->feito = true;
+    s.estado_->ok = ok;
+    return s;
+}
+
+bool Salvamento::aguardar() const {
+    if (!feito() && engine::Engine::has_current()) engine::Engine::current().worker().finish();
+    return ok();
+}
 
 std::string MemoryCard_Load::Nome_Idioma(int idioma) {
     if (idioma == Codigo_Idioma::ingles) return "English";
@@ -27,10 +41,8 @@ void MemoryCard_Load::awake() { claimed_ = claim_single_instance(this); }
 void MemoryCard_Load::start() {
     if (!claimed_) return;  // a later copy, on its way out
     auto& settings = object().engine().settings();
-    if (settings.has_key(memoryKey))
-        memoryVersion = settings.get_string(memoryKey);
-    else
-        settings.set_string(memoryKey, PENALTI_VERSION);
+    if (settings.has_key(memoryKey)) memoryVersion = settings.get_string(memoryKey);
+    else settings.set_string(memoryKey, PENALTI_VERSION);
     loaded = false;
     LoadData();
 }
@@ -46,7 +58,9 @@ void MemoryCard_Load::LoadData() {
             memoryVersion = marca;
             memoryCard = std::make_shared<Memory_Card>(std::move(*lido));
             memoryCard->Completar();
+            ++versao_;
             arquivo_em_dia_ = true;
+            if (save_load::recovered(memoryFolder, memoryFile)) copia_recuperada = true;
             loaded = true;
             return;
         }
@@ -60,41 +74,86 @@ void MemoryCard_Load::LoadData() {
     loaded = true;
 }
 
-bool MemoryCard_Load::SaveData() {
-    std::string erro;
-    arquivo_em_dia_ = Arquivo::Save(*memoryCard, memoryFolder, memoryFile, &erro);
-    if (arquivo_em_dia_) return true;
-    engine::log::error("MemoryCard: the save file could not be written (" + erro + "); the earlier file is kept");
-    return false;
+Salvamento MemoryCard_Load::SaveData() { return gravar(nullptr); }
+
+Salvamento MemoryCard_Load::gravar(std::shared_ptr<const void> descartar) {
+    mudou();
+    // The worker gets a card of its own: the snapshots it points to are never changed once
+    // taken (a save makes a new one, a restore copies out of it), so nothing it reads is
+    // touched by a frame meanwhile.
+    auto card = std::make_shared<const Memory_Card>(*memoryCard);
+    const std::string caminho = Arquivo::GetFilePath(memoryFolder, memoryFile);
+    const uint64_t pedido = ++pedidos_, versao = versao_;
+    Salvamento s;
+    esperando_.emplace_back(pedido, s);
+    std::weak_ptr<int> vivo = vivo_;
+    object().engine().worker().post(
+        [this, vivo, card = std::move(card), caminho, pedido, versao,
+         descartar = std::move(descartar)]() mutable -> engine::WorkerQueue::Result {
+            std::string erro;
+            const bool ok = Arquivo::SavePath(*card, caminho, &erro);
+            descartar.reset();  // a replaced snapshot is freed here, not in a frame
+            return [this, vivo, pedido, versao, ok, erro] {
+                if (!vivo.expired()) gravado(pedido, versao, ok, erro);
+            };
+        },
+        "MemoryCard:" + caminho);
+    return s;
 }
 
-bool MemoryCard_Load::SetClube(int clube_id) {
+void MemoryCard_Load::gravado(uint64_t pedido, uint64_t versao, bool ok, const std::string& erro) {
+    if (!ok)
+        engine::log::error("MemoryCard: the save file could not be written (" + erro + "); the earlier file is kept");
+    // A write answers for every save asked up to it: a save that waited was replaced by a
+    // later one, whose card holds it.
+    while (!esperando_.empty() && esperando_.front().first <= pedido) {
+        auto& e = *esperando_.front().second.estado_;
+        e.feito = true;
+        e.ok = ok;
+        e.erro = erro;
+        esperando_.erase(esperando_.begin());
+    }
+    arquivo_em_dia_ = ok && versao == versao_;
+    // Done either way once the competition's save is through: screens waiting on it must not hang.
+    if (esperando_.empty() && pedido_competicao_ != 0) salvo = true;
+}
+
+bool MemoryCard_Load::Aguardar() {
+    Salvamento ultimo = esperando_.empty() ? Salvamento::pronto(arquivo_em_dia_) : esperando_.back().second;
+    return ultimo.aguardar();
+}
+
+Salvamento MemoryCard_Load::SetClube(int clube_id) {
     memoryCard->clube_id = clube_id;
     return SaveData();
 }
 
-bool MemoryCard_Load::SetIdioma(int idioma) {
+Salvamento MemoryCard_Load::SetIdioma(int idioma) {
     memoryCard->idioma = idioma;
     if (trocar_idioma) trocar_idioma(Nome_Idioma(idioma));
     return SaveData();
 }
 
 template <class Twin>
-bool MemoryCard_Load::salvar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
+Salvamento MemoryCard_Load::salvar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
     salvo = false;
+    std::shared_ptr<const void> anterior = std::move((*memoryCard).*snapshot);
     (*memoryCard).*snapshot = Instantaneo_Save::Tirar<Twin>();
     memoryCard->Completar();  // a container saved before it had a header saves an empty one
-    const bool ok = SaveData();
-    salvo = true;  // done either way: screens waiting on it must not hang
-    return ok;
+    Salvamento s = gravar(std::move(anterior));
+    pedido_competicao_ = pedidos_;
+    return s;
 }
 
 template <class Twin>
 void MemoryCard_Load::restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
+    // A save still on its way is let through first: the file then says what the card does.
+    if (!esperando_.empty()) Aguardar();
     // The card in memory never shares an object with a running competition, so while it
     // is exactly what the file holds (last written or read whole) reading the file again
     // would give the same card; it is read again only when they may differ.
-    if (!Arquivo::ExistFile(memoryFolder, memoryFile)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(Arquivo::GetFilePath(memoryFolder, memoryFile), ec))) {
         // The file went away while the game runs: the card in memory is the user's club,
         // language and competitions, so it is written back rather than replaced by a fresh one.
         engine::log::warning("MemoryCard: the save file is gone; the card in memory is written again");
@@ -106,10 +165,10 @@ void MemoryCard_Load::restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
     Instantaneo_Save::Restaurar((*memoryCard).*snapshot);
 }
 
-bool MemoryCard_Load::SetTemporada() { return salvar(&Memory_Card::temporada); }
-bool MemoryCard_Load::SetCampeonato() { return salvar(&Memory_Card::campeonato); }
-bool MemoryCard_Load::SetCopa() { return salvar(&Memory_Card::copa); }
-bool MemoryCard_Load::SetFG() { return salvar(&Memory_Card::faseGrupo); }
+Salvamento MemoryCard_Load::SetTemporada() { return salvar(&Memory_Card::temporada); }
+Salvamento MemoryCard_Load::SetCampeonato() { return salvar(&Memory_Card::campeonato); }
+Salvamento MemoryCard_Load::SetCopa() { return salvar(&Memory_Card::copa); }
+Salvamento MemoryCard_Load::SetFG() { return salvar(&Memory_Card::faseGrupo); }
 
 void MemoryCard_Load::GetTemporada() { restaurar(&Memory_Card::temporada); }
 void MemoryCard_Load::GetCampeonato() { restaurar(&Memory_Card::campeonato); }
@@ -121,25 +180,25 @@ void MemoryCard_Load::GetFG() { restaurar(&Memory_Card::faseGrupo); }
 void MemoryCard_Load::ClearTemporada() {
     Temporada_Completa::ClearAll();
     memoryCard->temporada = Memory_Card::GetTemp();
-    arquivo_em_dia_ = false;
+    mudou();
 }
 void MemoryCard_Load::ClearCampeonato() {
     Campeonato_Completo::ClearAll();
     memoryCard->campeonato = Memory_Card::GetCamp();
-    arquivo_em_dia_ = false;
+    mudou();
 }
 void MemoryCard_Load::ClearCopa() {
     Copa_Completa::ClearAll();
     memoryCard->copa = Memory_Card::GetCopa();
-    arquivo_em_dia_ = false;
+    mudou();
 }
 void MemoryCard_Load::ClearFG() {
     FaseGrupos_Completo::ClearAll();
     memoryCard->faseGrupo = Memory_Card::GetFG();
-    arquivo_em_dia_ = false;
+    mudou();
 }
 
-bool MemoryCard_Load::ClearData() {
+Salvamento MemoryCard_Load::ClearData() {
     ClearTemporada();
     ClearCampeonato();
     ClearCopa();

@@ -34,7 +34,7 @@ const preparation::Politica_Escalacao& Politica_Editor() {
             for (const auto& x : servico->clubes)
                 if (x->clube_ID == clube->clube_ID) EditEscalacao::clubeEdit = x;
         };
-        e.salvar = [](data::MemoryCard_Load&) { return true; };
+        e.salvar = [](data::MemoryCard_Load&) { return data::Salvamento::pronto(true); };
         return e;
     }();
     return p;

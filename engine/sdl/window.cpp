@@ -106,6 +106,8 @@ int run_window(Engine& engine, const RunOptions& o) {
         return 2;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A player's frames never wait for the worker: its results come when they are ready.
+    engine.worker().set_lockstep(false);
     SDL_Window* win = SDL_CreateWindow("Penalti", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, engine.screen_width(),
                                        engine.screen_height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win) {

@@ -21,7 +21,7 @@ Config_Simulacao modo(const data::Modo_Jogo& m, std::function<Visita_Simulacao()
     c.autosave = std::string(m.autosave);
     c.salvar = [&m] {
         auto* card = data::MemoryCard_Load::instance();
-        return card && m.Salvar(*card);
+        return card ? m.Salvar(*card) : data::Salvamento::pronto(false);
     };
     c.voltar = [&m] { engine::scenes().load(m.menu); };
     return c;

@@ -103,8 +103,9 @@ engine::Task Header_Menu::WaitSaving(bool depois_sair) {
     panelSalvando.both([](engine::GameObject* p) { shell::mostrar_painel(p, true); });
     co_await engine::wait_seconds(Espera_Antes_De_Salvar(*modo));
     auto* card = data::MemoryCard_Load::instance();
-    const bool ok = card && modo->Salvar(*card);
-    if (!ok) {
+    const data::Salvamento salvamento = card ? modo->Salvar(*card) : data::Salvamento::pronto(false);
+    co_await engine::wait_until([salvamento] { return salvamento.feito(); });
+    if (!salvamento.ok()) {
         // Never shown as done: the competition stays in memory and the player is told.
         engine::log::warning(std::string("Hub: the ") + std::string(modo->nome) +
                              " could not be saved; play goes on from memory");

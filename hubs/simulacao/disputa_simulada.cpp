@@ -1,6 +1,7 @@
 #include "hubs/simulacao/disputa_simulada.hpp"
 
 #include <string>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "hubs/simulacao/cobranca_simulada.hpp"
@@ -10,11 +11,21 @@ namespace hubs {
 
 namespace {
 
-std::shared_ptr<data::Jogador> do_elenco(const data::Clube_Copa& c, int jogador_id) {
-    for (const auto& j : c.elenco)
-        if (j && j->jogador_id == jogador_id) return j;
-    return nullptr;
-}
+// The squad's ids, read once: each shoot-out looks up a dozen starters, and reading a
+// player's record for every comparison is what made that slow.
+struct Ids_Elenco {
+    explicit Ids_Elenco(const data::Clube_Copa& c) : clube(c) {
+        ids.reserve(c.elenco.size());
+        for (const auto& j : c.elenco) ids.push_back(j ? j->jogador_id : 0);
+    }
+    std::shared_ptr<data::Jogador> operator()(int jogador_id) const {
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] == jogador_id && clube.elenco[i]) return clube.elenco[i];
+        return nullptr;
+    }
+    const data::Clube_Copa& clube;
+    std::vector<int> ids;
+};
 
 // A keeper nobody can name: no ability, id 0. Only a squad without players meets it.
 const std::shared_ptr<data::Jogador>& goleiro_ausente() {
@@ -33,12 +44,13 @@ Lado_Disputa Preparar_Lado(const data::Clube_Copa* clube) {
 
     // Whatever is wrong with the side is told in one line.
     std::string nota;
+    const Ids_Elenco do_elenco(*clube);
     data::Lista<data::Jogador> titulares;
     if (clube->escalacao) {
         std::string ausentes;
         titulares.reserve(clube->escalacao->titulares.size());
         for (int id : clube->escalacao->titulares) {
-            if (auto j = do_elenco(*clube, id)) {
+            if (auto j = do_elenco(id)) {
                 titulares.push_back(std::move(j));
                 continue;
             }
@@ -54,7 +66,7 @@ Lado_Disputa Preparar_Lado(const data::Clube_Copa* clube) {
     lado.ordem = match::Ordem_Por_Estilo(titulares, clube->tec_estilo);
 
     const auto& esc = clube->escalacao;
-    if (auto g = do_elenco(*clube, esc && !esc->titulares.empty() ? esc->titulares[0] : 0)) {
+    if (auto g = do_elenco(esc && !esc->titulares.empty() ? esc->titulares[0] : 0)) {
         lado.goleiro = std::move(g);
     } else {
         for (const auto& j : clube->elenco)

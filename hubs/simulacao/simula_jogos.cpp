@@ -71,13 +71,10 @@ engine::Task SimulaJogos::WaitOutMenu() {
     if (salvar) {
         status(engine::tr("Modo.Salvando"));
         co_await engine::wait_seconds(0.1);
-        const bool ok = config.salvar();
-        if (config.espera_salvo)
-            while (auto* card = data::MemoryCard_Load::instance()) {
-                if (card->salvo) break;
-                co_await engine::wait_seconds(1);
-            }
-        if (!ok) {
+        // The file is written on the worker; its outcome comes back at a later frame.
+        const data::Salvamento salvamento = config.salvar();
+        co_await engine::wait_until([salvamento] { return salvamento.feito(); });
+        if (!salvamento.ok()) {
             engine::log::warning("Simulation: the save could not be written; play goes on from memory");
             status(engine::tr("Modo.SalvarFalhou"));
             co_await engine::wait_seconds(2);

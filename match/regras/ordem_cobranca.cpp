@@ -1,6 +1,7 @@
 #include "match/regras/ordem_cobranca.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "data/dados_jogo.hpp"
@@ -32,14 +33,26 @@ data::Lista<data::Jogador> Ordem_Por_Estilo(const data::Lista<data::Jogador>& ti
     for (const auto& j : titulares)
         if (j) ordem.push_back(j);
     if (tec_estilo < 1 || tec_estilo > 4) return ordem;
-    // A stable insertion sort: a line-up is a dozen players, and every simulated
-    // shoot-out sorts two, so no buffer and no reference-count traffic beyond the swaps.
+    // A stable insertion sort on keys read once: a line-up is a dozen players, and every
+    // simulated shoot-out sorts two, so no buffer, no reference-count traffic beyond the
+    // swaps and no player record read twice.
+    int chaves[32];
+    if (ordem.size() > std::size(chaves)) {
+        std::stable_sort(ordem.begin(), ordem.end(), [&](const auto& a, const auto& b) {
+            return chave_estilo(*a, tec_estilo) > chave_estilo(*b, tec_estilo);
+        });
+        return ordem;
+    }
+    for (size_t i = 0; i < ordem.size(); ++i) chaves[i] = chave_estilo(*ordem[i], tec_estilo);
     for (size_t i = 1; i < ordem.size(); ++i) {
-        const int chave = chave_estilo(*ordem[i], tec_estilo);
+        const int chave = chaves[i];
         size_t k = i;
-        while (k > 0 && chave_estilo(*ordem[k - 1], tec_estilo) < chave) --k;
-        if (k != i) std::rotate(ordem.begin() + std::ptrdiff_t(k), ordem.begin() + std::ptrdiff_t(i),
-                                ordem.begin() + std::ptrdiff_t(i) + 1);
+        while (k > 0 && chaves[k - 1] < chave) --k;
+        if (k != i) {
+            std::rotate(ordem.begin() + std::ptrdiff_t(k), ordem.begin() + std::ptrdiff_t(i),
+                        ordem.begin() + std::ptrdiff_t(i) + 1);
+            std::rotate(chaves + k, chaves + i, chaves + i + 1);
+        }
     }
     return ordem;
 }

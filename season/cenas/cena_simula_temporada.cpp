@@ -16,7 +16,7 @@ void build_simula_partidas_temporada(engine::Scene& cena) {
         c.autosave = std::string(modo.autosave);
         c.salvar = [&modo] {
             auto* card = data::MemoryCard_Load::instance();
-            return card && modo.Salvar(*card);
+            return card ? modo.Salvar(*card) : data::Salvamento::pronto(false);
         };
         c.espera_salvo = true;
         c.fim_da_visita = Avancar_Data;

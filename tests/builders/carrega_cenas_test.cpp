@@ -27,6 +27,8 @@
 
 using penalti::testing::Driver;
 using penalti::testing::DriverOptions;
+using penalti::testing::TempDir;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -128,7 +130,7 @@ protected:
         d = std::make_unique<Driver>(o);
         d->frames(3);
         ASSERT_TRUE(data::MemoryCard_Load::instance() && data::DB_Load::instance());
-        data::MemoryCard_Load::instance()->SetClube(favorito(GetParam()));
+        data::MemoryCard_Load::instance()->SetClube(favorito(GetParam())).aguardar();
         d->seconds(1);
     }
 
@@ -277,7 +279,7 @@ TEST(CarregaFG, AFavouriteClubOutsideTheTournamentOpensOnItsCountrysFirstLeague)
     for (const auto& r : data::DB_Load::instance()->ligaClube)
         if (!fora && r->liga == 2 && !no_torneio(r->clube)) fora = r->clube;
     ASSERT_NE(fora, 0);
-    data::MemoryCard_Load::instance()->SetClube(fora);
+    data::MemoryCard_Load::instance()->SetClube(fora).aguardar();
     d.seconds(1);
     ASSERT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew"));
     d.seconds(1);
@@ -312,7 +314,7 @@ TEST(CarregaCapturas, StartPanelAndPicker) {
             }
             d.engine().scenes().load(m.cena);
             d.frames(3);
-            data::MemoryCard_Load::instance()->SetClube(favorito(m));
+            data::MemoryCard_Load::instance()->SetClube(favorito(m)).aguardar();
             d.seconds(1.5);
             const std::string base = std::string(dir) + "/" + m.cena + (retrato ? "_P" : "_L");
             engine::render_screenshot(d.engine(), base + "_inicio.png");
@@ -352,7 +354,7 @@ TEST(CarregaCopa, TheCupOfThePickedLeagueForThePickedClub) {
     o.scene = "Carrega_Copa";
     Driver d(o);
     d.frames(3);
-    data::MemoryCard_Load::instance()->SetClube(1);
+    data::MemoryCard_Load::instance()->SetClube(1).aguardar();
     d.seconds(1);
     ASSERT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew"));
     d.seconds(1);
@@ -390,7 +392,7 @@ TEST(CarregaCampeonato, TheBackKeyStepsBackAndATurnedPhoneChangesNothing) {
     o.scene = "Carrega_Campeonato";
     Driver d(o);
     d.frames(3);
-    data::MemoryCard_Load::instance()->SetClube(1);
+    data::MemoryCard_Load::instance()->SetClube(1).aguardar();
     d.seconds(1);
     auto* gm = engine::app().find_object_of_type<builders::GM_Carrega>();
     ASSERT_TRUE(gm);
@@ -418,7 +420,7 @@ TEST(CarregaFG, ABuildTheDataCannotMakeSaysSoAndLeavesEverythingAsItWas) {
     o.scene = "Carrega_FG";
     Driver d(o);
     d.frames(3);
-    data::MemoryCard_Load::instance()->SetClube(5);
+    data::MemoryCard_Load::instance()->SetClube(5).aguardar();
     d.seconds(1);
     auto* c = engine::app().find_with_tag(builders::ConnectionDB_Carrega::tag)->get<builders::ConnectionDB_CarregaFaseGrupos>();
     std::erase_if(c->listClubes, [](const auto& k) { return k->clube_ID == 130; });  // one of the 32 gone
@@ -434,4 +436,39 @@ TEST(CarregaFG, ABuildTheDataCannotMakeSaysSoAndLeavesEverythingAsItWas) {
     EXPECT_EQ(bytes(arquivo_save()), antes);
     EXPECT_EQ(d.engine().settings().get_int("AutoSaveFaseGrupo", 0), 0);
     EXPECT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew")) << "the start panel takes presses again";
+}
+
+// A save damaged on disk between two runs: the next run loads its last good copy, the
+// mode's loading scene says so once, and Load restores the competition that copy holds.
+TEST_P(CarregaCenas, ADamagedSaveLoadsItsLastGoodCopyAndTheLoadingSceneSaysSo) {
+    const Modo& m = GetParam();
+    abrir_seletor();
+    criar();
+    ASSERT_TRUE(d->run_until_scene(m.hub, 10));
+    const auto construido = m.assinatura();
+    // One more save: the competition is now in both the file and its last good copy.
+    ASSERT_TRUE(data::MemoryCard_Load::instance()->SetClube(favorito(m)).aguardar());
+    TempDir dir;
+    fs::copy(d->data_dir(), dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    d.reset();
+    const fs::path save = dir.path() / "data/MemoryCard/saveData.zvt";
+    std::string b = bytes(save.string());
+    ASSERT_GT(b.size(), 100u);
+    b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << b;
+
+    DriverOptions o;
+    o.scene = m.cena;
+    o.data_dir = dir.path();
+    d = std::make_unique<Driver>(o);
+    d->seconds(1);
+    EXPECT_TRUE(d->log().contains("Loaded the last good copy of " + save.string()));
+    EXPECT_EQ(d->text("Canvas_P/txtAviso"), engine::localization().get("Carrega.CopiaRecuperada"));
+    ASSERT_TRUE(d->press("Canvas_P/panel_configs/Botoes/btnLoad"));
+    ASSERT_TRUE(d->run_until_scene(m.hub, 12));
+    EXPECT_EQ(m.assinatura(), construido);
+    // Told once: the next visit of a loading scene is quiet.
+    d->engine().scenes().load(m.cena);
+    d->seconds(1);
+    EXPECT_EQ(d->text("Canvas_P/txtAviso"), "");
 }

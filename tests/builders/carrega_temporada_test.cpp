@@ -29,7 +29,7 @@ protected:
         d = std::make_unique<Driver>(o);
         d->frames(3);
         ASSERT_TRUE(data::MemoryCard_Load::instance() && data::DB_Load::instance());
-        data::MemoryCard_Load::instance()->SetClube(kFavorito);
+        data::MemoryCard_Load::instance()->SetClube(kFavorito).aguardar();
         d->seconds(1);
     }
     void TearDown() override { engine::clock::reset(); }
@@ -99,7 +99,7 @@ TEST_F(CarregaTemporada, LoadBringsBackTheSavedSeasonOnItsDate) {
     // Play moves the season on and saves it.
     T::temporada->data_atual = 17;
     T::campeonatos[0]->jogos[0]->placar_mandt = 4;
-    ASSERT_TRUE(data::MemoryCard_Load::instance()->SetTemporada());
+    ASSERT_TRUE(data::MemoryCard_Load::instance()->SetTemporada().aguardar());
     const int clubes = int(T::clubes.size());
 
     d->engine().scenes().load("Carrega_Temporada");
@@ -121,7 +121,7 @@ TEST_F(CarregaTemporada, ASecondNewSeasonInOneRunHoldsOnlyItsOwnClubs) {
     d->seconds(1.2);
     ASSERT_TRUE(d->run_until([&] { return d->press("Canvas_P/Header/btnSair"); }, 3));  // the hub's exit
     ASSERT_TRUE(d->run_until_scene("Main_Menu", 3));
-    data::MemoryCard_Load::instance()->SetClube(53);
+    data::MemoryCard_Load::instance()->SetClube(53).aguardar();
     d->engine().scenes().load("Carrega_Temporada");
     d->seconds(1);
     nova();

@@ -50,7 +50,7 @@ struct Execucao {
         driver.engine().settings().set_int("Volume", 3);
         engine::GamesService::of(driver.engine()).report_score(42, "Gols");
         driver.engine().find_with_tag("Database")->get<DB_Load>()->SaveData();
-        MemoryCard_Load::instance()->SetClube(5);
+        MemoryCard_Load::instance()->SetClube(5).aguardar();
         driver.frames(2);
     }
     static DriverOptions opcoes(const fs::path& dir) {

@@ -2,6 +2,8 @@
 // and kick-record ids.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "competicao_fixtures.hpp"
 #include "data/competicao/cobrancas.hpp"
 #include "data/competicao/jogos_grupo.hpp"
@@ -213,6 +215,47 @@ TEST(CompeticaoCobrancas, NewIdIsOneMoreThanTheLargestAfterAReplayRemovedKicks) 
     auto r = Adicionar_Cobranca(k, novo);
     EXPECT_EQ(r->cobranca_id, 4) << "count + 1 would have given 2, then a clash";
     EXPECT_EQ(k.back(), r);
+}
+
+// The appender remembers each list's largest id; whatever the game does to a list since
+// (appends at its end, a replay, a refill, emptying it), a new kick's id is still larger
+// than every id in it.
+TEST(CompeticaoCobrancas, IdsStayUniqueWhateverChangedTheListBetweenAppends) {
+    auto com_id = [](int id, int jogo) {
+        auto c = std::make_shared<Cobranca_Camp>();
+        c->cobranca_id = id;
+        c->jogo_id = jogo;
+        return c;
+    };
+    const struct {
+        const char* nome;
+        std::function<void(Lista<Cobranca_Camp>&)> mudar;
+    } casos[] = {
+        {"appended by hand", [&](auto& k) { k.push_back(com_id(90, 3)); }},
+        {"refilled with as many, larger ids",
+         [&](auto& k) {
+             const size_t n = k.size();
+             k.clear();
+             for (size_t i = 0; i < n; ++i) k.push_back(com_id(200 + int(i), 1));
+         }},
+        {"a game replayed", [](auto& k) { Remover_Cobrancas_Jogo(k, 2); }},
+        {"emptied", [](auto& k) { k.clear(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Lista<Cobranca_Camp> k;
+        Cobranca_Camp modelo;
+        modelo.jogo_id = 2;
+        Adicionar_Cobrancas(k, modelo, std::vector<Chute_Registrado>(4));
+        c.mudar(k);
+        int maior = 0;
+        for (const auto& r : k) maior = std::max(maior, r->cobranca_id);
+        const auto r = Adicionar_Cobranca(k, modelo);
+        EXPECT_GT(r->cobranca_id, maior);
+        const auto mais = Adicionar_Cobrancas(k, modelo, std::vector<Chute_Registrado>(3));
+        EXPECT_EQ(mais.front()->cobranca_id, r->cobranca_id + 1);
+        EXPECT_EQ(mais.back()->cobranca_id, r->cobranca_id + 3);
+    }
 }
 
 // A group game of round `rodada` in group `grupo`.

@@ -85,7 +85,7 @@ TEST(ModoJogo, EachCompetitionModeSavesRestoresAndEmptiesItsOwnContainer) {
         Competicoes mundo;
         const int antes = id_cabecalho(*m);
         ASSERT_GT(antes, 0) << m->nome;
-        ASSERT_TRUE(m->Salvar(card)) << m->nome;
+        ASSERT_TRUE(m->Salvar(card).aguardar()) << m->nome;
         m->Limpar();
         EXPECT_EQ(id_cabecalho(*m), 0) << m->nome;
         // The other modes' containers are untouched.
@@ -96,7 +96,7 @@ TEST(ModoJogo, EachCompetitionModeSavesRestoresAndEmptiesItsOwnContainer) {
         m->Restaurar(card);
         EXPECT_EQ(id_cabecalho(*m), antes) << m->nome;
         // A mode without a competition has nothing to save and nothing fails.
-        EXPECT_TRUE(Modo_Amistoso().Salvar(card));
+        EXPECT_TRUE(Modo_Amistoso().Salvar(card).aguardar());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 #include "engine/log.hpp"
@@ -52,6 +53,12 @@ protected:
         for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
         return out;
     }
+    // The names in a folder: the file and its companions (check, last good copy), never a temporary.
+    std::set<std::string> names_in(const fs::path& dir) const {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+        return out;
+    }
     fs::path root_;
 };
 
@@ -76,7 +83,7 @@ TEST_F(SaveLoadTest, FirstSaveCreatesTheFoldersAndLogsThatNoFileWasThere) {
     EXPECT_TRUE(fs::is_regular_file(path));
     EXPECT_TRUE(log.contains("File not found: " + path));
     EXPECT_FALSE(log.contains("Deleted file: "));
-    EXPECT_EQ(files_in(root_ / "data/Database").size(), 1u);  // no temporary left
+    EXPECT_EQ(names_in(root_ / "data/Database"), (std::set<std::string>{"data.zvt", "data.zvt.sum"}));
 }
 
 TEST_F(SaveLoadTest, SaveOverAnOldFileReplacesItWhole) {
@@ -198,7 +205,14 @@ TEST_F(SaveLoadTest, FailedSaveKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with a reason";
     EXPECT_EQ(slurp(SaveLoad<Database>::GetFilePath("Database", "data")), before);
-    EXPECT_EQ(files_in(root_ / "data/Database").size(), 1u);
+    EXPECT_EQ(names_in(root_ / "data/Database"),
+              (std::set<std::string>{"data.zvt", "data.zvt.sum", "data.zvt.prev", "data.zvt.prev.sum"}));
+    // The earlier file still passes its check: it loads, not its last good copy.
+    engine::log::Capture log;
+    auto back = SaveLoad<Database>::Load("Database", "data");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(engine::nrbf::write(*back), before);
+    EXPECT_FALSE(log.contains("last good copy"));
 }
 
 // A saving process killed at any moment leaves a file that loads: the old
@@ -230,7 +244,8 @@ TEST_F(SaveLoadTest, KilledWhileSavingLeavesALoadableFile) {
     RecordProperty("rounds_ending_on_the_new_graph", saw_b);
     // The next save clears what killed saves left behind.
     ASSERT_TRUE(SaveLoad<Database>::Save(a, "Database", "data"));
-    EXPECT_EQ(files_in(root_ / "data/Database").size(), 1u);
+    EXPECT_EQ(names_in(root_ / "data/Database"),
+              (std::set<std::string>{"data.zvt", "data.zvt.sum", "data.zvt.prev", "data.zvt.prev.sum"}));
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ void montar_temporada() {
 struct Modo {
     const char* nome;
     std::function<void()> montar;
-    std::function<bool(MemoryCard_Load&)> salvar;
+    std::function<Salvamento(MemoryCard_Load&)> salvar;
     std::function<void(MemoryCard_Load&)> restaurar;
     std::function<void()> limpar;
     std::function<std::shared_ptr<void>()> vista;  // deep copy of the running container
@@ -162,7 +162,7 @@ struct Modo {
 };
 
 template <class Twin>
-Modo modo(const char* nome, std::function<void()> montar, bool (MemoryCard_Load::*salvar)(),
+Modo modo(const char* nome, std::function<void()> montar, Salvamento (MemoryCard_Load::*salvar)(),
           void (MemoryCard_Load::*restaurar)(), void (*limpar)(), std::function<int()> id_cabecalho,
           std::function<int(const Memory_Card&)> id_salvo) {
     return {nome,
@@ -235,7 +235,7 @@ TEST(SaveMemoryCard, EachModeRestoresInANewRunWithItsSharingKept) {
         for (auto& m : modos()) {
             m.montar();
             salvos.push_back(m.vista());
-            EXPECT_TRUE(m.salvar(run.card())) << m.nome;
+            EXPECT_TRUE(m.salvar(run.card()).aguardar()) << m.nome;
             EXPECT_TRUE(run.card().salvo);
         }
     }
@@ -275,14 +275,14 @@ TEST(SaveMemoryCard, SavingOneModeKeepsTheOthersAcrossRuns) {
     {
         Execucao run(dir.path());
         montar_liga();
-        ASSERT_TRUE(run.card().SetCampeonato());
-        run.card().SetClube(42);
+        ASSERT_TRUE(run.card().SetCampeonato().aguardar());
+        run.card().SetClube(42).aguardar();
     }
     limpar_tudo();
     {
         Execucao run(dir.path());
         montar_copa();
-        ASSERT_TRUE(run.card().SetCopa());
+        ASSERT_TRUE(run.card().SetCopa().aguardar());
     }
     limpar_tudo();
     Execucao run(dir.path());
@@ -302,8 +302,8 @@ TEST(SaveMemoryCard, ASaveFileDeletedWhileRunningIsWrittenBackFromMemory) {
     {
         Execucao run(dir.path());
         montar_liga();
-        ASSERT_TRUE(run.card().SetCampeonato());
-        run.card().SetClube(42);
+        ASSERT_TRUE(run.card().SetCampeonato().aguardar());
+        run.card().SetClube(42).aguardar();
         std::filesystem::remove(Arquivo::GetFilePath(run.card().memoryFolder, run.card().memoryFile));
         limpar_tudo();
         run.card().GetCampeonato();
@@ -343,7 +343,7 @@ TEST(SaveMemoryCard, PlayAfterASaveNeverLeaksIntoTheFile) {
     {
         Execucao run(dir.path());
         montar_liga();
-        ASSERT_TRUE(run.card().SetCampeonato());
+        ASSERT_TRUE(run.card().SetCampeonato().aguardar());
         auto& salvo = *run.card().memoryCard->campeonato;
         EXPECT_FALSE(save_teste::compartilham(run.card().memoryCard->campeonato, em_jogo<CampeonatoFull>()));
         // Play goes on: a header edit, a score, a kick.
@@ -355,8 +355,8 @@ TEST(SaveMemoryCard, PlayAfterASaveNeverLeaksIntoTheFile) {
         EXPECT_EQ(salvo.campeonato->nome, "Liga");
         EXPECT_EQ(salvo.jogos[2]->placar_mandt, 0);
         EXPECT_EQ(salvo.clubes[0]->nome, "Clube 1");
-        ASSERT_TRUE(run.card().SetClube(9));  // an unrelated save
-        ASSERT_TRUE(run.card().SetIdioma(3));
+        ASSERT_TRUE(run.card().SetClube(9).aguardar());  // an unrelated save
+        ASSERT_TRUE(run.card().SetIdioma(3).aguardar());
     }
     limpar_tudo();
     {
@@ -372,7 +372,7 @@ TEST(SaveMemoryCard, PlayAfterASaveNeverLeaksIntoTheFile) {
         Campeonato_Completo::jogos[2]->vencedor = 2;
         Campeonato_Completo::cobrancas.push_back(chute<Cobranca>(7, 3, batedor(2), goleiro(3), 1));
         EXPECT_EQ(run.card().memoryCard->campeonato->jogos[2]->vencedor, 0);
-        ASSERT_TRUE(run.card().SetClube(10));
+        ASSERT_TRUE(run.card().SetClube(10).aguardar());
     }
     limpar_tudo();
     Execucao run(dir.path());
@@ -387,7 +387,7 @@ TEST(SaveMemoryCard, TheSeasonSnapshotHasItsOwnRecopaAndTrophyRoom) {
     Execucao run(dir.path());
     montar_temporada();
     Temporada_Completa::recopa->jogo->mandt_id = 12;
-    ASSERT_TRUE(run.card().SetTemporada());
+    ASSERT_TRUE(run.card().SetTemporada().aguardar());
     auto& salvo = *run.card().memoryCard->temporada;
     EXPECT_NE(salvo.recopa, Temporada_Completa::recopa);
     EXPECT_NE(salvo.recopa->jogo, Temporada_Completa::recopa->jogo);
@@ -406,9 +406,9 @@ TEST(SaveMemoryCard, AReadableSaveSurvivesAMissingFirstRunMark) {
     {
         Execucao run(dir.path());
         montar_copa();
-        run.card().SetCopa();
-        run.card().SetClube(77);
-        run.card().SetIdioma(2);
+        run.card().SetCopa().aguardar();
+        run.card().SetClube(77).aguardar();
+        run.card().SetIdioma(2).aguardar();
     }
     // Settings wiped while the save file stays.
     ASSERT_TRUE(fs::remove(dir.path() / "settings.json"));
@@ -428,8 +428,8 @@ TEST(SaveMemoryCard, ADamagedSaveGivesAFreshUsableCardAndIsKeptAside) {
         {
             Execucao run(d.path());
             montar_liga();
-            run.card().SetCampeonato();
-            run.card().SetClube(5);
+            run.card().SetCampeonato().aguardar();
+            run.card().SetClube(5).aguardar();
         }
         engine::paths::read_file(arquivo(d.path()), valido);
     }
@@ -466,10 +466,11 @@ TEST(SaveMemoryCard, ADamagedSaveGivesAFreshUsableCardAndIsKeptAside) {
                 EXPECT_EQ(kept, c.bytes) << c.nome;
             }
         EXPECT_EQ(aside, 1) << c.nome;
+        EXPECT_TRUE(run.card().Aguardar()) << c.nome << ": the fresh card's write, on the worker";
         ASSERT_NE(ler(dir.path()), nullptr) << c.nome << ": a fresh card is written";
         // The card works: a save and a restore.
         montar_copa();
-        EXPECT_TRUE(run.card().SetCopa()) << c.nome;
+        EXPECT_TRUE(run.card().SetCopa().aguardar()) << c.nome;
         Copa_Completa::ClearAll();
         run.card().GetCopa();
         EXPECT_EQ(Copa_Completa::jogos.size(), 3u) << c.nome;
@@ -481,16 +482,16 @@ TEST(SaveMemoryCard, AFailedWriteIsReportedAndTheEarlierFileStays) {
     TempDir dir;
     Execucao run(dir.path());
     montar_liga();
-    ASSERT_TRUE(run.card().SetCampeonato());
-    ASSERT_TRUE(run.card().SetClube(3));
+    ASSERT_TRUE(run.card().SetCampeonato().aguardar());
+    ASSERT_TRUE(run.card().SetClube(3).aguardar());
     std::string antes;
     engine::paths::read_file(arquivo(dir.path()), antes);
     // Something in the way of the temporary file the save writes first.
     const fs::path bloqueio = arquivo(dir.path()).parent_path() / (".saveData.zvt.tmp-" + std::to_string(::getpid()));
     fs::create_directories(bloqueio / "x");
-    EXPECT_FALSE(run.card().SetClube(4));
+    EXPECT_FALSE(run.card().SetClube(4).aguardar());
     Campeonato_Completo::campeonato->nome = "Nova";
-    EXPECT_FALSE(run.card().SetCampeonato());
+    EXPECT_FALSE(run.card().SetCampeonato().aguardar());
     EXPECT_TRUE(run.card().salvo) << "a screen waiting for the save is not left hanging";
     EXPECT_TRUE(run.driver.log().contains("could not be written"));
     std::string depois;
@@ -500,14 +501,14 @@ TEST(SaveMemoryCard, AFailedWriteIsReportedAndTheEarlierFileStays) {
     // The card in memory holds the unwritten snapshot; a later write that works keeps it.
     EXPECT_EQ(run.card().memoryCard->campeonato->campeonato->nome, "Nova");
     fs::remove_all(bloqueio);
-    EXPECT_TRUE(run.card().SetClube(4));
+    EXPECT_TRUE(run.card().SetClube(4).aguardar());
     EXPECT_EQ(ler(dir.path())->clube_id, 4);
     EXPECT_EQ(ler(dir.path())->campeonato->campeonato->nome, "Nova");
 
     // A restore while the file is behind the card reads the file again.
     fs::create_directories(bloqueio / "x");
     Campeonato_Completo::campeonato->nome = "Outra";
-    EXPECT_FALSE(run.card().SetCampeonato());
+    EXPECT_FALSE(run.card().SetCampeonato().aguardar());
     Campeonato_Completo::ClearAll();
     run.card().GetCampeonato();
     EXPECT_EQ(Campeonato_Completo::campeonato->nome, "Nova") << "what the file holds";
@@ -527,7 +528,7 @@ TEST(SaveMemoryCard, SetIdiomaSwitchesTheLanguageAndStoresTheCode) {
         {
             Execucao run(dir.path());
             atual.clear();
-            EXPECT_TRUE(run.card().SetIdioma(c.codigo));
+            EXPECT_TRUE(run.card().SetIdioma(c.codigo).aguardar());
             EXPECT_EQ(atual, c.nome) << c.codigo;
             EXPECT_EQ(run.card().GetIdioma(), c.codigo);
         }
@@ -541,7 +542,7 @@ TEST(SaveMemoryCard, ALaterCopyOfTheServiceGoesAwayAndTheFirstSurvivesSceneChang
     TempDir dir;
     Execucao run(dir.path());
     auto* primeiro = &run.card();
-    run.card().SetClube(8);
+    run.card().SetClube(8).aguardar();
     run.driver.engine().scenes().load("Boot");  // the boot scene again: a second copy
     run.driver.frames(3);
     EXPECT_EQ(MemoryCard_Load::instance(), primeiro);

@@ -10,6 +10,7 @@
 
 #include "data/competicao/competicao_schema.hpp"
 #include "data/competicao/instantaneo_save.hpp"
+#include "data/save_load.hpp"
 #include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
 #include "support/save_grafo.hpp"
@@ -33,7 +34,9 @@ TEST(SaveInterop, TheRuntimeFormatterReadsAFullSaveFileAndWeReadItsCopy) {
     card->clube_id = 17;
     card->idioma = 3;
     data::Temporada_Completa::ClearAll();
-    ASSERT_TRUE(engine::paths::write_file_atomic(dir / "saveData.zvt", engine::nrbf::write(*card)));
+    // Through the game's own writer: its check and last good copy lie beside the file,
+    // which stays exactly the graph.
+    ASSERT_TRUE(data::SaveLoad<data::Memory_Card>::SavePath(*card, (dir / "saveData.zvt").string()));
 
     const std::string command = std::string(mono) + " '" + exe + "' '" + (dir / "saveData.zvt").string() + "' '" +
                                 (dir / "saveData.mono").string() + "' 2>&1";

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/save_load.hpp"
+#include "engine/checked_file.hpp"
 #include "engine/paths.hpp"
 #include "engine/settings.hpp"
 #include "tools/authoring/argumentos.hpp"
@@ -19,6 +20,10 @@ namespace {
 void apagar(const std::string& pasta, const std::string& arquivo) {
     fs::path alvo = data::save_load::file_path(pasta, arquivo);
     std::error_code ec;
+    // Its check and last good copy first: a copy left behind would load in its place.
+    for (const fs::path& c : engine::checked_file::companions_of(alvo))
+        if (fs::exists(fs::symlink_status(c, ec)) && (!fs::remove(c, ec) || ec))
+            throw Erro_Autoria("cannot delete " + c.string() + ": " + ec.message());
     if (!fs::is_directory(alvo.parent_path(), ec) || !fs::exists(fs::symlink_status(alvo, ec))) {
         std::printf("reset: no %s\n", alvo.c_str());
         return;

@@ -196,7 +196,7 @@ void rodar(const authoring::Argumentos& a) {
     if (!builders::NovaTemporada(builders::Selects(*db), db->paises, *clube, engine::random()))
         throw std::runtime_error("club " + std::to_string(*clube) + " plays in no listed league");
     motor.settings().set_int("AutoSaveTemporada", 1);
-    if (!card->SetTemporada()) throw std::runtime_error("the save could not be written");
+    if (!card->SetTemporada().aguardar()) throw std::runtime_error("the save could not be written");
 
     Conferencia conf;
     for (int k = 1; k <= temporadas; ++k) {
@@ -210,7 +210,7 @@ void rodar(const authoring::Argumentos& a) {
                 throw std::runtime_error("season " + std::to_string(k - 1) + " could not roll over: " + builders::Pendencia_Temporada());
             if (T::temporada->ano_atual != ano + 1 || T::temporada->data_atual != 1)
                 conf.falha(0, "the roll-over did not start year " + std::to_string(ano + 1) + " on date 1");
-            if (!card->SetTemporada()) conf.falha(0, "the save could not be written after the roll-over");
+            if (!card->SetTemporada().aguardar()) conf.falha(0, "the save could not be written after the roll-over");
             std::printf("season %d starts: year %d\n", k, T::temporada->ano_atual);
         }
         const int ultima = T::datas.empty() ? 0 : T::datas.back()->data_id;
@@ -222,7 +222,7 @@ void rodar(const authoring::Argumentos& a) {
             if (T::temporada->data_atual != data + 1) conf.falha(data, "the date did not move on by one");
             conf.data(data, antes, ler_jogos());
             conf.vesperas(data);
-            const bool salvo = card->SetTemporada();
+            const bool salvo = card->SetTemporada().aguardar();
             if (!salvo) conf.falha(data, "the save could not be written");
             std::printf("season %d date %2d  %-11s %3d games %5zu kicks  %s\n", k, data, nome_tipo(r.tipo), r.jogos,
                         season::Total_Cobrancas() - chutes_antes, salvo ? "saved" : "NOT SAVED");
