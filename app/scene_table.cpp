@@ -24,26 +24,21 @@ namespace {
 // The scenes of each competition mode, beside the line-up screen every mode shares;
 // only the season has an end-of-season scene.
 struct Cenas_Modo {
-    const data::Modo_Jogo* modo;
-    engine::SceneBuilder carrega, menu, simula, fim;
+    engine::SceneBuilder carrega, simula, fim;
 };
 
-const Cenas_Modo& cenas_de(const data::Modo_Jogo& m) {
-    static const Cenas_Modo cenas[] = {
-        {&data::Modo_Copa(), builders::cena_carrega(builders::Carrega_Copa()), hubs::cena_hub(data::Modo_Copa()),
-         hubs::build_simula_partidas, {}},
-        {&data::Modo_Campeonato(), builders::cena_carrega(builders::Carrega_Campeonato()),
-         hubs::cena_hub(data::Modo_Campeonato()), hubs::build_simula_partidas_campeonato, {}},
-        {&data::Modo_FaseGrupos(), builders::cena_carrega(builders::Carrega_FG()), hubs::cena_hub(data::Modo_FaseGrupos()),
-         hubs::build_simula_partidas_fg, {}},
-        {&data::Modo_Temporada(), builders::cena_carrega(builders::Carrega_Temporada()),
-         hubs::cena_hub(data::Modo_Temporada()), season::build_simula_partidas_temporada,
-         builders::build_temporada_fim},
-    };
-    static const Cenas_Modo nenhuma{nullptr, {}, {}, {}, {}};
-    for (const auto& c : cenas)
-        if (c.modo == &m) return c;
-    return nenhuma;
+Cenas_Modo cenas_de(const data::Modo_Jogo& m) {
+    switch (m.tipo) {
+        case data::Tipo_Jogo::copa: return {builders::cena_carrega(builders::Carrega_Copa()), hubs::build_simula_partidas, {}};
+        case data::Tipo_Jogo::campeonato:
+            return {builders::cena_carrega(builders::Carrega_Campeonato()), hubs::build_simula_partidas_campeonato, {}};
+        case data::Tipo_Jogo::fase_grupos:
+            return {builders::cena_carrega(builders::Carrega_FG()), hubs::build_simula_partidas_fg, {}};
+        case data::Tipo_Jogo::temporada:
+            return {builders::cena_carrega(builders::Carrega_Temporada()), season::build_simula_partidas_temporada,
+                    builders::build_temporada_fim};
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -66,16 +61,16 @@ void register_scenes(engine::Engine& engine) {
 
     // Cup, league, group stage, season.
     for (const data::Modo_Jogo* m : data::Modos_Competicao()) {
-        const Cenas_Modo& c = cenas_de(*m);
+        const Cenas_Modo c = cenas_de(*m);
         s.add(std::string(m->carrega), c.carrega);
-        s.add(std::string(m->menu), c.menu);
+        s.add(std::string(m->menu), hubs::cena_hub(*m));
         s.add(std::string(m->simula), c.simula);
         s.add(std::string(m->escalacao), preparation::build_escalacao(*m));
         if (!m->fim.empty()) s.add(std::string(m->fim), c.fim);
     }
 
     // Online: the lobby, then club choice, line-up, kicking order and match, each
-    // reached by the host at +1 with the guest following.
+    // reached by the host by name (online/comum/cena_seguinte.hpp) with the guest following.
     s.add(std::string(data::Modo_Online().carrega), online::build_multiplayer_lobby);
     s.add(online::cenas_apos_lobby[0], online::build_selecao_multiplayer);
     s.add(online::cenas_apos_lobby[1], online::build_escalacao_multiplayer);

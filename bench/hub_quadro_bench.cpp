@@ -40,10 +40,19 @@ bool montar(const data::Modo_Jogo& m) {
     auto listas = builders::Selects(mundo);
     engine::Random rng(7);
     constexpr int clube = 5;
-    if (&m == &data::Modo_Campeonato()) builders::Colocar_Campeonato(std::move(*builders::NovoCampeonato(listas, clube, rng)));
-    if (&m == &data::Modo_Copa()) builders::Colocar_Copa(std::move(*builders::NovaCopa(listas, mundo.paises, 1, clube, rng)));
-    if (&m == &data::Modo_FaseGrupos()) builders::Colocar_FaseGrupos(std::move(*builders::NovaFaseGrupos(listas.listClubes, clube, rng)));
-    if (&m == &data::Modo_Temporada()) return builders::NovaTemporada(listas, mundo.paises, clube, rng);
+    switch (m.tipo) {
+        case data::Tipo_Jogo::campeonato:
+            builders::Colocar_Campeonato(std::move(*builders::NovoCampeonato(listas, clube, rng)));
+            break;
+        case data::Tipo_Jogo::copa:
+            builders::Colocar_Copa(std::move(*builders::NovaCopa(listas, mundo.paises, 1, clube, rng)));
+            break;
+        case data::Tipo_Jogo::fase_grupos:
+            builders::Colocar_FaseGrupos(std::move(*builders::NovaFaseGrupos(listas.listClubes, clube, rng)));
+            break;
+        case data::Tipo_Jogo::temporada: return builders::NovaTemporada(listas, mundo.paises, clube, rng);
+        default: break;
+    }
     return true;
 }
 
@@ -61,13 +70,14 @@ int abrir_todos(engine::GameObject& canvas) {
     return n;
 }
 
-void QuadroDoHub(benchmark::State& state, const data::Modo_Jogo* m) {
-    if (!montar(*m)) {
+void QuadroDoHub(benchmark::State& state, int tipo) {
+    const data::Modo_Jogo& m = data::Modo_Do_Tipo(tipo);
+    if (!montar(m)) {
         state.SkipWithError("no competition");
         return;
     }
     DriverOptions o;
-    o.scene = std::string(m->menu);
+    o.scene = std::string(m.menu);
     Driver d(o);
     d.seconds(1.5);  // the fade-in over
     auto* canvas = d.find("Canvas_P");
@@ -88,9 +98,9 @@ void QuadroDoHub(benchmark::State& state, const data::Modo_Jogo* m) {
     state.counters["p99_quadro_ms"] = quadros[quadros.size() * 99 / 100];
     state.counters["paineis"] = paineis;
 }
-BENCHMARK_CAPTURE(QuadroDoHub, copa, &data::Modo_Copa())->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(QuadroDoHub, campeonato, &data::Modo_Campeonato())->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(QuadroDoHub, fase_grupos, &data::Modo_FaseGrupos())->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(QuadroDoHub, temporada, &data::Modo_Temporada())->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QuadroDoHub, copa, data::Tipo_Jogo::copa)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QuadroDoHub, campeonato, data::Tipo_Jogo::campeonato)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QuadroDoHub, fase_grupos, data::Tipo_Jogo::fase_grupos)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QuadroDoHub, temporada, data::Tipo_Jogo::temporada)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,8 @@ const Modo_Jogo copa{
     .salvar = [](MemoryCard_Load& m) { return m.SetCopa(); },
     .restaurar = [](MemoryCard_Load& m) { m.GetCopa(); },
     .limpar = [] { Copa_Completa::ClearAll(); },
+    .hub =
+        {.tabela = false, .estatisticas = true, .chave = Chave_Hub::Nacional, .dica = 1, .principal = Competicao::Copa},
 };
 
 const Modo_Jogo campeonato{
@@ -61,6 +63,7 @@ const Modo_Jogo campeonato{
     .salvar = [](MemoryCard_Load& m) { return m.SetCampeonato(); },
     .restaurar = [](MemoryCard_Load& m) { m.GetCampeonato(); },
     .limpar = [] { Campeonato_Completo::ClearAll(); },
+    .hub = {.tabela = true, .rodadas = true, .dica = 2, .principal = Competicao::Campeonato},
 };
 
 const Modo_Jogo fase_grupos{
@@ -80,6 +83,12 @@ const Modo_Jogo fase_grupos{
     .salvar = [](MemoryCard_Load& m) { return m.SetFG(); },
     .restaurar = [](MemoryCard_Load& m) { m.GetFG(); },
     .limpar = [] { FaseGrupos_Completo::ClearAll(); },
+    .hub = {.tabela = true,
+            .rodadas = true,
+            .chave = Chave_Hub::Mata_Mata_Grupos,
+            .varias_listas = true,
+            .dica = 3,
+            .principal = Competicao::FaseGrupos},
 };
 
 const Modo_Jogo temporada{
@@ -98,6 +107,13 @@ const Modo_Jogo temporada{
     .salvar = [](MemoryCard_Load& m) { return m.SetTemporada(); },
     .restaurar = [](MemoryCard_Load& m) { m.GetTemporada(); },
     .limpar = [] { Temporada_Completa::ClearAll(); },
+    .hub = {.temporada = true,
+            .tabela = true,
+            .rodadas = true,
+            .chave = Chave_Hub::Nacional,
+            .varias_listas = true,
+            .dica = 4,
+            .principal = Competicao::Temp_Campeonato},
 };
 
 const Modo_Jogo online{

@@ -26,6 +26,26 @@ class Salvamento;
 // `Tipo_Jogo`: the kind of a single-player match.
 struct Tipo_Jogo {
     static constexpr int amistoso = 0, copa = 1, campeonato = 2, temporada = 3, fase_grupos = 4;
+    static constexpr bool Conhecido(int t) { return t >= amistoso && t <= fase_grupos; }
+};
+
+// The bracket a hub draws: none, a national cup's, or the knock-outs after a group stage.
+enum class Chave_Hub { Nenhuma, Nacional, Mata_Mata_Grupos };
+
+// What a competition mode's hub holds: its panels and the flags its screens read, so a hub
+// asks its record rather than which mode it is.
+struct Hub_Modo {
+    // The season's hub: competitions by date, several leagues and national cups to page
+    // through, the calendar and the trophy room.
+    bool temporada = false;
+    bool tabela = false;        // a standings panel
+    bool rodadas = false;       // a rounds panel
+    bool estatisticas = false;  // the cup's statistics panel
+    Chave_Hub chave = Chave_Hub::Nenhuma;
+    bool varias_listas = false;  // standings and rounds page through several lists (groups, leagues)
+    int dica = 4;                // the kind of tips shown at the foot of the hub
+    // The competition whose trophy and title the hub shows (the season's: the user's league).
+    Competicao principal = Competicao::Nenhuma;
 };
 
 struct Modo_Jogo {
@@ -52,6 +72,8 @@ struct Modo_Jogo {
     Salvamento (*salvar)(MemoryCard_Load&) = nullptr;  // snapshot into the save file
     void (*restaurar)(MemoryCard_Load&) = nullptr;  // the saved snapshot back into the container
     void (*limpar)() = nullptr;                     // the container's ClearAll
+
+    Hub_Modo hub = {};  // a competition mode's hub; empty for the others
 
     // A competition mode: it has a hub.
     bool Competitivo() const { return !menu.empty(); }

@@ -2,6 +2,7 @@
 
 #include "data/dados_jogo.hpp"
 #include "data/db_load.hpp"
+#include "data/modo_jogo.hpp"
 #include "data/tabelas_json.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -26,7 +27,7 @@ data::Lista<data::Jogador> Titulares_Do_Clube(const data::Clube_Copa& clube) {
 void Preencher_Amistoso(const std::shared_ptr<data::Clube_Copa>& mandante,
                         const std::shared_ptr<data::Clube_Copa>& visitante, int casa_fora) {
     Dados_Jogo::ClearAll();
-    Dados_Jogo::tipo = 0;
+    Dados_Jogo::tipo = data::Tipo_Jogo::amistoso;
     Dados_Jogo::casaFora = casa_fora;
     Dados_Jogo::mandante = mandante;
     Dados_Jogo::visitante = visitante;

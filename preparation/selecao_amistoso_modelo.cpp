@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/dados_jogo.hpp"
+#include "data/modo_jogo.hpp"
 #include "data/ordem_cultural.hpp"
 #include "engine/log.hpp"
 
@@ -242,7 +243,7 @@ bool Modelo_Selecao_Amistoso::PreencherDadosJogo() const {
     Dados_Jogo::jogo_id = 0;
     auto e = Estadio();
     Dados_Jogo::estadio = e ? e->estadio_id : mandante->estadio_ID;
-    Dados_Jogo::tipo = 0;
+    Dados_Jogo::tipo = data::Tipo_Jogo::amistoso;
     Dados_Jogo::horario = noite ? 1 : 0;
     Dados_Jogo::clima = chuva ? 1 : 0;
     return true;

@@ -14,7 +14,8 @@ namespace editor {
 const preparation::Politica_Escalacao& Politica_Editor() {
     static const preparation::Politica_Escalacao p = [] {
         preparation::Politica_Escalacao e;
-        e.modo = &data::Modo_Amistoso();  // no competition, no autosave
+        const data::Modo_Jogo& amistoso = data::Modo_Do_Tipo(data::Tipo_Jogo::amistoso);
+        e.modo = &amistoso;  // no competition, no autosave
         e.cena = "Edit_Formacao_Menu";
         e.volta = "Edit_Mode";
         e.nome_completo = true;

@@ -28,13 +28,6 @@ namespace paleta = shell::paleta;
 
 Place L(bool r, Place p, Place l) { return r ? p : l; }
 
-int tipo_dica(const data::Modo_Jogo& m) {
-    if (&m == &data::Modo_Copa()) return 1;
-    if (&m == &data::Modo_Campeonato()) return 2;
-    if (&m == &data::Modo_FaseGrupos()) return 3;
-    return 4;
-}
-
 void registrar_linha_calendario() {
     auto& e = engine::app();
     if (e.has_template("Hub/LinhaCalendario")) return;
@@ -182,7 +175,7 @@ void cabecalho(engine::GameObject& canv, Controles& c, bool r) {
     auto di = shell::painel(canv, "panelDicas", "Modo.Dicas", engine::Vec2{960, 760});
     h->panelDicas.of(r) = di.raiz;
     auto& dicas = di.conteudo->add<shell::MenuCopa_Dicas>();
-    dicas.tipoDica = tipo_dica(*h->modo);
+    dicas.tipoDica = h->modo->hub.dica;
     dicas.txtDica = &engine::ui::text(*di.conteudo, "txtDica", Place::fractions(0.05f, 0.25f, 0.95f, 0.95f), "", 40);
     dicas.txtDica->wrap = true;
     auto* pd = &dicas;
@@ -314,7 +307,7 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
 
     auto& corpo = engine::ui::node(
         canv, "Corpo", L(r, Place::fractions(0.04f, 0.19f, 0.96f, 0.9f), Place::fractions(0.03f, 0.14f, 0.97f, 0.84f)));
-    const bool temporada = &modo == &data::Modo_Temporada();
+    const bool temporada = modo.hub.temporada;
     // The club card's button shows the crest; the line-up's the home kit.
     auto& of = shell::botao_icone(
         corpo, "btnOffice", L(r, Place::fractions(0, 0.78f, 0.24f, 1), Place::fractions(0, 0.6f, 0.14f, 1)), nullptr);
@@ -365,7 +358,7 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
         canv, "Dicas",
         L(r, Place::fractions(0.04f, 0.03f, 0.96f, 0.17f), Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)));
     auto& dicas = pe.object().add<shell::MenuCopa_Dicas>();
-    dicas.tipoDica = tipo_dica(modo);
+    dicas.tipoDica = modo.hub.dica;
     dicas.txtDica = &engine::ui::text(pe.object(), "txtDica", Place::fractions(0.1f, 0, 0.9f, 1), "", 32);
     dicas.txtDica->wrap = true;
     auto* pd = &dicas;
@@ -410,11 +403,12 @@ engine::SceneBuilder cena_hub(const data::Modo_Jogo& modo) {
         Controles c{&raiz, &q.objeto->add<Header_Menu>(), &q.objeto->add<NextGame_Hub>(), &q.objeto->add<Office_Hub>()};
         raiz.modo = c.header->modo = c.next->modo = c.office->modo = m;
         raiz.saida = c.header->saida = c.next->saida = saida;
-        if (m == &data::Modo_Temporada()) {
+        const data::Hub_Modo& hub = m->hub;
+        if (hub.temporada) {
             c.calendario = &q.objeto->add<CalendarioMenu_Temporada>();
             c.trofeus = &q.objeto->add<Panel_TrophyRoom_Temporada>();
         }
-        if (m != &data::Modo_Copa()) {
+        if (hub.tabela) {
             c.tabela = &q.objeto->add<Familia_Tabela>();
             c.tabela->modo = m;
         }
@@ -428,18 +422,19 @@ engine::SceneBuilder cena_hub(const data::Modo_Jogo& modo) {
         c.stats->modo = m;
         c.resultados = &q.objeto->add<Familia_Resultados>();
         c.resultados->modo = m;
-        if (m == &data::Modo_Copa()) {
+        if (hub.estatisticas) {
             c.stats_copa = &q.objeto->add<StatsMenuCopa>();
             c.stats_copa->modo = m;
-        } else {
+        }
+        if (hub.rodadas) {
             c.rodadas = &q.objeto->add<Familia_Rodada>();
             c.rodadas->modo = m;
         }
-        if (m != &data::Modo_Campeonato()) {
+        if (hub.chave != data::Chave_Hub::Nenhuma) {
             c.chaveamento = &q.objeto->add<Familia_Chaveamento>();
             c.chaveamento->modo = m;
         }
-        if (m == &data::Modo_Temporada()) {
+        if (hub.temporada) {
             // The national cup's rankings; the continental panel with its groups and rankings.
             c.ranking_copa = &q.objeto->add<Familia_Ranking>();
             c.ranking_copa->modo = m;

@@ -45,7 +45,7 @@ double Espera_Antes_De_Salvar(const data::Modo_Jogo& m) {
 
 void MainMenu_Hub::awake() {
     // The season's hub opens with an empty hand-over record, whatever scene led here.
-    if (modo == &data::Modo_Temporada()) data::Dados_Jogo::ClearAll();
+    if (modo && modo->hub.temporada) data::Dados_Jogo::ClearAll();
 }
 
 void MainMenu_Hub::Formacao_In() {
@@ -66,9 +66,7 @@ void Header_Menu::start() {
     Mostrar_Icone();
     // The options panel shows the trophy of the user's competition.
     engine::SpritePtr trofeu;
-    if (auto v = data::Abrir_Competicao(modo == &data::Modo_Temporada() ? data::Competicao::Temp_Campeonato
-                                                                        : modo->competicao))
-        trofeu = LoadResources::Trofeu(v->Trofeu_());
+    if (auto v = data::Abrir_Competicao(modo->hub.principal)) trofeu = LoadResources::Trofeu(v->Trofeu_());
     imgTrofeu.both([&](engine::UiImage* i) {
         if (i) i->sprite = trofeu;
     });
@@ -246,8 +244,7 @@ void NextGame_Hub::Mostrar_Kits() {
 void NextGame_Hub::Avancar() {
     if (saida && saida->tomada()) return;
     if (jogo) return NextIn();
-    if (modo == &data::Modo_Temporada() && Temporada_Encerrada() && !modo->fim.empty())
-        saida->sair(*this, std::string(modo->fim));
+    if (modo->hub.temporada && Temporada_Encerrada() && !modo->fim.empty()) saida->sair(*this, std::string(modo->fim));
     else saida->sair(*this, std::string(modo->simula));
 }
 

@@ -188,12 +188,13 @@ void Trocar_Chave(engine::Component& dono, Tela_Chave& retrato, Tela_Chave& pais
 
 bool Familia_Chaveamento::Montar(engine::GameObject& canv, Familia_Chaveamento& k, bool r,
                                  std::function<void()> ranking_copa) {
-    const Layout_Chave* layout = k.modo == &data::Modo_FaseGrupos()         ? &Layout_MataMata_FG()
-        : k.modo == &data::Modo_Copa() || k.modo == &data::Modo_Temporada() ? &Layout_Nacional()
+    const auto chave = k.modo ? k.modo->hub.chave : data::Chave_Hub::Nenhuma;
+    const Layout_Chave* layout = chave == data::Chave_Hub::Mata_Mata_Grupos ? &Layout_MataMata_FG()
+        : chave == data::Chave_Hub::Nacional                                ? &Layout_Nacional()
                                                                             : nullptr;
     if (!layout) return false;
     auto& v = k.vistas.of(r);
-    if (k.modo == &data::Modo_Temporada()) {
+    if (k.modo->hub.temporada) {
         auto p = shell::painel(canv, "panelCopas", "Modo.CopaNacional",
                                r ? engine::Vec2{960, 900} : engine::Vec2{1200, 760});
         v.panelCopas = p.raiz;
@@ -224,13 +225,13 @@ void Familia_Chaveamento::start() {
         if (v.panelCopas) v.panelCopas->set_active(false);
     });
     int id = 0;
-    if (modo == &data::Modo_Temporada())
+    if (modo && modo->hub.temporada)
         if (auto c = data::Temporada_Completa::Copa(); c && c->copa) id = c->copa->copa_id;
     IniciaCopa(id);
 }
 
 void Familia_Chaveamento::IniciaCopa(int id) {
-    const bool temporada = modo == &data::Modo_Temporada();
+    const bool temporada = modo && modo->hub.temporada;
     auto v =
         temporada ? data::Abrir_Competicao(data::Competicao::Temp_Copa, id) : data::Abrir_Competicao(modo->competicao);
     copa_id = v ? v->Id() : id;

@@ -33,7 +33,7 @@ void registrar_linha() {
 }  // namespace
 
 bool Familia_Rodada::Montar(engine::GameObject& canv, Familia_Rodada& k, bool r) {
-    if (k.modo == &data::Modo_Copa()) return false;  // a cup has no rounds
+    if (k.modo && !k.modo->hub.rodadas) return false;  // a cup has no rounds
     registrar_linha();
     auto& v = k.vistas.of(r);
     auto p =
@@ -42,7 +42,7 @@ bool Familia_Rodada::Montar(engine::GameObject& canv, Familia_Rodada& k, bool r)
     auto& c = *p.conteudo;
     v.txtCamp = &engine::ui::text(c, "txtCamp", Place::fractions(0.16f, 0.93f, 0.84f, 1), "", 40, paleta::dourado);
     v.txtCamp->best_fit = true;
-    if (k.modo != &data::Modo_Campeonato()) {
+    if (!k.modo || k.modo->hub.varias_listas) {
         shell::seta(c, "btnBackCamp", Place::fractions(0, 0.93f, 0.14f, 1), "◀").add_listener([&k] { k.BackCamp(); });
         shell::seta(c, "btnNextCamp", Place::fractions(0.86f, 0.93f, 1, 1), "▶").add_listener([&k] { k.NextCamp(); });
     }

@@ -100,7 +100,7 @@ engine::ScrollView& lista(engine::GameObject& pai, const char* nome, const Place
 // --- standings ---------------------------------------------------------------------------
 
 bool Familia_Tabela::Montar(engine::GameObject& canv, Familia_Tabela& t, bool r) {
-    if (t.modo == &data::Modo_Copa() && !t.fonte.fixa()) return false;  // a cup has no table
+    if (t.modo && !t.modo->hub.tabela && !t.fonte.fixa()) return false;  // a cup has no table
     registrar_linha(modelo_tabela, xs_tabela, 8);
     auto& v = t.vistas.of(r);
     auto p = shell::painel(canv, t.nome, "Modo.Tabela", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
@@ -108,12 +108,12 @@ bool Familia_Tabela::Montar(engine::GameObject& canv, Familia_Tabela& t, bool r)
     auto& k = *p.conteudo;
     v.txtCamp = &engine::ui::text(k, "txtCamp", Place::fractions(0.16f, 0.92f, 0.84f, 1), "", 40, paleta::dourado);
     v.txtCamp->best_fit = true;
-    if (t.modo != &data::Modo_Campeonato() || t.fonte.fixa()) {
+    if (!t.modo || t.modo->hub.varias_listas || t.fonte.fixa()) {
         shell::seta(k, "btnBack", Place::fractions(0, 0.92f, 0.14f, 1), "◀").add_listener([&t] { t.BackCamp(); });
         shell::seta(k, "btnNext", Place::fractions(0.86f, 0.92f, 1, 1), "▶").add_listener([&t] { t.NextCamp(); });
     }
     // The season's leagues colour their zones: a legend under the table says which is which.
-    const bool legenda = t.modo == &data::Modo_Temporada() && !t.fonte.fixa();
+    const bool legenda = t.modo && t.modo->hub.temporada && !t.fonte.fixa();
     auto& area = engine::ui::node(k, "panelTabela", Place::fractions(0, legenda ? 0.15f : 0.1f, 1, 0.91f));
     v.panelTabela = &area;
     if (legenda) Legenda_Zonas(k, Place::fractions(0, 0.09f, 1, 0.145f));
@@ -186,7 +186,7 @@ void Familia_Ranking::Montar(engine::GameObject& canv, Familia_Ranking& k, bool 
     auto p = shell::painel(canv, k.nome, "Modo.Ranking", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
     v.panelRanking = p.raiz;
     auto& c = *p.conteudo;
-    const bool temporada = k.modo == &data::Modo_Temporada() && !k.fonte.fixa();
+    const bool temporada = k.modo && k.modo->hub.temporada && !k.fonte.fixa();
     if (temporada) {
         v.txtCamp = &engine::ui::text(c, "txtCamp", Place::fractions(0.16f, 0.92f, 0.84f, 1), "", 40, paleta::dourado);
         v.txtCamp->best_fit = true;

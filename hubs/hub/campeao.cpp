@@ -44,7 +44,7 @@ std::optional<Campeao_Painel> da_vista(const data::Vista_Competicao& v) {
 }  // namespace
 
 std::optional<Campeao_Painel> Campeao_Do_Hub(const data::Modo_Jogo& modo) {
-    if (&modo != &data::Modo_Temporada()) {
+    if (!modo.hub.temporada) {
         auto v = data::Abrir_Competicao(modo.competicao);
         return v ? da_vista(*v) : std::nullopt;
     }

@@ -180,7 +180,7 @@ Stats_Hub da_temporada() {
 }  // namespace
 
 Stats_Hub Stats_Do_Hub(const data::Modo_Jogo& modo) {
-    if (&modo == &data::Modo_Temporada()) return da_temporada();
+    if (modo.hub.temporada) return da_temporada();
     Stats_Hub s;
     auto v = data::Abrir_Competicao(modo.competicao);
     if (!v) return s;
@@ -200,10 +200,10 @@ Stats_Hub Stats_Do_Hub(const data::Modo_Jogo& modo) {
 }
 
 int Seguinte_Stats(const data::Modo_Jogo& modo, int i, bool sem_jogos, bool mata_mata_sorteado) {
-    if (&modo == &data::Modo_Copa()) return i == 0 ? 1 : 0;
-    if (&modo == &data::Modo_Campeonato()) return (i + 1) % 3;
+    if (modo.competicao == data::Competicao::Copa) return i == 0 ? 1 : 0;
+    if (modo.competicao == data::Competicao::Campeonato) return (i + 1) % 3;
     int n = i == 0 ? (sem_jogos ? 2 : 1) : i == 1 ? 2 : 0;
-    if (&modo == &data::Modo_FaseGrupos() && n == 2 && mata_mata_sorteado) n = 0;
+    if (modo.competicao == data::Competicao::FaseGrupos && n == 2 && mata_mata_sorteado) n = 0;
     return n;
 }
 

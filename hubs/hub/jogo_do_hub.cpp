@@ -133,12 +133,12 @@ std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo) {
             return do_torneio(abrir(Competicao::FaseGrupos), data::FaseGrupos_Completo::fases, true);
         default: break;
     }
-    if (&modo == &data::Modo_Temporada()) return da_temporada();
+    if (modo.hub.temporada) return da_temporada();
     return std::nullopt;
 }
 
 bool Avanco_Ligado(const data::Modo_Jogo& modo) {
-    if (&modo == &data::Modo_Temporada()) {
+    if (modo.hub.temporada) {
         const auto& t = data::Temporada_Completa::temporada;
         return t && t->temporada_id != 0 && !data::Temporada_Completa::datas.empty();
     }
@@ -209,22 +209,23 @@ void Preparar_Jogo(const data::Modo_Jogo& modo, const Jogo_Do_Hub& j, const prep
     data::Dados_Jogo::jogo_id = j.jogo.jogo_id;
 }
 
+std::string Nome_Competicao(const data::Vista_Competicao& v) {
+    using shell::LocalizationManager;
+    const auto tipo = v.Tipo();
+    // The league's shown name: the stored one carries an ordering prefix ("01 ...").
+    if (data::E_Liga(tipo)) return LocalizationManager::LocalizeNomeCamp(v.Id());
+    if (data::Tem_Grupos(tipo)) return LocalizationManager::LocalizeNomeFG(v.Id());
+    if (data::Jogo_Unico(tipo))
+        return v.Pais_ID() != 0 ? LocalizationManager::LocalizeNomeSup(v.Pais_ID())
+                                : LocalizationManager::LocalizeNomeRecopa(v.Id());
+    return LocalizationManager::LocalizeNomeCopa(v.Pais_ID());
+}
+
 std::string Titulo_Do_Hub(const data::Modo_Jogo& modo) {
     using shell::LocalizationManager;
-    switch (modo.competicao) {
-        case Competicao::Campeonato:
-            // The league's shown name: the stored one carries an ordering prefix ("01 ...").
-            return data::Campeonato_Completo::campeonato
-                ? LocalizationManager::LocalizeNomeCamp(data::Campeonato_Completo::campeonato->campeonato_id)
-                : "";
-        case Competicao::Copa:
-            return data::Copa_Completa::copa ? LocalizationManager::LocalizeNomeCopa(data::Copa_Completa::copa->pais_ID)
-                                             : "";
-        case Competicao::FaseGrupos:
-            return data::FaseGrupos_Completo::faseGrupos
-                ? LocalizationManager::LocalizeNomeFG(data::FaseGrupos_Completo::faseGrupos->faseGrupos_id)
-                : "";
-        default: break;
+    if (!modo.hub.temporada) {
+        auto v = data::Abrir_Competicao(modo.competicao);
+        return v ? Nome_Competicao(*v) : "";
     }
     using data::Temporada_Completa;
     if (!Temporada_Completa::temporada) return "";
@@ -248,28 +249,22 @@ std::string Titulo_Do_Hub(const data::Modo_Jogo& modo) {
 }
 
 int Clube_Do_Usuario(const data::Modo_Jogo& modo) {
-    switch (modo.competicao) {
-        case Competicao::Campeonato:
-            return data::Campeonato_Completo::campeonato ? data::Campeonato_Completo::campeonato->clube_id : 0;
-        case Competicao::Copa: return data::Copa_Completa::copa ? data::Copa_Completa::copa->clube_id : 0;
-        case Competicao::FaseGrupos:
-            return data::FaseGrupos_Completo::faseGrupos ? data::FaseGrupos_Completo::faseGrupos->clube_id : 0;
-        default: break;
+    if (!modo.hub.temporada) {
+        auto v = data::Abrir_Competicao(modo.competicao);
+        return v ? v->Usuario_ID() : 0;
     }
     return data::Temporada_Completa::temporada ? data::Temporada_Completa::temporada->clube_id : 0;
 }
 
 std::shared_ptr<data::Clube_Copa> Registro_Do_Usuario(const data::Modo_Jogo& modo) {
+    if (!modo.hub.temporada) {
+        auto v = data::Abrir_Competicao(modo.competicao);
+        return v ? v->Clube_Usuario() : nullptr;
+    }
+    // The season's own club records, the ones every season competition shares.
     const int id = Clube_Do_Usuario(modo);
     if (!id) return nullptr;
-    const data::Lista<data::Clube_Copa>* lista = nullptr;
-    switch (modo.competicao) {
-        case Competicao::Campeonato: lista = &data::Campeonato_Completo::clubes; break;
-        case Competicao::Copa: lista = &data::Copa_Completa::clubes; break;
-        case Competicao::FaseGrupos: lista = &data::FaseGrupos_Completo::clubes; break;
-        default: lista = &data::Temporada_Completa::clubes; break;
-    }
-    for (const auto& c : *lista)
+    for (const auto& c : data::Temporada_Completa::clubes)
         if (c && c->clube_ID == id) return c;
     return nullptr;
 }

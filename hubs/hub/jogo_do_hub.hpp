@@ -53,6 +53,9 @@ void Preparar_Jogo(const data::Modo_Jogo& modo, const Jogo_Do_Hub& j, const prep
 // the cup none; the season's from today's first kind of the user's competitions ("Modo.DayOff"
 // on a date without one).
 std::string Titulo_Do_Hub(const data::Modo_Jogo& modo);
+// The shown name of a running competition of any kind (a league's without its stored
+// ordering prefix).
+std::string Nome_Competicao(const data::Vista_Competicao& v);
 
 // The user's club of the mode (0 when its container is empty).
 int Clube_Do_Usuario(const data::Modo_Jogo& modo);

@@ -310,7 +310,7 @@ Pecas_Noticia Noticia_Folga(int sorteio, const std::string& clube) {
 }
 
 Noticias_Hub Noticias_Do_Hub(const data::Modo_Jogo& modo) {
-    return &modo == &data::Modo_Temporada() ? da_temporada() : do_modo(modo);
+    return modo.hub.temporada ? da_temporada() : do_modo(modo);
 }
 
 int Proximo_Indice_Noticia(int indice, int jogos, bool titulo) {

@@ -11,7 +11,7 @@ namespace hubs {
 
 namespace {
 
-bool temporada(const data::Modo_Jogo& m) { return &m == &data::Modo_Temporada(); }
+bool temporada(const data::Modo_Jogo& m) { return m.hub.temporada; }
 
 // The view of list i of a screen: a season league, else the mode's own competition.
 std::unique_ptr<data::Vista_Competicao> vista(const data::Modo_Jogo& m, int indice, const Fonte_Painel& f) {

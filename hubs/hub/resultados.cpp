@@ -193,7 +193,7 @@ Resultados_Painel da_temporada() {
 }  // namespace
 
 Resultados_Painel Resultados_Do_Hub(const data::Modo_Jogo& modo) {
-    return &modo == &data::Modo_Temporada() ? da_temporada() : do_modo(modo);
+    return modo.hub.temporada ? da_temporada() : do_modo(modo);
 }
 
 std::string Texto_Resultado(const Resultado_Hub& r) {

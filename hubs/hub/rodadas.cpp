@@ -17,8 +17,8 @@ namespace {
 
 namespace paleta = shell::paleta;
 
-bool temporada(const data::Modo_Jogo& m) { return &m == &data::Modo_Temporada(); }
-bool grupos(const data::Modo_Jogo& m) { return &m == &data::Modo_FaseGrupos(); }
+bool temporada(const data::Modo_Jogo& m) { return m.hub.temporada; }
+bool grupos(const data::Modo_Jogo& m) { return data::Tem_Grupos(m.competicao); }
 
 // The list shown: a season league, the league mode's league, or one group of the tournament.
 struct Lista {
@@ -33,7 +33,7 @@ Lista abrir(const data::Modo_Jogo& m, int i) {
         if (i >= 0 && i < int(ligas.size()) && ligas[i] && ligas[i]->campeonato) l.v = data::Vista(ligas[i]);
         return l;
     }
-    if (&m != &data::Modo_Campeonato() && !grupos(m)) return l;
+    if (!m.hub.rodadas) return l;
     l.v = data::Abrir_Competicao(m.competicao);
     if (l.v && grupos(m)) {
         const auto* gs = l.v->Grupos();
@@ -47,7 +47,7 @@ Lista abrir(const data::Modo_Jogo& m, int i) {
 
 int Listas_Rodada(const data::Modo_Jogo& modo) {
     if (temporada(modo)) return int(data::Temporada_Completa::campeonatos.size());
-    if (&modo != &data::Modo_Campeonato() && !grupos(modo)) return 0;
+    if (!modo.hub.rodadas) return 0;
     return Listas_Tabela(modo);
 }
 

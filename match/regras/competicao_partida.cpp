@@ -81,14 +81,14 @@ Competicao_Partida Determinar_Competicao() {
     Competicao_Partida cp;
     cp.tipo = Dados_Jogo::tipo;
     cp.jogo_id = Dados_Jogo::jogo_id;
-    if (cp.tipo < 0 || cp.tipo > 4) {
+    if (!Tipo_Jogo::Conhecido(cp.tipo)) {
         engine::log::warning("Match: unknown match kind " + std::to_string(cp.tipo) + "; playing it as a friendly");
-        cp.tipo = 0;
+        cp.tipo = Tipo_Jogo::amistoso;
     }
     const Modo_Jogo& modo = Modo_Do_Tipo(cp.tipo);
     bool achou = true;
     if (modo.competicao != Competicao::Nenhuma) achou = preencher(cp, data::Abrir_Competicao(modo.competicao));
-    else if (&modo == &Modo_Temporada()) achou = temporada(cp);
+    else if (modo.tipo == Tipo_Jogo::temporada) achou = temporada(cp);
     if (!achou) {
         engine::log::warning("Match: no competition holds game " + std::to_string(cp.jogo_id) + " of match kind " +
                              std::to_string(cp.tipo) + "; its kicks and result are not recorded");

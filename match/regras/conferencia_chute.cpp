@@ -1,5 +1,6 @@
 #include "match/regras/conferencia_chute.hpp"
 
+#include "data/modo_jogo.hpp"
 #include "match/regras/cobrancas_partida.hpp"
 
 namespace match {
@@ -29,7 +30,7 @@ Fim_Disputa Finalizar_Disputa(const Competicao_Partida& cp, const Placar_Disputa
     f.casa_venceu = placar.placarCasa > placar.placarFora;
     f.narracao = placar.placarCasa > placar.placarFora ? 10 : (placar.placarFora > placar.placarCasa ? 11 : 13);
 
-    if (cp.tipo != 0 && cp.tipo != 1) return f;
+    if (cp.tipo != data::Tipo_Jogo::amistoso && cp.tipo != data::Tipo_Jogo::copa) return f;
     const bool em_casa = casa_fora == 1, fora = casa_fora == 2;
     const bool venceu = (em_casa && placar.placarCasa > placar.placarFora) ||
                         (fora && placar.placarFora > placar.placarCasa);
@@ -37,7 +38,7 @@ Fim_Disputa Finalizar_Disputa(const Competicao_Partida& cp, const Placar_Disputa
         f.conquistas.push_back({Conquista::Partidas_Nao_Vencidas, true});
         return f;
     }
-    if (cp.tipo == 0) {
+    if (cp.tipo == data::Tipo_Jogo::amistoso) {
         f.conquistas.push_back({Conquista::Amistosos_Vencidos_1, true});
         f.conquistas.push_back({Conquista::Amistosos_Vencidos_2, true});
     } else {

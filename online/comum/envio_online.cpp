@@ -1,6 +1,7 @@
 #include "online/comum/envio_online.hpp"
 
 #include "engine/log.hpp"
+#include "online/comum/cena_seguinte.hpp"
 #include "online/comum/escolhas_online.hpp"
 #include "shell/tela/trava_cena.hpp"
 
@@ -126,8 +127,7 @@ engine::Task Envio_Online::WaitFade() {
     shell::FadeOut_Cena();
     co_await engine::wait_seconds(1);
     if (host()) {
-        if (auto* net = engine::net::NetClient::find(object().engine()))
-            net->load_scene(engine::scenes().active_index() + 1);
+        if (auto* net = engine::net::NetClient::find(object().engine())) Carregar_Seguinte(*net);
     }
 }
 

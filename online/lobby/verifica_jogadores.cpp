@@ -1,5 +1,6 @@
 #include "online/lobby/verifica_jogadores.hpp"
 
+#include "online/comum/cena_seguinte.hpp"
 #include "online/lobby/fade_canvas_multiplayer.hpp"
 #include "online/lobby/menu_multiplayer_manager.hpp"
 #include "online/protocolo/mensagens_online.hpp"
@@ -51,7 +52,7 @@ engine::Task VerificaJogadores::WaitLevel() {
     if (auto* f = Fade_Canvas_Multiplayer::instance()) f->FadeOut();
     co_await engine::wait_seconds(1);
     // The guest's copy follows through the relay.
-    if (net().is_host()) net().load_scene(engine::scenes().active_index() + 1);
+    if (net().is_host()) Carregar_Seguinte(net());
 }
 
 }  // namespace online

@@ -23,7 +23,6 @@
 #include "online/partida/ui_manager_multiplayer.hpp"
 #include "online/protocolo/cliente_online.hpp"
 #include "online/protocolo/mensagens_online.hpp"
-#include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
 #include "shell/tela/quadro_cena.hpp"
@@ -83,7 +82,6 @@ void GM_Gameplay_Multiplayer::start() {
     if (!audioSource) audioSource = object().get<engine::AudioSource>();
     if (auto* t = engine::app().find_with_tag("Torcida")) torcida = t->get<match::Torcida>();
     IniciaControles();  // the stored controls, read as every match reads them
-    if (auto* a = shell::AudioManager::instance()) a->SetAudioFX(a->audioFX);
 
     if (host()) {
         tempos.relogio = 33;

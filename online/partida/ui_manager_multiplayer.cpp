@@ -78,7 +78,6 @@ void UI_Manager_Multiplayer::start() {
         if (t.clima) t.clima->set_active(c == 1);
     }
     if (auto* a = shell::AudioManager::instance()) {
-        a->SetAudioFX(engine::settings().get_int("AudioFX", 1) == 1);
         a->SetAudioBackOut();
         a->SetAudioPause(false);
     }

@@ -5,6 +5,7 @@
 #include "data/db_load_original.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/toggle.hpp"
+#include "online/comum/cena_seguinte.hpp"
 #include "online/comum/escolhas_online.hpp"
 #include "online/protocolo/mensagens_online.hpp"
 #include "preparation/selecao_amistoso_modelo.hpp"
@@ -429,7 +430,7 @@ engine::Task GM_Selecao_Multiplayer::WaitFade() {
     shell::FadeOut_Cena();
     co_await engine::wait_seconds(1);
     if (host())
-        if (auto* net = engine::net::NetClient::find(object().engine())) net->load_scene(engine::scenes().active_index() + 1);
+        if (auto* net = engine::net::NetClient::find(object().engine())) Carregar_Seguinte(*net);
 }
 
 // --- leaving --------------------------------------------------------------------------------

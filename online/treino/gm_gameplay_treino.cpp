@@ -7,7 +7,6 @@
 #include "match/marcadores.hpp"
 #include "match/regras/regras_chute.hpp"
 #include "online/treino/ui_manager_treino.hpp"
-#include "shell/audio/audio_manager.hpp"
 #include "shell/tela/quadro_cena.hpp"
 
 namespace online {
@@ -43,7 +42,6 @@ void GM_Gameplay_Treino::start() {
     if (!uiManager) uiManager = object().get<UI_Manager_Treino>();
     if (!audioSource) audioSource = object().get<engine::AudioSource>();
     IniciaControles(match::Regras_Treino().controles_guardados);
-    if (auto* a = shell::AudioManager::instance()) a->SetAudioFX(a->audioFX);
     AplicaClima();
     NextTurn();
 }

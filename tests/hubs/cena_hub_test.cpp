@@ -28,6 +28,7 @@
 #include "hubs/cenas/hub_componentes.hpp"
 #include "hubs/montar_hub.hpp"
 #include "preparation/regra_kits.hpp"
+#include "shell/dicas/menu_copa_dicas.hpp"
 #include "shell/tela/kit.hpp"
 #include "support/driver.hpp"
 
@@ -190,6 +191,60 @@ TEST_P(CartaoClube, NextGameStadiumByNightIsDarkUnderTheNightSky) {
             foto("next_game_night");
         }
     }
+}
+
+// The panel buttons each hub shows, in their row order, and the kind of tips at its foot:
+// what its mode's record declares, and every other hub's button absent.
+TEST_P(CenaHub, ShowsThePanelButtonsItsModeDeclares) {
+    struct Esperado {
+        int tipo;
+        std::vector<std::string> botoes;
+        int dica;
+    };
+    const Esperado esperados[] = {
+        {data::Tipo_Jogo::copa, {"btnRanking", "btnChaveamento", "btnStats"}, 1},
+        {data::Tipo_Jogo::campeonato, {"btnTabela", "btnRanking", "btnRodadas"}, 2},
+        {data::Tipo_Jogo::fase_grupos, {"btnTabela", "btnRanking", "btnChaveamento", "btnRodadas"}, 3},
+        {data::Tipo_Jogo::temporada,
+         {"btnTabela", "btnRanking", "btnCopa", "btnContinental", "btnRodadas", "btnCalendario", "btnTrofeus"},
+         4},
+    };
+    const Esperado* e = nullptr;
+    for (const auto& x : esperados)
+        if (x.tipo == m().tipo) e = &x;
+    ASSERT_NE(e, nullptr);
+    abrir();
+    auto* corpo = d->find(c("Corpo"));
+    ASSERT_NE(corpo, nullptr);
+    std::vector<std::string> vistos;
+    for (const auto& filho : corpo->children()) {
+        const std::string nome(filho->name());
+        const bool de_painel = nome != "btnOffice" && nome != "btnFormacao" && nome != "btnAvancar";
+        if (nome.starts_with("btn") && de_painel) vistos.push_back(nome);
+    }
+    EXPECT_EQ(vistos, e->botoes) << m().nome;
+    std::vector<int> dicas;
+    for (auto* t : engine::app().find_objects_of_type<shell::MenuCopa_Dicas>()) dicas.push_back(t->tipoDica);
+    ASSERT_FALSE(dicas.empty());
+    for (int k : dicas) EXPECT_EQ(k, e->dica) << m().nome;
+}
+
+// The header names the mode's competition as the game shows it, never the stored name with
+// its ordering prefix; the club card is the user's club record of that competition.
+TEST_P(CenaHub, HeaderNamesTheCompetitionAndTheCardTheUsersClub) {
+    abrir();
+    const std::string titulo = d->text(c("Header/txtNameCamp"));
+    ASSERT_FALSE(titulo.empty()) << m().nome;
+    EXPECT_FALSE(titulo[0] >= '0' && titulo[0] <= '9') << titulo;
+    auto clube = hubs::Registro_Do_Usuario(m());
+    ASSERT_NE(clube, nullptr);
+    EXPECT_EQ(clube->clube_ID, kClube);
+    EXPECT_EQ(hubs::Clube_Do_Usuario(m()), kClube);
+    if (m().hub.temporada) return;  // the season's title follows today's calendar
+    auto v = data::Abrir_Competicao(m().competicao);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(titulo, hubs::Nome_Competicao(*v));
+    EXPECT_EQ(clube, v->Clube(kClube)) << "the competition's own record";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, CartaoClube,
