@@ -99,8 +99,8 @@ const LookSource& look_source() {
 }
 
 ClubLook club_look(int id) {
-    if (source().club)
-        if (auto l = source().club(id)) return *l;
+    if (look_source().club)
+        if (auto l = look_source().club(id)) return *l;
     ClubLook l;
     l.id = id;
     uint32_t h = hash32(uint32_t(id), 1);
@@ -120,14 +120,14 @@ ClubLook club_look(int id) {
 }
 
 CountryLook country_look(int id) {
-    if (source().country)
-        if (auto l = source().country(id)) return *l;
+    if (look_source().country)
+        if (auto l = look_source().country(id)) return *l;
     return {id, "P" + std::to_string(id)};
 }
 
 StadiumLook stadium_look(int id) {
-    if (source().stadium)
-        if (auto l = source().stadium(id)) return *l;
+    if (look_source().stadium)
+        if (auto l = look_source().stadium(id)) return *l;
     StadiumLook s;
     s.id = id;
     s.name = "Estadio " + std::to_string(id);
