@@ -69,7 +69,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     auto& ef = botao(
         atq, "Btn_Efeito",
         lugar(Place::fractions(0.62f, 0.15f, 0.78f, 0.24f), Place::fractions(0.8f, 0.31f, 0.89f, 0.47f)), "",
-        [&gm] { gm.TrocaEfeito(); }, Color::rgb8(50, 50, 80), 30);
+        [&gm] { gm.TrocaEfeito(); }, kBotaoSecundario, 30);
     auto& icone = ui::image(ef.object(), "Icone", Place::fill(10), Color::white(),
                             gm.imgEfeito.empty() ? nullptr : gm.imgEfeito[0]);
     icone.preserve_aspect = true;
@@ -77,7 +77,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     botao(
         atq, "Btn_Alvo",
         lugar(Place::fractions(0.79f, 0.15f, 0.97f, 0.24f), Place::fractions(0.89f, 0.31f, 0.99f, 0.47f)),
-        tr("Multiplayer.Mira"), [&gm] { gm.AtivaAlvo(); }, Color::rgb8(50, 50, 80), 30);
+        tr("Multiplayer.Mira"), [&gm] { gm.AtivaAlvo(); }, kBotaoSecundario, 30);
     auto& forca = ui::slider(
         atq, "Forca", lugar(Place::fractions(0.86f, 0.27f, 0.94f, 0.47f), Place::fractions(0.72f, 0.06f, 0.77f, 0.5f)),
         match::fisica::forca_minima, 25, 15);
@@ -98,7 +98,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     auto& autoBtn = botao(
         def, "Btn_AutoGK",
         lugar(Place::fractions(0.62f, 0.15f, 0.96f, 0.23f), Place::fractions(0.8f, 0.31f, 0.98f, 0.45f)),
-        tr("Gameplay.Automatico"), [&gm] { gm.AutomaticGK(); }, Color::rgb8(50, 50, 80), 36);
+        tr("Gameplay.Automatico"), [&gm] { gm.AutomaticGK(); }, kBotaoSecundario, 36);
     auto& icon = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
                            match::cena::sprite_disco(Color::white()));
     icon.preserve_aspect = true;
@@ -120,7 +120,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     botao(
         def, "Btn_Luva",
         lugar(Place::fractions(0.62f, 0.4f, 0.96f, 0.46f), Place::fractions(0.8f, 0.77f, 0.98f, 0.85f)),
-        tr("Multiplayer.Luva"), [&gm] { gm.AtivaLuva(); }, Color::rgb8(50, 50, 80), 30);
+        tr("Multiplayer.Luva"), [&gm] { gm.AtivaLuva(); }, kBotaoSecundario, 30);
 
     // --- Joystick -------------------------------------------------------------------------------
     auto& joy =
