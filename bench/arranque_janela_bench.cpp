@@ -24,6 +24,12 @@ using penalti::testing::DriverOptions;
 void BM_ArranqueNumaJanela(benchmark::State& state) {
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
+        const double inicio_cpu = penalti::bench::TemposDeQuadro::cpu_agora_ms();
+        auto marcar = [&](const std::string& nome) {
+            state.counters[nome + "_ms"] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+            state.counters[nome + "_cpu_ms"] = penalti::bench::TemposDeQuadro::cpu_agora_ms() - inicio_cpu;
+        };
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
         DriverOptions o;
         o.scene = "Cena_Inicial";
@@ -33,8 +39,9 @@ void BM_ArranqueNumaJanela(benchmark::State& state) {
         SDL_Renderer* sr = win ? engine::open_window_renderer(win, false) : nullptr;
         if (!sr) return state.SkipWithError((std::string("no window: ") + SDL_GetError()).c_str());
         auto r = std::make_unique<engine::SdlRenderer>(sr, true);
+        marcar("janela");  // the window and its renderer alone: what the game cannot do before they open
         penalti::bench::TemposDeQuadro tempos;
-        double primeiro_ms = -1;
+        bool primeiro = true;
         o.setup = [](engine::Engine& e) { e.worker().set_lockstep(false); };  // as in the game's window
         o.after_frame = [&](engine::Engine& e) {
             SDL_PumpEvents();
@@ -42,16 +49,13 @@ void BM_ArranqueNumaJanela(benchmark::State& state) {
             e.render(*r);
             SDL_RenderPresent(sr);
             r->end_frame();
-            if (primeiro_ms < 0)
-                primeiro_ms =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+            if (primeiro) marcar("primeiro_quadro"), primeiro = false;
             tempos.registrar(e);
         };
         {
             Driver d(o);
             // The engine made, the game set up and the boot scene built: the first frame's step comes next.
-            state.counters["montado_ms"] =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+            marcar("montado");
             tempos.iniciar();
             bool ok = d.run_until_scene("ClubePreferido", 20);
             if (ok) {
@@ -63,7 +67,6 @@ void BM_ArranqueNumaJanela(benchmark::State& state) {
             }
             if (ok) d.seconds(state.range(0));  // the menu music and the crowd's first chant come meanwhile
             if (!ok) state.SkipWithError("the boot never reached the main menu");
-            state.counters["primeiro_quadro_ms"] = primeiro_ms;
             // Every frame after the first (counted above), the boot's and the menus' alike.
             double maior = 0, maior_cpu = 0;
             long acima = 0, acima_cpu = 0;
