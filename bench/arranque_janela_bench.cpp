@@ -3,7 +3,10 @@
 // choice and a minute of the main menu (the argument, in seconds), each frame's step and drawing timed. The sounds
 // of the menus are made on the worker queue, which a fresh install has to do. Needs a
 // display: run it under a virtual one (xvfb-run -a build/bench/bench_arranque_janela_bench).
-// Targets: the first frame within 100 ms, no frame over 16.7 ms.
+// Targets: the first frame within 100 ms, no frame over 16.7 ms. The second argument 0 runs the
+// boot with its database services loaded as a scene opened on its own loads them: the shipped
+// tables read in the boot's build and both databases made in its first frame (the boot's
+// path before they moved to the worker queue); 1 is the game's boot.
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -11,8 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "data/servicos_banco.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/window_renderer.hpp"
+#include "shell/boot/main_database_check.hpp"
 #include "support/driver.hpp"
 #include "tempos_de_quadro.hpp"
 
@@ -42,7 +47,16 @@ void BM_ArranqueNumaJanela(benchmark::State& state) {
         marcar("janela");  // the window and its renderer alone: what the game cannot do before they open
         penalti::bench::TemposDeQuadro tempos;
         bool primeiro = true;
-        o.setup = [](engine::Engine& e) { e.worker().set_lockstep(false); };  // as in the game's window
+        const bool no_worker = state.range(1) != 0;
+        o.setup = [](engine::Engine& e) {
+            e.worker().set_lockstep(false);  // as in the game's window
+            // The services made first claim their place; the boot's own copies then stand down.
+            e.scenes().add("Cena_Inicial_No_Quadro", [](engine::Scene& s) {
+                data::criar_servicos_banco(s);
+                shell::build_cena_inicial(s);
+            });
+        };
+        if (!no_worker) o.scene = "Cena_Inicial_No_Quadro";
         o.after_frame = [&](engine::Engine& e) {
             SDL_PumpEvents();
             r->clear(engine::Color::black());
@@ -88,6 +102,6 @@ void BM_ArranqueNumaJanela(benchmark::State& state) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
-BENCHMARK(BM_ArranqueNumaJanela)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ArranqueNumaJanela)->Args({60, 0})->Args({60, 1})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -37,7 +37,12 @@ Imagem_Preparada& preparar_imagem(engine::UiImage& img, std::string caminho) {
 }
 
 void pintar_adiante(const std::string& caminho) {
-    engine::resources().prepare_sprites(engine::app().worker(), caminho);
+    auto& r = engine::resources();
+    auto& worker = engine::app().worker();
+    // A sheet seen before whose pixels a window's renderer let go has them made again too,
+    // in case its texture is dropped by the time it shows.
+    if (r.sprites_ready(caminho)) r.prepare_pixels(worker, caminho);
+    else r.prepare_sprites(worker, caminho);
 }
 
 }  // namespace shell

@@ -23,7 +23,8 @@ public:
 // Shows the sheet at `caminho` in `img`: at once when cached, else once the worker has
 // painted it. Called again on the same image, the later path wins.
 Imagem_Preparada& preparar_imagem(engine::UiImage& img, std::string caminho);
-// Has the worker paint the sheet at `caminho` now, so showing it later costs no frame.
+// Has the worker paint the sheet at `caminho` now (or its pixels again, when a window's
+// renderer let them go), so showing it later costs no frame.
 void pintar_adiante(const std::string& caminho);
 
 }  // namespace shell
