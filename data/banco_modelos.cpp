@@ -3,15 +3,9 @@
 #include <string>
 
 #include "data/conversao_tabelas.hpp"
-#include "data/tabelas_json.hpp"
 #include "engine/log.hpp"
 
 namespace data {
-
-const std::shared_ptr<const Database_SO>& Tabelas_No_Worker::obter() {
-    if (!tabelas_) tabelas_ = carregar_tabelas_base();
-    return tabelas_;
-}
 
 void Banco_Modelos::construir_das_tabelas_base(const char* servico) {
     db = copia_das_tabelas(db_SO.get(), servico);  // member-wise: the list objects stay

@@ -8,15 +8,7 @@
 
 namespace data {
 
-// The shipped tables of the services' loads made on the worker queue: parsed there by the
-// first job that needs them. Only the worker's jobs touch it.
-class Tabelas_No_Worker {
-public:
-    const std::shared_ptr<const Database_SO>& obter();
-
-private:
-    std::shared_ptr<const Database_SO> tabelas_;
-};
+class Tabelas_No_Worker;
 
 class Banco_Modelos {
 public:
