@@ -70,11 +70,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     // --- Kicking and keeping sets, joystick, next kick: the ones every kind shares --------
     auto c = construir_controles_turno(
         canv, gm, [&ui] { ui.Next(); }, paisagem);
-    t.uiAtaque = gm.uiAtaque.of(!paisagem) = c.ataque;
-    t.uiDefesa = gm.uiDefesa.of(!paisagem) = c.defesa;
-    gm.iconEfeito.of(!paisagem) = c.iconEfeito;
-    gm.txtEfeito.of(!paisagem) = c.txtEfeito;
-    gm.btnOlheiro.of(!paisagem) = c.olheiro;
+    t.uiAtaque = c.ataque;
+    t.uiDefesa = c.defesa;
 
     // --- Rain: over the pitch and the controls, under every panel and card --------------------
     auto& chuva =

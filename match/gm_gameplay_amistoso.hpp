@@ -46,7 +46,6 @@ public:
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
 
-    engine::ui::Pair<engine::Button*> btnOlheiro;
     UI_Manager_Amistoso* uiManager = nullptr;
 
     float velocity = 0;

@@ -110,7 +110,7 @@ void Interface_Partida::AnimaChute() {
 }
 
 void Interface_Partida::AutomaticGK() {
-    if (!PodeTrocarGoleiro()) return;
+    if (!PodeUsar(Botao_Turno::AutoGK)) return;
     automaticGk = !automaticGk;
     SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
     for (auto* o : iconAutoGK)
@@ -133,15 +133,18 @@ void Interface_Partida::PreparaDefesa() {
 }
 
 void Interface_Partida::ProvocaGK() {
+    if (!PodeUsar(Botao_Turno::Provoca)) return;
     if (auto* g = Goleiro()) g->Provoca(1);
     AoUsar(Botao_Turno::Provoca);
 }
 
 void Interface_Partida::AtivaAlvo() {
+    if (!PodeUsar(Botao_Turno::Alvo)) return;
     if (alvo) AlternaMarcador(*alvo.get());
     AoUsar(Botao_Turno::Alvo);
 }
 void Interface_Partida::AtivaLuva() {
+    if (!PodeUsar(Botao_Turno::Luva)) return;
     if (luva) AlternaMarcador(*luva.get());
     AoUsar(Botao_Turno::Luva);
 }
@@ -154,12 +157,13 @@ void acende_canto(const Interface_Partida& gm) {
 }  // namespace
 
 void Interface_Partida::DNA() {
+    if (!PodeUsar(Botao_Turno::DNA)) return;
     acende_canto(*this);
     AoUsar(Botao_Turno::DNA);
 }
 
 void Interface_Partida::OlheiroGK() {
-    if (!OlheiroDisponivel()) return;
+    if (!PodeUsar(Botao_Turno::Olheiro) || !OlheiroDisponivel()) return;
     acende_canto(*this);
     AoUsar(Botao_Turno::Olheiro);
 }
@@ -170,6 +174,7 @@ const char* Chave_Efeito(int efeito) {
 }
 
 void Interface_Partida::TrocaEfeito() {
+    if (!PodeUsar(Botao_Turno::Efeito)) return;
     AoUsar(Botao_Turno::Efeito);  // a lesson on the spin starts before it changes
     efeito = efeito >= 0 && efeito < 3 ? efeito + 1 : 0;
     MostraEfeito();

@@ -71,11 +71,6 @@ public:
     std::string prefAlvo = "Amistoso/Alvo";
     std::string prefLuva = "Amistoso/Luva";
 
-    std::vector<engine::ClipPtr> audioClip;  // 0 the authorisation whistle, 1 the final whistle
-    engine::AudioSource* audioSource = nullptr;
-    engine::ui::Pair<engine::UiImage*> iconEfeito;
-    engine::ui::Pair<engine::Button*> btnOlheiro;
-    std::vector<engine::SpritePtr> imgEfeito;  // spin icons by code
     UI_Manager_Multiplayer* uiManager = nullptr;
     engine::net::NetView* pv = nullptr;                                                  // the match's calls
     engine::net::NetView *pvBola = nullptr, *pvBatedor = nullptr, *pvGoleiro = nullptr;  // the figures'
@@ -130,18 +125,15 @@ public:
     bool FimJogo() const override { return placar.fimJogo; }
     bool CasaPerdeu() const override { return placar.placarCasa < placar.placarFora; }
 
-    // The buttons of the attack and defence controls (the markers' buttons are the base's).
-    void ClickBatida();           // the kick: fixed here, its commitment sent
-    void TrocaEfeito();           // spin stays on this phone until the strike
-    void Defender() override;     // the dive by hand (button, or a tap with the manual keeper)
-    void ProvocaGK() override;    // the host's keeper taunts
-    void AutomaticGK() override;  // stays on this phone: the keeper's choice goes out with his zone
-    void OlheiroGK();
-    void DNA();
-    // The shared steps' hooks: this match's interface shows the groups and the spin.
-    void AtivaGrupo(bool ataque) override;
-    void DesativaGrupos() override;
-    void Zera_Efeito() override;
+    // The controls' hooks (the controls and their steps are the shared ones).
+    void ClickBatida();  // the kick: fixed here, its commitment sent
+    void AnimaChute() override { ClickBatida(); }
+    void Defender() override;   // the dive by hand (button, or a tap with the manual keeper)
+    void ProvocaGK() override;  // the host's keeper taunts
+    // Spin stays on this phone until the strike, the keeper's switch until his choice goes
+    // out: each answers only while that choice is still this phone's to make.
+    bool PodeUsar(match::Botao_Turno b) const override;
+    bool OlheiroDisponivel() const override;  // the keeping club's scout
     // Only the host's keeper taunts as a turn opens; the other phone plays his states.
     bool ProvocaNaEntrada() const override;
 

@@ -61,15 +61,15 @@ void UI_Manager_Multiplayer::awake() {
 
 void UI_Manager_Multiplayer::start() {
     portrait = engine::ui::portrait_shown();
-    if (gameManager)
-        for (bool p : {true, false})
-            if (auto* cam = gameManager->camera.of(p)) cam->object().set_active(p == portrait);
+    for (bool p : {true, false})
+        if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
     // Every panel of the match starts hidden.
     using Campo = GameObject* Tela_Online::*;
     for (Campo campo : {&Tela_Online::pFim, &Tela_Online::pMenu, &Tela_Online::moeda, &Tela_Online::escolhaCC,
-                        &Tela_Online::escolhaBatida, &Tela_Online::uiAtaque, &Tela_Online::uiDefesa,
-                        &Tela_Online::uiNarrador, &Tela_Online::uiPlacar, static_cast<Campo>(&Tela_Online::panelIntro)})
+                        &Tela_Online::escolhaBatida, &Tela_Online::uiNarrador, &Tela_Online::uiPlacar,
+                        static_cast<Campo>(&Tela_Online::panelIntro)})
         Mostra(campo, false);
+    if (gameManager) gameManager->DesativaGrupos();
     // The sky of the match's hour and weather.
     int h = Dados_Jogo_Multiplayer::horario, c = Dados_Jogo_Multiplayer::clima;
     auto ceu = h == 0 ? (c == 1 ? sDia_chuva : sDia) : (c == 1 ? sNoite_chuva : sNoite);
@@ -485,19 +485,6 @@ void UI_Manager_Multiplayer::LimpaCobrancasUI() {
                 if (img) img->sprite = imgResult[2];
 }
 
-void UI_Manager_Multiplayer::AtivaAtaque(bool on) { Mostra(&Tela_Online::uiAtaque, on); }
-void UI_Manager_Multiplayer::AtivaDefesa(bool on) { Mostra(&Tela_Online::uiDefesa, on); }
-void UI_Manager_Multiplayer::DesativaBtns() {
-    AtivaAtaque(false);
-    AtivaDefesa(false);
-}
-
-void UI_Manager_Multiplayer::MostraEfeito(int efeito) {
-    if (!gameManager || efeito < 0 || size_t(efeito) >= gameManager->imgEfeito.size()) return;
-    for (auto* i : gameManager->iconEfeito)
-        if (i) i->sprite = gameManager->imgEfeito[size_t(efeito)];
-}
-
 // ---------------------------------------------------------------------------
 // End, credits and leaving
 
@@ -520,7 +507,7 @@ void UI_Manager_Multiplayer::FimPartida() {
 
 engine::Task UI_Manager_Multiplayer::WaitFim() {
     co_await engine::wait_seconds(3);
-    DesativaBtns();
+    if (gameManager) gameManager->DesativaGrupos();
     if (auto* o = Atual().pFim) shell::abrir_painel(o);
 }
 

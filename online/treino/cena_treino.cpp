@@ -62,10 +62,8 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
     res.raycast_target = false;
     res.object().set_active(false);
     t.resultado = &res;
-    t.uiAtaque = gm.uiAtaque.of(P) = c.ataque;
-    t.uiDefesa = gm.uiDefesa.of(P) = c.defesa;
-    gm.iconEfeito.of(P) = c.iconEfeito;
-    gm.txtEfeito.of(P) = c.txtEfeito;
+    t.uiAtaque = c.ataque;
+    t.uiDefesa = c.defesa;
 
     // --- Pause and its menus: the match's shared ones, without the audio panel ----------
     auto& menus = *ui.menus;

@@ -51,7 +51,8 @@ public:
     // --- Lesson buttons: each does the match's job and starts its lesson on the first
     // press; the automatic keeper's works once (the keeper turns manual) ----------------
     void AoUsar(match::Botao_Turno b) override;
-    bool PodeTrocarGoleiro() const override { return !marcas.tutoAutoGK; }
+    // The keeper switch answers once, in its lesson.
+    bool PodeUsar(match::Botao_Turno b) const override { return b != match::Botao_Turno::AutoGK || !marcas.tutoAutoGK; }
 
     // --- Calls of the pieces ------------------------------------------------------
     void EscolheCantoCPU() override { SetCantoPosition(canto_preferido); }
