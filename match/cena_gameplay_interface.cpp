@@ -46,26 +46,14 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     t.trofeu->preserve_aspect = true;
 
     // --- Narrator (under the scoreboard) --------------------------------------------
-    auto& nar =
-        ui::node(canv, "Narrador",
-                 paisagem ? Place::fractions(0.22f, 0.76f, 0.78f, 0.85f) : Place::fractions(0.04f, 0.84f, 0.96f, 0.9f));
-    t.uiNarrador = &nar;
-    placa_lisa(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
-    auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
-    ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, sprite_disco(kAmarelo)).preserve_aspect = true;
-    t.animNarrador = &animador(boneco, "Amistoso/Narrador");
-    t.narracaoTxt =
-        &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
-    t.narracaoTxt->best_fit = true;
+    auto nar = montar_narrador(canv, paisagem);
+    t.uiNarrador = nar.raiz;
+    t.animNarrador = nar.anim;
+    t.narracaoTxt = nar.texto;
 
     // --- Buttons panel (pause) -------------------------------------------------------
-    auto& pb = ui::node(canv, "Botoes", Place::fill());
-    t.pButtons = &pb;
     // The back key opens the pause menu; in the menus it goes back one step, and closes the pause last.
-    shell::marcar_voltar(botao(
-        pb, "Btn_Pause",
-        paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.8f, 0.98f, 0.84f), "II",
-        [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+    t.pButtons = &botoes_pausa(canv, Place::fractions(0.88f, 0.8f, 0.98f, 0.84f), paisagem, [&ui] { ui.Pause(); });
 
     // --- Kicking and keeping sets, joystick, next kick: the ones every kind shares --------
     auto c = construir_controles_turno(

@@ -66,6 +66,21 @@ public:
     // every kicker is a person's, and runs up only when his phone kicks.
     bool batedor_automatico = true;
 
+    // The figures' and markers' templates (engine template names); practice plays with its
+    // own ball and a right-footed kicker.
+    std::string prefBola = "Amistoso/Bola";
+    std::string prefGk = "Amistoso/GK";
+    std::string prefPlayerEsq = "Amistoso/Player_Esq";
+    std::string prefPlayerDir = "Amistoso/Player_Dir";
+    std::string prefAlvo = "Amistoso/Alvo";
+    std::string prefLuva = "Amistoso/Luva";
+
+    // The kick: its power, the kicker's ceiling (before the first turn: an average kicker's),
+    // the result of the last one (1 goal, 2 wide or over, 3 saved or short).
+    float velocity = 0;
+    int maxPower = 16;
+    int resultBatida = 0;
+
     // The burst at the ball when it is struck (engine template name) and its object.
     std::string prefImpacto = "Amistoso/Impacto";
     engine::Ref<> impacto;
@@ -186,6 +201,13 @@ public:
     void OlheiroGK();            // the same, when the scout can help
     void TrocaEfeito();          // the next spin, shown on the button
     void MostraEfeito();         // the spin button's icon and name show `efeito`
+    // The strike's first steps, alike in every kind the scene's own ball flies: this turn's
+    // ball if it is still to be struck (else null), every control off, the kick in flight,
+    // and the user's power from the bar when the user kicks.
+    Bola_Amistoso* PreparaBatida();
+    // The ball flies towards `position` with `velocity` and `efeito` (and the burst at the
+    // foot, `impacto`).
+    void ChutaBola(Bola_Amistoso& b, bool impacto = true);
     // The moment of the strike, for a keeper watching the run-up: a burst where the foot
     // meets the ball, in every kind of match.
     void MostraImpacto(engine::Vec3 onde);

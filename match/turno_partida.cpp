@@ -11,6 +11,7 @@
 #include "match/figuras_amistoso.hpp"
 #include "match/interface_partida.hpp"
 #include "match/marcadores.hpp"
+#include "match/regras/forca_chute.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 
 namespace match {
@@ -107,6 +108,26 @@ void Interface_Partida::AnimaChute() {
     if (!p || p->correu) return;  // one run-up per turn, however often the button is pressed
     SetaBotoes(btnChute, false);
     p->AnimaChute();
+}
+
+Bola_Amistoso* Interface_Partida::PreparaBatida() {
+    auto* b = Bola();
+    if (!b || b->chutou) return nullptr;  // the ball of a turn is struck once
+    DesativaBotoes();
+    jogando = true;
+    if (statusBatendo) {
+        clicavel = false;
+        auto* sl = sldForca.of(portrait);
+        velocity = sl ? sl->value() : float(Forca_Inicial(maxPower));
+    }
+    return b;
+}
+
+void Interface_Partida::ChutaBola(Bola_Amistoso& b, bool impacto) {
+    engine::Vec3 dir = position - b.transform().position();
+    dir = dir.length() > 0.00001f ? dir.normalized() : engine::Vec3{};
+    b.AddForce(dir, velocity, efeito);
+    if (impacto) MostraImpacto(b.transform().position());
 }
 
 void Interface_Partida::AutomaticGK() {

@@ -49,17 +49,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     t.txtRelogioChute = &ui::text(*t.uiPlacar, "Relogio", Place::fractions(0.4f, 0.02f, 0.6f, 0.42f), "", 34, kAmarelo);
 
     // --- Narrator --------------------------------------------------------------------
-    auto& nar =
-        ui::node(canv, "Narrador",
-                 lugar(Place::fractions(0.04f, 0.84f, 0.96f, 0.9f), Place::fractions(0.22f, 0.76f, 0.78f, 0.85f)));
-    t.uiNarrador = &nar;
-    placa_lisa(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
-    auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
-    ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, match::cena::sprite_disco(kAmarelo)).preserve_aspect = true;
-    t.animNarrador = &animador(boneco, "Amistoso/Narrador");
-    t.narracaoTxt =
-        &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
-    t.narracaoTxt->best_fit = true;
+    auto nar = montar_narrador(canv, paisagem);
+    t.uiNarrador = nar.raiz;
+    t.animNarrador = nar.anim;
+    t.narracaoTxt = nar.texto;
 
     // --- Kicking and keeping sets, joystick, run-up bar: the ones every kind shares -----
     // (turns move on by the host's word: no next-kick button)

@@ -649,9 +649,7 @@ void GM_Gameplay_Multiplayer::Golpe(const Chute_Online& chute) {
     efeito = chute.efeito;
     position = match::Dispersar_Chute(chute.alvo, jogC ? jogC->precisao_c : 0, velocity, maxPower, efeito);
     GetCantoBatedor();
-    Vec3 dir = position - b->transform().position();
-    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
-    b->AddForce(dir, velocity, efeito);
+    ChutaBola(*b, false);  // the burst showed at the strike
     if (Efeito_Valido(efeito)) pvBola->rpc("PlayAnimation", {int32_t(efeito)});
 }
 

@@ -34,8 +34,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
+#include "match/estado_disputa.hpp"
 #include "match/interface_partida.hpp"
-#include "match/regras/regras_disputa.hpp"
 #include "online/partida/arbitro_online.hpp"
 
 namespace match {
@@ -61,29 +61,14 @@ struct Cobranca_Online {
     int gol = -1;                              // 1 scored, 0 not, -1 not yet known
 };
 
-class GM_Gameplay_Multiplayer : public match::Interface_Partida {
+// The templates are the match's: the other phone's copies only show. The shoot-out's state
+// is the host's, and the guest's copy from the host's calls.
+class GM_Gameplay_Multiplayer : public match::Interface_Partida, public match::Estado_Disputa {
 public:
-    // The shared match templates; the other phone's copies only show.
-    std::string prefBola = "Amistoso/Bola";
-    std::string prefGk = "Amistoso/GK";
-    std::string prefPlayerEsq = "Amistoso/Player_Esq";
-    std::string prefPlayerDir = "Amistoso/Player_Dir";
-    std::string prefAlvo = "Amistoso/Alvo";
-    std::string prefLuva = "Amistoso/Luva";
-
     UI_Manager_Multiplayer* uiManager = nullptr;
     engine::net::NetView* pv = nullptr;                                                  // the match's calls
     engine::net::NetView *pvBola = nullptr, *pvBatedor = nullptr, *pvGoleiro = nullptr;  // the figures'
     match::Torcida* torcida = nullptr;
-
-    float velocity = 0;
-    int maxPower = 16;  // before the first kicker: an average kicker's ceiling
-    int resultBatida = 0;
-    int turno = 0;
-    match::Placar_Disputa placar;  // the host's, and the guest's copy from the host's calls
-    int contaBatedorCasa = 0, contaBatedorFora = 0;
-    std::vector<int> indexCasa, indexFora;
-    data::Lista<data::Jogador> jogCasa, jogFora;
 
     // The host's referee (null on the other phone).
     std::unique_ptr<Arbitro_Online> arbitro;

@@ -78,12 +78,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     ui::text(inf, "Titulo", Place::fill(), tr("Menu.Tutorial"), 24, kAmarelo).raycast_target = false;
 
     // --- Match buttons (pause) -----------------------------------------------------------
-    auto& pb = ui::node(canv, "Botoes", Place::fill());
-    t.pButtons = &pb;
-    shell::marcar_voltar(botao(
-        pb, "Btn_Pause",
-        paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), "II",
-        [&menus] { menus.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+    t.pButtons =
+        &botoes_pausa(canv, Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), paisagem, [&menus] { menus.Pause(); });
 
     // --- Attack controls -------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
@@ -212,8 +208,8 @@ void build_tutorial(Scene& s) {
     menus.FadeOut = [&ui] { ui.FadeOut(); };
 
     // The target and the glove stand in the scene for the whole tutorial.
-    gm.alvo.reset(e.instantiate("Amistoso/Alvo"));
-    gm.luva.reset(e.instantiate("Amistoso/Luva"));
+    gm.alvo.reset(e.instantiate(gm.prefAlvo));
+    gm.luva.reset(e.instantiate(gm.prefLuva));
     q.em_cada_copia([&](GameObject& canv, bool retrato) { construir_interface(canv, gm, ui, menus, !retrato); });
 }
 

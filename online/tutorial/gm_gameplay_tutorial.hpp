@@ -24,18 +24,10 @@ class UI_Manager_Tutorial;
 
 class GM_Gameplay_Tutorial : public match::Interface_Partida {
 public:
-    // Templates of the figures made afresh every turn.
-    std::string prefBola = "Treino/Bola";
-    std::string prefGk = "Amistoso/GK";
-    std::string prefPlayer = "Amistoso/Player_Dir";
-
     UI_Manager_Tutorial* uiManager = nullptr;
 
-    float velocity = 0;
-    int maxPower = 26;
     int canto_preferido = 8;  // where the computer aims, and what the scout and DNA light
-    int resultBatida = 0;
-    Marcas_Tutorial marcas;  // first presses and outcomes; `statusBatendo` is the interface's
+    Marcas_Tutorial marcas;   // first presses and outcomes; `statusBatendo` is the interface's
 
     GM_Gameplay_Tutorial();
     void start() override;
