@@ -62,10 +62,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     t.uiDefesa = c.defesa;
 
     // --- Rain: over the pitch and the controls, under every panel and card --------------------
-    auto& chuva =
-        ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
-    chuva.raycast_target = false;
-    t.clima = &chuva.object();
+    t.clima = &camada_chuva(canv);
 
     // --- Intro -------------------------------------------------------------------------------
     auto& intro = ui::node(canv, "Intro", Place::fill());

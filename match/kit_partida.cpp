@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.hpp"
+#include "engine/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -64,6 +65,13 @@ GameObject& botoes_pausa(GameObject& canv, Place retrato, bool paisagem, std::fu
     shell::marcar_voltar(botao(pb, "Btn_Pause", paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : retrato, "II",
                                std::move(pausa), kBotaoPausa, 52));
     return pb;
+}
+
+GameObject& camada_chuva(GameObject& canv) {
+    auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f),
+                            engine::resources().sprite("Sprites/Clima/Chuva"));
+    chuva.raycast_target = false;
+    return chuva.object();
 }
 
 Narrador montar_narrador(GameObject& canv, bool paisagem) {

@@ -66,6 +66,26 @@ struct Narrador {
 };
 Narrador montar_narrador(engine::GameObject& canv, bool paisagem);
 
+// The rain over the pitch and the controls (under every panel and card), hidden until the
+// weather asks for it.
+engine::GameObject& camada_chuva(engine::GameObject& canv);
+
+// The scoreboard's kick marks on both copies of a screen: kick `turno` (1..5) of a side
+// gets `icone`; or every mark goes back to `vazio`.
+template <class Telas>
+void marcar_cobranca(Telas& tela, bool casa, int turno, const engine::SpritePtr& icone) {
+    if (turno < 1 || turno > 5) return;
+    for (auto& t : tela)
+        if (auto* img = (casa ? t.uiResultCasa : t.uiResultFora)[size_t(turno - 1)]) img->sprite = icone;
+}
+template <class Telas>
+void limpar_cobrancas(Telas& tela, const engine::SpritePtr& vazio) {
+    for (auto& t : tela)
+        for (auto* lista : {&t.uiResultCasa, &t.uiResultFora})
+            for (auto* img : *lista)
+                if (img) img->sprite = vazio;
+}
+
 // The scoreboard at the top of a match screen: both crests and names, the two scores and
 // five kick icons a side (`icone`, the kick not yet taken), into any screen with those fields.
 template <class Tela>

@@ -59,10 +59,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     match::construir_controles_turno(canv, gm, {}, paisagem);
 
     // --- Rain ----------------------------------------------------------------------------------
-    auto& chuva =
-        ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
-    chuva.raycast_target = false;
-    t.clima = &chuva.object();
+    t.clima = &camada_chuva(canv);
 
     // --- Intro: the match-up over the stadium, then each side's sheet -----------------------------
     auto& intro = ui::node(canv, "Intro", Place::fill());

@@ -7,6 +7,7 @@
 #include "engine/net/wire.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/view3d/camera.hpp"
+#include "match/kit_partida.hpp"
 #include "match/narracao_amistoso.hpp"
 #include "online/comum/relogio_online.hpp"
 #include "online/comum/saida_online.hpp"
@@ -467,23 +468,14 @@ void UI_Manager_Multiplayer::AtualizaPlacar(int casa, int fora) {
 }
 
 void UI_Manager_Multiplayer::AtualizaCobrancaCasaUI(int slot, bool gol) {
-    if (slot < 1 || slot > 5) return;
-    for (auto& t : tela)
-        if (auto* img = t.uiResultCasa[size_t(slot - 1)]) img->sprite = imgResult[gol ? 0 : 1];
+    match::kit::marcar_cobranca(tela, true, slot, imgResult[gol ? 0 : 1]);
 }
 
 void UI_Manager_Multiplayer::AtualizaCobrancaForaUI(int slot, bool gol) {
-    if (slot < 1 || slot > 5) return;
-    for (auto& t : tela)
-        if (auto* img = t.uiResultFora[size_t(slot - 1)]) img->sprite = imgResult[gol ? 0 : 1];
+    match::kit::marcar_cobranca(tela, false, slot, imgResult[gol ? 0 : 1]);
 }
 
-void UI_Manager_Multiplayer::LimpaCobrancasUI() {
-    for (auto& t : tela)
-        for (auto* lado : {&t.uiResultCasa, &t.uiResultFora})
-            for (auto* img : *lado)
-                if (img) img->sprite = imgResult[2];
-}
+void UI_Manager_Multiplayer::LimpaCobrancasUI() { match::kit::limpar_cobrancas(tela, imgResult[2]); }
 
 // ---------------------------------------------------------------------------
 // End, credits and leaving
