@@ -129,7 +129,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
         kAzul, 48);
     botao(
         cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"),
-        [&ui] { ui.EscolheAmarelo(); }, Color::rgb8(200, 160, 20), 48);
+        [&ui] { ui.EscolheAmarelo(); }, kBotaoMoedaAmarelo, 48);
     auto& eb = escolha("Escolha_Batida");
     t.escolhaBatida = &eb;
     botao(

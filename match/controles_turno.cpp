@@ -118,7 +118,7 @@ Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& g
     auto& olh = botao(
         def, "Btn_Olheiro",
         lugar(Place::fractions(0.62f, 0.24f, 0.96f, 0.31f), Place::fractions(0.8f, 0.48f, 0.98f, 0.6f)),
-        tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
+        tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, kBotaoOlheiro, 36);
     gm.btnOlheiro.of(P) = &olh;
     // Why the scout cannot help this turn, under the label (shown only then).
     auto& motivo = ui::text(olh.object(), "Motivo", {{0, 0}, {1, 0.4f}, {8, 4}, {-8, 0}}, "", 24);

@@ -30,6 +30,8 @@ inline constexpr engine::Color kAmarelo = shell::paleta::amarelo_partida;
 inline constexpr engine::Color kVermelho = shell::paleta::vermelho_partida;
 inline constexpr engine::Color kBotaoSecundario = engine::Color::rgb8(50, 50, 80);  // the small helpers of a turn
 inline constexpr engine::Color kBotaoPausa = engine::Color::rgb8(40, 40, 60, 220);
+inline constexpr engine::Color kBotaoOlheiro = engine::Color::rgb8(120, 80, 20);        // the scout
+inline constexpr engine::Color kBotaoMoedaAmarelo = engine::Color::rgb8(200, 160, 20);  // the coin's yellow side
 inline constexpr engine::Color kFundoNarrador = engine::Color(0, 0, 0, 0.55f);
 
 // The backing of a match card: the shell's rounded, shaded card with its gold outline.

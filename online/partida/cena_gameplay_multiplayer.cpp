@@ -119,7 +119,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
         kAzul, 48);
     t.btnMoedaAmarelo = &botao(
         *cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"),
-        [&ui] { ui.EscolheAmarelo(); }, Color::rgb8(200, 160, 20), 48);
+        [&ui] { ui.EscolheAmarelo(); }, kBotaoMoedaAmarelo, 48);
     auto [eb, txeb] = escolha("Escolha_Batida", "");
     t.escolhaBatida = eb;
     t.txtEscolhe = txeb;

@@ -97,15 +97,14 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         54);
     auto& ef = botao_licao(
         atq, t, C::btn_Efeito, "Btn_Efeito", segundo, paisagem, "Gameplay.Efeito", [&gm] { gm.TrocaEfeito(); },
-        Color::rgb8(50, 50, 80));
+        kBotaoSecundario);
     auto& icone = ui::image(ef.object(), "Icone", Place::fractions(0.02f, 0.08f, 0.26f, 0.92f), Color::white(),
                             match::cena::sprite_efeito(0));
     icone.preserve_aspect = true;
     gm.iconEfeito.of(retrato) = &icone;
     if (auto* rotulo = ef.object().child("Text")) Place{{0.28f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(
-        atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); },
-        Color::rgb8(120, 80, 20));
+        atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); }, kBotaoOlheiro);
     botao_licao(
         atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
         Color::rgb8(60, 90, 140));
@@ -127,7 +126,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         54);
     auto& autoBtn = botao_licao(
         def, t, C::btn_AutoGK, "Btn_AutoGK", segundo, paisagem, "Gameplay.Automatico", [&gm] { gm.AutomaticGK(); },
-        Color::rgb8(50, 50, 80));
+        kBotaoSecundario);
     auto& luz = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
                           match::cena::sprite_disco(Color::white()));
     luz.preserve_aspect = true;
@@ -136,7 +135,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(
         def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
-        Color::rgb8(120, 80, 20));
+        kBotaoOlheiro);
     botao_licao(
         def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
         Color::rgb8(140, 50, 60));
