@@ -49,9 +49,6 @@ class NetClient : public System {
 public:
     static NetClient& of(Engine& e);  // added on first use
     static NetClient* find(Engine& e) { return e.system<NetClient>(); }
-    // The running engine's client, as a screen reaches any service; none outside a running
-    // engine or before its first use. Drivers holding an engine of their own use find(e).
-    static NetClient* instance() { return Engine::has_current() ? find(Engine::current()) : nullptr; }
     ~NetClient() override;
 
     // Where the relay is: the command line's --relay, else the "RelayAddress" setting, else loopback.

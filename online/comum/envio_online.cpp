@@ -20,7 +20,7 @@ void recusada(const Call& c, const std::string& porque) {
 }  // namespace
 
 bool Envio_Online::host() const {
-    auto* net = engine::net::NetClient::instance();
+    auto* net = engine::net::NetClient::find(object().engine());
     return net && net->is_host();
 }
 
@@ -127,7 +127,7 @@ engine::Task Envio_Online::WaitFade() {
     shell::FadeOut_Cena();
     co_await engine::wait_seconds(1);
     if (host()) {
-        if (auto* net = engine::net::NetClient::instance()) Carregar_Seguinte(*net);
+        if (auto* net = engine::net::NetClient::find(object().engine())) Carregar_Seguinte(*net);
     }
 }
 

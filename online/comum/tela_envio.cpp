@@ -55,7 +55,7 @@ Tela_Envio montar_tela_envio(const shell::Quadro_Base& q, const char* vista, Reg
 }
 
 std::shared_ptr<data::Clube_Copa> Clube_Proprio() {
-    auto* net = engine::net::NetClient::instance();
+    auto* net = engine::Engine::has_current() ? engine::net::NetClient::find(engine::app()) : nullptr;
     return net && net->is_host() ? Dados_Jogo_Multiplayer::mandante : Dados_Jogo_Multiplayer::visitante;
 }
 

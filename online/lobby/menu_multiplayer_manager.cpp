@@ -79,7 +79,7 @@ void MenuMultiplayer_Manager::InLogin() {
     auto& gs = engine::GamesService::of(object().engine());
     std::string nome;
     // The nickname typed earlier in this session stays: back from a match it is still the user's.
-    auto* net = engine::net::NetClient::instance();
+    auto* net = engine::net::NetClient::find(object().engine());
     if (net && net->nickname_chosen()) {
         nome = net->nickname();
     } else if (gs.signed_in()) {
@@ -172,7 +172,7 @@ void MenuMultiplayer_Manager::ToUpperCase() {
 void MenuMultiplayer_Manager::SairMenu() {
     if (saida.tomada()) return;
     // Leaving the lobby ends the connection: nobody is left waiting in a room.
-    if (auto* net = engine::net::NetClient::instance()) net->disconnect();
+    if (auto* net = engine::net::NetClient::find(object().engine())) net->disconnect();
     saida.sair(*this, "Main_Menu");
 }
 

@@ -13,7 +13,7 @@ using D = data::Dados_Jogo_Multiplayer;
 namespace {
 
 bool host() {
-    auto* net = engine::net::NetClient::instance();
+    auto* net = engine::net::NetClient::find(engine::app());
     return net && net->is_host();
 }
 

@@ -53,7 +53,7 @@ GM_Gameplay_Multiplayer::GM_Gameplay_Multiplayer() {
 }
 
 bool GM_Gameplay_Multiplayer::host() const {
-    auto* n = engine::net::NetClient::instance();
+    auto* n = engine::net::NetClient::find(object().engine());
     return n && n->is_host();
 }
 

@@ -91,7 +91,7 @@ void UI_Manager_Multiplayer::start() {
         for (auto* img : {t.imgVis, t.imgFimVis})
             if (img && ev) img->sprite = ev;
     }
-    auto* net = engine::net::NetClient::instance();
+    auto* net = engine::net::NetClient::find(object().engine());
     // A match opened without what the scenes before it write goes back to the lobby.
     std::string falta = Registro_Incompleto(true);
     if (falta.empty() &&

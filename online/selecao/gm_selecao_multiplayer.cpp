@@ -39,7 +39,7 @@ void ConnectionDB_Multiplayer::start() {
 }
 
 bool GM_Selecao_Multiplayer::host() const {
-    auto* net = engine::net::NetClient::instance();
+    auto* net = engine::net::NetClient::find(object().engine());
     return net && net->is_host();
 }
 
@@ -215,7 +215,7 @@ void GM_Selecao_Multiplayer::StartUI() {
     auto lugar = Lugar_Do_Favorito(ligas(), mc ? mc->GetClube() : 0);
     (h ? indexLigaMdt : indexLigaVis) = lugar.liga;
     (h ? indexMdt : indexVis) = lugar.clube;
-    auto* net = engine::net::NetClient::instance();
+    auto* net = engine::net::NetClient::find(object().engine());
     if (pv) pv->rpc(h ? "SetNickMdt" : "SetNickVis", {net ? net->nickname() : std::string("Player")});
     todas([h](Vista_Selecao_Online& v) {
         for (auto* t : {v.ficha.tDia, v.ficha.tNoite}) t->set_interactable(h);
@@ -430,7 +430,7 @@ engine::Task GM_Selecao_Multiplayer::WaitFade() {
     shell::FadeOut_Cena();
     co_await engine::wait_seconds(1);
     if (host())
-        if (auto* net = engine::net::NetClient::instance()) Carregar_Seguinte(*net);
+        if (auto* net = engine::net::NetClient::find(object().engine())) Carregar_Seguinte(*net);
 }
 
 // --- leaving --------------------------------------------------------------------------------
