@@ -10,7 +10,9 @@
 // whose waits are not the phone's CPU).
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "engine/random.hpp"
@@ -25,6 +27,12 @@
 namespace {
 
 using namespace penalti::testing;
+
+double agora_s() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 struct Quadros {
     std::vector<double> host, guest;
@@ -84,6 +92,7 @@ std::string partida(Quadros& q, engine::Random& rng) {
         e.settings().set_float("JoystickSpeed", 20);
     };
     bool medindo = true, primeiro_host = true, primeiro_guest = true;
+    long inicio_host = 0, inicio_guest = 0;
     s.relay.on_frame = [&](Driver& d, double cpu_ms) {
         if (!medindo || d.scene() != gameplay) return;
         const bool h = &d == s.host.get();
@@ -94,7 +103,14 @@ std::string partida(Quadros& q, engine::Random& rng) {
             double& apos = h ? q.apos_host : q.apos_guest;
             apos = std::max(apos, cpu_ms);
             (h ? q.acima_host : q.acima_guest) += cpu_ms > 1000.0 / 60;
+            // Which frame of the scene, and at which turn, for the profile of a dropped one.
+            if (cpu_ms > 1000.0 / 60)
+                std::fprintf(stderr, "%s frame %ld of the scene, turn %d: %.2f ms of CPU (ends at %.6f s)\n",
+                             h ? "host" : "guest",
+                             long((h ? q.host : q.guest).size()) - (h ? inicio_host : inicio_guest),
+                             gm(d) ? gm(d)->turnos_iniciados() : -1, cpu_ms, agora_s());
         }
+        if (primeiro) (h ? inicio_host : inicio_guest) = long((h ? q.host : q.guest).size()) - 1;
         primeiro = false;
     };
     if (auto e = s.abrir(false, q.partidas % 2 == 0, 1.f / 60); !e.empty()) return e;

@@ -24,6 +24,7 @@
 #include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 #include "shell/sound/sound_paths.hpp"
+#include "shell/ui/imagem_preparada.hpp"
 #include "shell/ui/safe_area.hpp"
 
 namespace match::cena {
@@ -546,6 +547,10 @@ void construir_mundo(Scene& s, Interface_Partida& gm) {
     cameras(s, gm);
     zonas(s, gm);
     clima(s, gm);
+    // The figures' animations name frames of these sheets (their parts then swap in each
+    // player's looks): painted now on the worker, the first kick or dive waits for nothing.
+    shell::pintar_adiante(folha_goleiro());
+    shell::pintar_adiante(folha_batedor());
     if (auto* ph = app().system<PhysicsSystem>()) ph->set_gravity({0, fz::gravidade, 0});
 }
 

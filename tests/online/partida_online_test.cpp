@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "data/dados_jogo.hpp"
 #include "engine/animation/animator.hpp"
@@ -15,6 +17,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/input_field.hpp"
 #include "match/bola_amistoso.hpp"
+#include "match/cena_gameplay_partes.hpp"
 #include "match/figuras_amistoso.hpp"
 #include "match/partida_padrao.hpp"
 #include "online/cenas_online.hpp"
@@ -23,6 +26,7 @@
 #include "online/partida/gm_gameplay_multiplayer.hpp"
 #include "online/partida/ui_manager_multiplayer.hpp"
 #include "online/protocolo/cliente_online.hpp"
+#include "shell/art/art_providers.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "support/relay_harness.hpp"
 
@@ -1016,4 +1020,40 @@ TEST_F(PartidaOnline, TheTossFallsToItsDefaultsWhenNobodyChooses) {
     EXPECT_EQ(host->text(C + "Placar/Relogio"), "");
     EXPECT_EQ(guest->text(C + "Placar/Relogio"), "");
     EXPECT_EQ(gm(*host)->recusadas + gm(*guest)->recusadas, 0);
+}
+
+// The figures' animations name frames of their own body sheets: made while the scene is
+// built (on the worker), never in the frame that first plays a dive or a run-up.
+TEST_F(PartidaOnline, TheFiguresBodySheetsArePaintedOffTheFramesOfPlay) {
+    struct Pinturas {
+        std::mutex m;
+        engine::Resources arte;  // the game's own drawing, behind the counting
+        int no_quadro = 0, fora = 0;
+    };
+    auto p = std::make_shared<Pinturas>();
+    penalti::art::register_art_providers(p->arte);
+    const auto principal = std::this_thread::get_id();
+    engine::resources().clear_cache();
+    for (const std::string& folha : {match::cena::folha_goleiro(), match::cena::folha_batedor()})
+        engine::resources().add_sheet_provider(folha, [p, principal](std::string_view caminho) {
+            std::lock_guard<std::mutex> l(p->m);
+            ++(std::this_thread::get_id() == principal ? p->no_quadro : p->fora);
+            std::vector<engine::Sprite> folha;
+            for (auto& s : p->arte.sprites(caminho)) folha.push_back(*s);
+            return folha;
+        });
+    abrir();
+    if (HasFatalFailure()) return;
+    toss();
+    if (HasFatalFailure()) return;
+    auto* gh = gm(*host);
+    for (int k = 0; k < 2 && !gh->placar.fimJogo; ++k) {
+        ASSERT_TRUE(apito());
+        const int turnos = gh->turnos_iniciados();
+        ASSERT_TRUE(batedor().press(C + "Ataque/Btn_Chute"));
+        ASSERT_TRUE(fim_do_turno(turnos));
+    }
+    EXPECT_EQ(p->no_quadro, 0) << "a frame of the match painted a figure's body sheet";
+    EXPECT_GE(p->fora, 2) << "the body sheets were never painted on the worker";
+    engine::resources().clear_cache();
 }
