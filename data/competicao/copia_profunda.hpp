@@ -246,8 +246,7 @@ private:
                 const auto& de = (*origem).*c.membro;
                 if constexpr (detalhe_copia::e_referencia<std::remove_cvref_t<decltype(destino)>>)
                     destino = tomar_campo(de, eu_antes ? &(eu_antes->*c.membro) : nullptr);
-                else
-                    destino = de;
+                else destino = de;
                 igual = igual && destino == eu_antes->*c.membro;
             });
             if (igual) copia = *antes;

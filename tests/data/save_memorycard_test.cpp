@@ -1,12 +1,11 @@
 // The save service through the headless driver: each Driver over the same data folder
 // is a new run of the game.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "competicao_fixtures.hpp"
 #include "data/competicao/cobrancas.hpp"
@@ -17,8 +16,8 @@
 #include "data/save_load.hpp"
 #include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
-#include "support/save_grafo.hpp"
 #include "support/driver.hpp"
+#include "support/save_grafo.hpp"
 #include "support/save_temporada_exemplo.hpp"
 
 using namespace competicao_teste;
@@ -403,7 +402,8 @@ TEST(SaveMemoryCard, EachSeasonSnapshotCopiesOnlyWhatChanged) {
     const std::vector<Mudanca> mudancas = {
         {"nothing", [] {}},
         {"a game's score", [&] { liga()->jogos[3]->placar_mandt += 1; }},
-        {"a kick appended", [&] { liga()->cobrancas.push_back(std::make_shared<Cobranca_Camp>(*liga()->cobrancas[0])); }},
+        {"a kick appended",
+         [&] { liga()->cobrancas.push_back(std::make_shared<Cobranca_Camp>(*liga()->cobrancas[0])); }},
         {"a shared player renamed", [] { TC::jogadores[5]->nome = "Outro Nome"; }},
         {"a line-up's starter", [] { TC::escalacoes[2]->titulares[4] = TC::escalacoes[2]->reservas[0]; }},
         {"a player replaced by an equal new object",
