@@ -9,6 +9,7 @@
 #include "engine/screen.hpp"
 #include "match/conquistas_servico.hpp"
 #include "match/gm_gameplay_amistoso.hpp"
+#include "match/kit_partida.hpp"
 #include "match/narracao_amistoso.hpp"
 #include "match/panel_titulo.hpp"
 #include "match/regras/cobrancas_partida.hpp"
@@ -369,23 +370,14 @@ void UI_Manager_Amistoso::AtualizaPlacar(int casa, int fora) {
     MostraTexto(&Tela::placarFora, std::to_string(fora));
 }
 
-void UI_Manager_Amistoso::LimpaCobrancasUI() {
-    for (auto& t : tela)
-        for (auto* lista : {&t.uiResultCasa, &t.uiResultFora})
-            for (auto* img : *lista)
-                if (img) img->sprite = imgResult[2];
-}
+void UI_Manager_Amistoso::LimpaCobrancasUI() { kit::limpar_cobrancas(tela, imgResult[2]); }
 
 void UI_Manager_Amistoso::AtualizaCobrancaCasaUI(int turno, bool gol) {
-    if (turno < 1 || turno > 5) return;
-    for (auto& t : tela)
-        if (auto* img = t.uiResultCasa[size_t(turno - 1)]) img->sprite = imgResult[gol ? 0 : 1];
+    kit::marcar_cobranca(tela, true, turno, imgResult[gol ? 0 : 1]);
 }
 
 void UI_Manager_Amistoso::AtualizaCobrancaForaUI(int turno, bool gol) {
-    if (turno < 1 || turno > 5) return;
-    for (auto& t : tela)
-        if (auto* img = t.uiResultFora[size_t(turno - 1)]) img->sprite = imgResult[gol ? 0 : 1];
+    kit::marcar_cobranca(tela, false, turno, imgResult[gol ? 0 : 1]);
 }
 
 // ---------------------------------------------------------------------------
@@ -473,9 +465,9 @@ engine::Task UI_Manager_Amistoso::WaitFimPartida() {
 }
 
 void UI_Manager_Amistoso::JogarNovamente() {
-    if (!saida_.tomar()) return;
+    if (saida_.tomada()) return;
     LimpaCobrancasRematch();
-    start_coroutine(WaitPlayAgain());
+    saida_.sair(*this, WaitPlayAgain());
 }
 
 engine::Task UI_Manager_Amistoso::WaitPlayAgain() {
@@ -495,14 +487,14 @@ void UI_Manager_Amistoso::FechaPartidaFim() {
 }
 
 void UI_Manager_Amistoso::FechaPartida() {
-    if (!saida_.tomar()) return;  // the hand-back runs once per exit, however often it is pressed
+    if (saida_.tomada()) return;  // the hand-back runs once per exit, however often it is pressed
     Competicao_Partida cp = gameManager ? gameManager->competicao : Competicao_Partida{};
     int casa = gameManager ? gameManager->placar.placarCasa : 0;
     int fora = gameManager ? gameManager->placar.placarFora : 0;
     bool fim = gameManager && gameManager->placar.fimJogo;
     auto f = Fechar_Partida(cp, casa, fora, fim);
     Reportar_Conquistas(f.devolucao.conquistas);
-    start_coroutine(Wait_CloseScene(std::string(f.cena), f.musica_de_volta));
+    saida_.sair(*this, Wait_CloseScene(std::string(f.cena), f.musica_de_volta));
 }
 
 engine::Task UI_Manager_Amistoso::Wait_CloseScene(std::string cena, bool musica) {
