@@ -65,7 +65,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     shell::marcar_voltar(botao(
         pb, "Btn_Pause",
         paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.8f, 0.98f, 0.84f), "II",
-        [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+        [&ui] { ui.Pause(); }, shell::paleta::pausa_partida, 52));
 
     // --- Kicking and keeping sets, joystick, next kick: the ones every kind shares --------
     auto c = construir_controles_turno(
@@ -115,7 +115,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& skip = botao(
         intro, "Btn_Skip",
         paisagem ? Place::fractions(0.85f, 0.02f, 0.99f, 0.12f) : Place::fractions(0.72f, 0.02f, 0.98f, 0.07f),
-        tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, Color::rgb8(60, 60, 80), 40);
+        tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, shell::paleta::pular_partida, 40);
     t.btnSkip = &skip.object();
 
     // --- Coin toss -----------------------------------------------------------------------------
@@ -147,7 +147,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
         kAzul, 48);
     botao(
         cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"),
-        [&ui] { ui.EscolheAmarelo(); }, Color::rgb8(200, 160, 20), 48);
+        [&ui] { ui.EscolheAmarelo(); }, shell::paleta::escolha_partida, 48);
     auto& eb = escolha("Escolha_Batida");
     t.escolhaBatida = &eb;
     botao(

@@ -27,7 +27,7 @@ inline constexpr engine::Color kAzul = shell::paleta::azul_partida;
 inline constexpr engine::Color kVerde = shell::paleta::verde_partida;
 inline constexpr engine::Color kAmarelo = shell::paleta::amarelo_partida;
 inline constexpr engine::Color kVermelho = shell::paleta::vermelho_partida;
-inline constexpr engine::Color kBotaoSecundario = engine::Color::rgb8(50, 50, 80);  // the small helpers of a turn
+inline constexpr engine::Color kBotaoSecundario = shell::paleta::secundario_partida;
 
 // The backing of a match card: the shell's rounded, shaded card with its gold outline.
 shell::Placa& cartao(engine::GameObject& pai, const std::string& nome, const engine::ui::Place& pl,

@@ -160,7 +160,7 @@ void copia(engine::GameObject& canv, GM_Carrega& gm, Vista_Carrega& v, bool retr
     ge.alpha = 0;
     ge.blocks_raycasts = false;
     est.object().add<engine::Animator>().controller = shell::controle_paineis();
-    engine::ui::image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
+    engine::ui::image(canv, "Sombra", Place::fill(), paleta::veu_estadio(150)).raycast_target = false;
 
     shell::rotulo(canv, "Titulo", l.titulo, std::string(p.modo->chave_nome), 72, paleta::dourado);
     auto* g = &gm;

@@ -28,8 +28,8 @@ engine::UiImage& figura(engine::GameObject& pai, const char* nome, const Place& 
 }
 
 Tela_Chave::Bloco bloco(engine::GameObject& slot, const char* nome, float x0, float y0, float y1) {
-    auto& b = engine::ui::image(slot, nome, Place{{0, y0}, {0, y1}, {x0, 2}, {x0 + largura_blocos, -2}},
-                                Color::rgb8(255, 255, 255, 22));
+    auto& b =
+        engine::ui::image(slot, nome, Place{{0, y0}, {0, y1}, {x0, 2}, {x0 + largura_blocos, -2}}, paleta::vidro(22));
     b.raycast_target = false;
     Tela_Chave::Bloco k;
     k.escudo = &figura(b.object(), "Escudo", Place::fractions(0.02f, 0.05f, 0.3f, 0.95f));
@@ -76,7 +76,7 @@ Tela_Chave Montar_Tela_Chave(engine::GameObject& canv, const std::string& nome, 
     t.nomeCopa->raycast_target = false;
     t.img_Trofeu = &figura(topo.object(), "img_Trofeu", Place{{1, 0}, {1, 1}, {-106, 6}, {-16, -6}});
     auto& vp = engine::ui::image(p.object(), "Rolagem", Place{{0, 0}, {1, 1}, {0, 110}, {0, -altura_titulo}},
-                                 Color::rgb8(0, 0, 0, 40));
+                                 paleta::fundo_rolagem_leve);
     vp.object().add<engine::RectMask>();
     auto& sv = vp.object().add<engine::ScrollView>();
     sv.horizontal = true;

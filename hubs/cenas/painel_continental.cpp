@@ -97,7 +97,7 @@ void FaseGrupos_Temporada::Montar(engine::GameObject& canv, FaseGrupos_Temporada
     });
     auto& jogos = engine::ui::node(f, "panelJogos", Place::fractions(0, 0.1f, 1, 0.79f));
     v.panelJogos = &jogos;
-    v.lista = &engine::ui::scroll_view(jogos, "Scroll", Place::fill(), 4, Color::rgb8(0, 0, 0, 50));
+    v.lista = &engine::ui::scroll_view(jogos, "Scroll", Place::fill(), 4, paleta::fundo_rolagem);
     shell::botao(f, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
         .add_listener([&k] { k.Partidas_Out(); });
 }

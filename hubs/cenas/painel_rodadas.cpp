@@ -56,7 +56,7 @@ bool Familia_Rodada::Montar(engine::GameObject& canv, Familia_Rodada& k, bool r)
     });
     auto& area = engine::ui::node(c, "panelJogos", Place::fractions(0, 0.1f, 1, 0.85f));
     v.panelJogos = &area;
-    v.lista = &engine::ui::scroll_view(area, "Scroll", Place::fill(), 4, Color::rgb8(0, 0, 0, 50));
+    v.lista = &engine::ui::scroll_view(area, "Scroll", Place::fill(), 4, paleta::fundo_rolagem);
     shell::botao(c, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
         .add_listener([&k] { k.Partidas_Out(); });
     return true;

@@ -92,7 +92,7 @@ void Legenda_Zonas(engine::GameObject& pai, const Place& lugar) {
 }
 
 engine::ScrollView& lista(engine::GameObject& pai, const char* nome, const Place& lugar) {
-    return engine::ui::scroll_view(pai, nome, lugar, 4, Color::rgb8(0, 0, 0, 50));
+    return engine::ui::scroll_view(pai, nome, lugar, 4, paleta::fundo_rolagem);
 }
 
 }  // namespace

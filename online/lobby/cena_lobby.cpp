@@ -48,7 +48,7 @@ void montar(engine::GameObject& canv, bool p, Paineis_Lobby& c, Conn_Online& con
     shell::ceu_do_horario(canv);
     shell::imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.55f : 0.8f),
                         shell::LoadResources::BackgroundEstadio(2), {0.5f, 0});
-    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 140)).raycast_target = false;
+    image(canv, "Sombra", Place::fill(), paleta::veu_estadio(140)).raycast_target = false;
 
     // The first view: not connected.
     Vec2 tam_inicio = p ? Vec2{900, 900} : Vec2{1100, 760};

@@ -34,7 +34,7 @@ Lugares lugares(bool retrato) {
 
 Caixa_Adversario faixa_adversario(engine::GameObject& canv, const Place& lugar, engine::Text*& proprio) {
     Caixa_Adversario a;
-    auto& faixa = image(canv, "Adversario", lugar, Color::rgb8(0, 0, 0, 150));
+    auto& faixa = image(canv, "Adversario", lugar, paleta::sombra);
     faixa.raycast_target = false;
     a.caixa = &faixa.object();
     proprio = &text(faixa.object(), "txtNick", Place::fractions(0.02f, 0, 0.3f, 1), "", 36, paleta::dourado,
@@ -69,7 +69,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Multiplayer& gm, Vista_Selecao_O
     ge.alpha = 0;
     ge.blocks_raycasts = false;
     est.object().add<engine::Animator>().controller = shell::controle_paineis();
-    image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
+    image(canv, "Sombra", Place::fill(), paleta::veu_estadio(150)).raycast_target = false;
     auto& chuva = image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), shell::sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     v.clima = &chuva.object();

@@ -42,7 +42,7 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
     shell::marcar_voltar(botao(
         pb, "Btn_Pause",
         lugar(Place::fractions(0.86f, 0.93f, 0.98f, 0.99f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)), "II",
-        [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+        [&ui] { ui.Pause(); }, shell::paleta::pausa_partida, 52));
     auto& caixa = cartao(
         pb, "Tipo", lugar(Place::fractions(0.02f, 0.92f, 0.66f, 0.995f), Place::fractions(0.01f, 0.86f, 0.36f, 0.99f)));
     ui::text(caixa.object(), "Rotulo", Place::fractions(0.03f, 0, 0.38f, 1), engine::tr("Treino.Tipo"), 34, kAmarelo);

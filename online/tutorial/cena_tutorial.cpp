@@ -83,7 +83,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     shell::marcar_voltar(botao(
         pb, "Btn_Pause",
         paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), "II",
-        [&menus] { menus.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+        [&menus] { menus.Pause(); }, shell::paleta::pausa_partida, 52));
 
     // --- Attack controls -------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
@@ -101,7 +101,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         54);
     auto& ef = botao_licao(
         atq, t, C::btn_Efeito, "Btn_Efeito", segundo, paisagem, "Gameplay.Efeito", [&gm] { gm.TrocaEfeito(); },
-        Color::rgb8(50, 50, 80));
+        kBotaoSecundario);
     auto& icone = ui::image(ef.object(), "Icone", Place::fractions(0.02f, 0.08f, 0.26f, 0.92f), Color::white(),
                             match::cena::sprite_efeito(0));
     icone.preserve_aspect = true;
@@ -109,10 +109,10 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     if (auto* rotulo = ef.object().child("Text")) Place{{0.28f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(
         atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); },
-        Color::rgb8(120, 80, 20));
+        shell::paleta::olheiro_partida);
     botao_licao(
         atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
-        Color::rgb8(60, 90, 140));
+        shell::paleta::alvo_partida);
     auto& forca = ui::slider(
         atq, "Forca",
         paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.23f, 0.94f, 0.43f), 10, 25,
@@ -131,7 +131,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         54);
     auto& autoBtn = botao_licao(
         def, t, C::btn_AutoGK, "Btn_AutoGK", segundo, paisagem, "Gameplay.Automatico", [&gm] { gm.AutomaticGK(); },
-        Color::rgb8(50, 50, 80));
+        kBotaoSecundario);
     auto& luz = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
                           match::cena::sprite_disco(Color::white()));
     luz.preserve_aspect = true;
@@ -140,14 +140,14 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(
         def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
-        Color::rgb8(120, 80, 20));
+        shell::paleta::olheiro_partida);
     botao_licao(
         def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
-        Color::rgb8(140, 50, 60));
+        shell::paleta::provocar_partida);
     const Lugar quinto{Place::fractions(0.62f, 0.39f, 0.96f, 0.46f), Place::fractions(0.8f, 0.76f, 0.98f, 0.86f)};
     botao_licao(
         def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Gameplay.MostrarLuva", [&gm] { gm.AtivaLuva(); },
-        Color::rgb8(60, 90, 140));
+        shell::paleta::alvo_partida);
 
     // --- The run-up's bar and the glove hint: the match's shared ones -----------------------
     match::construir_sinal_corrida(canv, gm, paisagem);

@@ -393,7 +393,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     ge.alpha = 0;
     ge.blocks_raycasts = false;
     est.object().add<engine::Animator>().controller = shell::controle_paineis();
-    image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
+    image(canv, "Sombra", Place::fill(), paleta::veu_estadio(150)).raycast_target = false;
     auto& chuva = image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), shell::sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     v.clima = &chuva.object();
@@ -413,7 +413,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     v.btnCasa =
         &shell::botao(conf, "BtnCasa", Place::fractions(0.06f, 0.12f, 0.48f, 0.5f), "Amistoso.Casa", paleta::botao, 56);
     v.btnFora = &shell::botao(conf, "BtnFora", Place::fractions(0.52f, 0.12f, 0.94f, 0.5f), "Amistoso.Fora",
-                              Color::rgb8(150, 110, 20), 56);
+                              paleta::bronze, 56);
     v.btnCasa->add_listener([g] { g->BtnCasa(); });
     v.btnFora->add_listener([g] { g->BtnFora(); });
 

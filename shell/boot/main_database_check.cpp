@@ -51,7 +51,7 @@ void build_cena_inicial(engine::Scene& cena) {
         ceu_do_horario(canv);
         imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), LoadResources::BackgroundEstadio(1),
                      {0.5f, 0});
-        image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 185));
+        image(canv, "Vinheta", Place::fill(), paleta::vinheta);
         // The maker's logo is drawn in dark ink: it sits on a light plate.
         auto& base =
             placa(canv, "Placa_Logo",
