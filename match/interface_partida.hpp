@@ -78,7 +78,6 @@ public:
     float speedJoy = 20;
     int typeJoy = 0;            // 0..2 joystick modes, 3 taps on the goal
     bool toque_sempre = false;  // taps aim at any control type, beside the joystick
-    bool portrait = true;       // the orientation read once at scene start
     engine::Camera* cameraGame = nullptr;
 
     // The match's sounds on its own source: 0 the referee's whistle (1 the final one, where

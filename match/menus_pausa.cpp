@@ -295,9 +295,10 @@ void Menus_Pausa::SetAjudaDica() {
     // Pictures in the language on screen, so they never disagree with the words around them.
     const int idioma = Idioma_Exibido();
     using shell::LoadResources;
+    const bool retrato = engine::ui::portrait_shown();
     engine::SpritePtr s = ajudaAtaqueDefesa == 1
-                              ? (portrait ? LoadResources::HelpAtaque_P(indexAjuda, idioma) : LoadResources::HelpAtaque_L(indexAjuda, idioma))
-                              : (portrait ? LoadResources::HelpDefesa_P(indexAjuda, idioma) : LoadResources::HelpDefesa_L(indexAjuda, idioma));
+        ? (retrato ? LoadResources::HelpAtaque_P(indexAjuda, idioma) : LoadResources::HelpAtaque_L(indexAjuda, idioma))
+        : (retrato ? LoadResources::HelpDefesa_P(indexAjuda, idioma) : LoadResources::HelpDefesa_L(indexAjuda, idioma));
     if (auto* p = Atual().pCtrlAjudaImg; p && p->child_count() > 0)
         if (auto* img = p->child(0)->get<engine::UiImage>()) img->sprite = s;
 }

@@ -21,7 +21,7 @@ Player_Amistoso* Interface_Partida::Batedor() const { return player ? player->ge
 
 void Interface_Partida::MostraJoysticks(bool on) {
     for (bool p : {true, false})
-        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
+        if (auto* o = joy.of(p)) o->set_active(on && p == engine::ui::portrait_shown());
 }
 
 void Interface_Partida::AbreControles() {

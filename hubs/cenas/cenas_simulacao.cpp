@@ -46,11 +46,11 @@ engine::SceneBuilder cena_simulacao(std::function<Config_Simulacao()> config) {
             auto& desc = text(card.object(), "desc_P", {{0, 0.35f}, {1, 1}, {40, 0}, {-40, -40}}, "", 58,
                               shell::paleta::branco);
             desc.wrap = true;
-            gm.desc_P.push_back(&desc);
+            gm.desc_P.of(p) = &desc;
             auto& sld = slider(card.object(), "sldSimula_P", {{0, 0}, {1, 0}, {70, 90}, {-70, 150}}, 0, 1, 0);
             sld.set_interactable(false);
             if (auto* h = sld.object().find("Handle Slide Area")) h->set_active(false);  // a bar, not a control
-            gm.sldSimula_P.push_back(&sld);
+            gm.sldSimula_P.of(p) = &sld;
         });
     };
 }

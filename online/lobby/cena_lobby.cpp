@@ -140,10 +140,6 @@ void build_multiplayer_lobby(engine::Scene& cena) {
     q.ao_voltar([&menu] { menu.SairMenu(); });
     conn.menuMultiplayer = &menu;
     conn.verificaJogadores = &contador;
-    conn.inputNick_P = menu.paineis.portrait.iptName;
-    conn.inputRoom_P = menu.paineis.portrait.iptNameAmigo;
-    conn.inputNick_L = menu.paineis.landscape.iptName;
-    conn.inputRoom_L = menu.paineis.landscape.iptNameAmigo;
 
     auto& fc = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
     shell::criar_fade_de<Fade_Canvas_Multiplayer>(fc, fc);

@@ -60,10 +60,9 @@ void UI_Manager_Multiplayer::awake() {
 }
 
 void UI_Manager_Multiplayer::start() {
-    portrait = engine::ui::portrait_shown();
     if (gameManager)
         for (bool p : {true, false})
-            if (auto* cam = gameManager->camera.of(p)) cam->object().set_active(p == portrait);
+            if (auto* cam = gameManager->camera.of(p)) cam->object().set_active(p == engine::ui::portrait_shown());
     // Every panel of the match starts hidden.
     using Campo = GameObject* Tela_Online::*;
     for (Campo campo : {&Tela_Online::pFim, &Tela_Online::pMenu, &Tela_Online::moeda, &Tela_Online::escolhaCC,

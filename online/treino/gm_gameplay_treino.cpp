@@ -145,7 +145,7 @@ void GM_Gameplay_Treino::Batida() {
     jogando = true;
     const auto& r = Regras_Treino();
     if (statusBatendo) {
-        auto* sl = sldForca.of(portrait);
+        auto* sl = sldForca.shown();
         velocity = sl ? sl->value() : float(match::Forca_Inicial(maxPower));
     } else {
         auto ef = match::Efeito_E_Forca_CPU(maxPower, engine::random(), r.teto_efeito3_cpu);

@@ -179,7 +179,7 @@ void GM_Gameplay_Tutorial::Batida() {
     jogando = true;
     if (statusBatendo) {
         clicavel = false;
-        auto* sl = sldForca.of(portrait);
+        auto* sl = sldForca.shown();
         velocity = sl ? sl->value() : float(match::Forca_Inicial(maxPower));
     } else {
         efeito = 0;
