@@ -70,7 +70,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Multiplayer& gm, Vista_Selecao_O
     ge.blocks_raycasts = false;
     est.object().add<engine::Animator>().controller = shell::controle_paineis();
     image(canv, "Sombra", Place::fill(), paleta::veu_estadio(150)).raycast_target = false;
-    auto& chuva = image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), shell::sprite("Sprites/Clima/Chuva"));
+    auto& chuva = image(canv, "clima", Place::fill(), paleta::chuva_selecao, shell::sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     v.clima = &chuva.object();
     v.clima->set_active(false);

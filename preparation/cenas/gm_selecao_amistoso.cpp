@@ -267,7 +267,7 @@ void GM_Selecao_Amistoso::SetCeu() {
     auto s = shell::sprite(ceu);
     // The stadium pictures are daylight shots: under a night sky they take the floodlit
     // evening's dimmer, bluer light the match itself plays in.
-    const engine::Color luz = noite ? engine::Color(0.62f, 0.66f, 0.88f) : engine::Color::white();
+    const engine::Color luz = noite ? paleta::luz_noite_selecao : engine::Color::white();
     todas([&](Vista_Selecao& v) {
         v.ceuBack->sprite = s;
         v.ceuFicha->sprite = s;
@@ -394,7 +394,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     ge.blocks_raycasts = false;
     est.object().add<engine::Animator>().controller = shell::controle_paineis();
     image(canv, "Sombra", Place::fill(), paleta::veu_estadio(150)).raycast_target = false;
-    auto& chuva = image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), shell::sprite("Sprites/Clima/Chuva"));
+    auto& chuva = image(canv, "clima", Place::fill(), paleta::chuva_selecao, shell::sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     v.clima = &chuva.object();
     v.clima->set_active(false);

@@ -47,6 +47,12 @@ inline constexpr Color fundo_rolagem = escuro(50);              // under a scrol
 inline constexpr Color fundo_rolagem_leve = escuro(40);         // under a scrolling list on a dark card
 inline constexpr Color chuva = Color::rgb8(150, 170, 210, 70);  // rain over the next game's stadium
 inline constexpr Color luz_noite = Color::rgb8(76, 86, 132);    // a stadium picture lit for a night game
+inline constexpr Color luz_noite_selecao = Color(0.62f, 0.66f, 0.88f);  // the same, on the friendly's set-up
+inline constexpr Color chuva_selecao = Color(1, 1, 1, 0.85f);           // rain over a set-up screen's stadium
+inline constexpr Color bloqueio_lista = Color(0.8f, 0.8f, 0.8f, 0.5f);  // behind an open drop-down list
+// The rotation lock's icon: red while the orientation is locked, green while it follows the phone.
+inline constexpr Color trava_ligada = Color(1, 0, 0, 1);
+inline constexpr Color trava_livre = Color(0, 1, 0, 1);
 
 // The lawn under stadium pictures: the pitch's two greens of mowing stripes.
 inline constexpr Color grama = Color::rgb8(68, 164, 70);
