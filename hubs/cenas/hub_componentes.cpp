@@ -418,12 +418,10 @@ void CalendarioMenu_Temporada::start() {
 void CalendarioMenu_Temporada::SetCalendarioData() {
     const auto linhas = Jogos_Da_Data(iData);
     vistas.both([&](Vista& v) {
-        v.lista->clear_rows();
+        v.lista->limpar();
         v.txtSemana->text = engine::tr("Modo.Semana") + " " + std::to_string(iData);
         for (const auto& l : linhas)
-            if (auto* r = v.lista->add_row("Hub/LinhaCalendario"))
-                shell::textos_linha(*r, {l.rotulo, l.mandante, l.placar_mandt, "X", l.placar_visit, l.visitante});
-        v.lista->set_vertical_position(1);
+            v.lista->adicionar({l.rotulo, l.mandante, l.placar_mandt, "X", l.placar_visit, l.visitante});
         if (v.panelJogos) v.panelJogos->set_active(!linhas.empty());
     });
 }

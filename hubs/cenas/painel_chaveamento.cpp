@@ -235,9 +235,9 @@ void Familia_Chaveamento::IniciaCopa(int id) {
     auto v =
         temporada ? data::Abrir_Competicao(data::Competicao::Temp_Copa, id) : data::Abrir_Competicao(modo->competicao);
     copa_id = v ? v->Id() : id;
-    vistas.both([&](Vista& w) {
-        if (!w.tela.panelCopa) return;
-        const bool retrato = &w == &vistas.portrait;
+    for (bool retrato : {true, false}) {
+        Vista& w = vistas.of(retrato);
+        if (!w.tela.panelCopa) continue;
         const auto c = v ? Chaveamento_Da_Competicao(*v, retrato) : Chaveamento{};
         if (retrato == engine::ui::portrait_shown()) chaveamento = c;
         w.tela.panelCopa->set_active(false);  // a cup shown afresh starts closed
@@ -247,7 +247,7 @@ void Familia_Chaveamento::IniciaCopa(int id) {
             w.imgPais->sprite = c.pais_id ? shell::LoadResources::Pais(c.pais_id) : nullptr;
             w.imgTrofeu->sprite = shell::LoadResources::Trofeu(c.trofeu);
         }
-    });
+    }
 }
 
 void Familia_Chaveamento::NextCopa() {
