@@ -23,6 +23,7 @@
 #include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace hubs {
 
@@ -60,7 +61,7 @@ public:
     void update() override;
 
     const std::string& Status() const { return status_; }
-    bool Saindo() const { return saindo_; }
+    bool Saindo() const { return saida_.tomada(); }
 
 private:
     void status(const std::string& s);
@@ -70,7 +71,7 @@ private:
 
     Visita_Simulacao visita_;
     std::string status_;
-    bool saindo_ = false;
+    shell::Trava_Cena saida_;  // the one way out: save, fade, the scene that follows
 };
 
 }  // namespace hubs

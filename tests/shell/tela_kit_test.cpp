@@ -215,6 +215,39 @@ TEST(TelaKit, ASecondPressDuringTheFadeDoesNothing) {
     EXPECT_FALSE(d.run_until_scene("Destino_B", 2));
 }
 
+// Every way out of a screen takes the same lock: a name, a loader, or the screen's own
+// sequence; whichever starts second is dropped without running a step.
+TEST(TelaKit, EveryFormOfLeavingTakesTheOneLock) {
+    enum Forma { Nome, Carregador, Sequencia };
+    int passos = 0;
+    auto sequencia = [&passos](std::string cena) -> engine::Task {
+        ++passos;
+        FadeOut_Cena();
+        co_await engine::wait_seconds(1);
+        engine::scenes().load(cena);
+    };
+    auto sair = [&](Tela_Teste& t, Forma f, const std::string& cena) {
+        switch (f) {
+            case Nome: return t.saida.sair(t, cena);
+            case Carregador: return t.saida.sair(t, [&passos, cena] { ++passos, engine::scenes().load(cena); });
+            default: return t.saida.sair(t, sequencia(cena));
+        }
+    };
+    for (Forma primeira : {Nome, Carregador, Sequencia})
+        for (Forma segunda : {Nome, Carregador, Sequencia}) {
+            passos = 0;
+            Driver d(com_cena("Teste_Formas", [](engine::Scene& cena) { quadro_cena<Tela_Teste>(cena); }));
+            d.frames(2);
+            auto* tela = d.engine().find_object_of_type<Tela_Teste>();
+            ASSERT_TRUE(tela);
+            const std::string caso = std::to_string(primeira) + "/" + std::to_string(segunda);
+            EXPECT_TRUE(sair(*tela, primeira, "Destino_A")) << caso;
+            EXPECT_FALSE(sair(*tela, segunda, "Destino_B")) << caso;
+            EXPECT_TRUE(d.run_until_scene("Destino_A", 3)) << caso;
+            EXPECT_EQ(passos, primeira == Nome ? 0 : 1) << caso << ": only the first way out ran";
+        }
+}
+
 TEST(TelaKit, OnePanelControllerHoldsEveryState) {
     auto c = controle_paineis();
     ASSERT_TRUE(c);
