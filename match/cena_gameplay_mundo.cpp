@@ -33,13 +33,14 @@ using namespace engine;
 namespace fz = fisica;
 
 // The paints of the drawn world, each used only here: the pitch's mowing stripes and its
-// chalk, the posts and the net, the boards' two colours per language, the sky by day and night.
+// chalk, the posts and the net, the ball's shadow, the boards' two colours per language, the sky by day and night.
 namespace pintura {
 constexpr Color grama = Color::rgb8(58, 146, 62);
 constexpr Color grama_faixa = Color::rgb8(48, 130, 54);
 constexpr Color cal = Color::rgb8(240, 240, 240);
 constexpr Color trave = Color::rgb8(248, 248, 248);
 constexpr Color rede = Color::rgb8(235, 235, 235, 220);
+constexpr Color sombra_bola = Color(0, 0, 0, 0.35f);
 constexpr Color placas[3][2] = {{Color::rgb8(20, 120, 60), Color::rgb8(250, 210, 40)},
                                 {Color::rgb8(190, 30, 40), Color::rgb8(250, 200, 40)},
                                 {Color::rgb8(30, 60, 160), cal}};
@@ -123,7 +124,7 @@ void tpl_bola(GameObject& b) {
     auto& sombra = b.create_child("Sombra");
     auto& sm = sombra.add<Mesh>();
     sm.assign(mesh_cylinder(fz::bola_raio * 0.9f, 0.01f, 12, Collider::Y));
-    sm.color = Color(0, 0, 0, 0.35f);
+    sm.color = pintura::sombra_bola;
     sm.lit = false;
     sm.order = -8;
     sombra.add<Sombra_No_Chao>();

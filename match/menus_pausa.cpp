@@ -46,7 +46,8 @@ Paineis_Pausa construir_menus_pausa(GameObject& canv, const Place& pq, const Aco
                         {tr("Gameplay.Voltar"), a.MenuAjuda_Out}},
            2);
     auto& pimg = ui::node(canv, "Ajuda_Paginas", Place::fill());
-    pimg.add<engine::UiImage>().color = engine::Color(0, 0, 0, 0.45f);  // the page and its title over a darker field
+    pimg.add<engine::UiImage>().color =
+        shell::paleta::veu_painel_partida;  // the page and its title over a darker field
     t.pCtrlAjudaImg = &pimg;
     ui::image(pimg, "Pagina", Place::fractions(0, 0.1f, 1, 0.92f)).preserve_aspect = true;
     ui::text(pimg, "Titulo", Place::fractions(0, 0.92f, 1, 1), "", 56, kAmarelo);

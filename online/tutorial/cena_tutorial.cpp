@@ -57,7 +57,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         canv, "HUD_Superior",
         paisagem ? Place::fractions(0.16f, 0.78f, 0.78f, 0.98f) : Place::fractions(0.03f, 0.84f, 0.97f, 0.98f));
     t.hudSuperior = &sup;
-    placa_lisa(sup, "Fundo", Place::fill(), Color(0, 0, 0, 0.6f));
+    placa_lisa(sup, "Fundo", Place::fill(), shell::paleta::fundo_dica);
     auto& boneco = ui::node(sup, "Narrador", Place::fractions(0.01f, 0.08f, 0.13f, 0.92f));
     ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, match::cena::sprite_disco(kAmarelo)).preserve_aspect = true;
     // The caption in white on a dark band across the coach's chin, readable on the gold disc.
@@ -78,12 +78,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     ui::text(inf, "Titulo", Place::fill(), tr("Menu.Tutorial"), 24, kAmarelo).raycast_target = false;
 
     // --- Match buttons (pause) -----------------------------------------------------------
-    auto& pb = ui::node(canv, "Botoes", Place::fill());
-    t.pButtons = &pb;
-    shell::marcar_voltar(botao(
-        pb, "Btn_Pause",
-        paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), "II",
-        [&menus] { menus.Pause(); }, shell::paleta::pausa_partida, 52));
+    t.pButtons =
+        &botoes_pausa(canv, Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), paisagem, [&menus] { menus.Pause(); });
 
     // --- Attack controls -------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
@@ -108,8 +104,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     gm.iconEfeito.of(retrato) = &icone;
     if (auto* rotulo = ef.object().child("Text")) Place{{0.28f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(
-        atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); },
-        shell::paleta::olheiro_partida);
+        atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); }, kBotaoOlheiro);
     botao_licao(
         atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
         shell::paleta::alvo_partida);
@@ -140,7 +135,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(
         def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
-        shell::paleta::olheiro_partida);
+        kBotaoOlheiro);
     botao_licao(
         def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
         shell::paleta::provocar_partida);
@@ -212,8 +207,8 @@ void build_tutorial(Scene& s) {
     menus.FadeOut = [&ui] { ui.FadeOut(); };
 
     // The target and the glove stand in the scene for the whole tutorial.
-    gm.alvo.reset(e.instantiate("Amistoso/Alvo"));
-    gm.luva.reset(e.instantiate("Amistoso/Luva"));
+    gm.alvo.reset(e.instantiate(gm.prefAlvo));
+    gm.luva.reset(e.instantiate(gm.prefLuva));
     q.em_cada_copia([&](GameObject& canv, bool retrato) { construir_interface(canv, gm, ui, menus, !retrato); });
 }
 

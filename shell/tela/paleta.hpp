@@ -82,12 +82,21 @@ inline constexpr Color escolha_partida = Color::rgb8(200, 160, 20);  // choosing
 inline constexpr Color alvo_partida = Color::rgb8(60, 90, 140);      // showing the target and the glove
 inline constexpr Color provocar_partida = Color::rgb8(140, 50, 60);
 inline constexpr Color numero_partida = Color::rgb8(255, 215, 60);  // a shirt number in a line-up row
+inline constexpr Color abandonar_partida = Color::rgb8(120, 40, 40, 220);  // leaving an online match
+inline constexpr Color fundo_narrador = Color(0, 0, 0, 0.55f);             // the narrator's bar, the power bar's track
+inline constexpr Color fundo_dica = Color(0, 0, 0, 0.6f);                  // behind a hint or a lesson's line
+inline constexpr Color veu_painel_partida = Color(0, 0, 0, 0.45f);         // under a match panel and a help page
+inline constexpr Color veu_intro = Color(0, 0, 0, 0.35f);                  // over the pitch during the intro
+inline constexpr Color chuva_partida = Color(1, 1, 1, 0.6f);               // rain over the pitch
 // The keeper's automatic mode, off and on.
 inline constexpr Color auto_gk_desligado = Color::rgb8(150, 150, 150);
 inline constexpr Color auto_gk_ligado = Color::rgb8(90, 220, 110);
 // The two sides of the coin toss.
 inline constexpr Color moeda_azul = Color::rgb8(40, 110, 230);
 inline constexpr Color moeda_amarela = Color::rgb8(250, 205, 40);
+// The online coin's face as it lands.
+inline constexpr Color moeda_online_amarela = Color::rgb8(240, 200, 30);
+inline constexpr Color moeda_online_azul = Color::rgb8(40, 90, 220);
 
 // Fixed colours of hub list rows (alpha 1): qualifying rows and won scores green, the
 // season's second continental zone blue, relegated rows and lost scores red, every
