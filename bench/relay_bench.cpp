@@ -35,6 +35,7 @@ constexpr int group = 50;  // rooms that connect and pair at once, as players ar
 int cores() { return std::max(2, int(std::thread::hardware_concurrency())); }
 
 void pin_to(int cpu) {
+    pthread_setname_np(pthread_self(), "phones");
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu % cores(), &set);
@@ -129,12 +130,22 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
             out.ended_by_relay += ev.data != 0;
         }
     };
+    // As the relay does: one ENet pass sends what is queued, reads the socket and
+    // acknowledges; another only when that one stopped early (each pass walks every phone).
     auto service = [&](int wait_ms) {
+        if (wait_ms > 0) {
+            enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+            enet_socket_wait(host->socket, &condition, enet_uint32(wait_ms));
+        }
         ENetEvent ev;
-        for (int round = 0; round < 64 && enet_host_service(host, &ev, round == 0 ? uint32_t(wait_ms) : 0) > 0;
-             ++round) {
+        for (int pass = 0; pass < 64; ++pass) {
+            uint32_t before = host->totalReceivedPackets;
+            if (enet_host_service(host, &ev, 0) <= 0) break;
+            bool early = ev.type != ENET_EVENT_TYPE_RECEIVE;
             do one(ev);
             while (enet_host_check_events(host, &ev) > 0);
+            uint32_t read = host->totalReceivedPackets - before;
+            if (!early && read > 0 && read < 256) break;
         }
     };
     auto until = [&](auto cond, double seconds) {
@@ -187,8 +198,7 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
                 ++out.sent;
             }
         }
-        service(0);
-        enet_host_flush(host);
+        service(0);  // its first walk sends the calls just queued
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     until([&] { return out.received >= out.sent; }, 10);

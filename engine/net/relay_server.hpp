@@ -62,12 +62,16 @@ private:
     void handle(ENetEvent& ev);
     void reap_pending(uint64_t now);
     void forget_reset_peers(uint64_t now);
+    void fit_places(bool full = false);
     static int intercept(ENetHost* host, ENetEvent* event);
 
     Relay relay_;
     RelayLimits limits_;
     ENetHost* host_ = nullptr;
     uint16_t port_ = 0;
+    size_t places_ = 0;       // the host's peer places, of which ENet walks the first peerCount
+    size_t used_places_ = 0;  // up to the last place in use
+    static constexpr size_t receive_batch = 256;
     PeerId next_id_ = 1;
     uint64_t last_tick_ms_ = 0, last_reap_ms_ = 0;
     std::unordered_map<PeerId, ENetPeer*> peers_;
