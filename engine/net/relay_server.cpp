@@ -172,6 +172,11 @@ void RelayServer::service(int wait_ms) {
         timespec cpu{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
         cpu_s_.store(double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9, std::memory_order_relaxed);
+        // ENet's own counts wrap at 32 bits: their steps are added up here.
+        uint32_t sent = host_->totalSentPackets, received = host_->totalReceivedPackets;
+        datagrams_total_ += uint32_t(sent - last_sent_) + uint64_t(uint32_t(received - last_received_));
+        last_sent_ = sent, last_received_ = received;
+        datagrams_.store(datagrams_total_, std::memory_order_relaxed);
     }
     // What the events answered leaves in one pass, a datagram per peer.
     fit_places();

@@ -88,6 +88,12 @@ double RelayWorkers::cpu_seconds() const {
     return sum;
 }
 
+uint64_t RelayWorkers::datagrams() const {
+    uint64_t sum = 0;
+    for (auto& s : servers_) sum += s->datagrams();
+    return sum;
+}
+
 void RelayWorkers::run(const std::atomic<bool>& stop) {
     auto pin = [this](size_t i) {
         // Named so a profile or `top -H` tells the workers apart.
