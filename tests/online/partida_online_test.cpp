@@ -243,7 +243,9 @@ TEST_F(PartidaOnline, TwoPhonesPlayAWholeShootOutAndAgreeOnEveryKick) {
     EXPECT_EQ(Dados_Jogo_Multiplayer::mandante, nullptr) << "the record outlived the match";
     EXPECT_EQ(ui(*host) == nullptr, true);
     // Back in the lobby each phone's nickname is still the one typed before the match.
-    for (auto [d, apelido] : {std::pair{host.get(), "Ana"}, std::pair{guest.get(), "Bia"}}) {
+    for (auto par : {std::pair{host.get(), "Ana"}, std::pair{guest.get(), "Bia"}}) {
+        auto* d = par.first;
+        const char* apelido = par.second;
         ASSERT_TRUE(ate([&] { return aberto(*d, "Inicio", C); }, 5));
         ASSERT_TRUE(d->press(C + "Inicio/Btn_Conectar"));
         ASSERT_TRUE(ate([&] { return aberto(*d, "Painel_Login", C); }, 10));
