@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <enet/enet.h>
 #include <pthread.h>
 #include <sched.h>
@@ -62,6 +63,7 @@ struct Phone {
 struct Result {
     std::vector<double> latencies_ms;
     long sent = 0, received = 0, reordered = 0, dropped = 0, ended_by_relay = 0;
+    double cpu_s = 0;  // the phones' thread, from the first call to the last
     bool ok = true;
 };
 
@@ -179,7 +181,13 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
         out.ok = false;
     }
     ready.fetch_add(1);
+    auto thread_cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
     while (!go.load()) service(1);
+    double cpu0 = thread_cpu();
 
     // Each phone sends on its own beat, spread over the interval.
     const double interval = 1.0 / calls_per_second;
@@ -202,6 +210,7 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     until([&] { return out.received >= out.sent; }, 10);
+    out.cpu_s = thread_cpu() - cpu0;
     for (auto& ph : phones) enet_peer_disconnect(ph.peer, uint32_t(Cause::ClientLeft));
     enet_host_flush(host);
     enet_host_destroy(host);
@@ -270,6 +279,7 @@ void BM_RelayRooms(benchmark::State& state) {
             all.reordered += r.reordered;
             all.dropped += r.dropped;
             all.ended_by_relay += r.ended_by_relay;
+            all.cpu_s += r.cpu_s;
             all.latencies_ms.insert(all.latencies_ms.end(), r.latencies_ms.begin(), r.latencies_ms.end());
         }
         if (!all.ok) state.SkipWithError("the phones did not all connect and pair");
@@ -291,6 +301,8 @@ void BM_RelayRooms(benchmark::State& state) {
         state.counters["p99_ms"] = pct(0.99);
         state.counters["relay_cpu_us_per_call"] = us_per_call;
         state.counters["relay_datagrams_per_call"] = all.received ? datagrams / double(all.received) : 0;
+        // The phones' side of the same calls: on one machine both sides share its cores.
+        state.counters["phones_cpu_us_per_call"] = all.received ? all.cpu_s / double(all.received) * 1e6 : 0;
         state.counters["cpu_ratio_to_one_thread"] =
             one_thread_us_per_call > 0 ? us_per_call / one_thread_us_per_call : 0;
         state.counters["calls_per_s"] = double(all.received) / seconds_of_load;

@@ -63,6 +63,13 @@ int disconnect_target(const uint8_t* d, size_t n) {
 int RelayServer::intercept(ENetHost* host, ENetEvent*) {
     RelayServer* self = servicing;
     if (!self || host != self->host_) return 0;
+    // A datagram naming no place opens a connection: ENet is let walk one more place
+    // to find it a free one (the next fit takes back what was not used).
+    if (host->receivedDataLength >= 2 &&
+        (be16(host->receivedData) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) ==
+            ENET_PROTOCOL_MAXIMUM_PEER_ID &&
+        host->peerCount < self->places_)
+        ++host->peerCount;
     int slot = disconnect_target(host->receivedData, host->receivedDataLength);
     if (slot < 0 || size_t(slot) >= host->peerCount) return 0;
     ENetPeer* peer = &host->peers[slot];
@@ -124,13 +131,13 @@ uint64_t RelayServer::now_ms() const {
 
 void RelayServer::fit_places(bool full) {
     // Each of ENet's passes walks every place of the host, used or not. Places are
-    // handed out lowest first, so new connections take the places just above the
-    // last in use: only those up to it, and a margin for what one receive may open
-    // (ENet reads at most receive_batch datagrams, each opening at most one), are walked.
+    // handed out lowest first, so new connections take the free places below the
+    // last in use or those just above it: only the places up to the last in use
+    // are walked, and the intercept adds one for each connection that opens.
     if (full) used_places_ = host_->peerCount;
     while (used_places_ < places_ && host_->peers[used_places_].state != ENET_PEER_STATE_DISCONNECTED) ++used_places_;
     while (used_places_ > 0 && host_->peers[used_places_ - 1].state == ENET_PEER_STATE_DISCONNECTED) --used_places_;
-    host_->peerCount = std::min(places_, used_places_ + receive_batch);
+    host_->peerCount = used_places_;
 }
 
 void RelayServer::service(int wait_ms) {
