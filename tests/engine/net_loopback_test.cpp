@@ -498,8 +498,12 @@ TEST_F(Loopback, ACrowdArrivingAtOnceIsServedWhereverItsPlacesLie) {
     // by hundreds in one go, and the last of them after the first ones leave,
     // must all still be served.
     server.reset();
+    // One address, and hundreds of handshakes at once: the bounds against floods are not
+    // what is tested here, so they are set out of the way.
     RelayLimits l;
     l.per_address.connections_per_address = 2000;
+    l.max_pending = 1000;
+    l.pending_timeout_ms = 600000;
     start(l);
     Crowd crowd(1000);
     ASSERT_TRUE(crowd.host);
