@@ -45,6 +45,7 @@ void pin_to(int cpu) {
 
 // After the welcome a frame travels behind the connection's token.
 void send(ENetPeer* p, Token token, const Message& m) {
+    if (!p) return;  // a phone that found no place on its host (the run is reported failed)
     auto b = token ? seal(token, encode(m)) : encode(m);
     enet_peer_send(p, 0, enet_packet_create(b.data(), b.size(), ENET_PACKET_FLAG_RELIABLE));
 }
@@ -211,7 +212,8 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
     }
     until([&] { return out.received >= out.sent; }, 10);
     out.cpu_s = thread_cpu() - cpu0;
-    for (auto& ph : phones) enet_peer_disconnect(ph.peer, uint32_t(Cause::ClientLeft));
+    for (auto& ph : phones)
+        if (ph.peer) enet_peer_disconnect(ph.peer, uint32_t(Cause::ClientLeft));
     enet_host_flush(host);
     enet_host_destroy(host);
 }
