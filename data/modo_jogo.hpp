@@ -6,7 +6,7 @@
 // is saved, restored and emptied, and its trophy.
 //
 //   const auto& m = data::Modo_Do_Tipo(data::Dados_Jogo::tipo);
-//   engine::scenes().load(m.escalacao);            // the kicking-order screen's way back
+//   saida.sair(*this, std::string(m.escalacao));   // the kicking-order screen's way back
 //   if (m.Autosave_Ligado()) m.Salvar(*card);       // the mode's snapshot into the save file
 //
 // The competition modes stand in the build order as loader, hub (+1), simulation (+2),

@@ -328,9 +328,9 @@ engine::Task Menus_Pausa::WaitAjudaDicas_Out() {
 }
 
 void Menus_Pausa::FechaPartida(bool musica) {
-    if (!trava_->tomar()) return;  // once, however often it is pressed
+    if (trava_->tomada()) return;  // once, however often it is pressed
     if (musica && audioManager) audioManager->FadeIn();
-    start_coroutine(Wait_CloseScene());
+    trava_->sair(*this, Wait_CloseScene());
 }
 
 engine::Task Menus_Pausa::Wait_CloseScene() {

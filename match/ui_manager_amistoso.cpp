@@ -473,9 +473,9 @@ engine::Task UI_Manager_Amistoso::WaitFimPartida() {
 }
 
 void UI_Manager_Amistoso::JogarNovamente() {
-    if (!saida_.tomar()) return;
+    if (saida_.tomada()) return;
     LimpaCobrancasRematch();
-    start_coroutine(WaitPlayAgain());
+    saida_.sair(*this, WaitPlayAgain());
 }
 
 engine::Task UI_Manager_Amistoso::WaitPlayAgain() {
@@ -495,14 +495,14 @@ void UI_Manager_Amistoso::FechaPartidaFim() {
 }
 
 void UI_Manager_Amistoso::FechaPartida() {
-    if (!saida_.tomar()) return;  // the hand-back runs once per exit, however often it is pressed
+    if (saida_.tomada()) return;  // the hand-back runs once per exit, however often it is pressed
     Competicao_Partida cp = gameManager ? gameManager->competicao : Competicao_Partida{};
     int casa = gameManager ? gameManager->placar.placarCasa : 0;
     int fora = gameManager ? gameManager->placar.placarFora : 0;
     bool fim = gameManager && gameManager->placar.fimJogo;
     auto f = Fechar_Partida(cp, casa, fora, fim);
     Reportar_Conquistas(f.devolucao.conquistas);
-    start_coroutine(Wait_CloseScene(std::string(f.cena), f.musica_de_volta));
+    saida_.sair(*this, Wait_CloseScene(std::string(f.cena), f.musica_de_volta));
 }
 
 engine::Task UI_Manager_Amistoso::Wait_CloseScene(std::string cena, bool musica) {

@@ -134,18 +134,16 @@ void Fim_Temporada::TrocaClube(const Trofeu_Fim* t) {
 }
 
 void Fim_Temporada::AvancaTemporada() {
-    if (!avanco_ || !saida.tomar()) return;
+    if (!avanco_ || saida.tomada()) return;
     vistas.both([](Vista& v) {
         if (v.panelLoad) v.panelLoad->set_active(true);
     });
     // A roll-over that cannot be built leaves the finished season as it was (logged there).
     if (!Virada_Temporada(engine::random())) engine::log::warning("Season: the finished season stays current");
-    start_coroutine(WaitOutMenu());
+    saida.sair(*this, WaitOutMenu());
 }
 
-void Fim_Temporada::MenuTemporada() {
-    if (saida.tomar()) start_coroutine(WaitOutMenu());
-}
+void Fim_Temporada::MenuTemporada() { saida.sair(*this, WaitOutMenu()); }
 
 engine::Task Fim_Temporada::WaitOutMenu() {
     const auto& modo = data::Modo_Temporada();

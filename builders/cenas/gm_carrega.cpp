@@ -177,20 +177,20 @@ void GM_Carrega::ResetConfig() {
 }
 
 void GM_Carrega::NewCompeticao() {
-    if (etapa_ != Etapa::Confirmacao || !clubeEscolhido || !trava.tomar()) return;
+    if (etapa_ != Etapa::Confirmacao || !clubeEscolhido || trava.tomada()) return;
     etapa_ = Etapa::Saindo;
     todas([](Vista_Carrega& v) { v.btnCriar->set_interactable(false); });
-    start_coroutine(WaitNew());
+    trava.sair(*this, WaitNew());
 }
 
 void GM_Carrega::BtnLoad() {
-    if (etapa_ != Etapa::Inicio || connection->Id_Salvo() == 0 || !trava.tomar()) return;
+    if (etapa_ != Etapa::Inicio || connection->Id_Salvo() == 0 || trava.tomada()) return;
     etapa_ = Etapa::Saindo;
     todas([](Vista_Carrega& v) {
         v.btnNew->set_interactable(false);
         v.btnLoad->set_interactable(false);
     });
-    start_coroutine(WaitLoad());
+    trava.sair(*this, WaitLoad());
 }
 
 void GM_Carrega::Out() {
@@ -262,8 +262,9 @@ engine::Task GM_Carrega::WaitLoad() {
 
 engine::Task GM_Carrega::WaitPlay() {
     co_await engine::wait_seconds(2);
-    const std::string hub(politica->modo->menu);
-    start_coroutine(shell::trocar_cena([hub] { engine::scenes().load(hub); }));
+    shell::FadeOut_Cena();
+    co_await engine::wait_seconds(1);
+    engine::scenes().load(politica->modo->menu);
 }
 
 }  // namespace builders

@@ -14,16 +14,11 @@ using engine::Color;
 using engine::ui::Place;
 namespace paleta = shell::paleta;
 
-const char* const kModeloLinha = "Editor/LinhaJogador";
-
-void registrar_linha() {
-    auto& e = engine::app();
-    if (e.has_template(kModeloLinha)) return;
-    e.register_template(kModeloLinha, [](engine::GameObject& o) {
-        preparation::visual::linha_jogador(o, 60);
-        auto* s = &o.add<Btn_Jog_Edicao>();
-        o.get<engine::Button>()->add_listener([s] { s->ClickBtn(); });
-    });
+// A squad row: the player's button, which tells the editor it was pressed.
+void linha_elenco(engine::GameObject& o) {
+    preparation::visual::linha_jogador(o, 60);
+    auto* s = &o.add<Btn_Jog_Edicao>();
+    o.get<engine::Button>()->add_listener([s] { s->ClickBtn(); });
 }
 
 // The place that fits the copy being built.
@@ -67,7 +62,8 @@ void navegador(engine::GameObject& canv, GM_Edit_Mode& gm, Vista_Editor& x, bool
 
     auto& cartao = shell::cartao_painel(
         p, "Elenco", L(r, Place::fractions(0.03f, 0.2f, 0.97f, 0.79f), Place::fractions(0.02f, 0.04f, 0.5f, 0.87f)));
-    x.elenco = &engine::ui::scroll_view(cartao.object(), "Scroll_Elenco", Place::fill(16), 4, Color::rgb8(0, 0, 0, 40));
+    x.elenco = &shell::lista_linhas(cartao.object(), "Scroll_Elenco", Place::fill(16), {.montar = linha_elenco},
+                                    Color::rgb8(0, 0, 0, 40));
 
     auto& b1 = engine::ui::node(
         p, "Botoes1",
@@ -396,7 +392,6 @@ void paineis(engine::GameObject& canv, GM_Edit_Mode& gm, Vista_Editor& x) {
 }  // namespace
 
 void build_edit_mode(engine::Scene& cena) {
-    registrar_linha();
     auto q = shell::quadro_cena<GM_Edit_Mode>(cena, {.tag = shell::tags::GameController, .seguir_rotacao = false});
     auto& gm = *q.controle;
     q.ao_voltar([&gm] { gm.BackMenu(); });

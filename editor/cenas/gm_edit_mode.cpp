@@ -17,8 +17,6 @@ Recusa EditEscalacao::aviso = Recusa::Nenhuma;
 
 namespace {
 
-const char* const kModeloLinha = "Editor/LinhaJogador";
-
 std::string dois(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 int numero(const std::string& s, int padrao = 0) {
@@ -141,12 +139,12 @@ void GM_Edit_Mode::PreencheElenco() {
     listElencoID.clear();
     jogadorSelecionado.reset();
     auto clube = clube_nas_listas();
-    vistas.both([](Vista_Editor& x) { x.elenco->clear_rows(); });
+    vistas.both([](Vista_Editor& x) { x.elenco->limpar(); });
     if (!clube) return;
     listElencoID = db->elenco(clube->clube_ID);
     vistas.both([&](Vista_Editor& x) {
         for (const auto& j : listElencoID) {
-            auto* linha = x.elenco->add_row(kModeloLinha);
+            auto* linha = x.elenco->adicionar();
             if (!linha) continue;
             linha->set_name("Jog_" + std::to_string(j->jogador_id));
             linha->get<Btn_Jog_Edicao>()->gameCtrl = this;
@@ -154,7 +152,6 @@ void GM_Edit_Mode::PreencheElenco() {
             shell::textos_linha(
                 *linha, {shell::LocalizationManager::LocalizePos(j->p1, true), std::to_string(j->num_camisa), j->nome});
         }
-        x.elenco->set_vertical_position(1);
     });
     // A club without a stored line-up has nothing for the line-up screen to edit.
     bool com_escalacao = clube->escalacao != nullptr;
@@ -178,7 +175,7 @@ void GM_Edit_Mode::ChangeClube() {
 void GM_Edit_Mode::ClickButtonJogador(int jogador_id) {
     auto pintar = [&](int id, engine::Color cor) {
         vistas.both([&](Vista_Editor& x) {
-            auto* content = x.elenco->content ? &x.elenco->content->object() : nullptr;
+            auto* content = x.elenco->content();
             auto* linha = content ? content->child("Jog_" + std::to_string(id)) : nullptr;
             if (!linha) return;
             for (int i = 0; i < 3 && i < linha->child_count(); ++i)

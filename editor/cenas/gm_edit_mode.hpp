@@ -39,7 +39,7 @@ struct Vista_Editor {
     engine::GameObject* panelJogador = nullptr;
     engine::Dropdown* dropdown_Ligas = nullptr;
     engine::Dropdown* dropdown_Clubes = nullptr;
-    engine::ScrollView* elenco = nullptr;
+    shell::Lista_Linhas* elenco = nullptr;
     engine::Button *btnEdit = nullptr, *btnTransfer = nullptr, *btnDelete = nullptr, *btnNovo = nullptr;
     engine::Button *btnInfoClube = nullptr, *btnInfoEstadio = nullptr, *btnEscalacao = nullptr, *btnVoltar = nullptr;
     // The player form.

@@ -28,22 +28,15 @@ namespace paleta = shell::paleta;
 
 Place L(bool r, Place p, Place l) { return r ? p : l; }
 
-void registrar_linha_calendario() {
-    auto& e = engine::app();
-    if (e.has_template("Hub/LinhaCalendario")) return;
-    e.register_template("Hub/LinhaCalendario", [](engine::GameObject& o) {
-        engine::rect_of(o).set_size_delta({1000, 48});
-        o.add<engine::UiImage>().color = paleta::fundo_linha;
-        static const float xs[7] = {0, 0.16f, 0.44f, 0.52f, 0.56f, 0.64f, 1};
-        for (int i = 0; i < 6; ++i) {
-            auto& t = engine::ui::text(o, "T" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), "", 30,
-                                       i == 0 ? paleta::dourado : paleta::branco,
-                                       i == 1       ? engine::HAlign::Right
-                                           : i == 5 ? engine::HAlign::Left
-                                                    : engine::HAlign::Center);
-            t.raycast_target = false;
-        }
-    });
+// A date's game: the competition's label in gold, the home club and its score, "X", the
+// away score and club.
+shell::Formato_Linha linha_calendario() {
+    return {.colunas = {{0, 0.16f, engine::HAlign::Center, paleta::dourado},
+                        {0.16f, 0.44f, engine::HAlign::Right},
+                        {0.44f, 0.52f},
+                        {0.52f, 0.56f},
+                        {0.56f, 0.64f},
+                        {0.64f, 1, engine::HAlign::Left}}};
 }
 
 engine::UiImage& figura(engine::GameObject& pai, const char* nome, const Place& lugar) {
@@ -251,7 +244,7 @@ void calendario(engine::GameObject& canv, Controles& c, bool r) {
     shell::seta(k, "btnNext", Place::fractions(0.84f, 0.92f, 1, 1), "▶").add_listener([cal] { cal->NextData(); });
     auto& jogos = engine::ui::node(k, "panelJogos", Place::fractions(0, 0.1f, 1, 0.91f));
     v.panelJogos = &jogos;
-    v.lista = &engine::ui::scroll_view(jogos, "Scroll", Place::fill(), 4, Color::rgb8(0, 0, 0, 50));
+    v.lista = &shell::lista_linhas(jogos, "Scroll", Place::fill(), linha_calendario());
     shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
         .add_listener([cal] { cal->Partidas_Out(); });
 }
@@ -396,7 +389,6 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
 engine::SceneBuilder cena_hub(const data::Modo_Jogo& modo) {
     const data::Modo_Jogo* m = &modo;
     return [m](engine::Scene& cena) {
-        registrar_linha_calendario();
         auto q = shell::quadro_cena<MainMenu_Hub>(cena, {.tag = shell::tags::GameController, .seguir_rotacao = false});
         auto& raiz = *q.controle;
         auto* saida = &raiz.trava;

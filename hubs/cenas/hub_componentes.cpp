@@ -1,6 +1,6 @@
 #include "hubs/cenas/hub_componentes.hpp"
 
-#include "data/competicao/calendario.hpp"
+#include "data/competicao/competicoes_da_data.hpp"
 #include "data/competicao/memorycard_load.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/dados_jogo.hpp"
@@ -126,7 +126,7 @@ engine::Task Header_Menu::WaitSaving(bool depois_sair) {
     ativo(panelSalvando, false);
     salvando_ = false;
     if (depois_sair) {
-        modo->Limpar();
+        modo->Limpar();  // the competition is emptied in memory; the save file holds it
         shell::FadeOut_Cena();
         co_await engine::wait_seconds(1);
         engine::scenes().load("Main_Menu");
@@ -171,9 +171,8 @@ void Header_Menu::Sair_Sem_Salvar() {
 }
 
 void Header_Menu::Salvar_E_Sair() {
-    if (salvando_ || !saida || !saida->tomar()) return;
+    if (salvando_ || !saida || !saida->sair(*this, WaitSaving(true))) return;
     ativo(panelSair, false);
-    start_coroutine(WaitSaving(true));
 }
 
 void Header_Menu::Cancelar_Saida() {
@@ -340,47 +339,31 @@ void Office_Hub::Office_Out() {
 std::vector<CalendarioMenu_Temporada::Linha> CalendarioMenu_Temporada::Jogos_Da_Data(int data_id) {
     using data::Temporada_Completa;
     std::vector<Linha> out;
-    const auto& cal = Temporada_Completa::calendario;
-    auto campo = data::Tipo_Da_Data(cal, data_id);
-    if (!campo) return out;
-    auto ids = data::Ids_Na_Data(cal, data_id, campo);
-    data::Competicao tipo = data::Competicao::Temp_Campeonato;
-    int proprio = 0;
-    if (campo == &data::Calendario_Temporada::campeonato_id) {
-        if (auto l = Temporada_Completa::Campeonato(); l && l->campeonato) proprio = l->campeonato->campeonato_id;
-    } else if (campo == &data::Calendario_Temporada::copa_id) {
-        tipo = data::Competicao::Temp_Copa;
-        if (auto c = Temporada_Completa::Copa(); c && c->copa) proprio = c->copa->copa_id;
-    } else if (campo == &data::Calendario_Temporada::fg_id) {
-        tipo = data::Competicao::Temp_FaseGrupos;
-        if (auto f = Temporada_Completa::FaseGrupo(); f && f->faseGrupos) proprio = f->faseGrupos->faseGrupos_id;
-    } else if (campo == &data::Calendario_Temporada::supercopa_id) {
-        tipo = data::Competicao::Temp_Supercopa;
-        ids = {0};  // the user's country's supercup only
-    } else {
-        tipo = data::Competicao::Temp_Recopa;
-        ids = {0};
-    }
-    // The user's own competition first, then the others in calendar order.
-    std::stable_partition(ids.begin(), ids.end(), [&](int id) { return proprio && id == proprio; });
-    for (int id : ids) {
-        auto v = data::Abrir_Competicao(tipo, id);
+    auto dia = data::Competicoes_Da_Data(data_id);
+    if (dia.empty()) return out;
+    const data::Competicao tipo = dia.front().tipo;
+    const bool unico = data::Jogo_Unico(tipo);
+    // The user's own competition first, then the others in calendar order; of the one-game
+    // cups only the user's own (the user's country's supercup, the recopa).
+    std::stable_partition(dia.begin(), dia.end(), [](const data::Competicao_Da_Data& c) { return c.propria; });
+    if (unico) dia.resize(1);
+    for (const auto& c : dia) {
+        auto v = unico ? data::Abrir_Competicao(tipo) : c.Abrir();
         if (!v) continue;
         std::string rotulo;
         std::vector<data::Jogo_Competicao> jogos;
-        if (tipo == data::Competicao::Temp_Supercopa || tipo == data::Competicao::Temp_Recopa) {
+        if (unico) {
             jogos = v->Jogos();
             auto sup = Temporada_Completa::Supercopa();
             const std::string pais = sup && sup->supercopa ? sup->supercopa->pais_nome : std::string();
             rotulo = tipo == data::Competicao::Temp_Recopa ? inicio(engine::tr("Modo.Recopa"), 4)
                                                            : inicio(engine::tr("Modo.Supercopa"), 3) + "-" + pais;
         } else {
-            auto passo = data::Rodada_Por_Data(cal, campo, v->Id(), data_id);
-            if (tipo == data::Competicao::Temp_FaseGrupos && passo.rodada_grupo > 0) {
+            if (tipo == data::Competicao::Temp_FaseGrupos && c.passo.rodada_grupo > 0) {
                 for (const auto& j : v->Jogos())
-                    if (j.grupo_id != 0 && j.rodada_id == passo.rodada_grupo) jogos.push_back(j);
+                    if (j.grupo_id != 0 && j.rodada_id == c.passo.rodada_grupo) jogos.push_back(j);
             } else {
-                jogos = v->Jogos_Do_Periodo(passo.rodada);
+                jogos = v->Jogos_Do_Periodo(c.passo.rodada);
             }
             if (tipo == data::Competicao::Temp_Campeonato) {
                 int nivel = 0;
@@ -417,12 +400,10 @@ void CalendarioMenu_Temporada::start() {
 void CalendarioMenu_Temporada::SetCalendarioData() {
     const auto linhas = Jogos_Da_Data(iData);
     vistas.both([&](Vista& v) {
-        v.lista->clear_rows();
+        v.lista->limpar();
         v.txtSemana->text = engine::tr("Modo.Semana") + " " + std::to_string(iData);
         for (const auto& l : linhas)
-            if (auto* r = v.lista->add_row("Hub/LinhaCalendario"))
-                shell::textos_linha(*r, {l.rotulo, l.mandante, l.placar_mandt, "X", l.placar_visit, l.visitante});
-        v.lista->set_vertical_position(1);
+            v.lista->adicionar({l.rotulo, l.mandante, l.placar_mandt, "X", l.placar_visit, l.visitante});
         if (v.panelJogos) v.panelJogos->set_active(!linhas.empty());
     });
 }

@@ -123,7 +123,7 @@ public:
     struct Vista {
         engine::GameObject* panelCalendario = nullptr;
         engine::GameObject* panelJogos = nullptr;
-        engine::ScrollView* lista = nullptr;
+        shell::Lista_Linhas* lista = nullptr;
         engine::Text* txtSemana = nullptr;
     };
     engine::ui::Pair<Vista> vistas;

@@ -9,28 +9,17 @@ namespace hubs {
 
 namespace {
 
-using engine::Color;
 using engine::ui::Place;
 namespace paleta = shell::paleta;
 
-constexpr const char* modelo_rodada = "Hub/LinhaRodadaGrupo";
-
-void registrar_linha_rodada() {
-    auto& e = engine::app();
-    if (e.has_template(modelo_rodada)) return;
-    e.register_template(modelo_rodada, [](engine::GameObject& o) {
-        engine::rect_of(o).set_size_delta({1000, 56});
-        o.add<engine::UiImage>().color = paleta::fundo_linha;
-        static const float xs[6] = {0, 0.4f, 0.47f, 0.53f, 0.6f, 1};
-        for (int i = 0; i < 5; ++i) {
-            auto& t = engine::ui::text(o, "T" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), "", 30,
-                                       paleta::branco,
-                                       i == 0       ? engine::HAlign::Right
-                                           : i == 4 ? engine::HAlign::Left
-                                                    : engine::HAlign::Center);
-            t.raycast_target = false;
-        }
-    });
+// A group game: the home club, both scores around "X", the away club.
+shell::Formato_Linha linha_rodada() {
+    return {.colunas = {{0, 0.4f, engine::HAlign::Right},
+                        {0.4f, 0.47f},
+                        {0.47f, 0.53f},
+                        {0.53f, 0.6f},
+                        {0.6f, 1, engine::HAlign::Left}},
+            .altura = 56};
 }
 
 std::unique_ptr<data::Vista_Competicao> competicao(int id) {
@@ -40,7 +29,6 @@ std::unique_ptr<data::Vista_Competicao> competicao(int id) {
 }  // namespace
 
 void FaseGrupos_Temporada::Montar(engine::GameObject& canv, FaseGrupos_Temporada& k, bool r) {
-    registrar_linha_rodada();
     auto& v = k.vistas.of(r);
     auto card = shell::painel(canv, "panelContinental", "Modo.Continental",
                               r ? engine::Vec2{960, 1100} : engine::Vec2{1300, 860});
@@ -97,7 +85,7 @@ void FaseGrupos_Temporada::Montar(engine::GameObject& canv, FaseGrupos_Temporada
     });
     auto& jogos = engine::ui::node(f, "panelJogos", Place::fractions(0, 0.1f, 1, 0.79f));
     v.panelJogos = &jogos;
-    v.lista = &engine::ui::scroll_view(jogos, "Scroll", Place::fill(), 4, Color::rgb8(0, 0, 0, 50));
+    v.lista = &shell::lista_linhas(jogos, "Scroll", Place::fill(), linha_rodada());
     shell::botao(f, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
         .add_listener([&k] { k.Partidas_Out(); });
 }
@@ -218,18 +206,12 @@ void FaseGrupos_Temporada::SetRodada() {
     if (auto g = grupo_rodada()) r = Rodada_Do_Grupo(*g, iRodada);
     vistas.both([&](Vista& w) {
         if (!w.lista) return;
-        w.lista->clear_rows();
-        w.linhas.clear();
+        w.lista->limpar();
         for (const auto& l : r.linhas) {
-            auto* o = w.lista->add_row(modelo_rodada);
+            auto* o = w.lista->adicionar(l.textos);
             if (!o) break;
-            shell::textos_linha(*o, l.textos);
-            for (int i = 0; i < 5; ++i)
-                if (auto* c = o->child(i))
-                    if (auto* t = c->get<engine::Text>()) t->color = l.cores[std::size_t(i)];
-            w.linhas.push_back(o);
+            shell::cores_linha(*o, l.cores);
         }
-        w.lista->set_vertical_position(1);
         w.panelJogos->set_active(!r.linhas.empty());
         w.txtGrupoRodada->text = r.grupo;
         w.txtRodada->text = r.rodada;

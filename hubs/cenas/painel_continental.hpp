@@ -7,6 +7,7 @@
 #include "engine/ui/build.hpp"
 #include "hubs/cenas/painel_chaveamento.hpp"
 #include "hubs/cenas/painel_tabela.hpp"
+#include "shell/tela/lista_linhas.hpp"
 
 namespace hubs {
 
@@ -19,9 +20,8 @@ public:
         Tela_Chave tela;
         engine::GameObject* panelRodada = nullptr;  // the fixtures
         engine::GameObject* panelJogos = nullptr;
-        engine::ScrollView* lista = nullptr;
+        shell::Lista_Linhas* lista = nullptr;
         engine::Text *txtGrupoRodada = nullptr, *txtRodada = nullptr;
-        std::vector<engine::GameObject*> linhas;
     };
     engine::ui::Pair<Vista> vistas;
     Familia_Tabela* tabela = nullptr;    // its group tables

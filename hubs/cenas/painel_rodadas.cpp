@@ -8,33 +8,25 @@ namespace hubs {
 
 namespace {
 
-using engine::Color;
 using engine::ui::Place;
 namespace paleta = shell::paleta;
 
-constexpr const char* modelo = "Hub/LinhaRodada";
-
-void registrar_linha() {
-    auto& e = engine::app();
-    if (e.has_template(modelo)) return;
-    e.register_template(modelo, [](engine::GameObject& o) {
-        engine::rect_of(o).set_size_delta({1000, 48});
-        o.add<engine::UiImage>().color = paleta::fundo_linha;  // dark like every list, where its colours read
-        static const float xs[6] = {0, 0.38f, 0.47f, 0.53f, 0.62f, 1};
-        static const engine::HAlign al[5] = {engine::HAlign::Right, engine::HAlign::Center, engine::HAlign::Center,
-                                             engine::HAlign::Center, engine::HAlign::Left};
-        for (int i = 0; i < 5; ++i)
-            engine::ui::text(o, "T" + std::to_string(i), Place::fractions(xs[i] + 0.01f, 0, xs[i + 1] - 0.01f, 1), "",
-                             32, paleta::linha_comum, al[i])
-                .raycast_target = false;
-    });
+// A game: the home club and its score, "X", the away score and club, in the grey that
+// winners and the user's club colour over.
+shell::Formato_Linha linha_rodada() {
+    const auto c = paleta::linha_comum;
+    return {.colunas = {{0.01f, 0.37f, engine::HAlign::Right, c},
+                        {0.39f, 0.46f, engine::HAlign::Center, c},
+                        {0.48f, 0.52f, engine::HAlign::Center, c},
+                        {0.54f, 0.61f, engine::HAlign::Center, c},
+                        {0.63f, 0.99f, engine::HAlign::Left, c}},
+            .fonte = 32};
 }
 
 }  // namespace
 
 bool Familia_Rodada::Montar(engine::GameObject& canv, Familia_Rodada& k, bool r) {
     if (k.modo && !k.modo->hub.rodadas) return false;  // a cup has no rounds
-    registrar_linha();
     auto& v = k.vistas.of(r);
     auto p =
         shell::painel(canv, "panelRodadas", "Modo.Rodadas", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
@@ -56,7 +48,7 @@ bool Familia_Rodada::Montar(engine::GameObject& canv, Familia_Rodada& k, bool r)
     });
     auto& area = engine::ui::node(c, "panelJogos", Place::fractions(0, 0.1f, 1, 0.85f));
     v.panelJogos = &area;
-    v.lista = &engine::ui::scroll_view(area, "Scroll", Place::fill(), 4, Color::rgb8(0, 0, 0, 50));
+    v.lista = &shell::lista_linhas(area, "Scroll", Place::fill(), linha_rodada());
     shell::botao(c, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
         .add_listener([&k] { k.Partidas_Out(); });
     return true;
@@ -78,18 +70,14 @@ void Familia_Rodada::ReplaceRodada() {
     const auto p = Rodada_Do_Painel(*modo, iCamp, iRodada);
     vistas.both([&](Vista& v) {
         if (!v.lista) return;
-        v.lista->clear_rows();
+        v.lista->limpar();
         v.txtCamp->text = p.titulo;
         v.txtRodada->text = p.rotulo;
         for (const auto& l : p.linhas) {
-            auto* row = v.lista->add_row(modelo);
+            auto* row = v.lista->adicionar(l.textos);
             if (!row) break;
-            shell::textos_linha(*row, l.textos);
-            for (int i = 0; i < 5; ++i)
-                if (auto* t = row->child(i) ? row->child(i)->get<engine::Text>() : nullptr)
-                    t->color = l.cores[size_t(i)];
+            shell::cores_linha(*row, l.cores);
         }
-        v.lista->set_vertical_position(1);
         v.panelJogos->set_active(!p.linhas.empty());
     });
 }

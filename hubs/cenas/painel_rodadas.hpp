@@ -7,7 +7,7 @@
 #include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/build.hpp"
-#include "engine/ui/scroll_view.hpp"
+#include "shell/tela/lista_linhas.hpp"
 
 namespace hubs {
 
@@ -17,7 +17,7 @@ public:
     struct Vista {
         engine::GameObject* panelRodada = nullptr;  // the whole screen
         engine::GameObject* panelJogos = nullptr;   // the list area, shown only with games
-        engine::ScrollView* lista = nullptr;
+        shell::Lista_Linhas* lista = nullptr;
         engine::Text *txtCamp = nullptr, *txtRodada = nullptr;
     };
     engine::ui::Pair<Vista> vistas;

@@ -35,7 +35,19 @@ engine::Text& texto(engine::GameObject& pai, std::string nome, const Place& luga
     return t;
 }
 
-constexpr float xs_tabela[9] = {0, 0.1f, 0.4f, 0.5f, 0.58f, 0.66f, 0.75f, 0.84f, 1};
+// The top three of the standings, with the standings' columns a little wider for the club.
+shell::Formato_Linha linha_top3(float fonte) {
+    return {.colunas = {{0, 0.1f},
+                        {0.12f, 0.4f, engine::HAlign::Left},
+                        {0.4f, 0.5f},
+                        {0.5f, 0.58f},
+                        {0.58f, 0.66f},
+                        {0.66f, 0.75f},
+                        {0.75f, 0.84f},
+                        {0.84f, 1}},
+            .fonte = fonte,
+            .fundo = Color::clear()};
+}
 
 }  // namespace
 
@@ -113,15 +125,11 @@ void Familia_StatsNext::Montar(engine::GameObject& pai, const Place& lugar, Fami
     v.panelTabela = &engine::ui::node(k, "panelTabela", Place::fill());
     shell::rotulo(*v.panelTabela, "Titulo", Place::fractions(0, 0.8f, 1, 1), "Modo.Top3", fonte * 1.2f,
                   paleta::dourado);
-    for (int i = 0; i < 3; ++i) {
-        auto& linha = engine::ui::node(*v.panelTabela, "Linha" + std::to_string(i),
-                                       Place::fractions(0, 0.54f - i * 0.26f, 1, 0.78f - i * 0.26f));
-        for (int c = 0; c < 8; ++c)
-            texto(linha, "T" + std::to_string(c),
-                  Place::fractions(xs_tabela[c] + (c == 1 ? 0.02f : 0), 0, xs_tabela[c + 1], 1), fonte, paleta::branco,
-                  c == 1 ? engine::HAlign::Left : engine::HAlign::Center);
-        v.tabelaItem[size_t(i)] = &linha;
-    }
+    const auto top3 = linha_top3(fonte);
+    for (int i = 0; i < 3; ++i)
+        v.tabelaItem[size_t(i)] =
+            &shell::linha_colunas(*v.panelTabela, "Linha" + std::to_string(i),
+                                  Place::fractions(0, 0.54f - i * 0.26f, 1, 0.78f - i * 0.26f), top3);
 
     // The curtain between two panels, plain like the news box's.
     auto& cobre = engine::ui::image(card.object(), "panelCobre", Place::fill(6), paleta::verde_noite);

@@ -10,50 +10,29 @@ namespace hubs {
 namespace {
 
 using engine::Color;
+using engine::HAlign;
 using engine::ui::Place;
 namespace paleta = shell::paleta;
 
-constexpr const char* modelo_tabela = "Hub/LinhaTabela";
-constexpr const char* modelo_ranking = "Hub/LinhaRanking";
-
-// Column edges of the two row layouts.
-constexpr float xs_tabela[9] = {0, 0.08f, 0.38f, 0.48f, 0.56f, 0.64f, 0.74f, 0.84f, 1};
-constexpr float xs_ranking[7] = {0, 0.08f, 0.22f, 0.34f, 0.42f, 0.86f, 1};
-
-void registrar_linha(const char* nome, const float* xs, int colunas) {
-    auto& e = engine::app();
-    if (e.has_template(nome)) return;
-    std::vector<float> bordas(xs, xs + colunas + 1);
-    e.register_template(nome, [bordas, colunas](engine::GameObject& o) {
-        engine::rect_of(o).set_size_delta({1000, 48});
-        o.add<engine::UiImage>().color = paleta::fundo_linha;
-        for (int i = 0; i < colunas; ++i) {
-            auto& t = engine::ui::text(
-                o, "T" + std::to_string(i), Place::fractions(bordas[i], 0, bordas[i + 1], 1), "", 30, paleta::branco,
-                i == 1 || (i == 4 && colunas == 6) ? engine::HAlign::Left : engine::HAlign::Center);
-            t.raycast_target = false;
-        }
-    });
+// The standings' and the rankings' rows: the club, and a ranking's player, read from the left.
+shell::Formato_Linha linha_tabela() {
+    return {.colunas = {{0, 0.08f},
+                        {0.08f, 0.38f, HAlign::Left},
+                        {0.38f, 0.48f},
+                        {0.48f, 0.56f},
+                        {0.56f, 0.64f},
+                        {0.64f, 0.74f},
+                        {0.74f, 0.84f},
+                        {0.84f, 1}}};
 }
 
-// A header of column titles over a list, with the same column edges as its rows.
-void cabecalho(engine::GameObject& pai, const Place& lugar, const float* xs,
-               std::initializer_list<const char*> chaves) {
-    auto& h = engine::ui::node(pai, "Cabecalho", lugar);
-    int i = 0;
-    for (const char* k : chaves) {
-        if (*k)
-            shell::rotulo(h, "H" + std::to_string(i), Place::fractions(xs[i], 0, xs[i + 1], 1), k, 28, paleta::dourado);
-        ++i;
-    }
-}
-
-void colorir(engine::GameObject& linha, Color cor) {
-    for (int i = 0;; ++i) {
-        auto* c = linha.child(i);
-        if (!c) return;
-        if (auto* t = c->get<engine::Text>()) t->color = cor;
-    }
+shell::Formato_Linha linha_ranking() {
+    return {.colunas = {{0, 0.08f},
+                        {0.08f, 0.22f, HAlign::Left},
+                        {0.22f, 0.34f},
+                        {0.34f, 0.42f},
+                        {0.42f, 0.86f, HAlign::Left},
+                        {0.86f, 1}}};
 }
 
 }  // namespace
@@ -91,17 +70,12 @@ void Legenda_Zonas(engine::GameObject& pai, const Place& lugar) {
     }
 }
 
-engine::ScrollView& lista(engine::GameObject& pai, const char* nome, const Place& lugar) {
-    return engine::ui::scroll_view(pai, nome, lugar, 4, Color::rgb8(0, 0, 0, 50));
-}
-
 }  // namespace
 
 // --- standings ---------------------------------------------------------------------------
 
 bool Familia_Tabela::Montar(engine::GameObject& canv, Familia_Tabela& t, bool r) {
     if (t.modo && !t.modo->hub.tabela && !t.fonte.fixa()) return false;  // a cup has no table
-    registrar_linha(modelo_tabela, xs_tabela, 8);
     auto& v = t.vistas.of(r);
     auto p = shell::painel(canv, t.nome, "Modo.Tabela", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
     v.panelRanking = p.raiz;
@@ -117,10 +91,11 @@ bool Familia_Tabela::Montar(engine::GameObject& canv, Familia_Tabela& t, bool r)
     auto& area = engine::ui::node(k, "panelTabela", Place::fractions(0, legenda ? 0.15f : 0.1f, 1, 0.91f));
     v.panelTabela = &area;
     if (legenda) Legenda_Zonas(k, Place::fractions(0, 0.09f, 1, 0.145f));
-    cabecalho(area, Place::fractions(0, 0.93f, 1, 1), xs_tabela,
-              {"", "Modo.ColClube", "Modo.ColPontos", "Modo.ColJogos", "Modo.ColVitorias", "Modo.ColGolsPro",
-               "Modo.ColGolsContra", "Modo.ColSaldo"});
-    v.lista = &lista(area, "Scroll", Place::fractions(0, 0, 1, 0.92f));
+    const auto formato = linha_tabela();
+    shell::cabecalho_colunas(area, Place::fractions(0, 0.93f, 1, 1), formato,
+                             {"", "Modo.ColClube", "Modo.ColPontos", "Modo.ColJogos", "Modo.ColVitorias",
+                              "Modo.ColGolsPro", "Modo.ColGolsContra", "Modo.ColSaldo"});
+    v.lista = &shell::lista_linhas(area, "Scroll", Place::fractions(0, 0, 1, 0.92f), formato);
     shell::botao(k, "btnFechar", Place::fractions(0.3f, 0, 0.7f, 0.08f), "Edit.Fechar", paleta::botao, 38)
         .add_listener([&t] { t.Ranking_Out(); });
     return true;
@@ -136,17 +111,13 @@ void Familia_Tabela::SetTabela() {
     const auto tabela = Tabela_Do_Painel(*modo, indice, fonte);
     vistas.both([&](Vista& v) {
         if (!v.lista) return;
-        v.lista->clear_rows();
-        v.linhas.clear();
+        v.lista->limpar();
         v.txtCamp->text = tabela.titulo;
         for (std::size_t i = 0; i < tabela.linhas.size(); ++i) {
-            auto* l = v.lista->add_row(modelo_tabela);
+            auto* l = v.lista->adicionar(tabela.linhas[i]);
             if (!l) break;
-            shell::textos_linha(*l, tabela.linhas[i]);
-            colorir(*l, Cor_Da_Linha(tabela.cores[i]));
-            v.linhas.push_back(l);
+            shell::colorir_linha(*l, Cor_Da_Linha(tabela.cores[i]));
         }
-        v.lista->set_vertical_position(1);
         v.panelTabela->set_active(!tabela.linhas.empty());
     });
 }
@@ -181,7 +152,6 @@ void Familia_Tabela::NextCamp() {
 // --- rankings ----------------------------------------------------------------------------
 
 void Familia_Ranking::Montar(engine::GameObject& canv, Familia_Ranking& k, bool r) {
-    registrar_linha(modelo_ranking, xs_ranking, 6);
     auto& v = k.vistas.of(r);
     auto p = shell::painel(canv, k.nome, "Modo.Ranking", r ? engine::Vec2{1040, 1500} : engine::Vec2{1500, 960});
     v.panelRanking = p.raiz;
@@ -201,11 +171,13 @@ void Familia_Ranking::Montar(engine::GameObject& canv, Familia_Ranking& k, bool 
     v.btnAT->add_listener([&k] { k.SetAT(); });
     v.btnGK->add_listener([&k] { k.SetGK(); });
     const Place area = Place::fractions(0, 0.1f, 1, topo_abas - 0.08f);
-    auto pagina = [&](const char* nome, const char* chave_conta, engine::ScrollView*& alvo) {
+    const auto formato = linha_ranking();
+    auto pagina = [&](const char* nome, const char* chave_conta, shell::Lista_Linhas*& alvo) {
         auto& pg = engine::ui::node(c, nome, area);
-        cabecalho(pg, Place::fractions(0, 0.93f, 1, 1), xs_ranking,
-                  {"", "Modo.ColClube", "Modo.ColPosicao", "Modo.ColCamisa", "Modo.ColJogador", chave_conta});
-        alvo = &lista(pg, "Scroll", Place::fractions(0, 0, 1, 0.92f));
+        shell::cabecalho_colunas(
+            pg, Place::fractions(0, 0.93f, 1, 1), formato,
+            {"", "Modo.ColClube", "Modo.ColPosicao", "Modo.ColCamisa", "Modo.ColJogador", chave_conta});
+        alvo = &shell::lista_linhas(pg, "Scroll", Place::fractions(0, 0, 1, 0.92f), formato);
         return &pg;
     };
     v.panelAT = pagina("panelAT", "Modo.ColGols", v.listaAT);
@@ -231,11 +203,9 @@ void Familia_Ranking::SetDados() {
     vistas.both([&](Vista& v) {
         if (!v.listaAT) return;
         if (v.txtCamp) v.txtCamp->text = dados.titulo;
-        auto encher = [](engine::ScrollView& l, const std::vector<std::array<std::string, 6>>& linhas) {
-            l.clear_rows();
-            for (const auto& t : linhas)
-                if (auto* r = l.add_row(modelo_ranking)) shell::textos_linha(*r, t);
-            l.set_vertical_position(1);
+        auto encher = [](shell::Lista_Linhas& l, const std::vector<std::array<std::string, 6>>& linhas) {
+            l.limpar();
+            for (const auto& t : linhas) l.adicionar(t);
         };
         encher(*v.listaAT, dados.artilheiros);
         encher(*v.listaGK, dados.goleiros);

@@ -7,9 +7,9 @@
 // competition's groups; `nome` tells their panels apart in the scene.
 #include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
-#include "hubs/hub/paineis_hub.hpp"
 #include "engine/ui/build.hpp"
-#include "engine/ui/scroll_view.hpp"
+#include "hubs/hub/paineis_hub.hpp"
+#include "shell/tela/lista_linhas.hpp"
 
 namespace hubs {
 
@@ -24,9 +24,8 @@ public:
     struct Vista {
         engine::GameObject* panelRanking = nullptr;  // the whole panel
         engine::GameObject* panelTabela = nullptr;   // the table area, shown only with rows
-        engine::ScrollView* lista = nullptr;
+        shell::Lista_Linhas* lista = nullptr;
         engine::Text* txtCamp = nullptr;
-        std::vector<engine::GameObject*> linhas;
     };
     engine::ui::Pair<Vista> vistas;
     int indice = 0;  // the league or group shown
@@ -54,7 +53,7 @@ public:
     struct Vista {
         engine::GameObject* panelRanking = nullptr;
         engine::GameObject *panelAT = nullptr, *panelGK = nullptr, *txtDados = nullptr;
-        engine::ScrollView *listaAT = nullptr, *listaGK = nullptr;
+        shell::Lista_Linhas *listaAT = nullptr, *listaGK = nullptr;
         engine::Button *btnAT = nullptr, *btnGK = nullptr;
         engine::Text* txtCamp = nullptr;
     };

@@ -1,12 +1,11 @@
 #include "hubs/hub/campeao.hpp"
 
-#include "data/competicao/calendario.hpp"
+#include "data/competicao/competicoes_da_data.hpp"
 #include "data/competicao/temporada.hpp"
+#include "data/competicao/vista_modo.hpp"
 #include "shell/aparencia/tabelas_aparencia.hpp"
 
 namespace hubs {
-
-using data::Competicao;
 
 namespace {
 
@@ -45,26 +44,15 @@ std::optional<Campeao_Painel> da_vista(const data::Vista_Competicao& v) {
 
 std::optional<Campeao_Painel> Campeao_Do_Hub(const data::Modo_Jogo& modo) {
     if (!modo.hub.temporada) {
-        auto v = data::Abrir_Competicao(modo.competicao);
+        auto v = data::Competicao_De_Hoje(modo);
         return v ? da_vista(*v) : std::nullopt;
     }
     // The season: the kind played yesterday (any competition's row counts), the user's own of it.
-    const auto& t = data::Temporada_Completa::temporada;
-    if (!t || t->temporada_id == 0) return std::nullopt;
-    const auto campo = data::Tipo_Da_Data(data::Temporada_Completa::calendario, t->data_atual - 1);
-    if (!campo) return std::nullopt;
-    const std::pair<data::Campo_Calendario, Competicao> tipos[] = {
-        {&data::Calendario_Temporada::campeonato_id, Competicao::Temp_Campeonato},
-        {&data::Calendario_Temporada::copa_id, Competicao::Temp_Copa},
-        {&data::Calendario_Temporada::fg_id, Competicao::Temp_FaseGrupos},
-        {&data::Calendario_Temporada::supercopa_id, Competicao::Temp_Supercopa},
-        {&data::Calendario_Temporada::recopa_id, Competicao::Temp_Recopa}};
-    for (const auto& [c, tipo] : tipos)
-        if (c == campo) {
-            auto v = data::Abrir_Competicao(tipo);
-            return v ? da_vista(*v) : std::nullopt;
-        }
-    return std::nullopt;
+    if (!data::Temporada_Montada()) return std::nullopt;
+    const auto ontem = data::Competicoes_Da_Data(data::Data_De_Hoje() - 1);
+    if (ontem.empty()) return std::nullopt;
+    auto v = data::Abrir_Competicao(ontem.front().tipo);
+    return v ? da_vista(*v) : std::nullopt;
 }
 
 data::Lista<data::Jogador> Titulares_Do_Campeao(const data::Clube_Copa& clube) {

@@ -1,8 +1,9 @@
 #include "hubs/hub/estatisticas.hpp"
 
-#include "data/competicao/calendario.hpp"
+#include "data/competicao/competicoes_da_data.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/competicao/vista_competicao.hpp"
+#include "data/competicao/vista_modo.hpp"
 #include "engine/localization.hpp"
 #include "hubs/hub/jogo_do_hub.hpp"
 #include "shell/localization_manager.hpp"
@@ -130,48 +131,34 @@ bool sorteado(const data::Vista_Competicao& v) {
     return false;
 }
 
-Stats_Hub da_temporada() {
-    using data::Calendario_Temporada;
+// The next game of the competition, by its shape.
+std::optional<Proximo_Stats> do_proximo(const data::Vista_Competicao& v) {
+    if (data::E_Liga(v.Tipo())) return da_liga(v);
+    if (data::Tem_Grupos(v.Tipo())) return do_torneio(v);
+    return da_copa(v);
+}
+
+// The season: the next game of the user's own competition of today when the user takes part
+// in it; the user's continental group on a continental date, else the user's league.
+Stats_Hub da_temporada(const data::Modo_Jogo& modo) {
     using data::Temporada_Completa;
     Stats_Hub s;
-    const auto& t = Temporada_Completa::temporada;
-    if (!t || t->temporada_id == 0) return s;
-    const int usuario = t->clube_id;
-    for (const auto& c : Temporada_Completa::clubes)
-        if (c && c->clube_ID == usuario) {
-            s.medias = medias(*c);
-            break;
-        }
-    const auto& cal = Temporada_Completa::calendario;
-    auto hoje = [&](data::Campo_Calendario campo, int id) {
-        for (int x : data::Ids_Na_Data(cal, t->data_atual, campo))
-            if (x == id || (id < 0 && x != 0)) return true;
-        return false;
-    };
-    bool em_continental = false;
-    for (const auto& f : Temporada_Completa::faseGrupos) em_continental = em_continental || (f && f->faseGrupos && f->faseGrupos->clube_id == usuario);
-    bool em_copa = false;
-    for (const auto& c : Temporada_Completa::copas) em_copa = em_copa || (c && c->copa && c->copa->clube_id == usuario);
-
-    auto liga = data::Abrir_Competicao(Competicao::Temp_Campeonato);
-    auto copa = data::Abrir_Competicao(Competicao::Temp_Copa);
-    auto fg = data::Abrir_Competicao(Competicao::Temp_FaseGrupos);
-    auto sup = data::Abrir_Competicao(Competicao::Temp_Supercopa);
-    auto rec = data::Abrir_Competicao(Competicao::Temp_Recopa);
-    auto joga_unico = [&](const data::Vista_Competicao& v) {
+    if (!data::Temporada_Montada()) return s;
+    const int usuario = data::Clube_Do_Usuario(modo);
+    if (auto c = data::Registro_Do_Usuario(modo)) s.medias = medias(*c);
+    auto participa = [&](const data::Vista_Competicao& v) {
+        if (!data::Jogo_Unico(v.Tipo())) return v.Marca() == usuario;
         for (const auto& j : v.Jogos())
             if (j.Joga(usuario)) return true;
         return false;
     };
-    if (liga && hoje(&Calendario_Temporada::campeonato_id, liga->Id())) s.proximo = da_liga(*liga);
-    else if (copa && hoje(&Calendario_Temporada::copa_id, copa->Id()) && em_copa) s.proximo = da_copa(*copa);
-    else if (fg && hoje(&Calendario_Temporada::fg_id, fg->Id()) && em_continental) s.proximo = do_torneio(*fg);
-    else if (sup && hoje(&Calendario_Temporada::supercopa_id, sup->Id()) && joga_unico(*sup)) s.proximo = da_copa(*sup);
-    else if (rec && hoje(&Calendario_Temporada::recopa_id, rec->Id()) && joga_unico(*rec)) s.proximo = da_copa(*rec);
+    if (auto hoje = data::Competicao_De_Hoje(modo); hoje && participa(*hoje)) s.proximo = do_proximo(*hoje);
 
-    if (hoje(&Calendario_Temporada::fg_id, -1) && em_continental && fg) {
+    const auto dia = data::Competicoes_Da_Data(data::Data_De_Hoje());
+    auto fg = data::Abrir_Competicao(Competicao::Temp_FaseGrupos);
+    if (!dia.empty() && dia.front().tipo == Competicao::Temp_FaseGrupos && fg && fg->Marca() == usuario) {
         if (auto g = fg->Grupo_Usuario()) s.tabela = tres(g->Tabela(), Temporada_Completa::clubes);
-    } else if (liga) {
+    } else if (auto liga = data::Abrir_Competicao(Competicao::Temp_Campeonato)) {
         s.tabela = tres(liga->Tabela(), Temporada_Completa::clubes);
     }
     return s;
@@ -180,21 +167,19 @@ Stats_Hub da_temporada() {
 }  // namespace
 
 Stats_Hub Stats_Do_Hub(const data::Modo_Jogo& modo) {
-    if (modo.hub.temporada) return da_temporada();
+    if (modo.hub.temporada) return da_temporada(modo);
     Stats_Hub s;
-    auto v = data::Abrir_Competicao(modo.competicao);
+    auto v = data::Competicao_De_Hoje(modo);
     if (!v) return s;
     if (auto c = v->Clube_Usuario()) s.medias = medias(*c);
+    s.proximo = do_proximo(*v);
     if (data::E_Liga(v->Tipo())) {
-        s.proximo = da_liga(*v);
         s.tabela = tres(v->Tabela(), v->Clubes());
     } else if (data::Tem_Grupos(v->Tipo())) {
-        s.proximo = do_torneio(*v);
         if (auto g = v->Grupo_Usuario()) s.tabela = tres(g->Tabela(), g->clubes);
         s.mata_mata_sorteado = sorteado(*v);
     } else {
         s.tem_tabela = false;
-        s.proximo = da_copa(*v);
     }
     return s;
 }

@@ -1,7 +1,8 @@
 #include "hubs/hub/jogo_do_hub.hpp"
 
-#include "data/competicao/calendario.hpp"
-#include "data/competicao/modos.hpp"
+#include <algorithm>
+
+#include "data/competicao/competicoes_da_data.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/dados_jogo.hpp"
 #include "engine/localization.hpp"
@@ -15,10 +16,10 @@ using data::Jogo_Competicao;
 
 namespace {
 
-std::string nome_fase(const data::Lista<data::Fase>& fases, int fase_id) {
-    for (const auto& f : fases)
-        if (f && f->fase_id == fase_id) return shell::LocalizationManager::LocalizeFase(f->nome);
-    return "---";
+// A phase's shown name; "---" for a phase the competition does not list.
+std::string nome_fase(const data::Vista_Competicao& v, int fase_id) {
+    const std::string nome = v.Nome_Periodo(fase_id);
+    return nome.empty() ? "---" : shell::LocalizationManager::LocalizeFase(nome);
 }
 
 std::string rodada(int r) { return engine::tr("Modo.Rodada") + " " + std::to_string(r); }
@@ -52,115 +53,74 @@ std::optional<Jogo_Competicao> primeiro_aberto(const std::vector<Jogo_Competicao
 }
 
 std::optional<Jogo_Do_Hub> da_liga(std::shared_ptr<data::Vista_Competicao> v) {
-    if (!v) return std::nullopt;
     auto j = primeiro_aberto(v->Jogos(), v->Usuario_ID());
     if (!j) return std::nullopt;
     return montar(std::move(v), *j, rodada(j->rodada_id));
 }
 
-std::optional<Jogo_Do_Hub> da_copa(std::shared_ptr<data::Vista_Competicao> v, const data::Lista<data::Fase>& fases) {
-    if (!v) return std::nullopt;
+std::optional<Jogo_Do_Hub> da_copa(std::shared_ptr<data::Vista_Competicao> v) {
     auto j = primeiro_aberto(v->Jogos(), v->Usuario_ID(), true);
     if (!j) return std::nullopt;
-    return montar(std::move(v), *j, nome_fase(fases, j->fase_id));
+    return montar(v, *j, nome_fase(*v, j->fase_id));
+}
+
+// A supercup or the recopa: its one game, the final.
+std::optional<Jogo_Do_Hub> do_jogo_unico(std::shared_ptr<data::Vista_Competicao> v) {
+    auto j = primeiro_aberto(v->Jogos(), v->Usuario_ID());
+    if (!j) return std::nullopt;
+    return montar(std::move(v), *j, shell::LocalizationManager::LocalizeFase("Final"));
 }
 
 // A group stage: the user's group game of the current round, else the user's knockout game.
-std::optional<Jogo_Do_Hub> do_torneio(std::shared_ptr<data::Vista_Competicao> v, const data::Lista<data::Fase>& fases,
-                                      bool rodada_de_grupo) {
-    if (!v) return std::nullopt;
+// The group-stage mode names a group game by its round, the season's continental by its phase.
+std::optional<Jogo_Do_Hub> do_torneio(std::shared_ptr<data::Vista_Competicao> v) {
+    const bool rodada_de_grupo = !data::Da_Temporada(v->Tipo());
     const int usuario = v->Usuario_ID();
-    std::vector<Jogo_Competicao> grupo, mata;
-    for (const auto& j : v->Jogos()) (j.grupo_id != 0 ? grupo : mata).push_back(j);
+    std::vector<Jogo_Competicao> grupo, fase2;
+    for (const auto& j : v->Jogos()) {
+        if (j.grupo_id != 0) grupo.push_back(j);
+        else if (j.fase_id >= 2) fase2.push_back(j);
+    }
     if (auto g = primeiro_aberto(grupo, usuario))
-        return montar(v, *g, rodada_de_grupo ? rodada(g->rodada_id) : nome_fase(fases, 1));
-    std::vector<Jogo_Competicao> fase2;
-    for (const auto& j : mata)
-        if (j.fase_id >= 2) fase2.push_back(j);
-    if (auto k = primeiro_aberto(fase2, usuario)) return montar(std::move(v), *k, nome_fase(fases, k->fase_id));
-    return std::nullopt;
-}
-
-std::shared_ptr<data::Vista_Competicao> abrir(Competicao c, int id = 0) {
-    return std::shared_ptr<data::Vista_Competicao>(data::Abrir_Competicao(c, id).release());
-}
-
-// Today's calendar has a row of that kind for competition `id` (any competition for -1).
-bool hoje_joga(data::Campo_Calendario campo, int id) {
-    const auto& t = data::Temporada_Completa::temporada;
-    if (!t) return false;
-    for (int x : data::Ids_Na_Data(data::Temporada_Completa::calendario, t->data_atual, campo))
-        if (x == id || (id < 0 && x != 0)) return true;
-    return false;
-}
-
-std::optional<Jogo_Do_Hub> da_temporada() {
-    using data::Temporada_Completa;
-    if (!Temporada_Completa::temporada || Temporada_Completa::temporada->temporada_id == 0) return std::nullopt;
-    const auto tem = hoje_joga;
-    if (auto l = Temporada_Completa::Campeonato();
-        l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
-        if (auto j = da_liga(abrir(Competicao::Temp_Campeonato))) return j;
-    if (auto c = Temporada_Completa::Copa();
-        c && c->copa && tem(&data::Calendario_Temporada::copa_id, c->copa->copa_id))
-        if (auto j = da_copa(abrir(Competicao::Temp_Copa), c->fases)) return j;
-    if (auto f = Temporada_Completa::FaseGrupo(); f && f->faseGrupos &&
-        f->faseGrupos->clube_id == Temporada_Completa::temporada->clube_id &&
-        tem(&data::Calendario_Temporada::fg_id, f->faseGrupos->faseGrupos_id))
-        if (auto j = do_torneio(abrir(Competicao::Temp_FaseGrupos), f->fases, false)) return j;
-    auto unico = [&](Competicao c) -> std::optional<Jogo_Do_Hub> {
-        auto v = abrir(c);
-        if (!v) return std::nullopt;
-        const int usuario = Temporada_Completa::temporada->clube_id;
-        for (const auto& j : v->Jogos())
-            if (j.Aberto() && j.Joga(usuario)) return montar(v, j, shell::LocalizationManager::LocalizeFase("Final"));
-        return std::nullopt;
-    };
-    if (tem(&data::Calendario_Temporada::supercopa_id, -1))
-        if (auto j = unico(Competicao::Temp_Supercopa)) return j;
-    if (tem(&data::Calendario_Temporada::recopa_id, -1))
-        if (auto j = unico(Competicao::Temp_Recopa)) return j;
+        return montar(v, *g, rodada_de_grupo ? rodada(g->rodada_id) : nome_fase(*v, 1));
+    if (auto k = primeiro_aberto(fase2, usuario)) return montar(v, *k, nome_fase(*v, k->fase_id));
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo) {
-    switch (modo.competicao) {
-        case Competicao::Campeonato: return da_liga(abrir(Competicao::Campeonato));
-        case Competicao::Copa: return da_copa(abrir(Competicao::Copa), data::Copa_Completa::fases);
-        case Competicao::FaseGrupos:
-            return do_torneio(abrir(Competicao::FaseGrupos), data::FaseGrupos_Completo::fases, true);
-        default: break;
-    }
-    if (modo.hub.temporada) return da_temporada();
-    return std::nullopt;
+    std::shared_ptr<data::Vista_Competicao> v = data::Competicao_De_Hoje(modo);
+    if (!v) return std::nullopt;
+    const auto tipo = v->Tipo();
+    if (data::E_Liga(tipo)) return da_liga(std::move(v));
+    if (data::Tem_Grupos(tipo)) return do_torneio(std::move(v));
+    if (data::Jogo_Unico(tipo)) return do_jogo_unico(std::move(v));
+    return da_copa(std::move(v));
 }
 
 bool Avanco_Ligado(const data::Modo_Jogo& modo) {
-    if (modo.hub.temporada) {
-        const auto& t = data::Temporada_Completa::temporada;
-        return t && t->temporada_id != 0 && !data::Temporada_Completa::datas.empty();
-    }
-    auto v = data::Abrir_Competicao(modo.competicao);
+    if (modo.hub.temporada) return data::Temporada_Montada() && !data::Temporada_Completa::datas.empty();
+    auto v = data::Competicao_De_Hoje(modo);
     if (!v || v->Clubes().empty()) return false;
-    if (modo.competicao == Competicao::Campeonato) {
+    if (data::E_Liga(v->Tipo())) {
         // A league runs while its last round has an undecided game, whether or not the title
         // is already settled: the games left still count for the table and the rankings.
-        const auto& rodadas = data::Campeonato_Completo::rodadas;
-        if (rodadas.empty() || !rodadas.back()) return false;
-        for (const auto& j : v->Jogos_Do_Periodo(rodadas.back()->rodada_id))
-            if (j.vencedor == data::Vencedor_Jogo::nao_decidido) return true;
+        const auto jogos = v->Jogos();
+        int ultima = 0;
+        for (const auto& j : jogos) ultima = std::max(ultima, j.rodada_id);
+        for (const auto& j : jogos)
+            if (j.rodada_id == ultima && j.vencedor == data::Vencedor_Jogo::nao_decidido) return true;
         return false;
     }
     return !v->Decidida();
 }
 
 Situacao_Usuario Situacao_Sem_Jogo(const data::Modo_Jogo& modo) {
-    if (modo.competicao != Competicao::Copa && modo.competicao != Competicao::FaseGrupos)
-        return Situacao_Usuario::Nenhuma;
-    auto v = data::Abrir_Competicao(modo.competicao);
-    if (!v || v->Clubes().empty() || v->Decidida()) return Situacao_Usuario::Nenhuma;
+    if (modo.hub.temporada) return Situacao_Usuario::Nenhuma;
+    auto v = data::Competicao_De_Hoje(modo);
+    if (!v || data::E_Liga(v->Tipo()) || v->Clubes().empty() || v->Decidida()) return Situacao_Usuario::Nenhuma;
+    const bool grupos = data::Tem_Grupos(v->Tipo());
     const int usuario = v->Usuario_ID();
     if (usuario == 0 || Proximo_Jogo_Do_Hub(modo)) return Situacao_Usuario::Nenhuma;
     bool grupos_abertos = false, no_mata_mata = false, mata_mata_sorteado = false;
@@ -176,8 +136,7 @@ Situacao_Usuario Situacao_Sem_Jogo(const data::Modo_Jogo& modo) {
         mata_mata_sorteado = mata_mata_sorteado || (j.mandt_id != 0 && j.vist_id != 0);
     }
     // A group stage whose knockouts were drawn without the user's club: out in the groups.
-    if (modo.competicao == Competicao::FaseGrupos && !grupos_abertos && mata_mata_sorteado && !no_mata_mata)
-        return Situacao_Usuario::Eliminado;
+    if (grupos && !grupos_abertos && mata_mata_sorteado && !no_mata_mata) return Situacao_Usuario::Eliminado;
     return Situacao_Usuario::Folga;
 }
 
@@ -222,51 +181,8 @@ std::string Nome_Competicao(const data::Vista_Competicao& v) {
 }
 
 std::string Titulo_Do_Hub(const data::Modo_Jogo& modo) {
-    using shell::LocalizationManager;
-    if (!modo.hub.temporada) {
-        auto v = data::Abrir_Competicao(modo.competicao);
-        return v ? Nome_Competicao(*v) : "";
-    }
-    using data::Temporada_Completa;
-    if (!Temporada_Completa::temporada) return "";
-    const auto tem = hoje_joga;
-    if (auto l = Temporada_Completa::Campeonato();
-        l && l->campeonato && tem(&data::Calendario_Temporada::campeonato_id, l->campeonato->campeonato_id))
-        return LocalizationManager::LocalizeNomeCamp(l->campeonato->campeonato_id);
-    if (auto c = Temporada_Completa::Copa();
-        c && c->copa && tem(&data::Calendario_Temporada::copa_id, c->copa->copa_id))
-        return LocalizationManager::LocalizeNomeCopa(c->copa->pais_ID);
-    if (auto f = Temporada_Completa::FaseGrupo();
-        f && f->faseGrupos && tem(&data::Calendario_Temporada::fg_id, f->faseGrupos->faseGrupos_id))
-        return LocalizationManager::LocalizeNomeFG(f->faseGrupos->faseGrupos_id);
-    if (auto s = Temporada_Completa::Supercopa();
-        s && s->supercopa && tem(&data::Calendario_Temporada::supercopa_id, s->supercopa->supercopa_id))
-        return LocalizationManager::LocalizeNomeSup(s->supercopa->pais_ID);
-    if (Temporada_Completa::recopa && Temporada_Completa::recopa->supercopa &&
-        tem(&data::Calendario_Temporada::recopa_id, -1))
-        return LocalizationManager::LocalizeNomeRecopa(Temporada_Completa::recopa->supercopa->supercopa_id);
-    return engine::tr("Modo.DayOff");
-}
-
-int Clube_Do_Usuario(const data::Modo_Jogo& modo) {
-    if (!modo.hub.temporada) {
-        auto v = data::Abrir_Competicao(modo.competicao);
-        return v ? v->Usuario_ID() : 0;
-    }
-    return data::Temporada_Completa::temporada ? data::Temporada_Completa::temporada->clube_id : 0;
-}
-
-std::shared_ptr<data::Clube_Copa> Registro_Do_Usuario(const data::Modo_Jogo& modo) {
-    if (!modo.hub.temporada) {
-        auto v = data::Abrir_Competicao(modo.competicao);
-        return v ? v->Clube_Usuario() : nullptr;
-    }
-    // The season's own club records, the ones every season competition shares.
-    const int id = Clube_Do_Usuario(modo);
-    if (!id) return nullptr;
-    for (const auto& c : data::Temporada_Completa::clubes)
-        if (c && c->clube_ID == id) return c;
-    return nullptr;
+    if (auto v = data::Competicao_De_Hoje(modo)) return Nome_Competicao(*v);
+    return data::Dia_De_Folga(modo) ? engine::tr("Modo.DayOff") : "";
 }
 
 }  // namespace hubs

@@ -10,6 +10,7 @@
 
 #include "data/competicao/calendario.hpp"
 #include "data/competicao/vista_competicao.hpp"
+#include "data/competicao/vista_modo.hpp"
 #include "data/modo_jogo.hpp"
 #include "preparation/regra_kits.hpp"
 
@@ -23,8 +24,9 @@ struct Jogo_Do_Hub {
     std::string fase;                                       // "Rodada 3", "Oitavas de final", ...
 };
 
-// The user's open game the mode's hub offers now; none when there is none (or the container
-// is empty: a hub opened without a competition).
+// The user's open game the mode's hub offers now, in the competition the mode's view gives
+// for today; none when there is none (or the container is empty: a hub opened without a
+// competition).
 std::optional<Jogo_Do_Hub> Proximo_Jogo_Do_Hub(const data::Modo_Jogo& modo);
 
 // The advance button has something to do: a league while a game of its last round is
@@ -57,8 +59,8 @@ std::string Titulo_Do_Hub(const data::Modo_Jogo& modo);
 // ordering prefix).
 std::string Nome_Competicao(const data::Vista_Competicao& v);
 
-// The user's club of the mode (0 when its container is empty).
-int Clube_Do_Usuario(const data::Modo_Jogo& modo);
-std::shared_ptr<data::Clube_Copa> Registro_Do_Usuario(const data::Modo_Jogo& modo);
+// The user's club of the mode and its record, as the mode's view answers them.
+using data::Clube_Do_Usuario;
+using data::Registro_Do_Usuario;
 
 }  // namespace hubs

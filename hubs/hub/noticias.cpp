@@ -1,7 +1,8 @@
 #include "hubs/hub/noticias.hpp"
 
-#include "data/competicao/calendario.hpp"
+#include "data/competicao/competicoes_da_data.hpp"
 #include "data/competicao/temporada.hpp"
+#include "data/competicao/vista_modo.hpp"
 #include "engine/localization.hpp"
 #include "shell/localization_manager.hpp"
 
@@ -122,7 +123,7 @@ std::vector<Jogo_Competicao> jogos_torneio(const data::Vista_Competicao& v, bool
 Noticias_Hub do_modo(const data::Modo_Jogo& modo) {
     Noticias_Hub n;
     n.titulo_fixo = true;
-    auto v = data::Abrir_Competicao(modo.competicao);
+    auto v = data::Competicao_De_Hoje(modo);
     if (!v) return n;
     const auto tipo = v->Tipo();
     std::optional<std::string> campeao;
@@ -144,60 +145,24 @@ Noticias_Hub do_modo(const data::Modo_Jogo& modo) {
 }
 
 // The season: yesterday's competition of the user, when it has its champion, and today's games.
-Noticias_Hub da_temporada() {
-    using data::Calendario_Temporada;
-    using data::Temporada_Completa;
+Noticias_Hub da_temporada(const data::Modo_Jogo& modo) {
     Noticias_Hub n;
     n.segundos = 4;
-    const auto& temp = Temporada_Completa::temporada;
-    if (!temp || temp->temporada_id == 0) return n;
-    const auto& cal = Temporada_Completa::calendario;
-    const int usuario = temp->clube_id;
-    const int hoje = temp->data_atual;
+    if (!data::Temporada_Montada()) return n;
+    const int usuario = data::Clube_Do_Usuario(modo);
 
-    struct Tipo {
-        Competicao c;
-        data::Campo_Calendario campo;
-    };
-    const Tipo tipos[] = {{Competicao::Temp_Campeonato, &Calendario_Temporada::campeonato_id},
-                          {Competicao::Temp_Copa, &Calendario_Temporada::copa_id},
-                          {Competicao::Temp_FaseGrupos, &Calendario_Temporada::fg_id},
-                          {Competicao::Temp_Supercopa, &Calendario_Temporada::supercopa_id},
-                          {Competicao::Temp_Recopa, &Calendario_Temporada::recopa_id}};
-    auto joga = [&](data::Campo_Calendario campo, int data_id, int id) {
-        for (int x : data::Ids_Na_Data(cal, data_id, campo))
-            if (x == id) return true;
-        return false;
-    };
-
-    // Yesterday: the first kind of which the user's own competition played.
-    for (const auto& tp : tipos) {
-        auto v = data::Abrir_Competicao(tp.c);
-        if (!v || !joga(tp.campo, hoje - 1, v->Id())) continue;
-        auto campeao = data::E_Liga(tp.c) ? campeao_liga(*v) : campeao_final(*v);
-        if (campeao) n.titulo = Titulo_Noticia{Formato_Titulo::Nome_Antes, v->Nome(), *campeao};
-        break;
-    }
-
-    // Today: the games of the first kind the user's competitions play.
-    auto marcada = [&](Competicao c) {
-        if (c == Competicao::Temp_Copa) {
-            for (const auto& x : Temporada_Completa::copas)
-                if (x && x->copa && x->copa->clube_id == usuario) return true;
-            return false;
+    // Yesterday: the user's own competition that played, when it has its champion.
+    if (auto ontem = data::Propria(data::Competicoes_Da_Data(data::Data_De_Hoje() - 1)))
+        if (auto v = ontem->Abrir()) {
+            auto campeao = data::E_Liga(v->Tipo()) ? campeao_liga(*v) : campeao_final(*v);
+            if (campeao) n.titulo = Titulo_Noticia{Formato_Titulo::Nome_Antes, v->Nome(), *campeao};
         }
-        if (c == Competicao::Temp_FaseGrupos) {
-            for (const auto& x : Temporada_Completa::faseGrupos)
-                if (x && x->faseGrupos && x->faseGrupos->clube_id == usuario) return true;
-            return false;
-        }
-        return true;
-    };
-    for (const auto& tp : tipos) {
-        auto v = data::Abrir_Competicao(tp.c);
-        if (!v || !joga(tp.campo, hoje, v->Id()) || !marcada(tp.c)) continue;
+
+    // Today: the games of the user's own competition (a cup or continental one the user takes part in).
+    if (auto v = data::Competicao_De_Hoje(modo)) {
+        const auto tipo = v->Tipo();
         std::vector<Jogo_Competicao> jogos;
-        if (tp.c == Competicao::Temp_Campeonato) {
+        if (data::E_Liga(tipo)) {
             // The round of the first open game, its open games.
             int rodada = -1;
             for (const auto& j : v->Jogos())
@@ -205,27 +170,21 @@ Noticias_Hub da_temporada() {
                     rodada = j.rodada_id;
                     jogos.push_back(j);
                 }
-        } else if (tp.c == Competicao::Temp_Copa) {
-            jogos = jogos_copa(*v);
-        } else if (tp.c == Competicao::Temp_FaseGrupos) {
-            jogos = jogos_torneio(*v, true);
-        } else {
+        } else if (data::Jogo_Unico(tipo)) {
             jogos = v->Jogos();  // the one game, whatever its state
+        } else if (v->Marca() == usuario) {
+            jogos = data::Tem_Grupos(tipo) ? jogos_torneio(*v, true) : jogos_copa(*v);
         }
         listar(n.jogos, *v, jogos);
-        if (!n.jogos.empty()) break;
     }
 
-    if (n.jogos.empty()) {
-        for (const auto& c : Temporada_Completa::clubes)
-            if (c && c->clube_ID == usuario) {
-                n.folga = true;
-                n.clube_folga = c->clube_ID;
-                n.estadio_folga = c->estadio_ID;
-                n.nome_folga = c->nome;
-                break;
-            }
-    }
+    if (n.jogos.empty())
+        if (auto c = data::Registro_Do_Usuario(modo)) {
+            n.folga = true;
+            n.clube_folga = c->clube_ID;
+            n.estadio_folga = c->estadio_ID;
+            n.nome_folga = c->nome;
+        }
     return n;
 }
 
@@ -310,7 +269,7 @@ Pecas_Noticia Noticia_Folga(int sorteio, const std::string& clube) {
 }
 
 Noticias_Hub Noticias_Do_Hub(const data::Modo_Jogo& modo) {
-    return modo.hub.temporada ? da_temporada() : do_modo(modo);
+    return modo.hub.temporada ? da_temporada(modo) : do_modo(modo);
 }
 
 int Proximo_Indice_Noticia(int indice, int jogos, bool titulo) {

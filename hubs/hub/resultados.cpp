@@ -1,8 +1,9 @@
 #include "hubs/hub/resultados.hpp"
 
-#include "data/competicao/calendario.hpp"
+#include "data/competicao/competicoes_da_data.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/competicao/vista_competicao.hpp"
+#include "data/competicao/vista_modo.hpp"
 #include "engine/localization.hpp"
 #include "shell/localization_manager.hpp"
 
@@ -96,7 +97,7 @@ std::vector<Jogo_Competicao> jogos_torneio(const data::Vista_Competicao& v, cons
 Resultados_Painel do_modo(const data::Modo_Jogo& modo) {
     Resultados_Painel p;
     p.vazio = engine::tr("Modo.AguardandoPartidas");
-    auto v = data::Abrir_Competicao(modo.competicao);
+    auto v = data::Competicao_De_Hoje(modo);
     if (!v) return p;
     const auto jogos = v->Jogos();
     if (data::E_Liga(v->Tipo())) {
@@ -125,42 +126,28 @@ Resultados_Painel do_modo(const data::Modo_Jogo& modo) {
 }
 
 Resultados_Painel da_temporada() {
-    using data::Calendario_Temporada;
     using data::Temporada_Completa;
     Resultados_Painel p;
     p.vazio = engine::tr("Modo.NenhumResultado");
     p.saida = 0.5;
-    const auto& t = Temporada_Completa::temporada;
-    if (!t || t->temporada_id == 0) return p;
-    const auto& cal = Temporada_Completa::calendario;
-    const int ontem = t->data_atual - 1;
-    const auto campo = data::Tipo_Da_Data(cal, ontem);
-    if (!campo) return p;
-    auto tocou = [&](int id) {
-        for (int x : data::Ids_Na_Data(cal, ontem, campo))
-            if (x == id) return true;
-        return false;
-    };
+    if (!data::Temporada_Montada()) return p;
+    // Yesterday's competition of the user's, when it played.
+    const auto ontem = data::Propria(data::Competicoes_Da_Data(data::Data_De_Hoje() - 1));
+    if (!ontem) return p;
+    auto v = ontem->Abrir();
+    if (!v) return p;
     const auto& clubes = Temporada_Completa::clubes;
-    if (campo == &Calendario_Temporada::campeonato_id) {
-        auto liga = Temporada_Completa::Campeonato();
-        auto v = data::Abrir_Competicao(Competicao::Temp_Campeonato);
-        if (!liga || !liga->campeonato || !v || !tocou(v->Id())) return p;
-        const int r = data::Rodada_Por_Data(cal, campo, v->Id(), ontem).rodada;
-        std::string rotulo = liga->campeonato->pais_nome;
+    if (ontem->tipo == Competicao::Temp_Campeonato) {
+        auto liga = Temporada_Completa::Campeonato(v->Id());
+        std::string rotulo = liga && liga->campeonato ? liga->campeonato->pais_nome : std::string();
         for (const auto& l : Temporada_Completa::ligas)
             if (l && l->liga == v->Id()) rotulo += std::to_string(l->nivel);
         for (const auto& j : v->Jogos())
-            if (j.rodada_id == r) p.jogos.push_back(resultado(j, clubes, rotulo));
-    } else if (campo == &Calendario_Temporada::copa_id) {
-        auto v = data::Abrir_Competicao(Competicao::Temp_Copa);
-        if (!v || !tocou(v->Id())) return p;
-        const int f = data::Rodada_Por_Data(cal, campo, v->Id(), ontem).rodada;
+            if (j.rodada_id == ontem->passo.rodada) p.jogos.push_back(resultado(j, clubes, rotulo));
+    } else if (ontem->tipo == Competicao::Temp_Copa) {
         for (const auto& j : v->Jogos())
-            if (j.fase_id == f) p.jogos.push_back(resultado(j, clubes, engine::tr("Modo.Copa")));
-    } else if (campo == &Calendario_Temporada::fg_id) {
-        auto v = data::Abrir_Competicao(Competicao::Temp_FaseGrupos);
-        if (!v || !tocou(v->Id())) return p;
+            if (j.fase_id == ontem->passo.rodada) p.jogos.push_back(resultado(j, clubes, engine::tr("Modo.Copa")));
+    } else if (ontem->tipo == Competicao::Temp_FaseGrupos) {
         const auto jogos = v->Jogos();
         bool mata = false;
         for (const auto& j : jogos) mata = mata || (j.grupo_id == 0 && j.fase_id >= 2 && decidido(j));
@@ -181,9 +168,7 @@ Resultados_Painel da_temporada() {
                 p.jogos.push_back(resultado(j, v->Clubes(), rotulo_grupo(j.grupo_id)));
         }
     } else {
-        const bool recopa = campo == &Calendario_Temporada::recopa_id;
-        auto v = data::Abrir_Competicao(recopa ? Competicao::Temp_Recopa : Competicao::Temp_Supercopa);
-        if (!v || !tocou(v->Id())) return p;
+        const bool recopa = ontem->tipo == Competicao::Temp_Recopa;
         for (const auto& j : v->Jogos())
             p.jogos.push_back(resultado(j, clubes, engine::tr(recopa ? "Modo.Recopa" : "Modo.Supercopa")));
     }

@@ -26,7 +26,7 @@ void SimulaJogos::start() {
     if (visita_.sair_ja) {
         porcentagem = 1;
         depois_da_lista();
-        start_coroutine(WaitOutMenu());
+        saida_.sair(*this, WaitOutMenu());
         return;
     }
     if (config.ritmo) {
@@ -40,7 +40,7 @@ void SimulaJogos::start() {
     }
     if (n == 0) porcentagem = 1;
     depois_da_lista();
-    start_coroutine(WaitOutMenu());
+    saida_.sair(*this, WaitOutMenu());
 }
 
 void SimulaJogos::depois_da_lista() {
@@ -61,11 +61,10 @@ engine::Task SimulaJogos::WaitJogo() {
         if (index >= n) break;
     }
     depois_da_lista();
-    co_await WaitOutMenu();
+    saida_.sair(*this, WaitOutMenu());
 }
 
 engine::Task SimulaJogos::WaitOutMenu() {
-    saindo_ = true;
     if (config.fim_da_visita) config.fim_da_visita();
     const bool salvar = config.salvar && engine::settings().get_int(config.autosave, 0) == 1;
     if (salvar) {

@@ -22,6 +22,7 @@
 #include "engine/engine.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace hubs {
 
@@ -59,7 +60,7 @@ public:
     void update() override;
 
     const std::string& Status() const { return status_; }
-    bool Saindo() const { return saindo_; }
+    bool Saindo() const { return saida_.tomada(); }
 
 private:
     void status(const std::string& s);
@@ -69,7 +70,7 @@ private:
 
     Visita_Simulacao visita_;
     std::string status_;
-    bool saindo_ = false;
+    shell::Trava_Cena saida_;  // the one way out: save, fade, the scene that follows
 };
 
 }  // namespace hubs

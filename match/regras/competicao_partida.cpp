@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "data/competicao/calendario.hpp"
-#include "data/competicao/temporada.hpp"
+#include "data/competicao/competicoes_da_data.hpp"
 #include "data/competicao/vista_competicao.hpp"
 #include "data/dados_jogo.hpp"
 #include "data/modo_jogo.hpp"
@@ -14,12 +13,6 @@ namespace match {
 namespace {
 
 using namespace data;
-
-// Today's calendar rows hold a row of that kind.
-bool hoje_tem(Campo_Calendario campo) {
-    if (!Temporada_Completa::temporada) return false;
-    return Data_Tem(Temporada_Completa::calendario, Temporada_Completa::temporada->data_atual, campo);
-}
 
 // A group game (phase 1) plays the league rule; a knockout game (and a game whose phase
 // is unknown) the knockout rule.
@@ -45,20 +38,10 @@ bool preencher(Competicao_Partida& cp, const std::unique_ptr<Vista_Competicao>& 
     return true;
 }
 
-// A season date: the kinds in the order cup, league, continental, supercup, recopa; the
-// first whose user's competition holds the game.
+// A season date: the user's own competition of today's kind, when it holds the game.
 bool temporada(Competicao_Partida& cp) {
-    using C = Calendario_Temporada;
-    static constexpr std::pair<Campo_Calendario, Competicao> ordem[] = {
-        {&C::copa_id, Competicao::Temp_Copa},
-        {&C::campeonato_id, Competicao::Temp_Campeonato},
-        {&C::fg_id, Competicao::Temp_FaseGrupos},
-        {&C::supercopa_id, Competicao::Temp_Supercopa},
-        {&C::recopa_id, Competicao::Temp_Recopa},
-    };
-    for (const auto& [campo, tipo] : ordem)
-        if (hoje_tem(campo) && preencher(cp, data::Abrir_Competicao(tipo))) return true;
-    return false;
+    const auto hoje = Competicoes_Da_Data(Data_De_Hoje());
+    return !hoje.empty() && preencher(cp, data::Abrir_Competicao(hoje.front().tipo));
 }
 
 }  // namespace

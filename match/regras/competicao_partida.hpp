@@ -9,12 +9,12 @@
 //   cp.competicao     -> which container takes the kicks and the result
 //   Estilo_Bola(cp), Peso_Jogo(cp), cp.trofeu_id  -> ball look, game weight, trophy
 //
-// It reads Dados_Jogo (tipo, jogo_id, clubs) and, in a season, today's calendar rows
-// (data_id == data_atual), testing cup, league, continental, supercup, recopa in that
-// order and taking the first kind whose user's competition holds the game. A kind
-// outside 0..4 plays as a friendly. A competition match whose competition or game cannot
-// be found is logged and plays as a match without records (rule MataMata), keeping its
-// `tipo` so the scene still returns to the mode's simulation scene.
+// It reads Dados_Jogo (tipo, jogo_id, clubs) and, in a season, today's competitions
+// (data::Competicoes_Da_Data): the user's own competition of today's kind, when it holds
+// the game. A kind outside 0..4 plays as a friendly. A competition match whose
+// competition or game cannot be found is logged and plays as a match without records
+// (rule MataMata), keeping its `tipo` so the scene still returns to the mode's
+// simulation scene.
 #include <memory>
 
 #include "data/competicao/tipo_competicao.hpp"

@@ -49,7 +49,7 @@ void Saida_Online::Out_Multiplayer() {
     mostrar(&Paineis_Saida::pExit, false);
     mostrar(&Paineis_Saida::pAdvExit, false);
     mostrar(&Paineis_Saida::pDisconnect, true);
-    if (net().state() == engine::net::ClientState::Disconnected) start_coroutine(WaitOutMultiplayer());
+    if (net().state() == engine::net::ClientState::Disconnected) volta_.sair(*this, WaitOutMultiplayer());
     else net().disconnect();
 }
 
@@ -95,12 +95,10 @@ void Saida_Online::on_disconnected(engine::net::Cause cause) {
     // The user's own leaving needs no word; any other end is told in the lobby.
     if (!saindo && cause != engine::net::Cause::ClientLeft) Guardar_Motivo_Volta(object().engine(), cause);
     if (parar) parar();
-    start_coroutine(WaitOutMultiplayer());
+    volta_.sair(*this, WaitOutMultiplayer());
 }
 
 engine::Task Saida_Online::WaitOutMultiplayer() {
-    if (voltando_) co_return;
-    voltando_ = true;
     shell::FadeOut_Cena();
     co_await engine::wait_realtime(1);
     engine::app().time().time_scale = 1;
@@ -152,7 +150,7 @@ void Saida_Online::Voltar(const std::string& porque) {
     saindo = true;
     data::Dados_Jogo_Multiplayer::ClearAll();
     if (parar) parar();
-    if (net().state() == engine::net::ClientState::Disconnected) start_coroutine(WaitOutMultiplayer());
+    if (net().state() == engine::net::ClientState::Disconnected) volta_.sair(*this, WaitOutMultiplayer());
     else net().disconnect();
 }
 

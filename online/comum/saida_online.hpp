@@ -8,6 +8,7 @@
 
 #include "engine/net/net_client.hpp"
 #include "engine/ui/orientation_pair.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace online {
 
@@ -60,7 +61,7 @@ public:
 private:
     engine::Task WaitOutMultiplayer();
     void mostrar(engine::GameObject* Paineis_Saida::*p, bool sim);
-    bool voltando_ = false;
+    shell::Trava_Cena volta_;  // one way back to the lobby, whichever end comes first
 };
 
 }  // namespace online

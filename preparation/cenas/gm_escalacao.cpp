@@ -183,8 +183,7 @@ void GM_Escalacao::PlayGame() {
         bool casa = Dados_Jogo::casaFora != 2;
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), casa ? Dados_Jogo::visitante : Dados_Jogo::mandante,
                              formacoes);
-        saida.tomar();
-        start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->ordem); }));
+        saida.sair(*this, std::string(politica->modo->ordem));
         return;
     }
     if (Dados_Jogo::jogo_id != 0) {
@@ -192,22 +191,19 @@ void GM_Escalacao::PlayGame() {
         const auto& outro = casa ? Dados_Jogo::visitante : Dados_Jogo::mandante;
         auto adversario = outro ? politica->clube_competicao(outro->clube_ID) : nullptr;
         Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), adversario, formacoes);
-        saida.tomar();
-        start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->ordem); }));
+        saida.sair(*this, std::string(politica->modo->ordem));
         return;
     }
     politica->guardar(m.clube_ptr(), m.NovaEscalacao());
-    saida.tomar();
-    start_coroutine(WaitFade(true));
+    saida.sair(*this, WaitFade(true));
 }
 
 void GM_Escalacao::VoltaTela() {
     if (saida.tomada()) return;
     if (politica->voltar) return politica->voltar(*this);
     data::Dados_Jogo::ClearAll();
-    saida.tomar();
-    if (politica->amistoso) start_coroutine(shell::trocar_cena([this] { engine::scenes().load(politica->modo->carrega); }));
-    else start_coroutine(WaitFade(false));
+    if (politica->amistoso) saida.sair(*this, std::string(politica->modo->carrega));
+    else saida.sair(*this, WaitFade(false));
 }
 
 engine::Task GM_Escalacao::WaitFade(bool salva) {

@@ -118,17 +118,14 @@ void GM_Ordem_Amistoso::PlayGame() {
     if (saida.tomada() || !modelo || modelo->linhas().empty()) return;
     if (fonte) return fonte->confirmar(*modelo);
     Preencher_Ordens(*modelo);
-    saida.tomar();
-    start_coroutine(shell::trocar_cena([] { engine::scenes().load(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).partida); }));
+    saida.sair(*this, std::string(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).partida));
 }
 
 void GM_Ordem_Amistoso::VoltaTela() {
     if (saida.tomada()) return;
     if (fonte) return fonte->voltar();
-    saida.tomar();
     // Back to the line-up screen of the match's kind (the friendly's is the scene before).
-    start_coroutine(
-        shell::trocar_cena([] { engine::scenes().load(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).escalacao); }));
+    saida.sair(*this, std::string(data::Modo_Do_Tipo(data::Dados_Jogo::tipo).escalacao));
 }
 
 namespace {

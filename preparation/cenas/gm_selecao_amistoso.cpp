@@ -319,9 +319,8 @@ void GM_Selecao_Amistoso::ChangeClima() {
 
 void GM_Selecao_Amistoso::PlayGame() {
     if (saida.tomada() || !modelo || !modelo->PreencherDadosJogo()) return;
-    saida.tomar();
+    if (!saida.sair(*this, std::string(data::Modo_Amistoso().escalacao))) return;
     todas([](Vista_Selecao& v) { v.btnFichaTecOk->set_interactable(false); });
-    start_coroutine(shell::trocar_cena([] { engine::scenes().load(data::Modo_Amistoso().escalacao); }));
 }
 
 void GM_Selecao_Amistoso::ResetClubes() {
@@ -336,11 +335,11 @@ void GM_Selecao_Amistoso::ResetClubes() {
 }
 
 void GM_Selecao_Amistoso::Out_Amistoso() {
-    if (!saida.tomar()) return;
-    if (auto* f = engine::app().find_with_tag(shell::Fade_Canvas::tag))
-        for (auto& c : f->components()) c->stop_all_coroutines();
+    if (saida.tomada()) return;
+    if (auto* f = shell::Fade_Canvas::instance())
+        for (auto& c : f->object().components()) c->stop_all_coroutines();
     stop_all_coroutines();
-    start_coroutine(shell::trocar_cena([] { engine::scenes().load("Main_Menu"); }));
+    saida.sair(*this, "Main_Menu");
 }
 
 // --- the scene --------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/competicao/competicoes_da_data.hpp"
 #include "data/competicao/consultas_competicao.hpp"
 #include "data/competicao/temporada.hpp"
 #include "engine/localization.hpp"
@@ -22,8 +23,6 @@ using T = Temporada_Completa;
 
 namespace {
 
-int hoje() { return T::temporada ? T::temporada->data_atual : 0; }
-
 template <class Jogo>
 std::string linha(const std::string& nome, const Lista<Clube_Copa>& clubes, const Jogo& j) {
     return hubs::Linha_Resultado(nome, clubes, j.mandt_id, j.vist_id, j.placar_mandt, j.placar_visit);
@@ -32,12 +31,6 @@ std::string linha(const std::string& nome, const Lista<Clube_Copa>& clubes, cons
 void falta(const char* o_que, int id) {
     engine::log::warning(std::string("Season: today's calendar names ") + o_que + " " + std::to_string(id) +
                          ", which the season does not hold; skipped");
-}
-
-std::shared_ptr<Supercopa_Completa_Temporada> supercopa_por_id(int id) {
-    for (const auto& s : T::supercopas)
-        if (s && s->supercopa && s->supercopa->supercopa_id == id) return s;
-    return nullptr;
 }
 
 struct Montagem {
@@ -114,21 +107,14 @@ struct Montagem {
 
 hubs::Visita_Simulacao Visita_Temporada(engine::Random& rng) {
     Montagem m{{}, rng, {}};
-    const auto& cal = T::calendario;
-    const int data = hoje();
-    const Campo_Calendario tipo = Tipo_Da_Data(cal, data);
-    std::vector<int> ids = tipo ? Ids_Na_Data(cal, data, tipo) : std::vector<int>{};
-    // A competition named twice on one date plays its round once.
-    std::vector<int> vistos;
-    for (int id : ids) {
-        if (id == 0 || std::find(vistos.begin(), vistos.end(), id) != vistos.end()) continue;
-        vistos.push_back(id);
-        const Passo_Calendario p = Rodada_Por_Data(cal, tipo, id, data);
-        if (tipo == &Calendario_Temporada::campeonato_id) m.liga(id, p.rodada);
-        else if (tipo == &Calendario_Temporada::copa_id) m.copa(id, p.rodada);
-        else if (tipo == &Calendario_Temporada::fg_id) m.continental(id, p);
-        else if (tipo == &Calendario_Temporada::supercopa_id) m.unico(supercopa_por_id(id), false, id);
-        else m.unico(T::recopa, true, id);
+    for (const auto& c : Competicoes_Da_Data(Data_De_Hoje())) {
+        switch (c.tipo) {
+            case Competicao::Temp_Campeonato: m.liga(c.id, c.passo.rodada); break;
+            case Competicao::Temp_Copa: m.copa(c.id, c.passo.rodada); break;
+            case Competicao::Temp_FaseGrupos: m.continental(c.id, c.passo); break;
+            case Competicao::Temp_Supercopa: m.unico(Supercopa_Por_Id(c.id), false, c.id); break;
+            default: m.unico(T::recopa, true, c.id); break;
+        }
     }
     m.v.depois = [paises = m.paises_com_liga, &rng] {
         for (int pais : paises) match::Semear_Supercopa(pais);
@@ -156,8 +142,9 @@ size_t Total_Cobrancas() {
 
 Resumo_Data Simular_Data(engine::Random& rng) {
     Resumo_Data r;
-    r.data_id = hoje();
-    r.tipo = Tipo_Da_Data(T::calendario, r.data_id);
+    r.data_id = Data_De_Hoje();
+    const auto dia = Competicoes_Da_Data(r.data_id);
+    r.tipo = dia.empty() ? nullptr : dia.front().campo;
     auto v = Visita_Temporada(rng);
     r.status = engine::tr("Modo.Simulando");
     for (auto& j : v.jogos) {

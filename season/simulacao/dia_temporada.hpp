@@ -1,8 +1,7 @@
 #pragma once
-// One season date (`Dia_Temporada`) played without the user: the first kind with a row
-// today (league, national cup, continental, supercup, recopa), each of its competitions
-// once, the round or phase the calendar gives that date (Rodada_Por_Data), only its
-// open games, in list order; knockout winners sent on (finals into the supercups and
+// One season date (`Dia_Temporada`) played without the user: today's competitions
+// (data::Competicoes_Da_Data: the first kind with a row today, each competition once, the
+// round or phase the calendar gives that date), only their open games, in list order; knockout winners sent on (finals into the supercups and
 // the recopa); then, after play, the supercup of a country whose first division has
 // ended is seeded, and a continental draw runs when it is due.
 //

@@ -22,7 +22,7 @@ void Main_Database_Check::start() {
     memoryCard = data::MemoryCard_Load::instance();
     database = data::DB_Load::instance();
     LockAutoRotate();
-    start_coroutine(WaitIn());
+    saida_.sair(*this, WaitIn());
 }
 
 void Main_Database_Check::LockAutoRotate() { trava_orientacao().LockAutoRotate(); }

@@ -4,6 +4,7 @@
 // orientation, fades out and opens "Main_Menu", or "ClubePreferido" while no favourite
 // club or no language is stored. The shortest boot lasts five seconds.
 #include "engine/engine.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace data {
 class DB_Load;
@@ -20,6 +21,9 @@ public:
     void start() override;
     void LockAutoRotate();
     engine::Task WaitIn();
+
+private:
+    Trava_Cena saida_;  // the boot's one way out, to the menu or the first-run scene
 };
 
 // The language name of a Codigo_Idioma: 3 English, 2 Spanish, anything else Portuguese.

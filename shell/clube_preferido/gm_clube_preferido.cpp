@@ -151,8 +151,7 @@ void GM_Clube_Preferido::SelectClube() {
     if (saida_.tomada()) return;
     clube = clube_atual();
     if (!clube || !memoryCard) return;
-    saida_.tomar();
-    start_coroutine(WaitClubeEscolhido());
+    saida_.sair(*this, WaitClubeEscolhido());
 }
 
 engine::Task GM_Clube_Preferido::WaitClubeEscolhido() {

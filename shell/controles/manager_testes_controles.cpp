@@ -275,12 +275,12 @@ void Manager_Testes_Controles::Pause() {
 }
 
 void Manager_Testes_Controles::SalvarSair() {
-    if (!saida_.tomar()) return;
+    if (saida_.tomada()) return;
     auto* d = dropType.shown();
     auto* s = sldSpeedJoy.shown();
     if (d) engine::settings().set_int("JoystickType", d->value());
     if (s) engine::settings().set_float("JoystickSpeed", s->value());
-    start_coroutine(WaitOut());
+    saida_.sair(*this, WaitOut());
 }
 
 engine::Task Manager_Testes_Controles::WaitOut() {

@@ -5,6 +5,17 @@
 
 namespace shell {
 
+namespace {
+
+// The change itself: fade the scene out, wait `espera` seconds of game time, load.
+engine::Task trocar_cena(std::function<void()> carregar, double espera) {
+    FadeOut_Cena();
+    co_await engine::wait_seconds(espera);
+    carregar();
+}
+
+}  // namespace
+
 bool Trava_Cena::tomar() {
     if (tomada_) return false;
     tomada_ = true;
@@ -23,6 +34,12 @@ bool Trava_Cena::sair(engine::Component& dono, std::function<void()> carregar, d
     return true;
 }
 
+bool Trava_Cena::sair(engine::Component& dono, engine::Task sequencia) {
+    if (!tomar()) return false;
+    dono.start_coroutine(std::move(sequencia));
+    return true;
+}
+
 bool Trava_Cena::sair(engine::Component& dono, std::string cena, double espera) {
     return sair(
         dono, [cena = std::move(cena)] { engine::scenes().load(cena); }, espera);
@@ -30,12 +47,6 @@ bool Trava_Cena::sair(engine::Component& dono, std::string cena, double espera) 
 
 void FadeOut_Cena() {
     if (auto* f = Fade_Canvas::instance()) f->FadeOut();
-}
-
-engine::Task trocar_cena(std::function<void()> carregar, double espera) {
-    FadeOut_Cena();
-    co_await engine::wait_seconds(espera);
-    carregar();
 }
 
 }  // namespace shell

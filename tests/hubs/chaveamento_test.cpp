@@ -490,9 +490,9 @@ TEST_P(ChaveamentoTemporada, SeasonContinentalPanelSwitchesAndShowsItsFourScreen
     auto fg = data::Abrir_Competicao(data::Competicao::Temp_FaseGrupos, primeira);
     EXPECT_EQ(d->text(c("panelTabelaFG/Card/Conteudo/txtCamp")),
               shell::LocalizationManager::LocalizeGrupo(fg->Grupo_Usuario()->grupo->grupo_id));
-    ASSERT_EQ(tv.linhas.size(), 4u);
-    EXPECT_EQ(tv.linhas[1]->child(1)->get<engine::Text>()->color, paleta::linha_classificado);
-    EXPECT_EQ(tv.linhas[2]->child(1)->get<engine::Text>()->color, paleta::linha_comum);
+    ASSERT_EQ(tv.lista->linhas(), 4);
+    EXPECT_EQ(tv.lista->linha(1)->child(1)->get<engine::Text>()->color, paleta::linha_classificado);
+    EXPECT_EQ(tv.lista->linha(2)->child(1)->get<engine::Text>()->color, paleta::linha_comum);
     foto("continental_groups");
     press("panelTabelaFG/Card/Conteudo/btnFechar");
     d->seconds(0.7);
@@ -504,7 +504,7 @@ TEST_P(ChaveamentoTemporada, SeasonContinentalPanelSwitchesAndShowsItsFourScreen
     for (int passo = 0; passo < 3; ++passo) {
         EXPECT_EQ(d->text(c("panelRodada/Card/Conteudo/txtGrupoRodada")),
                   shell::LocalizationManager::LocalizeGrupo(grupos[k->iGrupoRodada]->grupo->grupo_id));
-        EXPECT_EQ(v.linhas.size(), 2u) << "two games a round";
+        EXPECT_EQ(v.lista->linhas(), 2) << "two games a round";
         press("panelRodada/Card/Conteudo/btnNextGrupo");
     }
     const int g = k->iGrupoRodada;
@@ -574,8 +574,8 @@ TEST_P(ChaveamentoTemporada, SeasonCupRankingsReadTheCupsQueries) {
     ASSERT_NE(rk, nullptr);
     const auto& w = rk->vistas.of(r());
     ASSERT_TRUE(w.panelAT->active_self());
-    EXPECT_EQ(w.listaAT->content->object().child(0)->child(4)->get<engine::Text>()->text, casa->elenco[0]->nome);
-    EXPECT_EQ(w.listaAT->row_count(), 1) << "the kick of a missing game is skipped";
+    EXPECT_EQ(w.listaAT->linha(0)->child(4)->get<engine::Text>()->text, casa->elenco[0]->nome);
+    EXPECT_EQ(w.listaAT->linhas(), 1) << "the kick of a missing game is skipped";
     foto("cup_ranking");
 }
 

@@ -159,7 +159,7 @@ TEST_P(Informativos, RoundsScreenOpensOnTheCurrentRoundAndWraps) {
     EXPECT_EQ(d->text(c(p + "txtRodada")), engine::tr("Modo.Rodada") + " 1");
     const auto esperado = hubs::Rodada_Do_Painel(m(), lista, 1);
     ASSERT_FALSE(esperado.linhas.empty());
-    auto* linha0 = v.lista->content->object().child(0);
+    auto* linha0 = v.lista->linha(0);
     ASSERT_NE(linha0, nullptr);
     EXPECT_EQ(linha0->child(0)->get<engine::Text>()->text, esperado.linhas[0].textos[0]);
     EXPECT_EQ(linha0->child(0)->get<engine::Text>()->color, esperado.linhas[0].cores[0])

@@ -1,16 +1,16 @@
 // The hubs' standings and ranking screens: what they show, over hand-made records and over
 // competitions the real builders make, and the screens themselves through the headless driver.
-#include <gtest/gtest.h>
+#include "hubs/hub/paineis_hub.hpp"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "data/competicao/temporada.hpp"
 #include "engine/localization.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "hubs/cenas/painel_tabela.hpp"
 #include "hubs/hub/jogo_do_hub.hpp"
-#include "hubs/hub/paineis_hub.hpp"
 #include "hubs/montar_hub.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/paleta.hpp"
@@ -42,11 +42,12 @@ TEST(PaineisHub, StandingsColourTheLeaderOrAGroupsFirstTwo) {
         int linhas;
         std::vector<Cor_Linha> cores;
     } casos[] = {
-        {data::Competicao::Campeonato, 4, {C, G, G, G}},      {data::Competicao::Campeonato, 1, {C}},
-        {data::Competicao::FaseGrupos, 4, {C, C, G, G}},      {data::Competicao::Temp_FaseGrupos, 3, {C, C, G}},
-        {data::Competicao::Temp_Campeonato, 3, {C, G, G}},    {data::Competicao::Campeonato, 0, {}},
+        {data::Competicao::Campeonato, 4, {C, G, G, G}},   {data::Competicao::Campeonato, 1, {C}},
+        {data::Competicao::FaseGrupos, 4, {C, C, G, G}},   {data::Competicao::Temp_FaseGrupos, 3, {C, C, G}},
+        {data::Competicao::Temp_Campeonato, 3, {C, G, G}}, {data::Competicao::Campeonato, 0, {}},
     };
-    for (const auto& c : casos) EXPECT_EQ(hubs::Cores_Tabela(c.tipo, c.linhas), c.cores) << data::Nome(c.tipo) << " " << c.linhas;
+    for (const auto& c : casos)
+        EXPECT_EQ(hubs::Cores_Tabela(c.tipo, c.linhas), c.cores) << data::Nome(c.tipo) << " " << c.linhas;
 }
 
 TEST(PaineisHub, RankingRowsPerFormatAndWithoutAPlayer) {
@@ -69,7 +70,8 @@ TEST(PaineisHub, RankingRowsPerFormatAndWithoutAPlayer) {
         {F::Copa, false, {"7", "ABC", pos, "9", "Tavinho", "12"}},
         {F::Grupos, true, {"  7", "ABC", "G", " 9", "Tavinho", "  5"}},
     };
-    for (const auto& c : casos) EXPECT_EQ(hubs::Linha_Ranking(7, r, clubes, c.goleiro, c.formato), c.linha) << int(c.formato);
+    for (const auto& c : casos)
+        EXPECT_EQ(hubs::Linha_Ranking(7, r, clubes, c.goleiro, c.formato), c.linha) << int(c.formato);
 
     j->clube_id = 99;  // a club the competition does not hold
     EXPECT_EQ(hubs::Linha_Ranking(1, r, clubes, false, F::Padrao)[1], "---");
@@ -102,9 +104,12 @@ Chutes chutar(const data::Modo_Jogo& m) {
         if (!casa || !fora || casa->elenco.size() < 2 || fora->elenco.empty()) continue;
         c = {casa->elenco[1], casa->elenco[0], fora->elenco[0]};
         v->Adicionar_Cobranca(j.jogo_id, c.vice->jogador_id, c.goleiro->jogador_id, data::Resultado_Cobranca::gol);
-        v->Adicionar_Cobranca(j.jogo_id, c.artilheiro->jogador_id, c.goleiro->jogador_id, data::Resultado_Cobranca::gol);
-        v->Adicionar_Cobranca(j.jogo_id, c.artilheiro->jogador_id, c.goleiro->jogador_id, data::Resultado_Cobranca::gol);
-        v->Adicionar_Cobranca(j.jogo_id, c.artilheiro->jogador_id, c.goleiro->jogador_id, data::Resultado_Cobranca::defesa);
+        v->Adicionar_Cobranca(j.jogo_id, c.artilheiro->jogador_id, c.goleiro->jogador_id,
+                              data::Resultado_Cobranca::gol);
+        v->Adicionar_Cobranca(j.jogo_id, c.artilheiro->jogador_id, c.goleiro->jogador_id,
+                              data::Resultado_Cobranca::gol);
+        v->Adicionar_Cobranca(j.jogo_id, c.artilheiro->jogador_id, c.goleiro->jogador_id,
+                              data::Resultado_Cobranca::defesa);
         v->Adicionar_Cobranca(j.jogo_id, c.vice->jogador_id, c.goleiro->jogador_id, data::Resultado_Cobranca::fora);
         break;
     }
@@ -197,14 +202,16 @@ TEST_P(PaineisCena, StandingsOpenOnTheUsersListAndStepWithWrap) {
     const int inicio = hubs::Lista_Inicial_Tabela(m());
     EXPECT_EQ(t->indice, inicio);
     const auto esperado = hubs::Tabela_Do_Painel(m(), inicio);
-    ASSERT_EQ(v.linhas.size(), esperado.linhas.size());
-    ASSERT_FALSE(v.linhas.empty());
+    ASSERT_EQ(std::size_t(v.lista->linhas()), esperado.linhas.size());
+    ASSERT_GT(v.lista->linhas(), 0);
     EXPECT_EQ(d->text(c("panelTabela/Card/Conteudo/txtCamp")), esperado.titulo);
-    for (std::size_t i = 0; i < v.linhas.size(); ++i) {
-        const auto* t1 = v.linhas[i]->child(1)->get<engine::Text>();
-        EXPECT_EQ(t1->text, esperado.linhas[i][1]);
-        EXPECT_EQ(t1->color, hubs::Cor_Da_Linha(esperado.cores[i]));
-        if (i == 0) { EXPECT_EQ(t1->color, shell::paleta::linha_classificado) << "the leader"; }
+    for (int i = 0; i < v.lista->linhas(); ++i) {
+        const auto* t1 = v.lista->linha(i)->child(1)->get<engine::Text>();
+        EXPECT_EQ(t1->text, esperado.linhas[std::size_t(i)][1]);
+        EXPECT_EQ(t1->color, hubs::Cor_Da_Linha(esperado.cores[std::size_t(i)]));
+        if (i == 0) {
+            EXPECT_EQ(t1->color, shell::paleta::linha_classificado) << "the leader";
+        }
     }
     foto("standings");
     const int n = hubs::Listas_Tabela(m());
@@ -242,7 +249,7 @@ TEST_P(PaineisCena, RankingsShowTheNoticeThenBothTabs) {
     const auto& w = k->vistas.of(r());
     EXPECT_FALSE(w.txtDados->active_self());
     ASSERT_TRUE(w.panelAT->active_self());
-    auto linha = [](engine::ScrollView* l, int i) { return l->content->object().child(i)->child(4)->get<engine::Text>()->text; };
+    auto linha = [](shell::Lista_Linhas* l, int i) { return l->linha(i)->child(4)->get<engine::Text>()->text; };
     EXPECT_EQ(linha(w.listaAT, 0), chutes.artilheiro->nome);
     EXPECT_EQ(linha(w.listaAT, 1), chutes.vice->nome);
     foto("ranking");

@@ -6,7 +6,6 @@
 // eleven starters, and the league's table, the cup's bracket, the group stage's knockouts
 // and the scorers' ranking agree with the records.
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "data/competicao/calendario.hpp"
@@ -112,9 +111,15 @@ void jogar_partida(Driver& d, const data::Modo_Jogo& m) {
             ASSERT_TRUE(d.press("Canvas_P/Ataque/Btn_Chute")) << "turn " << turno;
         }
         ASSERT_TRUE(d.run_until(
-            [&] { return gm()->placar.fimJogo || (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy()); }, 30))
+            [&] {
+                return gm()->placar.fimJogo ||
+                    (gm()->btnNext.portrait && gm()->btnNext.portrait->active_in_hierarchy());
+            },
+            30))
             << "turn " << turno;
-        if (!gm()->placar.fimJogo) { ASSERT_TRUE(d.press("Canvas_P/Btn_Next")) << "turn " << turno; }
+        if (!gm()->placar.fimJogo) {
+            ASSERT_TRUE(d.press("Canvas_P/Btn_Next")) << "turn " << turno;
+        }
     }
     ASSERT_TRUE(gm()->placar.fimJogo);
     ASSERT_TRUE(d.run_until([&] { return d.press("Btn_Sair"); }, 30));
@@ -169,8 +174,9 @@ void campeao_na_tela(Driver& d, const data::Modo_Jogo& m) {
     auto* rk = componente<hubs::Familia_Ranking>();
     ASSERT_NE(rk, nullptr);
     int na_tela = 0;
-    auto& conteudo = rk->vistas.portrait.listaAT->content->object();
-    for (int i = 0; conteudo.child(i); ++i) na_tela += std::stoi(conteudo.child(i)->child(5)->get<engine::Text>()->text);
+    auto& conteudo = *rk->vistas.portrait.listaAT->content();
+    for (int i = 0; conteudo.child(i); ++i)
+        na_tela += std::stoi(conteudo.child(i)->child(5)->get<engine::Text>()->text);
     EXPECT_EQ(na_tela, registros);
 }
 
@@ -192,8 +198,8 @@ TEST(PontaAPontaHubs, LeagueToItsChampionAtTheTopOfTheTable) {
     // The standings: the first row green and the champion.
     Percurso{d}.press("Corpo/btnTabela");
     auto* t = componente<hubs::Familia_Tabela>();
-    ASSERT_TRUE(t && !t->vistas.portrait.linhas.empty());
-    const auto* l0 = t->vistas.portrait.linhas[0]->child(1)->get<engine::Text>();
+    ASSERT_TRUE(t && t->vistas.portrait.lista->linhas() > 0);
+    const auto* l0 = t->vistas.portrait.lista->linha(0)->child(1)->get<engine::Text>();
     EXPECT_EQ(l0->text, hubs::Campeao_Do_Hub(m)->clube->nome_abrev);
     EXPECT_EQ(l0->color, shell::paleta::linha_classificado);
 }
@@ -275,11 +281,14 @@ TEST(PontaAPontaHubs, SeasonDateByDateToTheChampionOfTheUsersLeague) {
         const auto res = hubs::Resultados_Do_Hub(m);
         const auto ticker = d.text("Canvas_P/Corpo/Resultados/txtResult");
         EXPECT_EQ(ticker, res.jogos.empty() ? res.vazio : hubs::Texto_Resultado(res.jogos[0])) << "date " << hoje;
-        if (data::Tipo_Da_Data(Temporada_Completa::calendario, hoje - 1) == &data::Calendario_Temporada::campeonato_id) {
+        if (data::Tipo_Da_Data(Temporada_Completa::calendario, hoje - 1) ==
+            &data::Calendario_Temporada::campeonato_id) {
             bool do_usuario = false;
-            for (const auto& x : res.jogos) do_usuario = do_usuario || x.mandante == abrev_usuario || x.visitante == abrev_usuario;
+            for (const auto& x : res.jogos)
+                do_usuario = do_usuario || x.mandante == abrev_usuario || x.visitante == abrev_usuario;
             bool jogou = false;
-            for (int id : data::Ids_Na_Data(Temporada_Completa::calendario, hoje - 1, &data::Calendario_Temporada::campeonato_id))
+            for (int id : data::Ids_Na_Data(Temporada_Completa::calendario, hoje - 1,
+                                            &data::Calendario_Temporada::campeonato_id))
                 jogou = jogou || id == id_liga;
             EXPECT_EQ(do_usuario, jogou) << "date " << hoje;
         }

@@ -1,5 +1,6 @@
 // The screen kit: number texts, list rows, the scene frame, the scene-change lock, the
 // panel states, the effects hook and the back key, each through a scene where it acts.
+#include <array>
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.hpp"
@@ -62,37 +63,94 @@ TEST(TelaKit, NumberTextsPadToTheirWidth) {
     EXPECT_EQ(Linha_Tabela(1, "X", 100, 38, 30, 95, 120, -25)[7], " -25");
 }
 
-TEST(TelaKit, ListRowsGrowFromTheTwelfthAndClearBackToTheirBase) {
-    engine::GameObject* content = nullptr;
-    Driver d(com_cena("Teste_Lista", [&content](engine::Scene& cena) {
-        auto& e = cena.engine();
-        e.register_template("Linha_Teste", [](engine::GameObject& o) {
-            for (const char* n : {"A", "B", "C"}) engine::ui::text(o, n, engine::ui::Place::fill(), "", 20);
-        });
-        e.register_template("Cabecalho_Teste", [](engine::GameObject&) {});
+// A list as a hub builds one: rows from its column table under a header on the same
+// edges, scrolling over every row, cleared back to its top; and a list of widget rows.
+TEST(TelaKit, ListRowsFollowTheirColumnsScrollOverEveryRowAndClearBackToTheTop) {
+    using engine::HAlign;
+    const Formato_Linha formato{
+        .colunas = {{0, 0.2f, HAlign::Right, paleta::dourado}, {0.2f, 0.5f}, {0.5f, 1, HAlign::Left}},
+        .altura = 50,
+        .fonte = 32};
+    Lista_Linhas* lista = nullptr;
+    Lista_Linhas* botoes = nullptr;
+    engine::GameObject* cabecalho = nullptr;
+    Driver d(com_cena("Teste_Lista", [&](engine::Scene& cena) {
         auto& canv = engine::ui::canvas(cena, "Canvas");
-        content = &engine::ui::node(canv, "Content", {{0, 0}, {1, 1}, {0, -20}, {0, 0}});
+        auto& area = engine::ui::node(canv, "Area", engine::ui::Place::at({0.5f, 0.5f}, {0, 0}, {800, 600}));
+        cabecalho = &cabecalho_colunas(area, engine::ui::Place::fractions(0, 0.9f, 1, 1), formato,
+                                       {"", "Menu.Voltar", "Edit.Fechar"});
+        lista = &lista_linhas(area, "Lista", engine::ui::Place::fractions(0, 0, 1, 0.9f), formato);
+        botoes = &lista_linhas(canv, "Botoes", engine::ui::Place::fractions(0, 0, 0.2f, 0.2f),
+                               {.montar = [](engine::GameObject& o) {
+                                   engine::rect_of(o).set_size_delta({100, 70});
+                                   o.add<engine::Button>();
+                               }});
     }));
-    ASSERT_TRUE(content);
-    Lista_Linhas lista(*content, "Linha_Teste");
-    auto& rt = engine::rect_of(*content);
-    ASSERT_TRUE(lista.cabecalho("Cabecalho_Teste"));
-    for (int i = 0; i < 11; ++i) ASSERT_TRUE(lista.adicionar());
-    EXPECT_FLOAT_EQ(rt.offset_min.y, -20) << "eleven rows and a header fit without growing";
-    for (int i = 0; i < 3; ++i) lista.adicionar();
-    EXPECT_EQ(lista.linhas(), 14);
-    EXPECT_FLOAT_EQ(rt.offset_min.y, -20 - 3 * 51.f);
-    EXPECT_FLOAT_EQ(rt.offset_max.y, 0);
+    ASSERT_TRUE(lista && botoes && cabecalho);
+    EXPECT_FALSE(cabecalho->child("H0")) << "an empty key leaves its column untitled";
+    ASSERT_TRUE(cabecalho->child("H2"));
+    EXPECT_FLOAT_EQ(engine::rect_of(*cabecalho->child("H2")).anchor_min.x, 0.5f) << "titles on the rows' edges";
 
-    textos_linha(*lista.linha(13), {"1", "X", "2"});
-    EXPECT_EQ(lista.linha(13)->child(1)->get<engine::Text>()->text, "X");
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(lista->adicionar({std::to_string(i), "X"}));
+    ASSERT_EQ(lista->linhas(), 30);
+    auto* l7 = lista->linha(7);
+    ASSERT_EQ(l7->child_count(), 3);
+    struct Caso {
+        int coluna;
+        const char* texto;
+        float de, ate;
+        HAlign alinhamento;
+        engine::Color cor;
+    } casos[] = {{0, "7", 0, 0.2f, HAlign::Right, paleta::dourado},
+                 {1, "X", 0.2f, 0.5f, HAlign::Center, paleta::branco},
+                 {2, "", 0.5f, 1, HAlign::Left, paleta::branco}};
+    for (const auto& c : casos) {
+        auto* t = l7->child(c.coluna)->get<engine::Text>();
+        ASSERT_TRUE(t) << c.coluna;
+        EXPECT_EQ(t->text, c.texto) << "fewer texts leave the last columns empty";
+        EXPECT_EQ(t->halign, c.alinhamento) << c.coluna;
+        EXPECT_EQ(t->color, c.cor) << c.coluna;
+        EXPECT_FLOAT_EQ(t->font_size, 32) << c.coluna;
+        EXPECT_FALSE(t->raycast_target) << "a drag on a text scrolls the list";
+        const auto& r = engine::rect_of(t->object());
+        EXPECT_FLOAT_EQ(r.anchor_min.x, c.de) << c.coluna;
+        EXPECT_FLOAT_EQ(r.anchor_max.x, c.ate) << c.coluna;
+    }
+    ASSERT_TRUE(l7->get<engine::UiImage>());
+    EXPECT_EQ(l7->get<engine::UiImage>()->color, paleta::fundo_linha) << "every row on its band";
+    colorir_linha(*l7, paleta::linha_rebaixado);
+    EXPECT_EQ(l7->child(2)->get<engine::Text>()->color, paleta::linha_rebaixado);
+    cores_linha(*l7, std::array{paleta::verde, paleta::azul});
+    EXPECT_EQ(l7->child(1)->get<engine::Text>()->color, paleta::azul);
+    EXPECT_EQ(l7->child(2)->get<engine::Text>()->color, paleta::linha_rebaixado);
 
-    lista.limpar();
+    // The content takes every row, so the end of the list shows the last one.
+    d.frames(2);
+    auto* rolagem = lista->rolagem();
+    ASSERT_TRUE(rolagem);
+    EXPECT_FLOAT_EQ(rolagem->content->size().y, 30 * 50 + 29 * Lista_Linhas::espaco);
+    rolagem->set_vertical_position(0);
+    d.frames(2);
+    const auto vista = engine::rect_of(rolagem->object()).rect(), ultima = engine::rect_of(*lista->linha(29)).rect();
+    EXPECT_GE(ultima.y, vista.y);
+    EXPECT_LE(ultima.y + ultima.h, vista.y + vista.h + 0.5f) << "the last row scrolls into view";
+
+    lista->limpar();
+    EXPECT_FLOAT_EQ(rolagem->vertical_position(), 1) << "a cleared list shows its top";
     d.frames(1);
-    EXPECT_EQ(content->child_count(), 0) << "rows and header are gone";
-    EXPECT_FLOAT_EQ(rt.offset_min.y, -20);
-    lista.adicionar();
-    EXPECT_FLOAT_EQ(rt.offset_min.y, -20) << "a cleared list counts from its first row again";
+    EXPECT_EQ(lista->content()->child_count(), 0) << "the rows are gone";
+    EXPECT_EQ(lista->linhas(), 0);
+    EXPECT_TRUE(cabecalho->child("H1")) << "the header stays";
+    auto* nova = lista->adicionar(std::vector<std::string>{"a", "b", "c"});
+    EXPECT_EQ(nova->name(), "Linha0") << "a cleared list counts from its first row again";
+    EXPECT_EQ(lista->linha(0), nova);
+    EXPECT_EQ(nova->child(2)->get<engine::Text>()->text, "c");
+
+    auto* botao = botoes->adicionar();
+    ASSERT_TRUE(botao && botao->get<engine::Button>()) << "a list of widget rows builds them its own way";
+    EXPECT_EQ(botao->child_count(), 0);
+    d.frames(1);
+    EXPECT_FLOAT_EQ(botoes->rolagem()->content->size().y, 70);
 }
 
 TEST(TelaKit, SceneFrameBuildsServicesBothCopiesAndTheFade) {
@@ -155,6 +213,39 @@ TEST(TelaKit, ASecondPressDuringTheFadeDoesNothing) {
     EXPECT_FALSE(d.press("Canvas_P/Btn")) << "the screen's buttons stop taking presses";
     EXPECT_TRUE(d.run_until_scene("Destino_A", 3));
     EXPECT_FALSE(d.run_until_scene("Destino_B", 2));
+}
+
+// Every way out of a screen takes the same lock: a name, a loader, or the screen's own
+// sequence; whichever starts second is dropped without running a step.
+TEST(TelaKit, EveryFormOfLeavingTakesTheOneLock) {
+    enum Forma { Nome, Carregador, Sequencia };
+    int passos = 0;
+    auto sequencia = [&passos](std::string cena) -> engine::Task {
+        ++passos;
+        FadeOut_Cena();
+        co_await engine::wait_seconds(1);
+        engine::scenes().load(cena);
+    };
+    auto sair = [&](Tela_Teste& t, Forma f, const std::string& cena) {
+        switch (f) {
+            case Nome: return t.saida.sair(t, cena);
+            case Carregador: return t.saida.sair(t, [&passos, cena] { ++passos, engine::scenes().load(cena); });
+            default: return t.saida.sair(t, sequencia(cena));
+        }
+    };
+    for (Forma primeira : {Nome, Carregador, Sequencia})
+        for (Forma segunda : {Nome, Carregador, Sequencia}) {
+            passos = 0;
+            Driver d(com_cena("Teste_Formas", [](engine::Scene& cena) { quadro_cena<Tela_Teste>(cena); }));
+            d.frames(2);
+            auto* tela = d.engine().find_object_of_type<Tela_Teste>();
+            ASSERT_TRUE(tela);
+            const std::string caso = std::to_string(primeira) + "/" + std::to_string(segunda);
+            EXPECT_TRUE(sair(*tela, primeira, "Destino_A")) << caso;
+            EXPECT_FALSE(sair(*tela, segunda, "Destino_B")) << caso;
+            EXPECT_TRUE(d.run_until_scene("Destino_A", 3)) << caso;
+            EXPECT_EQ(passos, primeira == Nome ? 0 : 1) << caso << ": only the first way out ran";
+        }
 }
 
 TEST(TelaKit, OnePanelControllerHoldsEveryState) {
