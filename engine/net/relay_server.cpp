@@ -133,8 +133,9 @@ void RelayServer::fit_places(bool full) {
     // Each of ENet's passes walks every place of the host, used or not. Places are
     // handed out lowest first, so new connections take the free places below the
     // last in use or those just above it: only the places up to the last in use
-    // are walked, and the intercept adds one for each connection that opens.
-    if (full) used_places_ = host_->peerCount;
+    // are walked, and the intercept adds one for each connection that opens. A full
+    // count looks down from the host's last place.
+    if (full) used_places_ = places_;
     while (used_places_ < places_ && host_->peers[used_places_].state != ENET_PEER_STATE_DISCONNECTED) ++used_places_;
     while (used_places_ > 0 && host_->peers[used_places_ - 1].state == ENET_PEER_STATE_DISCONNECTED) --used_places_;
     host_->peerCount = used_places_;
