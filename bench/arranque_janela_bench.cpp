@@ -3,7 +3,10 @@
 // choice and a minute of the main menu (the argument, in seconds), each frame's step and drawing timed. The sounds
 // of the menus are made on the worker queue, which a fresh install has to do. Needs a
 // display: run it under a virtual one (xvfb-run -a build/bench/bench_arranque_janela_bench).
-// Targets: the first frame within 100 ms, no frame over 16.7 ms.
+// Targets: the first frame within 100 ms, no frame over 16.7 ms. The second argument 0 runs the
+// boot with its database services loaded as a scene opened on its own loads them: the shipped
+// tables read in the boot's build and both databases made in its first frame (the boot's
+// path before they moved to the worker queue); 1 is the game's boot.
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -11,8 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "data/servicos_banco.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/window_renderer.hpp"
+#include "shell/boot/main_database_check.hpp"
 #include "support/driver.hpp"
 #include "tempos_de_quadro.hpp"
 
@@ -24,6 +29,12 @@ using penalti::testing::DriverOptions;
 void BM_ArranqueNumaJanela(benchmark::State& state) {
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
+        const double inicio_cpu = penalti::bench::TemposDeQuadro::cpu_agora_ms();
+        auto marcar = [&](const std::string& nome) {
+            state.counters[nome + "_ms"] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+            state.counters[nome + "_cpu_ms"] = penalti::bench::TemposDeQuadro::cpu_agora_ms() - inicio_cpu;
+        };
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
         DriverOptions o;
         o.scene = "Cena_Inicial";
@@ -33,25 +44,32 @@ void BM_ArranqueNumaJanela(benchmark::State& state) {
         SDL_Renderer* sr = win ? engine::open_window_renderer(win, false) : nullptr;
         if (!sr) return state.SkipWithError((std::string("no window: ") + SDL_GetError()).c_str());
         auto r = std::make_unique<engine::SdlRenderer>(sr, true);
+        marcar("janela");  // the window and its renderer alone: what the game cannot do before they open
         penalti::bench::TemposDeQuadro tempos;
-        double primeiro_ms = -1;
-        o.setup = [](engine::Engine& e) { e.worker().set_lockstep(false); };  // as in the game's window
+        bool primeiro = true;
+        const bool no_worker = state.range(1) != 0;
+        o.setup = [](engine::Engine& e) {
+            e.worker().set_lockstep(false);  // as in the game's window
+            // The services made first claim their place; the boot's own copies then stand down.
+            e.scenes().add("Cena_Inicial_No_Quadro", [](engine::Scene& s) {
+                data::criar_servicos_banco(s);
+                shell::build_cena_inicial(s);
+            });
+        };
+        if (!no_worker) o.scene = "Cena_Inicial_No_Quadro";
         o.after_frame = [&](engine::Engine& e) {
             SDL_PumpEvents();
             r->clear(engine::Color::black());
             e.render(*r);
             SDL_RenderPresent(sr);
             r->end_frame();
-            if (primeiro_ms < 0)
-                primeiro_ms =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+            if (primeiro) marcar("primeiro_quadro"), primeiro = false;
             tempos.registrar(e);
         };
         {
             Driver d(o);
             // The engine made, the game set up and the boot scene built: the first frame's step comes next.
-            state.counters["montado_ms"] =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+            marcar("montado");
             tempos.iniciar();
             bool ok = d.run_until_scene("ClubePreferido", 20);
             if (ok) {
@@ -63,7 +81,6 @@ void BM_ArranqueNumaJanela(benchmark::State& state) {
             }
             if (ok) d.seconds(state.range(0));  // the menu music and the crowd's first chant come meanwhile
             if (!ok) state.SkipWithError("the boot never reached the main menu");
-            state.counters["primeiro_quadro_ms"] = primeiro_ms;
             // Every frame after the first (counted above), the boot's and the menus' alike.
             double maior = 0, maior_cpu = 0;
             long acima = 0, acima_cpu = 0;
@@ -85,6 +102,6 @@ void BM_ArranqueNumaJanela(benchmark::State& state) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
-BENCHMARK(BM_ArranqueNumaJanela)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ArranqueNumaJanela)->Args({60, 0})->Args({60, 1})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

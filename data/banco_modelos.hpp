@@ -8,6 +8,8 @@
 
 namespace data {
 
+class Tabelas_No_Worker;
+
 class Banco_Modelos {
 public:
     Banco_Modelos() = default;
@@ -33,6 +35,13 @@ protected:
     // A fresh database holding its own copy of the shipped tables (never the shipped row
     // objects themselves, so an edit cannot reach them), then the model lists built.
     void construir_das_tabelas_base(const char* servico);
+    // The same on any thread: a database copied from `tabelas` (none: empty, logged).
+    static Database copia_das_tabelas(const Database_SO* tabelas, const char* servico);
+    // A load made on the worker taken in: the database member-wise (the list objects stay)
+    // and the tables it came from.
+    void receber_carga(Database carga, std::shared_ptr<const Database_SO> tabelas);
+    // A service's result from the worker finds the service still there.
+    std::shared_ptr<int> vivo_ = std::make_shared<int>();
 };
 
 }  // namespace data

@@ -2,6 +2,8 @@
 // The unedited database copy, found by the tag "Database_Original": model lists built
 // from the shipped tables at every start and never written anywhere, so the database
 // editor's changes never reach it and two phones hold the same lists. Online play reads it.
+#include <memory>
+
 #include "data/banco_modelos.hpp"
 #include "engine/engine.hpp"
 
@@ -13,6 +15,10 @@ class DB_Load_Original : public engine::Component,
 public:
     static constexpr const char* tag = "Database_Original";
 
+    // Set before start(): the lists are built on the worker queue (see DB_Load::no_worker).
+    bool no_worker = false;
+    std::shared_ptr<Tabelas_No_Worker> tabelas_no_worker;
+
     void awake() override;
     void start() override;
 
@@ -22,6 +28,7 @@ public:
     void GetLists();
 
 private:
+    void pronto();
     bool claimed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "data/save_load.hpp"
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -12,9 +13,14 @@ namespace fs = std::filesystem;
 namespace checked = engine::checked_file;
 
 namespace {
-std::set<std::string>& recovered_files() {
-    static std::set<std::string> files;
-    return files;
+// Files are read on the worker queue too (the boot's database).
+struct Recovered {
+    std::mutex mutex;
+    std::set<std::string> files;
+};
+Recovered& recovered_files() {
+    static Recovered r;
+    return r;
 }
 
 bool present(const fs::path& path) {
@@ -108,7 +114,11 @@ bool read(const std::string& folder, const std::string& file, const Accept& acce
     }
     engine::log::warning("Loaded the last good copy of " + path.string() +
                          (first == Outcome::Missing ? " (the file was missing)" : " in place of the damaged file"));
-    recovered_files().insert(path.string());
+    {
+        auto& r = recovered_files();
+        std::lock_guard lock(r.mutex);
+        r.files.insert(path.string());
+    }
     // The good copy takes the file's place again, so the next save keeps it as the copy.
     std::string bytes;
     if (engine::paths::kept_in_place(path) || !engine::paths::read_file(prev, bytes)) return true;
@@ -119,11 +129,15 @@ bool read(const std::string& folder, const std::string& file, const Accept& acce
 }
 
 bool recovered(const std::string& folder, const std::string& file) {
-    return recovered_files().count(file_path(folder, file)) > 0;
+    auto& r = recovered_files();
+    std::lock_guard lock(r.mutex);
+    return r.files.count(file_path(folder, file)) > 0;
 }
 
 void forget_recovered(const std::string& folder, const std::string& file) {
-    recovered_files().erase(file_path(folder, file));
+    auto& r = recovered_files();
+    std::lock_guard lock(r.mutex);
+    r.files.erase(file_path(folder, file));
 }
 
 void clear(const std::string& folder, const std::string& file) {

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "data/campos.hpp"
 #include "engine/log.hpp"
@@ -174,17 +173,13 @@ private:
 
     void aviso(std::string texto) { avisos_.push_back(std::string(origem_) + ": " + texto); }
 
-    std::string onde() const {
-        return std::string(leitores_[atual_]->nome()) + " row " + std::to_string(indice_);
-    }
+    std::string onde() const { return std::string(leitores_[atual_]->nome()) + " row " + std::to_string(indice_); }
 
     // A value at the level where it stands; nested values that mean nothing are skipped.
     bool escalar(const Valor& v) {
         if (pular_ > 0) return true;
         switch (nivel_) {
-            case 0:
-                raiz_invalida_ = true;
-                return true;
+            case 0: raiz_invalida_ = true; return true;
             case 1:  // a table that is a single value
                 if (atual_ >= 0) tabela_nao_lista();
                 return true;
@@ -204,7 +199,8 @@ private:
     void atribuir(const Valor& v) {
         auto& leitor = *leitores_[atual_];
         std::string erro = leitor.atribuir(campo_, v);
-        if (!erro.empty() && falha_.empty()) falha_ = std::string("field \"") + leitor.nome_campo(campo_) + "\" " + erro;
+        if (!erro.empty() && falha_.empty())
+            falha_ = std::string("field \"") + leitor.nome_campo(campo_) + "\" " + erro;
         if (erro.empty()) vistos_[campo_] = true;
     }
 
@@ -274,10 +270,8 @@ private:
                         falha_ = std::string("has no field \"") + leitor.nome_campo(i) + "\"";
                         break;
                     }
-            if (falha_.empty())
-                leitor.guardar_linha();
-            else
-                aviso(onde() + " " + falha_ + "; row skipped");
+            if (falha_.empty()) leitor.guardar_linha();
+            else aviso(onde() + " " + falha_ + "; row skipped");
             ++indice_;
         }
         --nivel_;
@@ -299,6 +293,11 @@ private:
 };
 
 }  // namespace
+
+const std::shared_ptr<const Database_SO>& Tabelas_No_Worker::obter() {
+    if (!tabelas_) tabelas_ = carregar_tabelas_base();
+    return tabelas_;
+}
 
 std::filesystem::path caminho_tabelas_base() { return engine::paths::assets() / "data" / "tabelas_base.json"; }
 

@@ -33,11 +33,7 @@ void build_amistoso_gameplay(Scene& s) {
         s, {.fonte = Fonte_Registro::Amistoso, .apito_final = true});
     auto& gm = *q.controle;
     auto& ui = *q.ui;
-    ui.imgResult = {cena::sprite_icone_chute(0), cena::sprite_icone_chute(1), cena::sprite_icone_chute(2)};
-    ui.sDia = resources().sprite("Sprites/Ceu/Dia");
-    ui.sNoite = resources().sprite("Sprites/Ceu/Noite");
-    ui.sDia_chuva = resources().sprite("Sprites/Ceu/Dia_Chuva");
-    ui.sNoite_chuva = resources().sprite("Sprites/Ceu/Noite_Chuva");
+    sprites_do_placar(ui);
     ui.sFXSom = resources().frame("Sprites/UI/Icones", "Efeitos_On");
     ui.sFXMudo = resources().frame("Sprites/UI/Icones", "Efeitos_Off");
     ui.sBackSom = resources().frame("Sprites/UI/Icones", "Musica_On");

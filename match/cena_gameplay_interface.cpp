@@ -46,41 +46,23 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     t.trofeu->preserve_aspect = true;
 
     // --- Narrator (under the scoreboard) --------------------------------------------
-    auto& nar =
-        ui::node(canv, "Narrador",
-                 paisagem ? Place::fractions(0.22f, 0.76f, 0.78f, 0.85f) : Place::fractions(0.04f, 0.84f, 0.96f, 0.9f));
-    t.uiNarrador = &nar;
-    placa_lisa(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
-    auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
-    ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, sprite_disco(kAmarelo)).preserve_aspect = true;
-    t.animNarrador = &animador(boneco, "Amistoso/Narrador");
-    t.narracaoTxt =
-        &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
-    t.narracaoTxt->best_fit = true;
+    auto nar = montar_narrador(canv, paisagem);
+    t.uiNarrador = nar.raiz;
+    t.animNarrador = nar.anim;
+    t.narracaoTxt = nar.texto;
 
     // --- Buttons panel (pause) -------------------------------------------------------
-    auto& pb = ui::node(canv, "Botoes", Place::fill());
-    t.pButtons = &pb;
     // The back key opens the pause menu; in the menus it goes back one step, and closes the pause last.
-    shell::marcar_voltar(botao(
-        pb, "Btn_Pause",
-        paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.8f, 0.98f, 0.84f), "II",
-        [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+    t.pButtons = &botoes_pausa(canv, Place::fractions(0.88f, 0.8f, 0.98f, 0.84f), paisagem, [&ui] { ui.Pause(); });
 
     // --- Kicking and keeping sets, joystick, next kick: the ones every kind shares --------
     auto c = construir_controles_turno(
         canv, gm, [&ui] { ui.Next(); }, paisagem);
-    t.uiAtaque = gm.uiAtaque.of(!paisagem) = c.ataque;
-    t.uiDefesa = gm.uiDefesa.of(!paisagem) = c.defesa;
-    gm.iconEfeito.of(!paisagem) = c.iconEfeito;
-    gm.txtEfeito.of(!paisagem) = c.txtEfeito;
-    gm.btnOlheiro.of(!paisagem) = c.olheiro;
+    t.uiAtaque = c.ataque;
+    t.uiDefesa = c.defesa;
 
     // --- Rain: over the pitch and the controls, under every panel and card --------------------
-    auto& chuva =
-        ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
-    chuva.raycast_target = false;
-    t.clima = &chuva.object();
+    t.clima = &camada_chuva(canv);
 
     // --- Intro -------------------------------------------------------------------------------
     auto& intro = ui::node(canv, "Intro", Place::fill());
@@ -147,7 +129,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
         kAzul, 48);
     botao(
         cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"),
-        [&ui] { ui.EscolheAmarelo(); }, Color::rgb8(200, 160, 20), 48);
+        [&ui] { ui.EscolheAmarelo(); }, kBotaoMoedaAmarelo, 48);
     auto& eb = escolha("Escolha_Batida");
     t.escolhaBatida = &eb;
     botao(

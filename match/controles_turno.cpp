@@ -59,7 +59,7 @@ Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& g
 
     // --- Kicking set -----------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
-    c.ataque = &atq;
+    c.ataque = gm.uiAtaque.of(P) = &atq;
     gm.btnChute.of(P) = &botao(
         atq, "Btn_Chute",
         lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
@@ -68,15 +68,17 @@ Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& g
         atq, "Btn_Efeito",
         lugar(Place::fractions(0.62f, 0.15f, 0.78f, 0.24f), Place::fractions(0.8f, 0.31f, 0.89f, 0.47f)), "",
         [&gm] { gm.TrocaEfeito(); }, kBotaoSecundario, 30);
-    c.iconEfeito = &ui::image(ef.object(), "Icone", Place::fill(10), Color::white(), cena::sprite_efeito(0));
-    c.iconEfeito->preserve_aspect = true;
+    auto& icone = ui::image(ef.object(), "Icone", Place::fill(10), Color::white(), cena::sprite_efeito(0));
+    icone.preserve_aspect = true;
+    gm.iconEfeito.of(P) = &icone;
     // The name of the spin the button holds now.
-    c.txtEfeito =
-        &ui::text(atq, "Efeito_Rotulo",
-                  lugar(Place::fractions(0.79f, 0.15f, 0.97f, 0.24f), Place::fractions(0.89f, 0.31f, 0.99f, 0.47f)),
-                  tr(Chave_Efeito(0)), 34);
-    c.txtEfeito->wrap = true;
-    c.txtEfeito->best_fit = true;
+    auto& nome_efeito =
+        ui::text(atq, "Efeito_Rotulo",
+                 lugar(Place::fractions(0.79f, 0.15f, 0.97f, 0.24f), Place::fractions(0.89f, 0.31f, 0.99f, 0.47f)),
+                 tr(Chave_Efeito(0)), 34);
+    nome_efeito.wrap = true;
+    nome_efeito.best_fit = true;
+    gm.txtEfeito.of(P) = &nome_efeito;
     // In portrait the power bar stands at the right edge, clear of the ball on the spot;
     // its name lies on a plate, readable over the goal's right post.
     auto& forca = ui::slider(
@@ -97,7 +99,7 @@ Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& g
 
     // --- Keeping set -----------------------------------------------------------------
     auto& def = ui::node(canv, "Defesa", Place::fill());
-    c.defesa = &def;
+    c.defesa = gm.uiDefesa.of(P) = &def;
     gm.btnDefesa.of(P) = &botao(
         def, "Btn_Defesa",
         lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
@@ -116,8 +118,8 @@ Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& g
     auto& olh = botao(
         def, "Btn_Olheiro",
         lugar(Place::fractions(0.62f, 0.24f, 0.96f, 0.31f), Place::fractions(0.8f, 0.48f, 0.98f, 0.6f)),
-        tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
-    c.olheiro = &olh;
+        tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, kBotaoOlheiro, 36);
+    gm.btnOlheiro.of(P) = &olh;
     // Why the scout cannot help this turn, under the label (shown only then).
     auto& motivo = ui::text(olh.object(), "Motivo", {{0, 0}, {1, 0.4f}, {8, 4}, {-8, 0}}, "", 24);
     motivo.raycast_target = false;
@@ -144,12 +146,14 @@ Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& g
     gm.joy.of(P) = &joy.object();
 
     // --- Next kick -------------------------------------------------------------------------
-    auto& next =
-        botao(canv, "Btn_Next",
-              lugar(Place::fractions(0.25f, 0.17f, 0.75f, 0.24f), Place::fractions(0.38f, 0.05f, 0.62f, 0.18f)),
-              tr("Gameplay.Proxima"), std::move(proxima), kVerde, 48);
-    gm.btnNext.of(P) = &next.object();
-    next.object().set_active(false);
+    if (proxima) {
+        auto& next =
+            botao(canv, "Btn_Next",
+                  lugar(Place::fractions(0.25f, 0.17f, 0.75f, 0.24f), Place::fractions(0.38f, 0.05f, 0.62f, 0.18f)),
+                  tr("Gameplay.Proxima"), std::move(proxima), kVerde, 48);
+        gm.btnNext.of(P) = &next.object();
+        next.object().set_active(false);
+    }
     construir_sinal_corrida(canv, gm, paisagem);
     return c;
 }

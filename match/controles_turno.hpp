@@ -1,6 +1,6 @@
 #pragma once
 // The kicking and keeping sets of one orientation, the same in every kind of match that
-// has them (the friendly, training): the kick and dive buttons, the spin button with the
+// has them (the friendly, training, the online match): the kick and dive buttons, the spin button with the
 // name of the spin it holds, the power bar, the automatic keeper with its dot, the scout,
 // the helpers (show target / glove, the kicker's favourite corner, taunt), the joystick
 // and the next-kick button. The kicker waits at the bottom left of a portrait screen for
@@ -19,13 +19,11 @@ namespace match {
 
 class Interface_Partida;
 
-// The widgets of one copy that a kind's interface keeps besides the match interface's own
-// (btnChute, btnDefesa, sldForca, iconAutoGK, joy, btnNext are filled on `gm`).
+// The groups of one copy, for a kind's interface that shows or hides them with its own
+// panels (the rest is filled on `gm`: btnChute, btnDefesa, btnOlheiro, sldForca, iconAutoGK,
+// iconEfeito, txtEfeito, uiAtaque, uiDefesa, joy, btnNext, sinalCorrida).
 struct Controles_Turno {
     engine::GameObject *ataque = nullptr, *defesa = nullptr;  // "Ataque" and "Defesa"
-    engine::UiImage* iconEfeito = nullptr;
-    engine::Text* txtEfeito = nullptr;  // the name of the spin held
-    engine::Button* olheiro = nullptr;
 };
 
 // The run-up's bar with its "dive now" sign and the automatic keeper's hint to move the
@@ -33,7 +31,7 @@ struct Controles_Turno {
 void construir_sinal_corrida(engine::GameObject& pai, Interface_Partida& gm, bool paisagem);
 
 // Every control calls its step on `gm` (the kind answers through its hooks); the next-kick
-// button calls `proxima`.
+// button calls `proxima` (none: a kind whose turns move on by themselves has no such button).
 Controles_Turno construir_controles_turno(engine::GameObject& canv, Interface_Partida& gm,
                                           std::function<void()> proxima, bool paisagem);
 

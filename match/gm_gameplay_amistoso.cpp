@@ -239,16 +239,9 @@ void GM_Gameplay_Amistoso::AnimaResultado(int result) {
 // Aiming and the kick
 
 void GM_Gameplay_Amistoso::Batida() {
-    auto* b = Bola();
-    if (!b || b->chutou) return;  // the ball of a turn is struck once
-    DesativaBotoes();
-    if (statusBatendo) {
-        clicavel = false;
-        jogando = true;
-        auto* sl = SliderAtual();
-        velocity = sl ? sl->value() : float(Forca_Inicial(maxPower));
-    } else {
-        jogando = true;
+    auto* b = PreparaBatida();
+    if (!b) return;
+    if (!statusBatendo) {
         auto ef = Efeito_E_Forca_CPU(maxPower);
         efeito = ef.efeito;
         velocity = ef.velocity;
@@ -259,10 +252,7 @@ void GM_Gameplay_Amistoso::Batida() {
             position = *novo;
             GetCantoBatedor();
         }
-    Vec3 dir = position - b->transform().position();
-    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
-    b->AddForce(dir, velocity, efeito);
-    MostraImpacto(b->transform().position());
+    ChutaBola(*b);
 }
 
 void GM_Gameplay_Amistoso::GetPosition_ByPlayer() {

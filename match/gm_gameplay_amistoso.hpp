@@ -4,59 +4,23 @@
 // routing of the user's aiming input and the keeper's dive. The rules themselves
 // (zones, the computer's choices, the scatter, the end rules, the kick records) are
 // the plain functions of match/regras; this component applies them in the scene.
-#include <array>
 #include <string>
 #include <vector>
 
-#include "data/modelos.hpp"
-#include "engine/audio/audio_source.hpp"
-#include "engine/engine.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/joystick.hpp"
-#include "engine/ui/orientation_pair.hpp"
-#include "engine/ui/slider.hpp"
+#include "match/estado_disputa.hpp"
 #include "match/interface_partida.hpp"
 #include "match/regras/competicao_partida.hpp"
-#include "match/regras/regras_disputa.hpp"
-#include "shell/tela/tags.hpp"
-
-namespace engine {
-class Camera;
-}
-namespace shell {
-class InteractiveCloth;
-}
 
 namespace match {
 
 class UI_Manager_Amistoso;
 class Torcida;
-class Bola_Amistoso;
-class GK_Amistoso;
-class Player_Amistoso;
 
-class GM_Gameplay_Amistoso : public Interface_Partida {
+class GM_Gameplay_Amistoso : public Interface_Partida, public Estado_Disputa {
 public:
-    // Templates (engine template names) and the objects of this turn.
-    std::string prefBola = "Amistoso/Bola";
-    std::string prefGk = "Amistoso/GK";
-    std::string prefPlayerEsq = "Amistoso/Player_Esq";
-    std::string prefPlayerDir = "Amistoso/Player_Dir";
-    std::string prefAlvo = "Amistoso/Alvo";
-    std::string prefLuva = "Amistoso/Luva";
-
-    engine::ui::Pair<engine::Button*> btnOlheiro;
     UI_Manager_Amistoso* uiManager = nullptr;
 
-    float velocity = 0;
-    int maxPower = 16;  // before the first turn: the ceiling of an average kicker
     int olheiro = 0;
-    int turno = 0;
-    Placar_Disputa placar;  // scores, kick counts, sudden death, end
-    int contaBatedorCasa = 0, contaBatedorFora = 0;
-    std::vector<int> indexCasa, indexFora;
-    data::Lista<data::Jogador> jogCasa, jogFora;
     Torcida* torcida = nullptr;
 
     // The competition of this match, fixed once at the start.

@@ -66,6 +66,21 @@ public:
     // every kicker is a person's, and runs up only when his phone kicks.
     bool batedor_automatico = true;
 
+    // The figures' and markers' templates (engine template names); practice plays with its
+    // own ball and a right-footed kicker.
+    std::string prefBola = "Amistoso/Bola";
+    std::string prefGk = "Amistoso/GK";
+    std::string prefPlayerEsq = "Amistoso/Player_Esq";
+    std::string prefPlayerDir = "Amistoso/Player_Dir";
+    std::string prefAlvo = "Amistoso/Alvo";
+    std::string prefLuva = "Amistoso/Luva";
+
+    // The kick: its power, the kicker's ceiling (before the first turn: an average kicker's),
+    // the result of the last one (1 goal, 2 wide or over, 3 saved or short).
+    float velocity = 0;
+    int maxPower = 16;
+    int resultBatida = 0;
+
     // The burst at the ball when it is struck (engine template name) and its object.
     std::string prefImpacto = "Amistoso/Impacto";
     engine::Ref<> impacto;
@@ -87,7 +102,7 @@ public:
 
     // --- This turn's ball and figures, and the controls every kind shows ----------------
     engine::Ref<> bola, gk, player;
-    engine::ui::Pair<engine::Button*> btnChute, btnDefesa;
+    engine::ui::Pair<engine::Button*> btnChute, btnDefesa, btnOlheiro;
     engine::ui::Pair<engine::Slider*> sldForca;
     engine::ui::Pair<engine::GameObject*> btnNext;
     engine::ui::Pair<engine::GameObject*> uiAtaque, uiDefesa;  // the kicking and the keeping groups
@@ -150,8 +165,12 @@ public:
     virtual void Zera_Efeito() { MostraEfeito(); }  // the spin icons back to no spin
     // A helper button was pressed and did its job (the tutorial starts a lesson on the first).
     virtual void AoUsar(Botao_Turno b) { (void)b; }
-    // Whether the automatic-keeper switch answers now (the tutorial's answers once).
-    virtual bool PodeTrocarGoleiro() const { return true; }
+    // Whether a helper button answers now (the tutorial's keeper switch answers once; online
+    // a choice answers only while it is still this phone's to make).
+    virtual bool PodeUsar(Botao_Turno b) const {
+        (void)b;
+        return true;
+    }
     // Whether the scout can light the kicker's favourite corner this turn.
     virtual bool OlheiroDisponivel() const { return true; }
     // A keeper who comes on against the user's kick taunts by himself; where another
@@ -169,17 +188,26 @@ public:
     void AbreControles();           // the whistle: aiming read, the kicker may run up, joysticks centred and shown
     void SetaBotoes(const engine::ui::Pair<engine::Button*>& par, bool usable);
     void MostraNext(bool on);
-    void LigarRedes();     // this turn's ball is the one sphere the net cloths feel
-    void AnimaChute();     // the kick button: one run-up per turn, while the user kicks
+    void LigarRedes();  // this turn's ball is the one sphere the net cloths feel
+    // The kick button: one run-up per turn, while the user kicks (online: the kick is fixed
+    // and its commitment sent).
+    virtual void AnimaChute();
     virtual void AutomaticGK();  // the dive buttons are usable while it is off and no dive was made
-    void PreparaDefesa();  // the keeper stops taunting and stands, unless he dived
-    virtual void ProvocaGK();  // the keeper's next taunt
-    void AtivaAlvo();      // shows or hides the target's picture
-    void AtivaLuva();      // shows or hides the glove's picture
-    void DNA();            // the marker of this turn's kicker's favourite corner lights up
-    void OlheiroGK();      // the same, when the scout can help
-    void TrocaEfeito();    // the next spin, shown on the button
-    void MostraEfeito();   // the spin button's icon and name show `efeito`
+    void PreparaDefesa();        // the keeper stops taunting and stands, unless he dived
+    virtual void ProvocaGK();    // the keeper's next taunt
+    void AtivaAlvo();            // shows or hides the target's picture
+    void AtivaLuva();            // shows or hides the glove's picture
+    void DNA();                  // the marker of this turn's kicker's favourite corner lights up
+    void OlheiroGK();            // the same, when the scout can help
+    void TrocaEfeito();          // the next spin, shown on the button
+    void MostraEfeito();         // the spin button's icon and name show `efeito`
+    // The strike's first steps, alike in every kind the scene's own ball flies: this turn's
+    // ball if it is still to be struck (else null), every control off, the kick in flight,
+    // and the user's power from the bar when the user kicks.
+    Bola_Amistoso* PreparaBatida();
+    // The ball flies towards `position` with `velocity` and `efeito` (and the burst at the
+    // foot, `impacto`).
+    void ChutaBola(Bola_Amistoso& b, bool impacto = true);
     // The moment of the strike, for a keeper watching the run-up: a burst where the foot
     // meets the ball, in every kind of match.
     void MostraImpacto(engine::Vec3 onde);

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/animator.hpp"
+#include "engine/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "match/cena_gameplay_sprites.hpp"
 #include "shell/tela/kit.hpp"
 #include "shell/ui/botao_voltar.hpp"
 
@@ -58,13 +60,43 @@ Button& botao(GameObject& pai, const std::string& nome, Place pl, const std::str
     return b;
 }
 
+GameObject& botoes_pausa(GameObject& canv, Place retrato, bool paisagem, std::function<void()> pausa) {
+    auto& pb = ui::node(canv, "Botoes", Place::fill());
+    shell::marcar_voltar(botao(pb, "Btn_Pause", paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : retrato, "II",
+                               std::move(pausa), kBotaoPausa, 52));
+    return pb;
+}
+
+GameObject& camada_chuva(GameObject& canv) {
+    auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f),
+                            engine::resources().sprite("Sprites/Clima/Chuva"));
+    chuva.raycast_target = false;
+    return chuva.object();
+}
+
+Narrador montar_narrador(GameObject& canv, bool paisagem) {
+    Narrador n;
+    auto& nar =
+        ui::node(canv, "Narrador",
+                 paisagem ? Place::fractions(0.22f, 0.76f, 0.78f, 0.85f) : Place::fractions(0.04f, 0.84f, 0.96f, 0.9f));
+    n.raiz = &nar;
+    placa_lisa(nar, "Fundo", Place::fill(), kFundoNarrador);
+    auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
+    ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, cena::sprite_disco(kAmarelo)).preserve_aspect = true;
+    n.anim = &animador(boneco, "Amistoso/Narrador");
+    n.texto = &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
+    n.texto->best_fit = true;
+    return n;
+}
+
 // A column of buttons in a menu frame; the one at `voltar` is the menu's back button.
 void coluna(GameObject& q, const std::vector<std::pair<std::string, std::function<void()>>>& itens, size_t voltar,
             float topo) {
     float h = std::min(0.16f, (topo - 0.06f) / float(itens.size()));
     for (size_t i = 0; i < itens.size(); ++i) {
         float y1 = topo - h * float(i), y0 = y1 - h * 0.8f;
-        auto& b = botao(q, "Btn_" + std::to_string(i), Place::fractions(0.1f, y0, 0.9f, y1), itens[i].first, itens[i].second);
+        auto& b =
+            botao(q, "Btn_" + std::to_string(i), Place::fractions(0.1f, y0, 0.9f, y1), itens[i].first, itens[i].second);
         if (i == voltar) shell::marcar_voltar(b);
     }
 }

@@ -16,9 +16,10 @@
 
 namespace engine {
 class Animator;
+class Text;
 class Button;
 class Slider;
-}
+}  // namespace engine
 
 namespace match::kit {
 
@@ -28,27 +29,64 @@ inline constexpr engine::Color kVerde = shell::paleta::verde_partida;
 inline constexpr engine::Color kAmarelo = shell::paleta::amarelo_partida;
 inline constexpr engine::Color kVermelho = shell::paleta::vermelho_partida;
 inline constexpr engine::Color kBotaoSecundario = engine::Color::rgb8(50, 50, 80);  // the small helpers of a turn
+inline constexpr engine::Color kBotaoPausa = engine::Color::rgb8(40, 40, 60, 220);
+inline constexpr engine::Color kBotaoOlheiro = engine::Color::rgb8(120, 80, 20);        // the scout
+inline constexpr engine::Color kBotaoMoedaAmarelo = engine::Color::rgb8(200, 160, 20);  // the coin's yellow side
+inline constexpr engine::Color kFundoNarrador = engine::Color(0, 0, 0, 0.55f);
 
 // The backing of a match card: the shell's rounded, shaded card with its gold outline.
 shell::Placa& cartao(engine::GameObject& pai, const std::string& nome, const engine::ui::Place& pl,
                      engine::Color cor = kCartao);
 // A rounded backing without outline (the narrator's bar).
-shell::Placa& placa_lisa(engine::GameObject& pai, const std::string& nome, const engine::ui::Place& pl, engine::Color cor);
+shell::Placa& placa_lisa(engine::GameObject& pai, const std::string& nome, const engine::ui::Place& pl,
+                         engine::Color cor);
 engine::Animator& animador(engine::GameObject& o, const char* controlador, bool sem_escala = false);
 // A match panel: the kit's in night blue under a lighter veil (`veu` clear: no veil, and
 // presses go through around the card).
-shell::Painel painel(engine::GameObject& pai, const std::string& nome, engine::ui::Place quadro, const char* chave_titulo,
-                     engine::Color veu = engine::Color(0, 0, 0, 0.45f));
+shell::Painel painel(engine::GameObject& pai, const std::string& nome, engine::ui::Place quadro,
+                     const char* chave_titulo, engine::Color veu = engine::Color(0, 0, 0, 0.45f));
 // A panel's card.
 inline engine::GameObject& quadro(engine::GameObject& p) { return *p.child(0); }
 // A match button: the shell's face with the label on it (already a text, not a key).
 engine::Button& botao(engine::GameObject& pai, const std::string& nome, engine::ui::Place pl, const std::string& texto,
                       std::function<void()> f, engine::Color cor = kAzul, float fonte = 44);
 // A column of buttons in a menu frame; the one at `voltar` is the menu's back button.
-void coluna(engine::GameObject& q, const std::vector<std::pair<std::string, std::function<void()>>>& itens, size_t voltar,
-            float topo = 0.78f);
+void coluna(engine::GameObject& q, const std::vector<std::pair<std::string, std::function<void()>>>& itens,
+            size_t voltar, float topo = 0.78f);
 // A power bar rises from the bottom: its track and fill stand upright, its handle lies across.
 void em_pe(engine::Slider& s);
+// The group "Botoes" with the pause button "II" (the back key's button in play): in landscape
+// at the top right corner, in portrait at `retrato` (each kind keeps it clear of its top bar).
+engine::GameObject& botoes_pausa(engine::GameObject& canv, engine::ui::Place retrato, bool paisagem,
+                                 std::function<void()> pausa);
+// The narrator's bar under the scoreboard: the speaking head and the line, into any screen
+// with those fields (uiNarrador, animNarrador, narracaoTxt).
+struct Narrador {
+    engine::GameObject* raiz = nullptr;
+    engine::Animator* anim = nullptr;
+    engine::Text* texto = nullptr;
+};
+Narrador montar_narrador(engine::GameObject& canv, bool paisagem);
+
+// The rain over the pitch and the controls (under every panel and card), hidden until the
+// weather asks for it.
+engine::GameObject& camada_chuva(engine::GameObject& canv);
+
+// The scoreboard's kick marks on both copies of a screen: kick `turno` (1..5) of a side
+// gets `icone`; or every mark goes back to `vazio`.
+template <class Telas>
+void marcar_cobranca(Telas& tela, bool casa, int turno, const engine::SpritePtr& icone) {
+    if (turno < 1 || turno > 5) return;
+    for (auto& t : tela)
+        if (auto* img = (casa ? t.uiResultCasa : t.uiResultFora)[size_t(turno - 1)]) img->sprite = icone;
+}
+template <class Telas>
+void limpar_cobrancas(Telas& tela, const engine::SpritePtr& vazio) {
+    for (auto& t : tela)
+        for (auto* lista : {&t.uiResultCasa, &t.uiResultFora})
+            for (auto* img : *lista)
+                if (img) img->sprite = vazio;
+}
 
 // The scoreboard at the top of a match screen: both crests and names, the two scores and
 // five kick icons a side (`icone`, the kick not yet taken), into any screen with those fields.
@@ -56,8 +94,9 @@ template <class Tela>
 void montar_placar(engine::GameObject& canv, Tela& t, bool paisagem, const engine::SpritePtr& icone, bool negrito) {
     using engine::ui::Place;
     namespace ui = engine::ui;
-    auto& placar = ui::node(canv, "Placar", paisagem ? Place::fractions(0.3f, 0.86f, 0.7f, 0.99f)
-                                                     : Place::fractions(0.12f, 0.905f, 0.88f, 0.99f));
+    auto& placar =
+        ui::node(canv, "Placar",
+                 paisagem ? Place::fractions(0.3f, 0.86f, 0.7f, 0.99f) : Place::fractions(0.12f, 0.905f, 0.88f, 0.99f));
     t.uiPlacar = &placar;
     cartao(placar, "Fundo", Place::fill());
     t.imgMdt = &ui::image(placar, "Emblema_Mdt", Place::fractions(0.01f, 0.3f, 0.13f, 0.98f));
@@ -72,10 +111,12 @@ void montar_placar(engine::GameObject& canv, Tela& t, bool paisagem, const engin
     t.placarCasa->bold = t.placarFora->bold = negrito;
     for (int i = 0; i < 5; ++i) {
         float x = 0.14f + 0.052f * float(i), xf = 0.6f + 0.052f * float(i);
-        t.uiResultCasa[size_t(i)] = &ui::image(placar, "Icone_Casa_" + std::to_string(i),
-                                               Place::fractions(x, 0.05f, x + 0.045f, 0.4f), engine::Color::white(), icone);
-        t.uiResultFora[size_t(i)] = &ui::image(placar, "Icone_Fora_" + std::to_string(i),
-                                               Place::fractions(xf, 0.05f, xf + 0.045f, 0.4f), engine::Color::white(), icone);
+        t.uiResultCasa[size_t(i)] =
+            &ui::image(placar, "Icone_Casa_" + std::to_string(i), Place::fractions(x, 0.05f, x + 0.045f, 0.4f),
+                       engine::Color::white(), icone);
+        t.uiResultFora[size_t(i)] =
+            &ui::image(placar, "Icone_Fora_" + std::to_string(i), Place::fractions(xf, 0.05f, xf + 0.045f, 0.4f),
+                       engine::Color::white(), icone);
         t.uiResultCasa[size_t(i)]->preserve_aspect = t.uiResultFora[size_t(i)]->preserve_aspect = true;
     }
 }
@@ -89,18 +130,22 @@ engine::GameObject& montar_folha_escalacao(engine::GameObject& intro, Tela& t, b
     namespace ui = engine::ui;
     constexpr bool com_apelido = requires { t.nickForm; };
     const float direita = com_apelido ? 0.7f : 0.98f;
-    auto& form = ui::node(intro, "Escalacao", paisagem ? Place::fractions(0.2f, 0.03f, 0.8f, 0.6f) : Place::fractions(0.08f, 0.1f, 0.92f, 0.72f));
+    auto& form =
+        ui::node(intro, "Escalacao",
+                 paisagem ? Place::fractions(0.2f, 0.03f, 0.8f, 0.6f) : Place::fractions(0.08f, 0.1f, 0.92f, 0.72f));
     t.panelFormacao = &form;
     animador(form, "Amistoso/Escalacao");
     cartao(form, "Fundo", Place::fill());
     t.imgClube = &ui::image(form, "Emblema", Place::fractions(0.03f, 0.84f, 0.2f, 0.98f));
     t.imgClube->preserve_aspect = true;
-    t.txtClube = &ui::text(form, "Clube", Place::fractions(0.22f, 0.9f, direita, 0.99f), "", 50, kAmarelo, engine::HAlign::Left);
+    t.txtClube =
+        &ui::text(form, "Clube", Place::fractions(0.22f, 0.9f, direita, 0.99f), "", 50, kAmarelo, engine::HAlign::Left);
     t.txtClube->bold = negrito;
     t.txtTecnico = &ui::text(form, "Tecnico", Place::fractions(0.22f, 0.84f, direita, 0.9f), "", com_apelido ? 30 : 34,
                              engine::Color::white(), engine::HAlign::Left);
     if constexpr (com_apelido)
-        t.nickForm = &ui::text(form, "Apelido", Place::fractions(0.7f, 0.86f, 0.98f, 0.98f), "", 36, kVerde, engine::HAlign::Right);
+        t.nickForm = &ui::text(form, "Apelido", Place::fractions(0.7f, 0.86f, 0.98f, 0.98f), "", 36, kVerde,
+                               engine::HAlign::Right);
     auto& lista = ui::node(form, "Lista", Place::fractions(0.05f, 0.02f, 0.95f, 0.82f));
     auto& vl = lista.add<engine::LayoutGroup>();
     vl.spacing = 2;

@@ -61,4 +61,15 @@ Quadro_Partida<GM, UI> quadro_partida(engine::Scene& s, const Opcoes_Partida& o)
     return q;
 }
 
+// The kick marks (scored, missed, not yet kicked) and the intro's skies (day, night, each
+// with rain), for a kind whose interface shows the shoot-out's scoreboard and intro.
+template <class UI>
+void sprites_do_placar(UI& ui) {
+    ui.imgResult = {cena::sprite_icone_chute(0), cena::sprite_icone_chute(1), cena::sprite_icone_chute(2)};
+    ui.sDia = engine::resources().sprite("Sprites/Ceu/Dia");
+    ui.sNoite = engine::resources().sprite("Sprites/Ceu/Noite");
+    ui.sDia_chuva = engine::resources().sprite("Sprites/Ceu/Dia_Chuva");
+    ui.sNoite_chuva = engine::resources().sprite("Sprites/Ceu/Noite_Chuva");
+}
+
 }  // namespace match

@@ -11,6 +11,7 @@
 #include "match/figuras_amistoso.hpp"
 #include "match/interface_partida.hpp"
 #include "match/marcadores.hpp"
+#include "match/regras/forca_chute.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 
 namespace match {
@@ -109,8 +110,28 @@ void Interface_Partida::AnimaChute() {
     p->AnimaChute();
 }
 
+Bola_Amistoso* Interface_Partida::PreparaBatida() {
+    auto* b = Bola();
+    if (!b || b->chutou) return nullptr;  // the ball of a turn is struck once
+    DesativaBotoes();
+    jogando = true;
+    if (statusBatendo) {
+        clicavel = false;
+        auto* sl = sldForca.of(portrait);
+        velocity = sl ? sl->value() : float(Forca_Inicial(maxPower));
+    }
+    return b;
+}
+
+void Interface_Partida::ChutaBola(Bola_Amistoso& b, bool impacto) {
+    engine::Vec3 dir = position - b.transform().position();
+    dir = dir.length() > 0.00001f ? dir.normalized() : engine::Vec3{};
+    b.AddForce(dir, velocity, efeito);
+    if (impacto) MostraImpacto(b.transform().position());
+}
+
 void Interface_Partida::AutomaticGK() {
-    if (!PodeTrocarGoleiro()) return;
+    if (!PodeUsar(Botao_Turno::AutoGK)) return;
     automaticGk = !automaticGk;
     SetaBotoes(btnDefesa, !automaticGk && !mergulhou_);
     for (auto* o : iconAutoGK)
@@ -133,15 +154,18 @@ void Interface_Partida::PreparaDefesa() {
 }
 
 void Interface_Partida::ProvocaGK() {
+    if (!PodeUsar(Botao_Turno::Provoca)) return;
     if (auto* g = Goleiro()) g->Provoca(1);
     AoUsar(Botao_Turno::Provoca);
 }
 
 void Interface_Partida::AtivaAlvo() {
+    if (!PodeUsar(Botao_Turno::Alvo)) return;
     if (alvo) AlternaMarcador(*alvo.get());
     AoUsar(Botao_Turno::Alvo);
 }
 void Interface_Partida::AtivaLuva() {
+    if (!PodeUsar(Botao_Turno::Luva)) return;
     if (luva) AlternaMarcador(*luva.get());
     AoUsar(Botao_Turno::Luva);
 }
@@ -154,12 +178,13 @@ void acende_canto(const Interface_Partida& gm) {
 }  // namespace
 
 void Interface_Partida::DNA() {
+    if (!PodeUsar(Botao_Turno::DNA)) return;
     acende_canto(*this);
     AoUsar(Botao_Turno::DNA);
 }
 
 void Interface_Partida::OlheiroGK() {
-    if (!OlheiroDisponivel()) return;
+    if (!PodeUsar(Botao_Turno::Olheiro) || !OlheiroDisponivel()) return;
     acende_canto(*this);
     AoUsar(Botao_Turno::Olheiro);
 }
@@ -170,6 +195,7 @@ const char* Chave_Efeito(int efeito) {
 }
 
 void Interface_Partida::TrocaEfeito() {
+    if (!PodeUsar(Botao_Turno::Efeito)) return;
     AoUsar(Botao_Turno::Efeito);  // a lesson on the spin starts before it changes
     efeito = efeito >= 0 && efeito < 3 ? efeito + 1 : 0;
     MostraEfeito();

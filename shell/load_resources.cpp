@@ -55,8 +55,10 @@ engine::SpritePtr LoadResources::Trofeu(const data::Trofeu& t) {
     }
     return nullptr;
 }
-engine::SpritePtr LoadResources::BackgroundEstadio(int id) { return one("Sprites/Estadios/Background/" + D3(id)); }
-engine::SpritePtr LoadResources::PreJogoEstadio(int id) { return one("Sprites/Estadios/PreJogo/" + D3(id)); }
+std::string LoadResources::PathBackgroundEstadio(int id) { return "Sprites/Estadios/Background/" + D3(id); }
+std::string LoadResources::PathPreJogoEstadio(int id) { return "Sprites/Estadios/PreJogo/" + D3(id); }
+engine::SpritePtr LoadResources::BackgroundEstadio(int id) { return one(PathBackgroundEstadio(id)); }
+engine::SpritePtr LoadResources::PreJogoEstadio(int id) { return one(PathPreJogoEstadio(id)); }
 std::vector<engine::SpritePtr> LoadResources::BackEstadios() { return all("Sprites/Estadios/Background"); }
 engine::SpritePtr LoadResources::KitCasa(int id) { return one("Sprites/Kits/Casa/" + D3(id)); }
 engine::SpritePtr LoadResources::KitFora(int id) { return one("Sprites/Kits/Fora/" + D3(id)); }

@@ -16,6 +16,8 @@ public:
 
     // The paths, on their own (what the loaders below ask for).
     static std::string PathEmblema(int id);  // reads "DB_Real"
+    static std::string PathBackgroundEstadio(int id);
+    static std::string PathPreJogoEstadio(int id);
     static std::string PathHelp(char orientacao, const std::string& tipo, int id, int idioma);
 
     static engine::SpritePtr Emblema(int id);

@@ -4,13 +4,13 @@
 #include "builders/cenas/pecas_cena.hpp"
 #include "builders/tabelas_fixas.hpp"
 #include "data/modo_jogo.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/clock.hpp"
 #include "engine/localization.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/tela/kit.hpp"
 #include "shell/ui/graficos.hpp"
-#include "engine/animation/animator.hpp"
 
 namespace builders {
 
@@ -30,14 +30,22 @@ std::function<ConnectionDB_Carrega&(engine::GameObject&)> builder() {
 }  // namespace
 
 const Politica_Carrega& Carrega_Campeonato() {
-    static const Politica_Carrega p{&data::Modo_Campeonato(), "Carrega.Texto.Campeonato", 2, true,
-                                    builder<ConnectionDB_CarregaCampeonato>(),
-                                    [](const data::Liga& l) { return shell::LocalizationManager::LocalizeNomeCamp(l.liga); }};
+    static const Politica_Carrega p{
+        &data::Modo_Campeonato(),
+        "Carrega.Texto.Campeonato",
+        2,
+        true,
+        builder<ConnectionDB_CarregaCampeonato>(),
+        [](const data::Liga& l) { return shell::LocalizationManager::LocalizeNomeCamp(l.liga); }};
     return p;
 }
 
 const Politica_Carrega& Carrega_Copa() {
-    static const Politica_Carrega p{&data::Modo_Copa(), "Carrega.Texto.Copa", 1, false, builder<ConnectionDB_CarregaCopa>(),
+    static const Politica_Carrega p{&data::Modo_Copa(),
+                                    "Carrega.Texto.Copa",
+                                    1,
+                                    false,
+                                    builder<ConnectionDB_CarregaCopa>(),
                                     [](const data::Liga& l) {
                                         const auto* c = Copa_Da_Liga(l.liga);
                                         return c ? shell::LocalizationManager::LocalizeNomeCopa(c->pais_ID) : "";
@@ -46,7 +54,10 @@ const Politica_Carrega& Carrega_Copa() {
 }
 
 const Politica_Carrega& Carrega_FG() {
-    static const Politica_Carrega p{&data::Modo_FaseGrupos(), "Carrega.Texto.FaseGrupos", 1, false,
+    static const Politica_Carrega p{&data::Modo_FaseGrupos(),
+                                    "Carrega.Texto.FaseGrupos",
+                                    1,
+                                    false,
                                     builder<ConnectionDB_CarregaFaseGrupos>(),
                                     [](const data::Liga&) { return shell::LocalizationManager::LocalizeNomeFG(1); }};
     return p;
@@ -54,10 +65,13 @@ const Politica_Carrega& Carrega_FG() {
 
 // The whole first season is built for the picked club, in the clock's year.
 const Politica_Carrega& Carrega_Temporada() {
-    static const Politica_Carrega p{&data::Modo_Temporada(), "Carrega.Texto.Temporada", 2, true,
-                                    builder<ConnectionDB_CarregaTemporada>(), [](const data::Liga&) {
-                                        return engine::tr("Menu.Temporada") + " " + std::to_string(engine::clock::year());
-                                    }};
+    static const Politica_Carrega p{
+        &data::Modo_Temporada(),
+        "Carrega.Texto.Temporada",
+        2,
+        true,
+        builder<ConnectionDB_CarregaTemporada>(),
+        [](const data::Liga&) { return engine::tr("Menu.Temporada") + " " + std::to_string(engine::clock::year()); }};
     return p;
 }
 
@@ -65,20 +79,20 @@ const Politica_Carrega& Carrega_Temporada() {
 
 namespace {
 
+// This screen's places besides the title and the exit of every club-choosing screen: the
+// start panel, the club picker, the confirmation, the notice, the loading card.
 struct Lugares {
-    Place titulo, sair, configs, picker, confirma, aviso, load;
+    Place configs, picker, confirma, aviso, load;
 };
 
-Lugares lugares(bool retrato) {
-    if (retrato)
-        return {Place::fractions(0.18f, 0.935f, 0.82f, 0.985f), Place::at({0, 1}, {95, -88}, {150, 120}),
-                Place::fractions(0.08f, 0.3f, 0.92f, 0.7f),     Place::fractions(0.05f, 0.28f, 0.95f, 0.78f),
-                Place::fractions(0.08f, 0.3f, 0.92f, 0.72f),    Place::fractions(0.05f, 0.12f, 0.95f, 0.24f),
-                Place::at({0.5f, 0.5f}, {0, 0}, {900, 520})};
-    return {Place::fractions(0.2f, 0.9f, 0.8f, 0.985f),   Place::at({0, 1}, {95, -62}, {150, 100}),
-            Place::fractions(0.25f, 0.14f, 0.75f, 0.84f), Place::fractions(0.22f, 0.06f, 0.78f, 0.86f),
-            Place::fractions(0.25f, 0.1f, 0.75f, 0.86f),  Place::fractions(0.05f, 0.0f, 0.95f, 0.09f),
-            Place::at({0.5f, 0.5f}, {0, 0}, {1100, 460})};
+Lugares lugares(bool r) {
+    Lugares l;
+    l.configs = r ? Place::fractions(0.08f, 0.3f, 0.92f, 0.7f) : Place::fractions(0.25f, 0.14f, 0.75f, 0.84f);
+    l.picker = r ? Place::fractions(0.05f, 0.28f, 0.95f, 0.78f) : Place::fractions(0.22f, 0.06f, 0.78f, 0.86f);
+    l.confirma = r ? Place::fractions(0.08f, 0.3f, 0.92f, 0.72f) : Place::fractions(0.25f, 0.1f, 0.75f, 0.86f);
+    l.aviso = r ? Place::fractions(0.05f, 0.12f, 0.95f, 0.24f) : Place::fractions(0.05f, 0.0f, 0.95f, 0.09f);
+    l.load = Place::at({0.5f, 0.5f}, {0, 0}, r ? engine::Vec2{900, 520} : engine::Vec2{1100, 460});
+    return l;
 }
 
 void titulo_cartao(engine::GameObject& card, const std::string& chave) {
@@ -89,12 +103,14 @@ void inicio(engine::GameObject& canv, GM_Carrega& gm, Vista_Carrega& v, const Pl
     auto* g = &gm;
     auto& conf = shell::cartao_animado(canv, "panel_configs", lugar);
     v.panel_configs = &conf;
-    auto& t = shell::rotulo(conf, "Texto", Place::fractions(0.07f, 0.62f, 0.93f, 0.92f), p.chave_texto, 44, paleta::cinza);
+    auto& t =
+        shell::rotulo(conf, "Texto", Place::fractions(0.07f, 0.62f, 0.93f, 0.92f), p.chave_texto, 44, paleta::cinza);
     t.wrap = true;
     t.best_fit = false;
     auto& botoes = engine::ui::node(conf, "Botoes", Place::fractions(0.07f, 0.05f, 0.93f, 0.6f));
     v.btnNew = &shell::botao(botoes, "BtnNew", Place::fractions(0, 0.7f, 1, 1), "Carrega.Novo", paleta::botao, 56);
-    v.btnLoad = &shell::botao(botoes, "btnLoad", Place::fractions(0, 0.37f, 1, 0.67f), "Carrega.Continuar", paleta::bronze, 56);
+    v.btnLoad =
+        &shell::botao(botoes, "btnLoad", Place::fractions(0, 0.37f, 1, 0.67f), "Carrega.Continuar", paleta::bronze, 56);
     v.btnVoltar = &shell::botao(botoes, "Btn_Voltar", Place::fractions(0.2f, 0.02f, 0.8f, 0.28f), "Menu.Voltar",
                                 paleta::botao_escuro, 44);
     v.btnVoltar->add_listener([g] { g->Out(); });
@@ -125,7 +141,8 @@ void confirmacao(engine::GameObject& canv, GM_Carrega& gm, Vista_Carrega& v, con
     auto& card = shell::cartao_animado(canv, "panelConfirma", lugar);
     v.panelConfirma = &card;
     titulo_cartao(card, "Carrega.Confirma");
-    v.txtCompeticao = &texto_ajustado(card, "txtCompeticao", Place::fractions(0.06f, 0.72f, 0.94f, 0.83f), 46, paleta::cinza);
+    v.txtCompeticao =
+        &texto_ajustado(card, "txtCompeticao", Place::fractions(0.06f, 0.72f, 0.94f, 0.83f), 46, paleta::cinza);
     v.emblemaConfirma = &figura(card, "Emblema", Place::fractions(0.3f, 0.33f, 0.7f, 0.7f));
     v.txtClube = &texto_ajustado(card, "txtClube", Place::fractions(0.06f, 0.21f, 0.94f, 0.31f), 58);
     v.txtClube->bold = true;
@@ -141,7 +158,8 @@ void carregando(engine::GameObject& canv, Vista_Carrega& v, const Place& lugar) 
     auto& painel = engine::ui::image(canv, "panel_load", Place::fill(), paleta::sombra);
     v.panel_load = &painel.object();
     auto& card = shell::cartao_painel(painel.object(), "Card", lugar);
-    v.txtLoad = &engine::ui::text(card.object(), "txtLoad", Place::fractions(0.06f, 0.1f, 0.94f, 0.9f), "", 48, paleta::branco);
+    v.txtLoad =
+        &engine::ui::text(card.object(), "txtLoad", Place::fractions(0.06f, 0.1f, 0.94f, 0.9f), "", 48, paleta::branco);
     v.txtLoad->wrap = true;
     v.txtLoad->raycast_target = false;
 }
@@ -152,19 +170,15 @@ void copia(engine::GameObject& canv, GM_Carrega& gm, Vista_Carrega& v, bool retr
     shell::imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, retrato ? 0.5f : 0.8f),
                         shell::LoadResources::BackgroundEstadio(2), {0.5f, 0})
         .raycast_target = false;
-    auto& est = shell::imagem_cobre(canv, "panelEstadio", Place::fill(), nullptr, {0.5f, 0.f});
-    est.raycast_target = false;
-    v.panelEstadio = &est.object();
-    v.imgEstadio = &est;
-    auto& ge = est.object().add<engine::CanvasGroup>();
-    ge.alpha = 0;
-    ge.blocks_raycasts = false;
-    est.object().add<engine::Animator>().controller = shell::controle_paineis();
-    engine::ui::image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
+    shell::Fundo_Selecao fundo;
+    shell::estadio_escolhido(canv, fundo);
+    v.panelEstadio = fundo.panelEstadio;
+    v.imgEstadio = fundo.imgEstadio;
 
-    shell::rotulo(canv, "Titulo", l.titulo, std::string(p.modo->chave_nome), 72, paleta::dourado);
+    const auto cab = shell::lugares_selecao(retrato, false);
+    shell::rotulo(canv, "Titulo", cab.titulo, std::string(p.modo->chave_nome), 72, paleta::dourado);
     auto* g = &gm;
-    shell::seta(canv, "Out", l.sair, "✕", 60).add_listener([g] { g->Out(); });
+    shell::seta(canv, "Out", cab.sair, "✕", 60).add_listener([g] { g->Out(); });
 
     inicio(canv, gm, v, l.configs, p);
     seletor(canv, gm, v, l.picker);

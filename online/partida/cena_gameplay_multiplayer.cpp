@@ -1,8 +1,8 @@
-// The scene "Multiplayer_Gameplay": the shared match world (pitch, goal, nets,
-// stadium, crowd) dressed from the online record, the match's networked views,
-// the manager and its interface, and one orientation's widgets built by one
-// function: scoreboard, narrator, attack and defence controls, joystick, the intro
-// with the line-up sheet and the coin toss, the end panel and the exit panels.
+// The scene "Multiplayer_Gameplay": the match frame every kind shares (the world dressed
+// from the online record, the manager and its interface), the match's networked views,
+// and one orientation's widgets built by one function: scoreboard, narrator, the shared
+// kicking and keeping sets, the intro with the line-up sheet and the coin toss, the end
+// panel and the exit panels.
 #include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
 #include "engine/physics/physics_system.hpp"
@@ -13,7 +13,9 @@
 #include "match/cena_gameplay_partes.hpp"
 #include "match/cena_gameplay_sprites.hpp"
 #include "match/constantes_partida.hpp"
+#include "match/controles_turno.hpp"
 #include "match/kit_partida.hpp"
+#include "match/quadro_partida.hpp"
 #include "match/registro_partida.hpp"
 #include "online/cenas_online.hpp"
 #include "online/comum/saida_online.hpp"
@@ -47,92 +49,17 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     t.txtRelogioChute = &ui::text(*t.uiPlacar, "Relogio", Place::fractions(0.4f, 0.02f, 0.6f, 0.42f), "", 34, kAmarelo);
 
     // --- Narrator --------------------------------------------------------------------
-    auto& nar =
-        ui::node(canv, "Narrador",
-                 lugar(Place::fractions(0.04f, 0.84f, 0.96f, 0.9f), Place::fractions(0.22f, 0.76f, 0.78f, 0.85f)));
-    t.uiNarrador = &nar;
-    placa_lisa(nar, "Fundo", Place::fill(), Color(0, 0, 0, 0.55f));
-    auto& boneco = ui::node(nar, "Microfone", Place::fractions(0.0f, 0.05f, 0.09f, 0.95f));
-    ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, match::cena::sprite_disco(kAmarelo)).preserve_aspect = true;
-    t.animNarrador = &animador(boneco, "Amistoso/Narrador");
-    t.narracaoTxt =
-        &ui::text(nar, "Narracao", Place::fractions(0.11f, 0, 0.99f, 1), "", 38, Color::white(), HAlign::Left);
-    t.narracaoTxt->best_fit = true;
+    auto nar = montar_narrador(canv, paisagem);
+    t.uiNarrador = nar.raiz;
+    t.animNarrador = nar.anim;
+    t.narracaoTxt = nar.texto;
 
-    // --- Attack -----------------------------------------------------------------------------
-    auto& atq = ui::node(canv, "Ataque", Place::fill());
-    t.uiAtaque = &atq;
-    gm.btnChute.of(!paisagem) = &botao(
-        atq, "Btn_Chute",
-        lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
-        tr("Gameplay.Chutar"), [&gm] { gm.ClickBatida(); }, kVerde, 54);
-    auto& ef = botao(
-        atq, "Btn_Efeito",
-        lugar(Place::fractions(0.62f, 0.15f, 0.78f, 0.24f), Place::fractions(0.8f, 0.31f, 0.89f, 0.47f)), "",
-        [&gm] { gm.TrocaEfeito(); }, kBotaoSecundario, 30);
-    auto& icone = ui::image(ef.object(), "Icone", Place::fill(10), Color::white(),
-                            gm.imgEfeito.empty() ? nullptr : gm.imgEfeito[0]);
-    icone.preserve_aspect = true;
-    gm.iconEfeito.of(!paisagem) = &icone;
-    botao(
-        atq, "Btn_Alvo",
-        lugar(Place::fractions(0.79f, 0.15f, 0.97f, 0.24f), Place::fractions(0.89f, 0.31f, 0.99f, 0.47f)),
-        tr("Multiplayer.Mira"), [&gm] { gm.AtivaAlvo(); }, kBotaoSecundario, 30);
-    auto& forca = ui::slider(
-        atq, "Forca", lugar(Place::fractions(0.86f, 0.27f, 0.94f, 0.47f), Place::fractions(0.72f, 0.06f, 0.77f, 0.5f)),
-        match::fisica::forca_minima, 25, 15);
-    forca.direction = SliderDirection::BottomToTop;
-    em_pe(forca);
-    gm.sldForca.of(!paisagem) = &forca;
-    ui::text(atq, "Forca_Rotulo",
-             lugar(Place::fractions(0.8f, 0.475f, 1.0f, 0.5f), Place::fractions(0.68f, 0.51f, 0.81f, 0.56f)),
-             tr("Gameplay.Forca"), 32);
-
-    // --- Defence ------------------------------------------------------------------------------
-    auto& def = ui::node(canv, "Defesa", Place::fill());
-    t.uiDefesa = &def;
-    gm.btnDefesa.of(!paisagem) = &botao(
-        def, "Btn_Defesa",
-        lugar(Place::fractions(0.62f, 0.04f, 0.96f, 0.14f), Place::fractions(0.8f, 0.06f, 0.98f, 0.28f)),
-        tr("Gameplay.Defender"), [&gm] { gm.Defender(); }, kAzul, 54);
-    auto& autoBtn = botao(
-        def, "Btn_AutoGK",
-        lugar(Place::fractions(0.62f, 0.15f, 0.96f, 0.23f), Place::fractions(0.8f, 0.31f, 0.98f, 0.45f)),
-        tr("Gameplay.Automatico"), [&gm] { gm.AutomaticGK(); }, kBotaoSecundario, 36);
-    auto& icon = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
-                           match::cena::sprite_disco(Color::white()));
-    icon.preserve_aspect = true;
-    gm.iconAutoGK.of(!paisagem) = &icon;
-    if (auto* rotulo = autoBtn.object().child("Text"))
-        Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
-    gm.btnOlheiro.of(!paisagem) = &botao(
-        def, "Btn_Olheiro",
-        lugar(Place::fractions(0.62f, 0.24f, 0.96f, 0.31f), Place::fractions(0.8f, 0.48f, 0.98f, 0.6f)),
-        tr("Gameplay.Olheiro"), [&gm] { gm.OlheiroGK(); }, Color::rgb8(120, 80, 20), 36);
-    botao(
-        def, "Btn_DNA",
-        lugar(Place::fractions(0.62f, 0.32f, 0.79f, 0.39f), Place::fractions(0.8f, 0.63f, 0.89f, 0.74f)),
-        tr("Multiplayer.Dica"), [&gm] { gm.DNA(); }, Color::rgb8(80, 60, 120), 32);
-    botao(
-        def, "Btn_Provoca",
-        lugar(Place::fractions(0.8f, 0.32f, 0.96f, 0.39f), Place::fractions(0.9f, 0.63f, 0.99f, 0.74f)),
-        tr("Multiplayer.Provocar"), [&gm] { gm.ProvocaGK(); }, Color::rgb8(150, 60, 40), 32);
-    botao(
-        def, "Btn_Luva",
-        lugar(Place::fractions(0.62f, 0.4f, 0.96f, 0.46f), Place::fractions(0.8f, 0.77f, 0.98f, 0.85f)),
-        tr("Multiplayer.Luva"), [&gm] { gm.AtivaLuva(); }, kBotaoSecundario, 30);
-
-    // --- Joystick -------------------------------------------------------------------------------
-    auto& joy =
-        ui::joystick(canv, "Joystick",
-                     lugar(Place::fractions(0.3f, 0.0f, 0.62f, 0.17f), Place::fractions(0.0f, 0.0f, 0.25f, 0.5f)), 300);
-    gm.joy.of(!paisagem) = &joy.object();
+    // --- Kicking and keeping sets, joystick, run-up bar: the ones every kind shares -----
+    // (turns move on by the host's word: no next-kick button)
+    match::construir_controles_turno(canv, gm, {}, paisagem);
 
     // --- Rain ----------------------------------------------------------------------------------
-    auto& chuva =
-        ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f), resources().sprite("Sprites/Clima/Chuva"));
-    chuva.raycast_target = false;
-    t.clima = &chuva.object();
+    t.clima = &camada_chuva(canv);
 
     // --- Intro: the match-up over the stadium, then each side's sheet -----------------------------
     auto& intro = ui::node(canv, "Intro", Place::fill());
@@ -192,7 +119,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
         kAzul, 48);
     t.btnMoedaAmarelo = &botao(
         *cc, "Btn_Amarelo", Place::fractions(0.55f, 0.2f, 0.95f, 0.65f), tr("Gameplay.Amarelo"),
-        [&ui] { ui.EscolheAmarelo(); }, Color::rgb8(200, 160, 20), 48);
+        [&ui] { ui.EscolheAmarelo(); }, kBotaoMoedaAmarelo, 48);
     auto [eb, txeb] = escolha("Escolha_Batida", "");
     t.escolhaBatida = eb;
     t.txtEscolhe = txeb;
@@ -236,12 +163,11 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
 }  // namespace
 
 void build_gameplay_multiplayer(Scene& s) {
-    match::cena::preparar_cena(s);
-
-    auto q = shell::quadro_cena<GM_Gameplay_Multiplayer>(
-        s, {.tag = GM_Gameplay_Multiplayer::tag, .seguir_rotacao = false, .servicos = false});
+    auto q = match::quadro_partida<GM_Gameplay_Multiplayer, UI_Manager_Multiplayer>(
+        s, {.fonte = match::Fonte_Registro::Online, .apito_final = true});
     auto& gc = *q.objeto;
     auto& gm = *q.controle;
+    auto& ui = *q.ui;
     // The match's calls on the controller; each figure's on a view of its own.
     auto vista = [&](GameObject& o, const char* nome) -> net::NetView& {
         auto& v = o.add<net::NetView>();
@@ -252,10 +178,7 @@ void build_gameplay_multiplayer(Scene& s) {
     gm.pvBola = &vista(gc.create_child("Vista_Bola"), vistas::bola);
     gm.pvBatedor = &vista(gc.create_child("Vista_Batedor"), vistas::batedor);
     gm.pvGoleiro = &vista(gc.create_child("Vista_Goleiro"), vistas::goleiro);
-    auto& ui = gc.add<UI_Manager_Multiplayer>();
     auto& saida = gc.add<Saida_Online>();
-    gm.uiManager = &ui;
-    ui.gameManager = &gm;
     ui.pv = gm.pv;
     ui.saida = &saida;
     saida.parar = [&ui] { ui.Parar(); };
@@ -265,21 +188,8 @@ void build_gameplay_multiplayer(Scene& s) {
     saida.ao_voltar = [] {
         if (auto* a = shell::AudioManager::instance()) a->SetAudioBackIn();
     };
-    gm.audioSource = &gc.add<AudioSource>();
-    gm.audioClip = {resources().clip(penalti::sound_paths::kApitoAutorizacao),
-                    resources().clip(penalti::sound_paths::kApitoFinal)};
-
-    ui.imgResult = {match::cena::sprite_icone_chute(0), match::cena::sprite_icone_chute(1),
-                    match::cena::sprite_icone_chute(2)};
-    for (int i = 0; i < 4; ++i) gm.imgEfeito.push_back(match::cena::sprite_efeito(i));
-    ui.sDia = resources().sprite("Sprites/Ceu/Dia");
-    ui.sNoite = resources().sprite("Sprites/Ceu/Noite");
-    ui.sDia_chuva = resources().sprite("Sprites/Ceu/Dia_Chuva");
-    ui.sNoite_chuva = resources().sprite("Sprites/Ceu/Noite_Chuva");
-
-    gm.registro = match::Ler_Registro(match::Fonte_Registro::Online);
-    match::cena::construir_mundo(s, gm);
-    q.em_cada([&](GameObject& canv, bool retrato) { construir_interface(canv, gm, ui, saida, !retrato); });
+    match::sprites_do_placar(ui);
+    q.em_cada_copia([&](GameObject& canv, bool retrato) { construir_interface(canv, gm, ui, saida, !retrato); });
 }
 
 }  // namespace online

@@ -96,10 +96,8 @@ void GM_Gameplay_Multiplayer::start() {
 void GM_Gameplay_Multiplayer::update() {
     if (parado) return;
     tempoTurno_ += engine::app().time().delta;
-    if (clicavel) {
-        statusBatendo = MeuChute();
-        Controla_Alvo();
-    }
+    if (clicavel) statusBatendo = MeuChute();
+    Interface_Partida::update();  // the aiming input, the run-up's signs
     if (arbitro) Turno(engine::app().time().delta);
 }
 
@@ -566,10 +564,7 @@ void GM_Gameplay_Multiplayer::SetNextAll(bool limpa) {
     position = base_alvo;
     GetCantoBatedor();
     statusBatendo = MeuChute();
-    bool olheiro = false;
-    auto& guardiao = casaBatendo ? registro.visitante : registro.mandante;
-    if (guardiao) olheiro = Olheiro_Online(guardiao->olheiro);
-    SetaBotoes(btnOlheiro, olheiro);
+    SetaBotoes(btnOlheiro, OlheiroDisponivel());
     ++turnos_;
 }
 
@@ -654,9 +649,7 @@ void GM_Gameplay_Multiplayer::Golpe(const Chute_Online& chute) {
     efeito = chute.efeito;
     position = match::Dispersar_Chute(chute.alvo, jogC ? jogC->precisao_c : 0, velocity, maxPower, efeito);
     GetCantoBatedor();
-    Vec3 dir = position - b->transform().position();
-    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
-    b->AddForce(dir, velocity, efeito);
+    ChutaBola(*b, false);  // the burst showed at the strike
     if (Efeito_Valido(efeito)) pvBola->rpc("PlayAnimation", {int32_t(efeito)});
 }
 
@@ -732,18 +725,6 @@ void GM_Gameplay_Multiplayer::Parar() {
 // ---------------------------------------------------------------------------
 // Controls
 
-void GM_Gameplay_Multiplayer::AtivaGrupo(bool ataque) {
-    if (!uiManager) return;
-    if (ataque) uiManager->AtivaAtaque(true);
-    else uiManager->AtivaDefesa(true);
-}
-void GM_Gameplay_Multiplayer::DesativaGrupos() {
-    if (uiManager) uiManager->DesativaBtns();
-}
-void GM_Gameplay_Multiplayer::Zera_Efeito() {
-    if (uiManager) uiManager->MostraEfeito(0);
-}
-
 void GM_Gameplay_Multiplayer::ClickBatida() {
     if (parado || !MeuChute() || !autorizado || chuteRecebido_ || segredo_) return;
     SetaBotoes(btnChute, false);
@@ -754,10 +735,17 @@ void GM_Gameplay_Multiplayer::ClickBatida() {
     pv->rpc("SetCompromisso_RPC", {Compromisso_Chute(*segredo_, sal_)});
 }
 
-void GM_Gameplay_Multiplayer::TrocaEfeito() {
-    if (parado || !MeuChute() || !autorizado || chuteRecebido_) return;
-    efeito = (efeito + 1) % 4;
-    if (uiManager) uiManager->MostraEfeito(efeito);
+bool GM_Gameplay_Multiplayer::PodeUsar(match::Botao_Turno b) const {
+    using B = match::Botao_Turno;
+    if (b == B::Efeito) return !parado && MeuChute() && autorizado && !chuteRecebido_;
+    if (b == B::AutoGK || b == B::Provoca)
+        return !(parado || MeuChute() || !aberto_ || batida_ || mergulhou_ || defesaGuardada_ >= 0);
+    return true;
+}
+
+bool GM_Gameplay_Multiplayer::OlheiroDisponivel() const {
+    auto& guardiao = casaBatendo ? registro.visitante : registro.mandante;
+    return guardiao && Olheiro_Online(guardiao->olheiro);
 }
 
 void GM_Gameplay_Multiplayer::Defender() {
@@ -770,26 +758,7 @@ void GM_Gameplay_Multiplayer::Defender() {
 }
 
 void GM_Gameplay_Multiplayer::ProvocaGK() {
-    if (parado || MeuChute() || !aberto_ || batida_ || mergulhou_ || defesaGuardada_ >= 0) return;
-    pv->rpc("SetProvocacao_RPC");
-}
-
-void GM_Gameplay_Multiplayer::AutomaticGK() {
-    if (parado || MeuChute() || !aberto_ || batida_ || mergulhou_ || defesaGuardada_ >= 0) return;
-    Interface_Partida::AutomaticGK();
-}
-
-void GM_Gameplay_Multiplayer::OlheiroGK() {
-    auto& guardiao = casaBatendo ? registro.visitante : registro.mandante;
-    if (!guardiao || !Olheiro_Online(guardiao->olheiro)) return;
-    DNA();
-}
-
-void GM_Gameplay_Multiplayer::DNA() {
-    if (!jogC) return;
-    int z = jogC->canto_preferido;
-    if (!Zona_Valida(z) || !canto[size_t(z)]) return;
-    match::MostraDica(*canto[size_t(z)]);
+    if (PodeUsar(match::Botao_Turno::Provoca)) pv->rpc("SetProvocacao_RPC");
 }
 
 }  // namespace online

@@ -34,8 +34,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
+#include "match/estado_disputa.hpp"
 #include "match/interface_partida.hpp"
-#include "match/regras/regras_disputa.hpp"
 #include "online/partida/arbitro_online.hpp"
 
 namespace match {
@@ -61,34 +61,14 @@ struct Cobranca_Online {
     int gol = -1;                              // 1 scored, 0 not, -1 not yet known
 };
 
-class GM_Gameplay_Multiplayer : public match::Interface_Partida {
+// The templates are the match's: the other phone's copies only show. The shoot-out's state
+// is the host's, and the guest's copy from the host's calls.
+class GM_Gameplay_Multiplayer : public match::Interface_Partida, public match::Estado_Disputa {
 public:
-    // The shared match templates; the other phone's copies only show.
-    std::string prefBola = "Amistoso/Bola";
-    std::string prefGk = "Amistoso/GK";
-    std::string prefPlayerEsq = "Amistoso/Player_Esq";
-    std::string prefPlayerDir = "Amistoso/Player_Dir";
-    std::string prefAlvo = "Amistoso/Alvo";
-    std::string prefLuva = "Amistoso/Luva";
-
-    std::vector<engine::ClipPtr> audioClip;  // 0 the authorisation whistle, 1 the final whistle
-    engine::AudioSource* audioSource = nullptr;
-    engine::ui::Pair<engine::UiImage*> iconEfeito;
-    engine::ui::Pair<engine::Button*> btnOlheiro;
-    std::vector<engine::SpritePtr> imgEfeito;  // spin icons by code
     UI_Manager_Multiplayer* uiManager = nullptr;
     engine::net::NetView* pv = nullptr;                                                  // the match's calls
     engine::net::NetView *pvBola = nullptr, *pvBatedor = nullptr, *pvGoleiro = nullptr;  // the figures'
     match::Torcida* torcida = nullptr;
-
-    float velocity = 0;
-    int maxPower = 16;  // before the first kicker: an average kicker's ceiling
-    int resultBatida = 0;
-    int turno = 0;
-    match::Placar_Disputa placar;  // the host's, and the guest's copy from the host's calls
-    int contaBatedorCasa = 0, contaBatedorFora = 0;
-    std::vector<int> indexCasa, indexFora;
-    data::Lista<data::Jogador> jogCasa, jogFora;
 
     // The host's referee (null on the other phone).
     std::unique_ptr<Arbitro_Online> arbitro;
@@ -130,18 +110,15 @@ public:
     bool FimJogo() const override { return placar.fimJogo; }
     bool CasaPerdeu() const override { return placar.placarCasa < placar.placarFora; }
 
-    // The buttons of the attack and defence controls (the markers' buttons are the base's).
-    void ClickBatida();           // the kick: fixed here, its commitment sent
-    void TrocaEfeito();           // spin stays on this phone until the strike
-    void Defender() override;     // the dive by hand (button, or a tap with the manual keeper)
-    void ProvocaGK() override;    // the host's keeper taunts
-    void AutomaticGK() override;  // stays on this phone: the keeper's choice goes out with his zone
-    void OlheiroGK();
-    void DNA();
-    // The shared steps' hooks: this match's interface shows the groups and the spin.
-    void AtivaGrupo(bool ataque) override;
-    void DesativaGrupos() override;
-    void Zera_Efeito() override;
+    // The controls' hooks (the controls and their steps are the shared ones).
+    void ClickBatida();  // the kick: fixed here, its commitment sent
+    void AnimaChute() override { ClickBatida(); }
+    void Defender() override;   // the dive by hand (button, or a tap with the manual keeper)
+    void ProvocaGK() override;  // the host's keeper taunts
+    // Spin stays on this phone until the strike, the keeper's switch until his choice goes
+    // out: each answers only while that choice is still this phone's to make.
+    bool PodeUsar(match::Botao_Turno b) const override;
+    bool OlheiroDisponivel() const override;  // the keeping club's scout
     // Only the host's keeper taunts as a turn opens; the other phone plays his states.
     bool ProvocaNaEntrada() const override;
 

@@ -7,6 +7,7 @@
 #include "engine/net/wire.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/view3d/camera.hpp"
+#include "match/kit_partida.hpp"
 #include "match/narracao_amistoso.hpp"
 #include "online/comum/relogio_online.hpp"
 #include "online/comum/saida_online.hpp"
@@ -61,15 +62,15 @@ void UI_Manager_Multiplayer::awake() {
 
 void UI_Manager_Multiplayer::start() {
     portrait = engine::ui::portrait_shown();
-    if (gameManager)
-        for (bool p : {true, false})
-            if (auto* cam = gameManager->camera.of(p)) cam->object().set_active(p == portrait);
+    for (bool p : {true, false})
+        if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
     // Every panel of the match starts hidden.
     using Campo = GameObject* Tela_Online::*;
     for (Campo campo : {&Tela_Online::pFim, &Tela_Online::pMenu, &Tela_Online::moeda, &Tela_Online::escolhaCC,
-                        &Tela_Online::escolhaBatida, &Tela_Online::uiAtaque, &Tela_Online::uiDefesa,
-                        &Tela_Online::uiNarrador, &Tela_Online::uiPlacar, static_cast<Campo>(&Tela_Online::panelIntro)})
+                        &Tela_Online::escolhaBatida, &Tela_Online::uiNarrador, &Tela_Online::uiPlacar,
+                        static_cast<Campo>(&Tela_Online::panelIntro)})
         Mostra(campo, false);
+    if (gameManager) gameManager->DesativaGrupos();
     // The sky of the match's hour and weather.
     int h = Dados_Jogo_Multiplayer::horario, c = Dados_Jogo_Multiplayer::clima;
     auto ceu = h == 0 ? (c == 1 ? sDia_chuva : sDia) : (c == 1 ? sNoite_chuva : sNoite);
@@ -467,36 +468,14 @@ void UI_Manager_Multiplayer::AtualizaPlacar(int casa, int fora) {
 }
 
 void UI_Manager_Multiplayer::AtualizaCobrancaCasaUI(int slot, bool gol) {
-    if (slot < 1 || slot > 5) return;
-    for (auto& t : tela)
-        if (auto* img = t.uiResultCasa[size_t(slot - 1)]) img->sprite = imgResult[gol ? 0 : 1];
+    match::kit::marcar_cobranca(tela, true, slot, imgResult[gol ? 0 : 1]);
 }
 
 void UI_Manager_Multiplayer::AtualizaCobrancaForaUI(int slot, bool gol) {
-    if (slot < 1 || slot > 5) return;
-    for (auto& t : tela)
-        if (auto* img = t.uiResultFora[size_t(slot - 1)]) img->sprite = imgResult[gol ? 0 : 1];
+    match::kit::marcar_cobranca(tela, false, slot, imgResult[gol ? 0 : 1]);
 }
 
-void UI_Manager_Multiplayer::LimpaCobrancasUI() {
-    for (auto& t : tela)
-        for (auto* lado : {&t.uiResultCasa, &t.uiResultFora})
-            for (auto* img : *lado)
-                if (img) img->sprite = imgResult[2];
-}
-
-void UI_Manager_Multiplayer::AtivaAtaque(bool on) { Mostra(&Tela_Online::uiAtaque, on); }
-void UI_Manager_Multiplayer::AtivaDefesa(bool on) { Mostra(&Tela_Online::uiDefesa, on); }
-void UI_Manager_Multiplayer::DesativaBtns() {
-    AtivaAtaque(false);
-    AtivaDefesa(false);
-}
-
-void UI_Manager_Multiplayer::MostraEfeito(int efeito) {
-    if (!gameManager || efeito < 0 || size_t(efeito) >= gameManager->imgEfeito.size()) return;
-    for (auto* i : gameManager->iconEfeito)
-        if (i) i->sprite = gameManager->imgEfeito[size_t(efeito)];
-}
+void UI_Manager_Multiplayer::LimpaCobrancasUI() { match::kit::limpar_cobrancas(tela, imgResult[2]); }
 
 // ---------------------------------------------------------------------------
 // End, credits and leaving
@@ -520,7 +499,7 @@ void UI_Manager_Multiplayer::FimPartida() {
 
 engine::Task UI_Manager_Multiplayer::WaitFim() {
     co_await engine::wait_seconds(3);
-    DesativaBtns();
+    if (gameManager) gameManager->DesativaGrupos();
     if (auto* o = Atual().pFim) shell::abrir_painel(o);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The interface of the online match, beside its manager: the intro the host runs
 // (both line-up sheets, the coin toss and the kick-or-defend choice, each with a
-// time limit and a default), the narrator, the scoreboard and the kick marks, the
-// attack and defence controls the manager opens, the end panel and the win credit.
+// time limit and a default), the narrator, the scoreboard and the kick marks, the end
+// panel and the win credit (the kicking and keeping controls are the match's shared ones).
 // Leaving, the opponent's departure and a lost connection go through the online
 // scenes' shared exit (Saida_Online).
 #include <array>
@@ -29,13 +29,12 @@ class Saida_Online;
 
 // The widgets of one orientation.
 struct Tela_Online {
-    engine::GameObject* canv = nullptr;
+    engine::GameObject *canv = nullptr, *mCam = nullptr;  // the copy's canvas and camera
     engine::Animator* animNarrador = nullptr;
     engine::Text *narracaoTxt = nullptr, *placarCasa = nullptr, *placarFora = nullptr, *nomeMdt = nullptr,
                  *nomeVis = nullptr;
     std::array<engine::UiImage*, 5> uiResultCasa{}, uiResultFora{};
     engine::GameObject *uiNarrador = nullptr, *uiPlacar = nullptr;
-    engine::GameObject *uiAtaque = nullptr, *uiDefesa = nullptr;
     engine::GameObject *panelIntro = nullptr, *panelFormacao = nullptr, *contentEscalacao = nullptr;
     engine::UiImage* imgClube = nullptr;
     engine::Text *txtClube = nullptr, *txtTecnico = nullptr, *nickForm = nullptr;
@@ -95,10 +94,6 @@ public:
     void AtualizaCobrancaCasaUI(int slot, bool gol);
     void AtualizaCobrancaForaUI(int slot, bool gol);
     void LimpaCobrancasUI();
-    void AtivaAtaque(bool on);
-    void AtivaDefesa(bool on);
-    void DesativaBtns();
-    void MostraEfeito(int efeito);
     void FimPartida();
     // Stops the intro and the end panel's wait (the opponent left, this phone leaves).
     void Parar();

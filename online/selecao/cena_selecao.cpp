@@ -16,22 +16,6 @@ namespace visual = preparation::visual;
 
 namespace {
 
-struct Lugares {
-    Place titulo, sair, browser, adversario, dados, confronto, ficha;
-};
-
-Lugares lugares(bool retrato) {
-    if (retrato)
-        return {Place::fractions(0.18f, 0.935f, 0.82f, 0.985f), Place::at({0, 1}, {95, -88}, {150, 120}),
-                Place::fractions(0.05f, 0.5f, 0.95f, 0.915f),    Place::fractions(0.05f, 0.445f, 0.95f, 0.49f),
-                Place::fractions(0.05f, 0.04f, 0.95f, 0.43f),    Place::fractions(0.05f, 0.44f, 0.95f, 0.915f),
-                Place::fractions(0.05f, 0.04f, 0.95f, 0.42f)};
-    return {Place::fractions(0.2f, 0.9f, 0.8f, 0.985f),  Place::at({0, 1}, {95, -62}, {150, 100}),
-            Place::fractions(0.03f, 0.15f, 0.49f, 0.88f), Place::fractions(0.03f, 0.03f, 0.49f, 0.135f),
-            Place::fractions(0.51f, 0.04f, 0.97f, 0.88f), Place::fractions(0.03f, 0.04f, 0.55f, 0.88f),
-            Place::fractions(0.57f, 0.04f, 0.97f, 0.88f)};
-}
-
 Caixa_Adversario faixa_adversario(engine::GameObject& canv, const Place& lugar, engine::Text*& proprio) {
     Caixa_Adversario a;
     auto& faixa = image(canv, "Adversario", lugar, Color::rgb8(0, 0, 0, 150));
@@ -57,39 +41,22 @@ Caixa_Adversario faixa_adversario(engine::GameObject& canv, const Place& lugar, 
 
 void copia(engine::GameObject& canv, GM_Selecao_Multiplayer& gm, Vista_Selecao_Online& v, bool retrato) {
     auto* g = &gm;
-    Lugares l = lugares(retrato);
+    // The opponent's strip stands over the club's details.
+    const auto l = shell::lugares_selecao(retrato, true);
     v.canvas = &canv;
-    v.ceuBack = &shell::imagem_cobre(canv, "ceuBack", Place::fill(), shell::sprite("Sprites/Ceu/Dia"), {0.5f, 1.f});
-    v.ceuBack->raycast_target = false;
-    auto& est = shell::imagem_cobre(canv, "panelEstadio", Place::fill(), nullptr, {0.5f, 0.f});
-    est.raycast_target = false;
-    v.panelEstadio = &est.object();
-    v.imgEstadio = &est;
-    auto& ge = est.object().add<engine::CanvasGroup>();
-    ge.alpha = 0;
-    ge.blocks_raycasts = false;
-    est.object().add<engine::Animator>().controller = shell::controle_paineis();
-    image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
-    auto& chuva = image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), shell::sprite("Sprites/Clima/Chuva"));
-    chuva.raycast_target = false;
-    v.clima = &chuva.object();
-    v.clima->set_active(false);
-
-    shell::rotulo(canv, "Titulo", l.titulo, "Multiplayer.EscolhaClube", 72, paleta::dourado);
-    auto& sair = shell::seta(canv, "Btn_Sair", l.sair, "✕", 60);
-    sair.add_listener([g] { g->AbandonarPartida(); });
-    shell::marcar_voltar(sair);
+    shell::fundo_selecao(canv, v);
+    shell::cabecalho_selecao(canv, l, "Multiplayer.EscolhaClube", "Btn_Sair", [g] { g->AbandonarPartida(); });
 
     auto sair_ = [g] { g->AbandonarPartida(); };
-    v.mdt = shell::cartao_seletor(canv, "panelMdt", l.browser, "Multiplayer.Mandante", "Multiplayer.Sair",
+    v.mdt = shell::cartao_seletor(canv, "panelMdt", l.lista, "Multiplayer.Mandante", "Multiplayer.Sair",
                                   "Amistoso.Selecionar",
                                   {[g] { g->BackLigaMdt(); }, [g] { g->NextLigaMdt(); }, [g] { g->BackMdt(); },
                                    [g] { g->NextMdt(); }, sair_, [g] { g->SelectMandt(); }});
-    v.vis = shell::cartao_seletor(canv, "panelVis", l.browser, "Multiplayer.Visitante", "Multiplayer.Sair",
+    v.vis = shell::cartao_seletor(canv, "panelVis", l.lista, "Multiplayer.Visitante", "Multiplayer.Sair",
                                   "Amistoso.Selecionar",
                                   {[g] { g->BackLigaVis(); }, [g] { g->NextLigaVis(); }, [g] { g->BackVisit(); },
                                    [g] { g->NextVisit(); }, sair_, [g] { g->SelectVisit(); }});
-    v.adv = faixa_adversario(canv, l.adversario, v.txtNick);
+    v.adv = faixa_adversario(canv, l.faixa, v.txtNick);
     v.dados = visual::cartao_medias(canv, l.dados);
 
     v.confronto = visual::cartao_confronto(canv, l.confronto, false);
@@ -110,7 +77,8 @@ void build_selecao_multiplayer(engine::Scene& cena) {
     auto& dbObj = cena.object("ConnectionDB");
     dbObj.set_tag(ConnectionDB_Multiplayer::tag);
     auto& conn = dbObj.add<ConnectionDB_Multiplayer>();
-    auto q = shell::quadro_cena<GM_Selecao_Multiplayer>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = false});
+    auto q =
+        shell::quadro_cena<GM_Selecao_Multiplayer>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = false});
     auto& gm = *q.controle;
     gm.connection = &conn;
     gm.pv = &q.objeto->add<engine::net::NetView>();

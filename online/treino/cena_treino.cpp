@@ -36,13 +36,8 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
     auto lugar = [P](Place retrato, Place deitado) { return P ? retrato : deitado; };
 
     // --- Always shown: pause and the training type ---------------------------------
-    auto& pb = ui::node(canv, "Botoes", Place::fill());
+    auto& pb = botoes_pausa(canv, Place::fractions(0.86f, 0.93f, 0.98f, 0.99f), paisagem, [&ui] { ui.Pause(); });
     t.pButtons = &pb;
-    // The pause button shows the pause sign, as in every match.
-    shell::marcar_voltar(botao(
-        pb, "Btn_Pause",
-        lugar(Place::fractions(0.86f, 0.93f, 0.98f, 0.99f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)), "II",
-        [&ui] { ui.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
     auto& caixa = cartao(
         pb, "Tipo", lugar(Place::fractions(0.02f, 0.92f, 0.66f, 0.995f), Place::fractions(0.01f, 0.86f, 0.36f, 0.99f)));
     ui::text(caixa.object(), "Rotulo", Place::fractions(0.03f, 0, 0.38f, 1), engine::tr("Treino.Tipo"), 34, kAmarelo);
@@ -62,10 +57,8 @@ void controles(GameObject& canv, GM_Gameplay_Treino& gm, UI_Manager_Treino& ui, 
     res.raycast_target = false;
     res.object().set_active(false);
     t.resultado = &res;
-    t.uiAtaque = gm.uiAtaque.of(P) = c.ataque;
-    t.uiDefesa = gm.uiDefesa.of(P) = c.defesa;
-    gm.iconEfeito.of(P) = c.iconEfeito;
-    gm.txtEfeito.of(P) = c.txtEfeito;
+    t.uiAtaque = c.ataque;
+    t.uiDefesa = c.defesa;
 
     // --- Pause and its menus: the match's shared ones, without the audio panel ----------
     auto& menus = *ui.menus;

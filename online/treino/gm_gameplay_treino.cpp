@@ -32,6 +32,11 @@ std::shared_ptr<data::Jogador> figura_treino(bool goleiro) {
 }
 }  // namespace
 
+GM_Gameplay_Treino::GM_Gameplay_Treino() {
+    prefBola = "Treino/Bola";
+    maxPower = Regras_Treino().Forca_Maxima(0);
+}
+
 void GM_Gameplay_Treino::awake() {
     if (registro.fonte != match::Fonte_Registro::Treino) registro = match::Ler_Registro(match::Fonte_Registro::Treino);
     jogC = figura_treino(false);
@@ -72,7 +77,7 @@ void GM_Gameplay_Treino::NextTurn() {
         if (*r) e.destroy(*r->get());
     bola.reset(e.instantiate(prefBola));
     gk.reset(e.instantiate(prefGk));
-    player.reset(e.instantiate(prefPlayer));
+    player.reset(e.instantiate(prefPlayerDir));
     LigarRedes();
 
     resultBatida = 0;
@@ -138,26 +143,17 @@ void GM_Gameplay_Treino::EscolheCantoCPU() {
 }
 
 void GM_Gameplay_Treino::Batida() {
-    auto* b = Bola();
-    if (!b || b->chutou) return;  // the ball of a turn is struck once
-    DesativaBotoes();
-    clicavel = false;
-    jogando = true;
+    auto* b = PreparaBatida();
+    if (!b) return;
     const auto& r = Regras_Treino();
-    if (statusBatendo) {
-        auto* sl = sldForca.of(portrait);
-        velocity = sl ? sl->value() : float(match::Forca_Inicial(maxPower));
-    } else {
+    if (!statusBatendo) {
         auto ef = match::Efeito_E_Forca_CPU(maxPower, engine::random(), r.teto_efeito3_cpu);
         efeito = ef.efeito;
         velocity = ef.velocity;
     }
     position = match::Dispersar_Chute(position, r.Dispersao(0), velocity, maxPower, efeito);
     GetCantoBatedor();
-    Vec3 dir = position - b->transform().position();
-    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
-    b->AddForce(dir, velocity, efeito);
-    MostraImpacto(b->transform().position());
+    ChutaBola(*b);
 }
 
 }  // namespace online

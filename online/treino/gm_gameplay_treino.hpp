@@ -30,20 +30,10 @@ struct Tipo_Treino {
 
 class GM_Gameplay_Treino : public match::Interface_Partida {
 public:
-    // Templates and this turn's objects.
-    std::string prefBola = "Treino/Bola";
-    std::string prefGk = "Amistoso/GK";
-    std::string prefPlayer = "Amistoso/Player_Dir";
-    std::string prefAlvo = "Amistoso/Alvo";
-    std::string prefLuva = "Amistoso/Luva";
-
     UI_Manager_Treino* uiManager = nullptr;
-
-    float velocity = 0;
-    int maxPower = 24;
-    int resultBatida = 0;  // Resultado_Cobranca of the last kick (1 goal, 2 wide or over, 3 saved or short)
     int tipoTreino = Tipo_Treino::alternado;
 
+    GM_Gameplay_Treino();  // the practice ball, the practice power ceiling
     void awake() override;
     void start() override;
 

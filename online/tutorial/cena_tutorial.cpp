@@ -78,12 +78,8 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
     ui::text(inf, "Titulo", Place::fill(), tr("Menu.Tutorial"), 24, kAmarelo).raycast_target = false;
 
     // --- Match buttons (pause) -----------------------------------------------------------
-    auto& pb = ui::node(canv, "Botoes", Place::fill());
-    t.pButtons = &pb;
-    shell::marcar_voltar(botao(
-        pb, "Btn_Pause",
-        paisagem ? Place::fractions(0.92f, 0.87f, 0.99f, 0.99f) : Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), "II",
-        [&menus] { menus.Pause(); }, Color::rgb8(40, 40, 60, 220), 52));
+    t.pButtons =
+        &botoes_pausa(canv, Place::fractions(0.88f, 0.78f, 0.98f, 0.83f), paisagem, [&menus] { menus.Pause(); });
 
     // --- Attack controls -------------------------------------------------------------------
     auto& atq = ui::node(canv, "Ataque", Place::fill());
@@ -101,15 +97,14 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         54);
     auto& ef = botao_licao(
         atq, t, C::btn_Efeito, "Btn_Efeito", segundo, paisagem, "Gameplay.Efeito", [&gm] { gm.TrocaEfeito(); },
-        Color::rgb8(50, 50, 80));
+        kBotaoSecundario);
     auto& icone = ui::image(ef.object(), "Icone", Place::fractions(0.02f, 0.08f, 0.26f, 0.92f), Color::white(),
                             match::cena::sprite_efeito(0));
     icone.preserve_aspect = true;
     gm.iconEfeito.of(retrato) = &icone;
     if (auto* rotulo = ef.object().child("Text")) Place{{0.28f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(
-        atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); },
-        Color::rgb8(120, 80, 20));
+        atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); }, kBotaoOlheiro);
     botao_licao(
         atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
         Color::rgb8(60, 90, 140));
@@ -131,7 +126,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         54);
     auto& autoBtn = botao_licao(
         def, t, C::btn_AutoGK, "Btn_AutoGK", segundo, paisagem, "Gameplay.Automatico", [&gm] { gm.AutomaticGK(); },
-        Color::rgb8(50, 50, 80));
+        kBotaoSecundario);
     auto& luz = ui::image(autoBtn.object(), "Icone", Place::fractions(0.02f, 0.15f, 0.2f, 0.85f), gm.colorAutoGK[1],
                           match::cena::sprite_disco(Color::white()));
     luz.preserve_aspect = true;
@@ -140,7 +135,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         Place{{0.22f, 0}, {1, 1}, {0, 16}, {-10, -6}}.apply(rect_of(*rotulo));
     botao_licao(
         def, t, C::btn_Spy, "Btn_Olheiro", terceiro, paisagem, "Gameplay.Olheiro", [&gm] { gm.OlheiroGK(); },
-        Color::rgb8(120, 80, 20));
+        kBotaoOlheiro);
     botao_licao(
         def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
         Color::rgb8(140, 50, 60));
@@ -212,8 +207,8 @@ void build_tutorial(Scene& s) {
     menus.FadeOut = [&ui] { ui.FadeOut(); };
 
     // The target and the glove stand in the scene for the whole tutorial.
-    gm.alvo.reset(e.instantiate("Amistoso/Alvo"));
-    gm.luva.reset(e.instantiate("Amistoso/Luva"));
+    gm.alvo.reset(e.instantiate(gm.prefAlvo));
+    gm.luva.reset(e.instantiate(gm.prefLuva));
     q.em_cada_copia([&](GameObject& canv, bool retrato) { construir_interface(canv, gm, ui, menus, !retrato); });
 }
 

@@ -47,6 +47,7 @@ GM_Gameplay_Tutorial::GM_Gameplay_Tutorial() {
     casaBatendo = true;
     toque_sempre = regras().toque_sempre;  // taps on the goal aim beside the joystick
     maxPower = regras().Forca_Maxima(0);
+    prefBola = "Treino/Bola";  // the practice ball
     jogC = figura_tutorial(false);
     jogG = figura_tutorial(true);
 }
@@ -85,7 +86,7 @@ void GM_Gameplay_Tutorial::NextTurn() {
         if (*r) e.destroy(*r->get());
     bola.reset(e.instantiate(prefBola));
     LigarRedes();
-    player.reset(e.instantiate(prefPlayer));
+    player.reset(e.instantiate(prefPlayerDir));
     // While the user kicks the goal stands empty.
     gk.reset(statusBatendo ? nullptr : e.instantiate(prefGk));
 
@@ -173,24 +174,15 @@ void GM_Gameplay_Tutorial::SetCantoPosition(int zona) {
 }
 
 void GM_Gameplay_Tutorial::Batida() {
-    auto* b = Bola();
-    if (!b || b->chutou) return;  // the ball of a turn is struck once
-    DesativaBotoes();
-    jogando = true;
-    if (statusBatendo) {
-        clicavel = false;
-        auto* sl = sldForca.of(portrait);
-        velocity = sl ? sl->value() : float(match::Forca_Inicial(maxPower));
-    } else {
+    auto* b = PreparaBatida();
+    if (!b) return;
+    if (!statusBatendo) {
         efeito = 0;
         velocity = forca_cpu;
     }
     position = match::Dispersar_Chute(position, regras().Dispersao(0), velocity, maxPower, efeito);
     GetCantoBatedor();
-    Vec3 dir = position - b->transform().position();
-    dir = dir.length() > 0.00001f ? dir.normalized() : Vec3{};
-    b->AddForce(dir, velocity, efeito);
-    MostraImpacto(b->transform().position());
+    ChutaBola(*b);
 }
 
 void GM_Gameplay_Tutorial::Defender() {

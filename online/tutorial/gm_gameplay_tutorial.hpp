@@ -24,18 +24,10 @@ class UI_Manager_Tutorial;
 
 class GM_Gameplay_Tutorial : public match::Interface_Partida {
 public:
-    // Templates of the figures made afresh every turn.
-    std::string prefBola = "Treino/Bola";
-    std::string prefGk = "Amistoso/GK";
-    std::string prefPlayer = "Amistoso/Player_Dir";
-
     UI_Manager_Tutorial* uiManager = nullptr;
 
-    float velocity = 0;
-    int maxPower = 26;
     int canto_preferido = 8;  // where the computer aims, and what the scout and DNA light
-    int resultBatida = 0;
-    Marcas_Tutorial marcas;  // first presses and outcomes; `statusBatendo` is the interface's
+    Marcas_Tutorial marcas;   // first presses and outcomes; `statusBatendo` is the interface's
 
     GM_Gameplay_Tutorial();
     void start() override;
@@ -51,7 +43,8 @@ public:
     // --- Lesson buttons: each does the match's job and starts its lesson on the first
     // press; the automatic keeper's works once (the keeper turns manual) ----------------
     void AoUsar(match::Botao_Turno b) override;
-    bool PodeTrocarGoleiro() const override { return !marcas.tutoAutoGK; }
+    // The keeper switch answers once, in its lesson.
+    bool PodeUsar(match::Botao_Turno b) const override { return b != match::Botao_Turno::AutoGK || !marcas.tutoAutoGK; }
 
     // --- Calls of the pieces ------------------------------------------------------
     void EscolheCantoCPU() override { SetCantoPosition(canto_preferido); }

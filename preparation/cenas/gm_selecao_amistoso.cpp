@@ -346,22 +346,6 @@ void GM_Selecao_Amistoso::Out_Amistoso() {
 
 namespace {
 
-struct Lugares {
-    Place titulo, sair, configs, picker, dados, confronto, ficha;
-};
-
-Lugares lugares(bool retrato) {
-    if (retrato)
-        return {Place::fractions(0.18f, 0.935f, 0.82f, 0.985f), Place::at({0, 1}, {95, -88}, {150, 120}),
-                Place::fractions(0.08f, 0.36f, 0.92f, 0.66f),   Place::fractions(0.05f, 0.475f, 0.95f, 0.915f),
-                Place::fractions(0.05f, 0.04f, 0.95f, 0.455f),  Place::fractions(0.05f, 0.44f, 0.95f, 0.915f),
-                Place::fractions(0.05f, 0.04f, 0.95f, 0.42f)};
-    return {Place::fractions(0.2f, 0.9f, 0.8f, 0.985f),   Place::at({0, 1}, {95, -62}, {150, 100}),
-            Place::fractions(0.26f, 0.22f, 0.74f, 0.82f), Place::fractions(0.03f, 0.04f, 0.49f, 0.88f),
-            Place::fractions(0.51f, 0.04f, 0.97f, 0.88f), Place::fractions(0.03f, 0.04f, 0.55f, 0.88f),
-            Place::fractions(0.57f, 0.04f, 0.97f, 0.88f)};
-}
-
 void picker(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool mandante, const Place& lugar) {
     auto* g = &gm;
     const shell::Acoes_Seletor acoes = mandante
@@ -378,33 +362,17 @@ void picker(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v,
 
 void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, bool retrato) {
     auto* g = &gm;
-    Lugares l = lugares(retrato);
+    const auto l = shell::lugares_selecao(retrato, false);
+    // Home or away, over the middle of the screen.
+    const Place configs =
+        retrato ? Place::fractions(0.08f, 0.36f, 0.92f, 0.66f) : Place::fractions(0.26f, 0.22f, 0.74f, 0.82f);
     v.canvas = &canv;
     // Backdrop: the sky, the stadium picture over it, a shade, the rain.
-    // Pictures keep their aspect and are cropped to the screen: the sky keeps its top, the stadium its pitch.
-    v.ceuBack = &shell::imagem_cobre(canv, "ceuBack", Place::fill(), shell::sprite("Sprites/Ceu/Dia"), {0.5f, 1.f});
-    v.ceuBack->raycast_target = false;
-    auto& est = shell::imagem_cobre(canv, "panelEstadio", Place::fill(), nullptr, {0.5f, 0.f});
-    est.raycast_target = false;
-    v.panelEstadio = &est.object();
-    v.imgEstadio = &est;
-    auto& ge = est.object().add<engine::CanvasGroup>();
-    ge.alpha = 0;
-    ge.blocks_raycasts = false;
-    est.object().add<engine::Animator>().controller = shell::controle_paineis();
-    image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
-    auto& chuva = image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), shell::sprite("Sprites/Clima/Chuva"));
-    chuva.raycast_target = false;
-    v.clima = &chuva.object();
-    v.clima->set_active(false);
-
-    shell::rotulo(canv, "Titulo", l.titulo, "Amistoso.Titulo", 72, paleta::dourado);
-    auto& sair = shell::seta(canv, "Out_Amistoso", l.sair, "✕", 60);
-    sair.add_listener([g] { g->Out_Amistoso(); });
-    shell::marcar_voltar(sair);
+    shell::fundo_selecao(canv, v);
+    shell::cabecalho_selecao(canv, l, "Amistoso.Titulo", "Out_Amistoso", [g] { g->Out_Amistoso(); });
 
     // Home or away.
-    auto& conf = shell::cartao_animado(canv, "panel_configs", l.configs);
+    auto& conf = shell::cartao_animado(canv, "panel_configs", configs);
     v.panel_configs = &conf;
     visual::titulo_cartao(conf, "Amistoso.CasaOuFora");
     shell::rotulo(conf, "Texto", Place::fractions(0.06f, 0.6f, 0.94f, 0.8f), "Amistoso.CasaOuForaTexto", 40,
@@ -416,8 +384,8 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     v.btnCasa->add_listener([g] { g->BtnCasa(); });
     v.btnFora->add_listener([g] { g->BtnFora(); });
 
-    picker(canv, gm, v, true, l.picker);
-    picker(canv, gm, v, false, l.picker);
+    picker(canv, gm, v, true, l.lista);
+    picker(canv, gm, v, false, l.lista);
 
     // Averages of the club on show.
     auto medias = visual::cartao_medias(canv, l.dados);

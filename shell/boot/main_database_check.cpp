@@ -3,9 +3,11 @@
 #include "data/competicao/memorycard_load.hpp"
 #include "data/db_load.hpp"
 #include "engine/localization.hpp"
+#include "shell/cenas/servicos_cena.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/tela/kit.hpp"
 #include "shell/ui/fade_canvas.hpp"
+#include "shell/ui/imagem_preparada.hpp"
 #include "shell/ui/trava_orientacao.hpp"
 
 namespace shell {
@@ -43,14 +45,17 @@ engine::Task Main_Database_Check::WaitIn() {
 
 void build_cena_inicial(engine::Scene& cena) {
     using namespace engine::ui;
+    // The football tables are read on the worker while the splash shows; WaitIn waits for them.
+    garantir_servicos(cena, true);
     // The splash: one copy of each orientation, the one of the moment shown.
-    auto q = quadro_cena<Main_Database_Check>(cena, {.objeto = "Main_Database_Check"});
+    auto q = quadro_cena<Main_Database_Check>(cena, {.objeto = "Main_Database_Check", .servicos = false});
     q.em_cada([](engine::GameObject& canv, bool p) {
         image(canv, "Fundo", Place::fill(), paleta::verde_noite);
         // The stadium under its sky, kept in proportion and dimmed behind the logo.
         ceu_do_horario(canv);
-        imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), LoadResources::BackgroundEstadio(1),
-                     {0.5f, 0});
+        // Painted on the worker: it reads the look tables, which may still be on their way.
+        auto& estadio = imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), nullptr, {0.5f, 0});
+        preparar_imagem(estadio, LoadResources::PathBackgroundEstadio(1));
         image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 185));
         // The maker's logo is drawn in dark ink: it sits on a light plate.
         auto& base =

@@ -8,6 +8,8 @@ class Scene;
 
 namespace shell {
 
-void garantir_servicos(engine::Scene& cena);
+// `banco_no_worker`: the database services load on the worker queue (the boot scene,
+// which waits for them); otherwise in the frame that starts them.
+void garantir_servicos(engine::Scene& cena, bool banco_no_worker = false);
 
 }  // namespace shell

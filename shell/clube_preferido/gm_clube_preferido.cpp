@@ -10,9 +10,17 @@
 #include "shell/tela/kit.hpp"
 #include "shell/texto.hpp"
 #include "shell/ui/fade_canvas.hpp"
+#include "shell/ui/imagem_preparada.hpp"
 #include "shell/ui/trava_orientacao.hpp"
 
 namespace shell {
+
+namespace {
+int clubes_da(const std::vector<std::shared_ptr<data::Liga>>& ligas, int i) {
+    return ligas.empty() ? 0 : int(ligas[size_t(i)]->clubes.size());
+}
+int roda(int v, int n) { return n <= 0 ? 0 : (v % n + n) % n; }
+}  // namespace
 
 void GM_Canvas_ClubePreferido::start() {
     lockOrientation = trava_orientacao().Start_AutoRotate();
@@ -93,39 +101,53 @@ void GM_Clube_Preferido::SetMdtImgText() {
         return;
     }
     if (nome) nome->text = clube->nome_abrev;
+    // The pictures are painted on the worker (this club's, then its neighbours', so a press
+    // of next or back finds them made): no frame of the chooser paints a crest or a stadium.
     if (emblema) {
-        emblema->sprite = LoadResources::Emblema(clube->clube_ID);
-        emblema->set_enabled(bool(emblema->sprite));
+        emblema->set_enabled(true);
+        preparar_imagem(*emblema, LoadResources::PathEmblema(clube->clube_ID));
     }
     if (c->panelEstadio) {
         if (auto* img = c->panelEstadio->get<engine::UiImage>())
-            img->sprite = LoadResources::BackgroundEstadio(clube->estadio_ID);
+            preparar_imagem(*img, LoadResources::PathBackgroundEstadio(clube->estadio_ID));
         abrir_painel_proprio(c->panelEstadio, "EstadioEscolhaIn");
     }
+    pintar_vizinhos();
     for (auto& e : listEstadios)
         if (e && e->estadio_id == clube->estadio_ID) return SetDados(*e);
     // A club whose stadium is not in the list: its own stadium name, no picture.
     if (c->txtEstadio) c->txtEstadio->text = clube->estadio;
     if (c->txtCidade) c->txtCidade->text = "(" + clube->cidade + ", " + clube->pais + ")";
-    if (c->imgEstadioConfronto) c->imgEstadioConfronto->sprite = nullptr;
+    if (c->imgEstadioConfronto) {
+        if (auto* pendente = c->imgEstadioConfronto->object().get<Imagem_Preparada>()) pendente->set_enabled(false);
+        c->imgEstadioConfronto->sprite = nullptr;
+    }
 }
 
 void GM_Clube_Preferido::SetDados(const data::Estadios& e) {
     auto* c = atual;
     if (c->txtEstadio) c->txtEstadio->text = e.nome;
     if (c->txtCidade) c->txtCidade->text = "(" + e.cidade + ", " + e.pais + ")";
-    if (c->imgEstadioConfronto) c->imgEstadioConfronto->sprite = LoadResources::PreJogoEstadio(e.estadio_id);
+    if (c->imgEstadioConfronto)
+        preparar_imagem(*c->imgEstadioConfronto, LoadResources::PathPreJogoEstadio(e.estadio_id));
     if (c->panelEstadio)
         if (auto* img = c->panelEstadio->get<engine::UiImage>())
-            img->sprite = LoadResources::BackgroundEstadio(e.estadio_id);
+            preparar_imagem(*img, LoadResources::PathBackgroundEstadio(e.estadio_id));
 }
 
-namespace {
-int clubes_da(const std::vector<std::shared_ptr<data::Liga>>& ligas, int i) {
-    return ligas.empty() ? 0 : int(ligas[size_t(i)]->clubes.size());
+void GM_Clube_Preferido::pintar_vizinhos() {
+    if (listLigas.empty()) return;
+    const auto& clubes = listLigas[size_t(indexLiga)]->clubes;
+    const int n = int(clubes.size());
+    for (int passo : {1, -1}) {
+        if (n < 2) break;
+        const auto& vizinho = clubes[size_t(roda(indexClube + passo, n))];
+        if (!vizinho) continue;
+        pintar_adiante(LoadResources::PathEmblema(vizinho->clube_ID));
+        pintar_adiante(LoadResources::PathBackgroundEstadio(vizinho->estadio_ID));
+        pintar_adiante(LoadResources::PathPreJogoEstadio(vizinho->estadio_ID));
+    }
 }
-int roda(int v, int n) { return n <= 0 ? 0 : (v % n + n) % n; }
-}  // namespace
 
 void GM_Clube_Preferido::NextMdt() {
     indexClube = roda(indexClube + 1, clubes_da(listLigas, indexLiga));

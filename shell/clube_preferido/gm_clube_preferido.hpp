@@ -58,6 +58,8 @@ public:
     void Set_Idioma(int idioma);
     void SetMdtImgText();
     void SetDados(const data::Estadios& e);
+    // The next and previous clubs' pictures painted ahead on the worker.
+    void pintar_vizinhos();
     void NextMdt();
     void BackMdt();
     void NextLigaMdt();

@@ -7,6 +7,7 @@
 #include "shell/tela/cartao_seletor.hpp"
 #include "shell/tela/contraste.hpp"
 #include "shell/tela/formato.hpp"
+#include "shell/tela/fundo_selecao.hpp"
 #include "shell/tela/lista_linhas.hpp"
 #include "shell/tela/paineis.hpp"
 #include "shell/tela/paleta.hpp"

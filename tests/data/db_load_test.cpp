@@ -1,10 +1,10 @@
 // The database services at start, played through the headless driver: each Driver on
 // the same data folder is one run of the game.
-#include <gtest/gtest.h>
+#include "data/db_load.hpp"
 
 #include <fstream>
+#include <gtest/gtest.h>
 
-#include "data/db_load.hpp"
 #include "data/db_load_original.hpp"
 #include "data/servicos_banco.hpp"
 #include "engine/paths.hpp"
@@ -19,6 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How the services load: in the frame that starts them, or on the worker queue (the game's
+// boot), loaded a frame later. Every test below holds for both.
+bool g_no_worker = false;
+
 struct Execucao {
     std::shared_ptr<const Database_SO> tabelas = teste::mini();
     std::function<void(engine::Engine&)> antes;  // runs before the boot scene is built
@@ -30,16 +34,32 @@ std::unique_ptr<Driver> executar(const fs::path& pasta, Execucao x = {}) {
     o.game_setup = false;
     o.data_dir = pasta;
     auto tabelas = x.tabelas;
-    o.setup = [tabelas, antes = x.antes](engine::Engine& e) {
-        e.scenes().add("Cena_Inicial", [tabelas](engine::Scene& s) { criar_servicos_banco(s, tabelas); });
+    const bool no_worker = g_no_worker;
+    o.setup = [tabelas, no_worker, antes = x.antes](engine::Engine& e) {
+        e.scenes().add("Cena_Inicial",
+                       [tabelas, no_worker](engine::Scene& s) { criar_servicos_banco(s, tabelas, no_worker); });
         e.scenes().add("Outra", [](engine::Scene&) {});
         if (antes) antes(e);
     };
     o.scene = "Cena_Inicial";
     auto d = std::make_unique<Driver>(o);
     d->frames(1);
+    if (no_worker) {
+        // The starting frame never waits for the load; the next one has it (a headless run steps in lockstep).
+        auto* b = d->engine().find_with_tag("Database")->get<DB_Load>();
+        auto* c = d->engine().find_with_tag("Database_Original")->get<DB_Load_Original>();
+        EXPECT_FALSE(b->loaded || c->loaded);
+        EXPECT_TRUE(b->clubes.empty() && c->clubes.empty());
+        d->frames(1);
+    }
     return d;
 }
+
+class DBLoad : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { g_no_worker = GetParam(); }
+    void TearDown() override { g_no_worker = false; }
+};
 
 DB_Load& banco(Driver& d) {
     auto* obj = d.engine().find_with_tag("Database");
@@ -55,7 +75,9 @@ DB_Load_Original& original(Driver& d) {
 
 fs::path arquivo(const fs::path& pasta) { return pasta / "data" / "Database" / "data.zvt"; }
 
-std::shared_ptr<Clube_Copa> clube(const Banco_Modelos& b, int id) { return teste::achar(b.clubes, &Clube_Copa::clube_ID, id); }
+std::shared_ptr<Clube_Copa> clube(const Banco_Modelos& b, int id) {
+    return teste::achar(b.clubes, &Clube_Copa::clube_ID, id);
+}
 
 std::vector<fs::path> postos_de_lado(const fs::path& pasta) {
     std::vector<fs::path> v;
@@ -66,7 +88,7 @@ std::vector<fs::path> postos_de_lado(const fs::path& pasta) {
 
 }  // namespace
 
-TEST(DBLoad, FirstRunWritesTheMarkAndTheFileAndLoads) {
+TEST_P(DBLoad, FirstRunWritesTheMarkAndTheFileAndLoads) {
     TempDir pasta;
     auto d = executar(pasta.path());
     auto& b = banco(*d);
@@ -81,7 +103,7 @@ TEST(DBLoad, FirstRunWritesTheMarkAndTheFileAndLoads) {
     EXPECT_TRUE(original(*d).loaded);
 }
 
-TEST(DBLoad, SecondRunReadsTheFileWithEditsAndNotTheShippedTables) {
+TEST_P(DBLoad, SecondRunReadsTheFileWithEditsAndNotTheShippedTables) {
     TempDir pasta;
     {
         auto d = executar(pasta.path());
@@ -107,7 +129,7 @@ TEST(DBLoad, SecondRunReadsTheFileWithEditsAndNotTheShippedTables) {
     EXPECT_EQ(clube(original(*d), 2)->nome, "Nunca Lido");  // the copy is built from the shipped tables
 }
 
-TEST(DBLoad, MarkPresentButFileDeletedRebuildsAndKeepsTheStoredMark) {
+TEST_P(DBLoad, MarkPresentButFileDeletedRebuildsAndKeepsTheStoredMark) {
     TempDir pasta;
     { executar(pasta.path()); }
     fs::remove(arquivo(pasta.path()));
@@ -122,7 +144,7 @@ TEST(DBLoad, MarkPresentButFileDeletedRebuildsAndKeepsTheStoredMark) {
     EXPECT_EQ(b.clubes.size(), 3u);
 }
 
-TEST(DBLoad, MissingMarkNeverThrowsAwayAReadableFile) {
+TEST_P(DBLoad, MissingMarkNeverThrowsAwayAReadableFile) {
     TempDir pasta;
     {
         auto d = executar(pasta.path());
@@ -141,10 +163,10 @@ TEST(DBLoad, MissingMarkNeverThrowsAwayAReadableFile) {
     EXPECT_TRUE(d->log().contains("first-run mark was missing"));
 }
 
-TEST(DBLoad, CorruptFileIsSetAsideAndTheDatabaseRebuilt) {
+TEST_P(DBLoad, CorruptFileIsSetAsideAndTheDatabaseRebuilt) {
     const std::string danos[] = {
-        "",                                   // empty
-        "not a database at all",              // garbage
+        "",                                                               // empty
+        "not a database at all",                                          // garbage
         std::string("\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\5", 18),  // a header, then truncated
     };
     for (const auto& dano : danos) {
@@ -169,7 +191,7 @@ TEST(DBLoad, CorruptFileIsSetAsideAndTheDatabaseRebuilt) {
     }
 }
 
-TEST(DBLoad, SecondServiceDestroysItselfAndTheFirstKeepsItsLists) {
+TEST_P(DBLoad, SecondServiceDestroysItselfAndTheFirstKeepsItsLists) {
     TempDir pasta;
     auto d = executar(pasta.path());
     auto& primeiro = banco(*d);
@@ -194,7 +216,7 @@ TEST(DBLoad, SecondServiceDestroysItselfAndTheFirstKeepsItsLists) {
     EXPECT_EQ(&banco(*d), &primeiro);
 }
 
-TEST(DBLoad, ServicesSurviveSceneChanges) {
+TEST_P(DBLoad, ServicesSurviveSceneChanges) {
     TempDir pasta;
     auto d = executar(pasta.path());
     auto* b = &banco(*d);
@@ -206,7 +228,7 @@ TEST(DBLoad, ServicesSurviveSceneChanges) {
     EXPECT_EQ(&original(*d), o);
 }
 
-TEST(DBLoad, RebuildKeepsTheListObjectsReadersHold) {
+TEST_P(DBLoad, RebuildKeepsTheListObjectsReadersHold) {
     TempDir pasta;
     auto d = executar(pasta.path());
     auto& b = banco(*d);
@@ -222,7 +244,7 @@ TEST(DBLoad, RebuildKeepsTheListObjectsReadersHold) {
     EXPECT_TRUE(b.loaded);
 }
 
-TEST(DBLoad, EditsNeverReachTheShippedTablesOrTheUneditedCopy) {
+TEST_P(DBLoad, EditsNeverReachTheShippedTablesOrTheUneditedCopy) {
     TempDir pasta;
     auto tabelas = teste::mini();
     Execucao x;
@@ -241,11 +263,14 @@ TEST(DBLoad, EditsNeverReachTheShippedTablesOrTheUneditedCopy) {
     EXPECT_EQ(clube(original(*d2), 2)->nome, "Clube Alfa");
 }
 
+INSTANTIATE_TEST_SUITE_P(ComoCarrega, DBLoad, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "NoWorker" : "NoQuadro"; });
+
 TEST(DBLoadOriginal, SameTeamValuesAsTheDatabaseAndNoFile) {
     TempDir pasta;
     auto tabelas = std::make_shared<Database_SO>();
     copiar_tabelas(*teste::mini(), *tabelas);
-    for (int k = 0; k < 11; ++k) tabelas->t_jogador[k]->precisao_AT = 10;  // club 1's starters
+    for (int k = 0; k < 11; ++k) tabelas->t_jogador[k]->precisao_AT = 10;                   // club 1's starters
     for (int k = 0; k < 11; ++k) tabelas->t_jogador[14 + k]->precisao_AT = k < 10 ? 7 : 6;  // club 2: sum 76
     DriverOptions o;
     o.game_setup = false;

@@ -922,6 +922,50 @@ TEST(PartidaCapturas, Cenas) {
                                           std::string(pasta) + "/online_partida_adversario_saiu_portrait.png"));
 }
 
+// The shared controls as each phone plays them: the kicking phone's spin names itself and
+// stays once the kick is fixed; the keeping phone, and only it, sees the run-up coming on the
+// shared bar, its dive-now sign lit with the keeper by hand before the strike, and the hint
+// to move the glove while the automatic keeper waits on an unmoved glove.
+TEST_F(PartidaOnline, TheKeepingPhoneSeesTheRunUpAndTheKickersSpinStaysOnceFixed) {
+    abrir();
+    if (HasFatalFailure()) return;
+    toss();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(apito());
+    Driver& bat = batedor();
+    Driver& def = defensor();
+    EXPECT_TRUE(aberto(def, "Dica_Luva", C)) << "no hint to move the glove for the automatic keeper";
+    EXPECT_FALSE(aberto(bat, "Dica_Luva", C)) << "the kicking phone shows the keeper's hint";
+    EXPECT_FALSE(aberto(def, "Btn_Next", C)) << "a next-kick button in a match whose turns the host moves on";
+
+    ASSERT_TRUE(bat.press(C + "Ataque/Btn_Efeito"));
+    EXPECT_EQ(bat.text(C + "Ataque/Efeito_Rotulo"), engine::tr("Gameplay.Efeito_1"));
+    ASSERT_TRUE(def.press(C + "Defesa/Btn_AutoGK"));  // the keeper by hand
+    passo(0.1);
+    EXPECT_FALSE(aberto(def, "Dica_Luva", C)) << "the automatic keeper's hint stayed for the keeper by hand";
+    ASSERT_TRUE(bat.press(C + "Ataque/Btn_Chute"));
+    ASSERT_TRUE(ate([&] { return gm(bat)->chute_recebido(); }, 2));
+    bat.press(C + "Ataque/Btn_Efeito");  // the kick is fixed: its spin no longer changes
+    EXPECT_EQ(gm(bat)->efeito, 1);
+    EXPECT_EQ(bat.text(C + "Ataque/Efeito_Rotulo"), engine::tr("Gameplay.Efeito_1"));
+
+    bool barra = false, agora = false, barra_do_batedor = false;
+    ASSERT_TRUE(ate(
+        [&] {
+            barra = barra || aberto(def, "Sinal_Corrida", C);
+            agora = agora || aberto(def, "Sinal_Corrida/Agora", C);
+            barra_do_batedor = barra_do_batedor || aberto(bat, "Sinal_Corrida", C);
+            return gm(*host)->jogando;
+        },
+        10))
+        << "the ball was never struck";
+    EXPECT_TRUE(barra) << "the keeping phone never saw the run-up's bar";
+    EXPECT_TRUE(agora) << "the dive-now sign never lit for the keeper by hand";
+    EXPECT_FALSE(barra_do_batedor) << "the kicking phone showed the keeper's run-up bar";
+    passo(0.3);
+    EXPECT_FALSE(aberto(def, "Sinal_Corrida", C)) << "the bar stayed after the strike";
+}
+
 // Nobody chooses: past its limit the coin's colour is blue, and past the choice's limit the
 // toss winner kicks first; both phones agree and play starts.
 TEST_F(PartidaOnline, TheTossFallsToItsDefaultsWhenNobodyChooses) {
