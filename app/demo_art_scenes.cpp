@@ -16,6 +16,14 @@ using art::padded;
 using engine::Color;
 using engine::Rect;
 
+// The galleries' own paints: the night-blue ground and gold title, the green panels of a
+// sheet's cells (the header row lighter) and the blue of a kit's cell.
+constexpr Color ground = Color::rgb8(18, 32, 72);
+constexpr Color title_gold = Color::rgb8(255, 206, 40);
+constexpr Color header_panel = Color::rgb8(56, 150, 64);
+constexpr Color cell_panel = Color::rgb8(44, 128, 56);
+constexpr Color kit_panel = Color::rgb8(30, 50, 100);
+
 void draw_layer(engine::Renderer& r, const SpriteGrid::Layer& l, const Rect& box) {
     if (!l.sprite || !l.sprite->image) return;
     const engine::Sprite& s = *l.sprite;
@@ -32,13 +40,13 @@ engine::SpritePtr frame(const std::string& sheet, int f) { return engine::resour
 void title(engine::Scene& scene, const std::string& text) {
     auto& bg = scene.object("Background").add<engine::ShapeRect>();
     bg.area = {0, 0, 1, 1};
-    bg.color = Color::rgb8(18, 32, 72);
+    bg.color = ground;
     auto& t = scene.object("Title").add<engine::ShapeText>();
     t.area = {0, 0.005f, 1, 0.055f};
     t.text = text;
     t.style.size = 0.036f;
     t.style.bold = true;
-    t.style.color = Color::rgb8(255, 206, 40);
+    t.style.color = title_gold;
 }
 
 // A player's looks for the gallery: varied, but the same on every run.
@@ -101,7 +109,6 @@ std::vector<int> gallery_clubs(size_t n) {
     return out;
 }
 
-Color panel_colour() { return Color::rgb8(56, 150, 64); }
 }  // namespace
 
 void SpriteGridSystem::render(engine::Engine& e, engine::Renderer& r) {
@@ -149,7 +156,7 @@ void build_demo_figures(engine::Scene& scene) {
             for (int c = 0; c < 3; ++c) {
                 SpriteGrid::Cell cell;
                 cell.box = {crest_w + float(c) * cell_w + 2, y + 3, cell_w - 4, row_h - 6};
-                cell.panel = row == 0 ? panel_colour() : Color::rgb8(44, 128, 56);
+                cell.panel = row == 0 ? header_panel : cell_panel;
                 cell.layers = row == 0 ? kicker_layers(club, kick, kicker_frames[c]) : keeper_layers(club, keep, keeper_frames[c]);
                 grid.cells.push_back(std::move(cell));
             }
@@ -170,7 +177,7 @@ void build_demo_crests(engine::Scene& scene) {
         for (int c = 0; c < 4; ++c) {
             SpriteGrid::Cell cell;
             cell.box = {4 + float(c) * cell_w + 3, top + float(i) * row_h + 4, cell_w - 6, row_h - 8};
-            cell.panel = Color::rgb8(30, 50, 100);
+            cell.panel = kit_panel;
             cell.layers.push_back({engine::resources().sprite(paths[c])});
             grid.cells.push_back(std::move(cell));
         }

@@ -22,6 +22,13 @@ namespace demo_physics {
 
 using namespace engine;
 
+// The demo's own paints: posts, net, the pitch's mowing stripes and its chalk.
+constexpr Color post_white = Color::rgb8(245, 245, 245);
+constexpr Color net_white = Color::rgb8(235, 235, 235, 230);
+constexpr Color grass = Color::rgb8(52, 140, 60);
+constexpr Color grass_stripe = Color::rgb8(44, 124, 52);
+constexpr Color chalk = Color::rgb8(240, 240, 240);
+
 void DemoChute::fixed_update() {
     if (kicked) return;
     kicked = true;
@@ -101,7 +108,7 @@ void post(Scene& s, const std::string& name, Vec3 pos, float length, int axis) {
     auto& m = o.add<Mesh>();
     m.assign(mesh_cylinder(kPostR, length, 14, axis));
     m.recalculate_normals();
-    m.color = Color::rgb8(245, 245, 245);
+    m.color = post_white;
 }
 
 void net(Scene& s, const std::string& name, Vec3 pos, Vec3 euler, Vec2 size, Vec3 gives, int cols, int rows) {
@@ -113,7 +120,7 @@ void net(Scene& s, const std::string& name, Vec3 pos, Vec3 euler, Vec2 size, Vec
     auto& m = o.add<Mesh>();
     m.assign(mesh_grid(size, cols, rows));
     m.wireframe = true;
-    m.color = Color::rgb8(235, 235, 235, 230);
+    m.color = net_white;
     auto& sway = o.add<DemoNetSway>();
     sway.width = size.x;
     sway.height = size.y;
@@ -136,8 +143,7 @@ void pitch(Scene& s) {
     g.add<PlaneCollider>().material = {0.6f, 0.35f};
     auto& m = g.add<Mesh>();
     m.assign(pitch_stripes());
-    for (size_t i = 0; i < m.vertices.size(); ++i)
-        m.colors.push_back((i / 4) % 2 ? Color::rgb8(52, 140, 60) : Color::rgb8(44, 124, 52));
+    for (size_t i = 0; i < m.vertices.size(); ++i) m.colors.push_back((i / 4) % 2 ? grass : grass_stripe);
     m.order = -10;  // under everything
     m.double_sided = true;
 
@@ -145,7 +151,7 @@ void pitch(Scene& s) {
     auto& lines = s.object("Linhas").add<WorldLines>();
     lines.local = false;
     lines.order = -9;
-    lines.color = Color::rgb8(240, 240, 240);
+    lines.color = chalk;
     const float y = 0.01f, ga = 18.32f, pa = 40.32f;
     auto seg = [&](Vec3 a, Vec3 b) { lines.points.insert(lines.points.end(), {a, b}); };
     seg({kLineX, y, -60}, {kLineX, y, 60});

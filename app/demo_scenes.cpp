@@ -5,6 +5,16 @@
 
 namespace penalti {
 namespace {
+// The demos' own paints.
+constexpr engine::Color pitch_green = engine::Color::rgb8(22, 110, 52);
+constexpr engine::Color pitch_stripe = engine::Color::rgb8(30, 130, 62);
+constexpr engine::Color ui_green = engine::Color::rgb8(18, 92, 46);
+constexpr engine::Color ui_stripe = engine::Color::rgb8(24, 104, 54);
+constexpr engine::Color gold = engine::Color::rgb8(250, 210, 40);
+constexpr engine::Color shade = engine::Color::rgb8(0, 0, 0, 90);
+constexpr engine::Color row_glass = engine::Color::rgb8(255, 255, 255, 30);
+constexpr engine::Color bar_red = engine::Color::rgb8(230, 60, 50);
+
 // Moves a bar across the screen so a screenshot shows time passing.
 class DemoSweep : public engine::Component {
 public:
@@ -19,10 +29,10 @@ public:
 void build_demo_engine(engine::Scene& scene) {
     auto& bg = scene.object("Background").add<engine::ShapeRect>();
     bg.area = {0, 0, 1, 1};
-    bg.color = engine::Color::rgb8(22, 110, 52);
+    bg.color = pitch_green;
     auto& stripe = scene.object("Stripe").add<engine::ShapeRect>();
     stripe.area = {0, 0.45f, 1, 0.1f};
-    stripe.color = engine::Color::rgb8(30, 130, 62);
+    stripe.color = pitch_stripe;
     auto& title = scene.object("Title").add<engine::ShapeText>();
     title.area = {0, 0.1f, 1, 0.1f};
     title.text = "Penalti";
@@ -34,7 +44,7 @@ void build_demo_engine(engine::Scene& scene) {
     sub.style.size = 0.03f;
     auto& bar = scene.object("Bar").add<engine::ShapeRect>();
     bar.area = {0.1f, 0.7f, 0.2f, 0.05f};
-    bar.color = engine::Color::rgb8(250, 210, 40);
+    bar.color = gold;
     scene.object("Sweep").add<DemoSweep>().bar = &bar;
 }
 
@@ -145,7 +155,7 @@ void build_demo_widgets(engine::Scene& scene) {
     engine::register_controller("Demo_Bola", std::move(spin));
     e.register_template("Demo_Row", [](engine::GameObject& row) {
         engine::rect_of(row).set_size_delta({100, 70});
-        row.add<engine::UiImage>().color = Color::rgb8(255, 255, 255, 30);
+        row.add<engine::UiImage>().color = row_glass;
         auto& b = row.add<engine::Button>();
         (void)b;
         auto& t = ui::text(row, "Text", ui::Place::fill(10), "", 34, Color::white(), engine::HAlign::Left);
@@ -153,16 +163,17 @@ void build_demo_widgets(engine::Scene& scene) {
     });
 
     auto& root = ui::canvas(scene, "Canvas");
-    ui::image(root, "Background", ui::Place::fill(), Color::rgb8(18, 92, 46));
-    ui::image(root, "Stripe", ui::Place::fractions(0, 0.43f, 1, 0.66f), Color::rgb8(24, 104, 54));
+    ui::image(root, "Background", ui::Place::fill(), ui_green);
+    ui::image(root, "Stripe", ui::Place::fractions(0, 0.43f, 1, 0.66f), ui_stripe);
     auto& title = ui::text(root, "Title", ui::Place::fractions(0.05f, 0.935f, 0.95f, 0.985f), engine::tr("Demo.Titulo"), 64);
     title.bold = true;
     const char* langs[] = {"Portuguese", "Spanish", "English"};
     const char* flags[] = {"PT", "ES", "EN"};
     for (int i = 0; i < 3; ++i) {
         float top = 0.925f - i * 0.04f;
-        ui::text(root, std::string("Lang_") + flags[i], ui::Place::fractions(0.05f, top - 0.04f, 0.2f, top), flags[i], 38,
-                 Color::rgb8(250, 210, 40), engine::HAlign::Left).bold = true;
+        ui::text(root, std::string("Lang_") + flags[i], ui::Place::fractions(0.05f, top - 0.04f, 0.2f, top), flags[i],
+                 38, gold, engine::HAlign::Left)
+            .bold = true;
         auto& t = ui::text(root, std::string("Frase_") + flags[i], ui::Place::fractions(0.18f, top - 0.04f, 0.97f, top),
                            engine::localization().get("Demo.Frase", langs[i]), 40, Color::white(), engine::HAlign::Left);
         t.best_fit = true;
@@ -174,13 +185,13 @@ void build_demo_widgets(engine::Scene& scene) {
     auto& anim = ball.object().add<engine::Animator>();
     anim.controller = engine::find_controller("Demo_Bola");
     anim.play("In");
-    auto& radial_bg = ui::image(root, "Relogio_Fundo", ui::Place::at({0.49f, 0.725f}, {0, 0}, {200, 200}),
-                                Color::rgb8(0, 0, 0, 90), circle);
-    auto& radial = ui::image(radial_bg.object(), "Relogio", ui::Place::fill(), Color::rgb8(250, 210, 40), circle);
+    auto& radial_bg =
+        ui::image(root, "Relogio_Fundo", ui::Place::at({0.49f, 0.725f}, {0, 0}, {200, 200}), shade, circle);
+    auto& radial = ui::image(radial_bg.object(), "Relogio", ui::Place::fill(), gold, circle);
     radial.fill_method = engine::FillMethod::Radial;
     radial.fill_amount = 0.7f;
-    auto& bar_bg = ui::image(root, "Barra_Fundo", ui::Place::fractions(0.66f, 0.71f, 0.95f, 0.745f), Color::rgb8(0, 0, 0, 90));
-    auto& bar = ui::image(bar_bg.object(), "Barra", ui::Place::fill(), Color::rgb8(230, 60, 50));
+    auto& bar_bg = ui::image(root, "Barra_Fundo", ui::Place::fractions(0.66f, 0.71f, 0.95f, 0.745f), shade);
+    auto& bar = ui::image(bar_bg.object(), "Barra", ui::Place::fill(), bar_red);
     bar.fill_method = engine::FillMethod::Horizontal;
     bar.fill_amount = 0.62f;
 

@@ -32,8 +32,7 @@ bool disputa(Driver& d, engine::Random& rng, Placar_Total& t, std::vector<double
         if (!d.run_until([&] { return gm->autorizado; }, 10)) return false;
         if (gm->statusBatendo) {
             // Power and spin as a player picks them: mostly a firm kick, now and then a spin.
-            if (auto* sl = gm->sldForca.of(gm->portrait))
-                sl->set_value(rng.range(sl->min_value + 4, sl->max_value));
+            if (auto* sl = gm->sldForca.shown()) sl->set_value(rng.range(sl->min_value + 4, sl->max_value));
             int giros = rng.range(0, 8);
             for (int i = 0; i < (giros < 5 ? 0 : giros - 4); ++i) p.ui()->TrocaEfeito();
             p.tocar(r.mira(r.chutes++));

@@ -106,7 +106,7 @@ bool amistoso(Driver& d, int n) {
     d.frames(2);
     if (!aperta(d, c + "Rodape/btnJogar") || !d.run_until_scene("Amistoso_Gameplay", 10)) return false;
     auto gm = [] { return match::gerente_partida(); };
-    auto tela = [&] { return std::string(gm() && !gm()->portrait ? "Canvas_L" : "Canvas_P"); };
+    auto tela = [&] { return std::string(engine::ui::portrait_shown() ? "Canvas_P" : "Canvas_L"); };
     if (!d.run_until([&] { return gm() != nullptr; }, 5)) return false;
     // The first match watches the whole intro; the others skip it.
     if (n == 0) d.seconds(16);

@@ -75,7 +75,7 @@ bool turno(Partida_Online& s, engine::Random& rng, bool sem_entrada) {
         s.passo(rng.range(0.3f, 2.5f));  // the kicker takes his time to aim
         tocar(s, bat, ponto_do_gol(rng));
         if (rng.range(0, 2) == 0) bat.press(C + "Ataque/Btn_Efeito");
-        if (auto* sl = gm(bat)->sldForca.of(gm(bat)->portrait))
+        if (auto* sl = gm(bat)->sldForca.of(C == Canvas_Retrato))
             sl->set_value(rng.range(sl->min_value + 4, sl->max_value));
         if (!bat.press(C + "Ataque/Btn_Chute")) return false;
     }

@@ -2,8 +2,8 @@
 // sending 20 calls a second to the other for 10 seconds. Reports per run the rooms,
 // the calls, calls lost or out of order (both must be 0), the median and 99th
 // percentile from a call's send to its arrival at the other phone, the relay's CPU
-// time per forwarded call, and for the workers the ratio of that CPU to the one-thread
-// relay's measured in the same run at 1,000 rooms.
+// time and datagrams per forwarded call, the calls forwarded a second, and the ratio
+// of the CPU per call to the one-thread relay's measured first in the same run.
 //
 // The relay workers run on the first cores, the phones on threads pinned to the
 // cores after them, so neither steals the other's. The phones start at the front
@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <enet/enet.h>
 #include <pthread.h>
 #include <sched.h>
@@ -35,6 +36,7 @@ constexpr int group = 50;  // rooms that connect and pair at once, as players ar
 int cores() { return std::max(2, int(std::thread::hardware_concurrency())); }
 
 void pin_to(int cpu) {
+    pthread_setname_np(pthread_self(), "phones");
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu % cores(), &set);
@@ -43,6 +45,7 @@ void pin_to(int cpu) {
 
 // After the welcome a frame travels behind the connection's token.
 void send(ENetPeer* p, Token token, const Message& m) {
+    if (!p) return;  // a phone that found no place on its host (the run is reported failed)
     auto b = token ? seal(token, encode(m)) : encode(m);
     enet_peer_send(p, 0, enet_packet_create(b.data(), b.size(), ENET_PACKET_FLAG_RELIABLE));
 }
@@ -61,6 +64,7 @@ struct Phone {
 struct Result {
     std::vector<double> latencies_ms;
     long sent = 0, received = 0, reordered = 0, dropped = 0, ended_by_relay = 0;
+    double cpu_s = 0;  // the phones' thread, from the first call to the last
     bool ok = true;
 };
 
@@ -129,12 +133,22 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
             out.ended_by_relay += ev.data != 0;
         }
     };
+    // As the relay does: one ENet pass sends what is queued, reads the socket and
+    // acknowledges; another only when that one stopped early (each pass walks every phone).
     auto service = [&](int wait_ms) {
+        if (wait_ms > 0) {
+            enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+            enet_socket_wait(host->socket, &condition, enet_uint32(wait_ms));
+        }
         ENetEvent ev;
-        for (int round = 0; round < 64 && enet_host_service(host, &ev, round == 0 ? uint32_t(wait_ms) : 0) > 0;
-             ++round) {
+        for (int pass = 0; pass < 64; ++pass) {
+            uint32_t before = host->totalReceivedPackets;
+            if (enet_host_service(host, &ev, 0) <= 0) break;
+            bool early = ev.type != ENET_EVENT_TYPE_RECEIVE;
             do one(ev);
             while (enet_host_check_events(host, &ev) > 0);
+            uint32_t read = host->totalReceivedPackets - before;
+            if (!early && read > 0 && read < 256) break;
         }
     };
     auto until = [&](auto cond, double seconds) {
@@ -168,7 +182,13 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
         out.ok = false;
     }
     ready.fetch_add(1);
+    auto thread_cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
     while (!go.load()) service(1);
+    double cpu0 = thread_cpu();
 
     // Each phone sends on its own beat, spread over the interval.
     const double interval = 1.0 / calls_per_second;
@@ -187,12 +207,13 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
                 ++out.sent;
             }
         }
-        service(0);
-        enet_host_flush(host);
+        service(0);  // its first walk sends the calls just queued
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     until([&] { return out.received >= out.sent; }, 10);
-    for (auto& ph : phones) enet_peer_disconnect(ph.peer, uint32_t(Cause::ClientLeft));
+    out.cpu_s = thread_cpu() - cpu0;
+    for (auto& ph : phones)
+        if (ph.peer) enet_peer_disconnect(ph.peer, uint32_t(Cause::ClientLeft));
     enet_host_flush(host);
     enet_host_destroy(host);
 }
@@ -200,10 +221,12 @@ void run_phones(int cpu, uint16_t front, int rooms, std::atomic<int>& ready, con
 // The one-thread relay's CPU per forwarded call at 1,000 rooms, measured in this run.
 double one_thread_us_per_call = 0;
 
-// Arguments: rooms, relay workers (0: as many as leave the phones half the cores).
+// Arguments: rooms, relay workers (0: as many as leave the phones half the cores), and
+// 1 for the one-thread relay as it ran before the workers (no gathering of datagrams).
 void BM_RelayRooms(benchmark::State& state) {
     const int rooms_total = int(state.range(0));
     int workers = int(state.range(1));
+    const bool one_thread = state.range(2) == 1;
     if (workers == 0) workers = std::max(1, cores() / 2);
     const int phone_threads = std::max(1, std::min(cores() - workers, 8));
     init_enet();
@@ -211,7 +234,7 @@ void BM_RelayRooms(benchmark::State& state) {
     o.port = 0;
     o.workers = size_t(workers);
     o.seed = 5;
-    if (int(state.range(1)) == 1) o.gather_us = 0;  // the one-thread relay as it was
+    if (one_thread) o.gather_us = 0;
     // Two thousand phones may wait for their hello here; rooms land on every worker.
     o.limits.max_peers = size_t(std::min(2 * rooms_total / workers + 2 * group * phone_threads + 64, 4000));
     o.limits.max_rooms = size_t(rooms_total / workers + group * phone_threads + 16);
@@ -243,11 +266,12 @@ void BM_RelayRooms(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         double cpu0 = relay.cpu_seconds();
+        uint64_t datagrams0 = relay.datagrams();
         start = Clock::now() + std::chrono::milliseconds(50);
         go = true;
         for (auto& t : threads) t.join();
-        double wall = std::chrono::duration<double>(Clock::now() - start).count();
         double cpu = relay.cpu_seconds() - cpu0;
+        double datagrams = double(relay.datagrams() - datagrams0);
 
         Result all;
         for (auto& r : results) {
@@ -257,6 +281,7 @@ void BM_RelayRooms(benchmark::State& state) {
             all.reordered += r.reordered;
             all.dropped += r.dropped;
             all.ended_by_relay += r.ended_by_relay;
+            all.cpu_s += r.cpu_s;
             all.latencies_ms.insert(all.latencies_ms.end(), r.latencies_ms.begin(), r.latencies_ms.end());
         }
         if (!all.ok) state.SkipWithError("the phones did not all connect and pair");
@@ -265,7 +290,7 @@ void BM_RelayRooms(benchmark::State& state) {
             return all.latencies_ms.empty() ? 0.0 : all.latencies_ms[size_t(q * double(all.latencies_ms.size() - 1))];
         };
         double us_per_call = all.received ? cpu / double(all.received) * 1e6 : 0;
-        if (workers == 1 && rooms_total == 1000) one_thread_us_per_call = us_per_call;
+        if (one_thread) one_thread_us_per_call = us_per_call;
         state.counters["rooms"] = rooms_total;
         state.counters["workers"] = workers;
         state.counters["calls_sent"] = double(all.sent);
@@ -277,9 +302,12 @@ void BM_RelayRooms(benchmark::State& state) {
         state.counters["p50_ms"] = pct(0.5);
         state.counters["p99_ms"] = pct(0.99);
         state.counters["relay_cpu_us_per_call"] = us_per_call;
+        state.counters["relay_datagrams_per_call"] = all.received ? datagrams / double(all.received) : 0;
+        // The phones' side of the same calls: on one machine both sides share its cores.
+        state.counters["phones_cpu_us_per_call"] = all.received ? all.cpu_s / double(all.received) * 1e6 : 0;
         state.counters["cpu_ratio_to_one_thread"] =
             one_thread_us_per_call > 0 ? us_per_call / one_thread_us_per_call : 0;
-        state.counters["calls_per_s"] = double(all.received) / wall;
+        state.counters["calls_per_s"] = double(all.received) / seconds_of_load;
     }
     stop = true;
     runner.join();
@@ -288,12 +316,18 @@ void BM_RelayRooms(benchmark::State& state) {
 }  // namespace
 
 // The one-thread relay first, at the load it still serves, then the workers at 1,000,
-// 5,000 and 10,000 rooms (20,000 phones: more than one ENet socket can hold).
+// 5,000 and 10,000 rooms (20,000 phones: more than one ENet socket can hold), then
+// 700 rooms a worker for 1, 2, 4 and 7 workers: how the calls served grow with them.
 BENCHMARK(BM_RelayRooms)
-    ->Args({1000, 1})
-    ->Args({1000, 0})
-    ->Args({5000, 0})
-    ->Args({10000, 0})
+    ->ArgNames({"rooms", "workers", "one_thread"})
+    ->Args({1000, 1, 1})
+    ->Args({1000, 0, 0})
+    ->Args({5000, 0, 0})
+    ->Args({10000, 0, 0})
+    ->Args({700, 1, 0})
+    ->Args({1400, 2, 0})
+    ->Args({2800, 4, 0})
+    ->Args({4900, 7, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -1,10 +1,12 @@
 // Saving and restoring the shipped world's season late in the year (simulated date by
 // date up to date 60, as a player's season is), through the save service, file included.
 // Targets: the frame that asks for the save spends at most 4 ms on the main thread (the
-// snapshot; the worker encodes, writes and syncs), side by side with the whole save on
-// one thread as the frame used to pay it; a restore under 50 ms.
+// snapshot; the worker encodes, writes and syncs), side by side with a snapshot that
+// copies everything and with the whole save on one thread as the frame used to pay it;
+// a restore under 50 ms.
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "bench/mundo_enviado.hpp"
@@ -18,6 +20,8 @@
 #include "engine/nrbf/graph.hpp"
 #include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
+#include "engine/random.hpp"
+#include "season/simulacao/dia_temporada.hpp"
 
 namespace {
 
@@ -61,12 +65,28 @@ void temporada_tardia() {
     engine::clock::reset();
 }
 
+// The season as the frame that asks for a late-season save finds it: date 59 just
+// simulated, after the save of the date before (`apos` 0) or after the season was
+// restored from the card (1, Continue then a date). The same every time.
+void ate_a_vespera(Servico& s, int apos) {
+    temporada_tardia();
+    if (!s.card().SetTemporada().aguardar()) throw std::runtime_error("save failed");
+    if (apos == 1) {
+        data::Temporada_Completa::ClearAll();
+        s.card().GetTemporada();
+    }
+    engine::Random rng(7);
+    season::Simular_Data(rng);
+}
+
 // What the frame that asks for the save spends on the main thread: the snapshot and the
 // hand-over to the worker. The write itself is waited for outside the timing.
 void SaveFrameMainThread(benchmark::State& state) {
     Servico s;
-    temporada_tardia();
     for (auto _ : state) {
+        state.PauseTiming();
+        ate_a_vespera(s, int(state.range(0)));
+        state.ResumeTiming();
         data::Salvamento pedido = s.card().SetTemporada();
         state.PauseTiming();
         if (!pedido.aguardar()) state.SkipWithError("save failed");
@@ -75,7 +95,24 @@ void SaveFrameMainThread(benchmark::State& state) {
     state.counters["kicks"] = double(kicks());
     state.counters["bytes"] = double(fs::file_size(s.dir / "data/MemoryCard/saveData.zvt"));
 }
-BENCHMARK(SaveFrameMainThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFrameMainThread)->ArgName("after_restore")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same frame when the snapshot copies the whole season, as it did before snapshots
+// took over what had not changed: the card handed to the worker and a full copy.
+void SaveFrameMainThreadFullCopy(benchmark::State& state) {
+    Servico s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ate_a_vespera(s, 0);
+        state.ResumeTiming();
+        auto card = std::make_shared<data::Memory_Card>(*s.card().memoryCard);
+        card->temporada = data::Instantaneo_Save::Tirar<data::Temporada_Full>();
+        state.PauseTiming();
+        card.reset();  // freed on the worker in the game
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SaveFrameMainThreadFullCopy)->Unit(benchmark::kMillisecond);
 
 // The same save as the frame paid it before the worker: snapshot, encoding, the atomic
 // write with its check and last good copy, and the syncs, all on the main thread.

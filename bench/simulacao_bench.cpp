@@ -1,43 +1,38 @@
-// Simulated shoot-outs. Target: one whole shoot-out, records included, under 2 us.
+// Simulated shoot-outs between the shipped world's clubs (its tables converted as the
+// database service does), each iteration the next pair of clubs of the same league, so
+// every squad, line-up and coach style of the database kicks. Target: one whole
+// shoot-out, records included, under 2 us.
 #include <benchmark/benchmark.h>
-
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "bench/mundo_enviado.hpp"
 #include "data/competicao/cobrancas.hpp"
 #include "data/competicao/registros.hpp"
+#include "engine/log.hpp"
 #include "hubs/simulacao/disputa_simulada.hpp"
 
 namespace {
 
-// A club of eleven starters with varied abilities and a squad of 25.
-std::shared_ptr<data::Clube_Copa> clube(int id, engine::Random& rng) {
-    auto c = std::make_shared<data::Clube_Copa>();
-    c->clube_ID = id;
-    c->tec_estilo = 1 + id % 4;
-    c->olheiro = rng.range(1, 11);
-    c->escalacao = std::make_shared<data::Escalacao>();
-    for (int k = 0; k < 25; ++k) {
-        auto j = std::make_shared<data::Jogador>();
-        j->jogador_id = id * 100 + k;
-        j->clube_id = id;
-        j->canto_preferido = rng.range(0, 9);
-        j->precisao_c = rng.range(1, 11);
-        j->frieza_c = rng.range(1, 11);
-        j->confianca_c = rng.range(1, 11);
-        j->visao_c = rng.range(1, 11);
-        j->feeling_g = rng.range(1, 11);
-        j->confianca_g = rng.range(1, 11);
-        j->visao_g = rng.range(1, 11);
-        j->olheiro_g = rng.range(1, 11);
-        c->elenco.push_back(j);
-        if (k < 11) c->escalacao->titulares[size_t(k)] = j->jogador_id;
-    }
-    return c;
+// Home and away clubs of every league of the shipped database, neighbours in its list.
+std::vector<std::pair<const data::Clube_Copa*, const data::Clube_Copa*>> pares() {
+    std::vector<std::pair<const data::Clube_Copa*, const data::Clube_Copa*>> v;
+    for (const auto& l : bench::banco().ligas)
+        if (l)
+            for (size_t i = 0; i + 1 < l->clubes.size(); i += 2)
+                if (l->clubes[i] && l->clubes[i + 1]) v.emplace_back(l->clubes[i].get(), l->clubes[i + 1].get());
+    return v;
 }
 
 void Disputa(benchmark::State& state, match::Regra_Disputa regra) {
+    engine::log::set_quiet(true);
+    const auto clubes = pares();
+    if (clubes.empty()) {
+        state.SkipWithError("the shipped database has no league with two clubs");
+        return;
+    }
     engine::Random rng(11);
-    auto casa = clube(1, rng), fora = clube(2, rng);
     data::Lista<data::Cobranca> cobrancas;
     int proximo = 1;
     auto registrar = [&](int a, int g, int r) {
@@ -49,8 +44,11 @@ void Disputa(benchmark::State& state, match::Regra_Disputa regra) {
         cobrancas.push_back(std::move(k));
     };
     int64_t chutes = 0;
+    size_t i = 0;
     for (auto _ : state) {
-        chutes += hubs::Disputa_Simulada(casa.get(), fora.get(), regra, registrar, rng).chutes;
+        const auto& [casa, fora] = clubes[i];
+        i = i + 1 == clubes.size() ? 0 : i + 1;
+        chutes += hubs::Disputa_Simulada(casa, fora, regra, registrar, rng).chutes;
         if (cobrancas.size() > 100000) {
             state.PauseTiming();
             cobrancas.clear();
@@ -58,6 +56,7 @@ void Disputa(benchmark::State& state, match::Regra_Disputa regra) {
         }
     }
     state.counters["kicks_per_shootout"] = double(chutes) / double(state.iterations());
+    state.counters["club_pairs"] = double(clubes.size());
 }
 
 void Disputa_Liga(benchmark::State& s) { Disputa(s, match::Regra_Disputa::Liga); }

@@ -11,6 +11,7 @@
 #include "match/cena_gameplay_partes.hpp"
 #include "match/constantes_partida.hpp"
 #include "shell/art/figure_frames.hpp"
+#include "shell/tela/paleta.hpp"
 
 namespace match::cena {
 
@@ -181,7 +182,7 @@ void registrar_paineis() {
     auto gira = [&](const char* nome, bool amarelo) {
         auto& s = moeda.add_state(nome, 2.4f);
         std::vector<Keyframe> cor, esc;
-        const Color az = Color::rgb8(40, 110, 230), am = Color::rgb8(250, 205, 40);
+        const Color az = shell::paleta::moeda_azul, am = shell::paleta::moeda_amarela;
         for (int i = 0; i <= 12; ++i) {
             float t = 0.15f * float(i);
             esc.emplace_back(t, Vec3{std::abs(std::cos(float(i) * 1.5708f)) * 0.9f + 0.1f, 1, 1});

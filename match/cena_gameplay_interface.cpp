@@ -73,7 +73,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     t.img_ceuBack = &shell::imagem_cobre(intro, "Ceu_Back", Place::fill(), nullptr, {0.5f, 1.f});
     shell::imagem_cobre(intro, "Estadio", paisagem ? Place::fill() : Place::fractions(0, 0, 1, 0.78f),
                         shell::LoadResources::BackgroundEstadio(estadio), {0.5f, 0.f});
-    ui::image(intro, "Veu", Place::fill(), Color(0, 0, 0, 0.35f));
+    ui::image(intro, "Veu", Place::fill(), shell::paleta::veu_intro);
     auto& vs =
         ui::node(intro, "Confronto",
                  paisagem ? Place::fractions(0.2f, 0.62f, 0.8f, 0.95f) : Place::fractions(0.05f, 0.74f, 0.95f, 0.93f));
@@ -97,7 +97,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Amistoso& gm, UI_Manager_
     auto& skip = botao(
         intro, "Btn_Skip",
         paisagem ? Place::fractions(0.85f, 0.02f, 0.99f, 0.12f) : Place::fractions(0.72f, 0.02f, 0.98f, 0.07f),
-        tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, Color::rgb8(60, 60, 80), 40);
+        tr("Gameplay.Pular"), [&ui] { ui.SkipIntro(); }, shell::paleta::pular_partida, 40);
     t.btnSkip = &skip.object();
 
     // --- Coin toss -----------------------------------------------------------------------------

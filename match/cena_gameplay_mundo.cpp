@@ -24,6 +24,7 @@
 #include "shell/audio/audio_manager.hpp"
 #include "shell/cloth/interactive_cloth.hpp"
 #include "shell/sound/sound_paths.hpp"
+#include "shell/tela/paleta.hpp"
 #include "shell/ui/imagem_preparada.hpp"
 #include "shell/ui/safe_area.hpp"
 
@@ -31,6 +32,24 @@ namespace match::cena {
 
 using namespace engine;
 namespace fz = fisica;
+
+// The paints of the drawn world, each used only here: the pitch's mowing stripes and its
+// chalk, the posts and the net, the ball's shadow, the boards' two colours per language, the sky by day and night.
+namespace pintura {
+constexpr Color grama = Color::rgb8(58, 146, 62);
+constexpr Color grama_faixa = Color::rgb8(48, 130, 54);
+constexpr Color cal = Color::rgb8(240, 240, 240);
+constexpr Color trave = Color::rgb8(248, 248, 248);
+constexpr Color rede = Color::rgb8(235, 235, 235, 220);
+constexpr Color sombra_bola = Color(0, 0, 0, 0.35f);
+constexpr Color placas[3][2] = {{Color::rgb8(20, 120, 60), Color::rgb8(250, 210, 40)},
+                                {Color::rgb8(190, 30, 40), Color::rgb8(250, 200, 40)},
+                                {Color::rgb8(30, 60, 160), cal}};
+constexpr Color ceu_dia = Color::rgb8(58, 120, 205);
+constexpr Color ceu_noite = Color::rgb8(8, 12, 32);
+constexpr Color horizonte_dia = Color::rgb8(185, 215, 245);
+constexpr Color horizonte_noite = Color::rgb8(40, 52, 90);
+}  // namespace pintura
 
 const std::vector<std::string>& partes_goleiro() {
     static const std::vector<std::string> p{"Corpo/Body",     "Corpo/Kit",   "Corpo/Boot", "Corpo/Gloves",
@@ -106,7 +125,7 @@ void tpl_bola(GameObject& b) {
     auto& sombra = b.create_child("Sombra");
     auto& sm = sombra.add<Mesh>();
     sm.assign(mesh_cylinder(fz::bola_raio * 0.9f, 0.01f, 12, Collider::Y));
-    sm.color = Color(0, 0, 0, 0.35f);
+    sm.color = pintura::sombra_bola;
     sm.lit = false;
     sm.order = -8;
     sombra.add<Sombra_No_Chao>();
@@ -205,7 +224,7 @@ void tpl_linha_escalacao(GameObject& row) {
     row.set_name("Linha");
     auto& rt = rect_of(row);
     rt.set_size_delta({700, 62});
-    ui::text(row, "Numero", ui::Place::fractions(0, 0, 0.16f, 1), "", 40, Color::rgb8(255, 215, 60), HAlign::Right)
+    ui::text(row, "Numero", ui::Place::fractions(0, 0, 0.16f, 1), "", 40, shell::paleta::numero_partida, HAlign::Right)
         .bold = true;
     ui::text(row, "Nome", ui::Place::fractions(0.2f, 0, 1, 1), "", 40, Color::white(), HAlign::Left);
 }
@@ -243,14 +262,14 @@ void campo(Scene& s) {
     }
     m.assign(d);
     for (size_t i = 0; i < m.vertices.size(); ++i)
-        m.colors.push_back((i / 4) % 2 ? Color::rgb8(58, 146, 62) : Color::rgb8(48, 130, 54));
+        m.colors.push_back((i / 4) % 2 ? pintura::grama : pintura::grama_faixa);
     m.order = -10;
     m.double_sided = true;
 
     auto& linhas = s.object("Linhas").add<WorldLines>();
     linhas.local = false;
     linhas.order = -9;
-    linhas.color = Color::rgb8(240, 240, 240);
+    linhas.color = pintura::cal;
     const float y = 0.01f, X = linha_gol_x, ga = 18.32f, pa = 40.32f;
     auto seg = [&](Vec3 a, Vec3 b) { linhas.points.insert(linhas.points.end(), {a, b}); };
     seg({X, y, -80}, {X, y, 80});
@@ -281,7 +300,7 @@ void trave(Scene& s, const char* nome, Vec3 pos, float comprimento, int eixo, Cl
     auto& m = o.add<Mesh>();
     m.assign(mesh_cylinder(fz::trave_raio, comprimento, 14, eixo));
     m.recalculate_normals();
-    m.color = Color::rgb8(248, 248, 248);
+    m.color = pintura::trave;
     o.add<AudioSource>();
     o.add<Trave>().audioClips = {std::move(clip)};
 }
@@ -308,7 +327,7 @@ shell::InteractiveCloth* rede(Scene& s, const char* nome, Vec3 pos, Vec3 euler, 
     m.triangles = malha->triangles;
     m.wireframe = true;
     m.double_sided = true;
-    m.color = Color::rgb8(235, 235, 235, 220);
+    m.color = pintura::rede;
     auto& cloth = o.add<shell::InteractiveCloth>();
     cloth.originalMesh = malha.get();
     cloth.mass = 0.4f;
@@ -373,16 +392,16 @@ void estadio(Scene& s) {
     auto& placas = s.object("Adboards");
     auto& an = placas.add<Animator>();
     AnimatorController c;
-    const Color cores[3][2] = {{Color::rgb8(20, 120, 60), Color::rgb8(250, 210, 40)},
-                               {Color::rgb8(190, 30, 40), Color::rgb8(250, 200, 40)},
-                               {Color::rgb8(30, 60, 160), Color::rgb8(240, 240, 240)}};
     const int n = 8;
     for (int layer = 0; layer < 3; ++layer) {
         auto& st = c.add_state("Placas_" + std::to_string(layer), 2.f, true, layer);
         for (int i = 0; i < n; ++i) {
             std::string nome = "Placa_" + std::to_string(i);
             st.track(nome, TrackProperty::Color,
-                     {{0, cores[layer][i % 2]}, {1, cores[layer][(i + 1) % 2]}, {2, cores[layer][i % 2]}}, true);
+                     {{0, pintura::placas[layer][i % 2]},
+                      {1, pintura::placas[layer][(i + 1) % 2]},
+                      {2, pintura::placas[layer][i % 2]}},
+                     true);
         }
         c.layer(layer).weight = layer == 0 ? 1.f : 0.f;
         c.layer(layer).default_state = "Placas_" + std::to_string(layer);
@@ -424,8 +443,8 @@ void cameras(Scene& s, Interface_Partida& gm) {
         c.near_clip = 0.3f;
         c.far_clip = 400;
         bool noite = gm.registro.horario == 1;
-        c.sky_top = noite ? Color::rgb8(8, 12, 32) : Color::rgb8(58, 120, 205);
-        c.sky_horizon = noite ? Color::rgb8(40, 52, 90) : Color::rgb8(185, 215, 245);
+        c.sky_top = noite ? pintura::ceu_noite : pintura::ceu_dia;
+        c.sky_horizon = noite ? pintura::horizonte_noite : pintura::horizonte_dia;
         o.add<shell::SafeAreaCam>();  // the view keeps clear of a notch
         return &c;
     };

@@ -23,7 +23,7 @@ void construir_sinal_corrida(GameObject& pai, Interface_Partida& gm, bool paisag
     auto& raiz = ui::node(
         pai, "Sinal_Corrida",
         paisagem ? Place::fractions(0.42f, 0.645f, 0.78f, 0.715f) : Place::fractions(0.12f, 0.64f, 0.88f, 0.68f));
-    placa_lisa(raiz, "Fundo", Place::fill(), Color(0, 0, 0, 0.6f));
+    placa_lisa(raiz, "Fundo", Place::fill(), shell::paleta::fundo_dica);
     auto& trilho = ui::node(raiz, "Trilho", Place::fill(8));
     auto& enche = ui::image(trilho, "Enche", Place::fractions(0, 0, 0, 1), kAmarelo);
     enche.raycast_target = false;
@@ -48,7 +48,7 @@ void construir_sinal_corrida(GameObject& pai, Interface_Partida& gm, bool paisag
     s.dica_luva = placa_com_texto(
         pai, "Dica_Luva",
         paisagem ? Place::fractions(0.41f, 0.625f, 0.79f, 0.74f) : Place::fractions(0.04f, 0.615f, 0.96f, 0.69f),
-        "Gameplay.DicaLuva", 30, Color::white(), Color(0, 0, 0, 0.6f));
+        "Gameplay.DicaLuva", 30, Color::white(), shell::paleta::fundo_dica);
 }
 
 Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& gm, std::function<void()> proxima,
@@ -88,7 +88,7 @@ Controles_Turno construir_controles_turno(GameObject& canv, Interface_Partida& g
     em_pe(forca);
     gm.sldForca.of(P) = &forca;
     const Place rf = lugar(Place::fractions(0.8f, 0.475f, 1.0f, 0.505f), Place::fractions(0.68f, 0.51f, 0.81f, 0.56f));
-    placa_lisa(atq, "Forca_Fundo", rf, Color(0, 0, 0, 0.55f));
+    placa_lisa(atq, "Forca_Fundo", rf, kFundoNarrador);
     ui::text(atq, "Forca_Rotulo", rf, tr("Gameplay.Forca"), 32).raycast_target = false;
     // In portrait the turn's helpers sit in a row over the stands, clear of the kicker and
     // of the ball's flight.

@@ -65,7 +65,7 @@ private:
     void FinaldeJogo();
     engine::Task WaitAutorizacao();
     void MostraOlheiro();
-    engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
+    engine::Slider* SliderAtual() const { return sldForca.shown(); }
 
     int turnos_ = 0;
     engine::TaskId autorizacao_ = 0;  // the running turn's authorisation

@@ -23,7 +23,6 @@ void Interface_Partida::GetCantoBatedor() { cantoBatedor = Zona_Gol(position.y, 
 void Interface_Partida::ModeChanged(int index) { shell::Aplicar_Tipo_Controle(joystick, joy, index); }
 
 void Interface_Partida::IniciaControles(bool guardados) {
-    portrait = engine::ui::portrait_shown();
     for (bool p : {true, false})
         if (auto* o = joy.of(p)) joystick.of(p) = o->get<engine::Joystick>();
     auto& s = engine::settings();
@@ -44,7 +43,7 @@ void Interface_Partida::IniciaControles(bool guardados) {
     ModeChanged(typeJoy);
     for (auto* o : joy)
         if (o) o->set_active(false);
-    cameraGame = camera.of(portrait);
+    cameraGame = camera.shown();
 }
 
 void Interface_Partida::AplicaClima() {
@@ -95,7 +94,7 @@ void Interface_Partida::Controla_Alvo() {
 }
 
 void Interface_Partida::MovePosition() {
-    auto* j = joystick.of(portrait);
+    auto* j = joystick.shown();
     if (!j) return;
     engine::Vec2 d = j->steering();
     float dt = engine::time().delta;

@@ -24,6 +24,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "match/registro_partida.hpp"
+#include "shell/tela/paleta.hpp"
 #include "shell/tela/tags.hpp"
 
 namespace engine {
@@ -92,7 +93,6 @@ public:
     float speedJoy = 20;
     int typeJoy = 0;            // 0..2 joystick modes, 3 taps on the goal
     bool toque_sempre = false;  // taps aim at any control type, beside the joystick
-    bool portrait = true;       // the orientation read once at scene start
     engine::Camera* cameraGame = nullptr;
 
     // The match's sounds on its own source: 0 the referee's whistle (1 the final one, where
@@ -106,7 +106,7 @@ public:
     engine::ui::Pair<engine::Slider*> sldForca;
     engine::ui::Pair<engine::GameObject*> btnNext;
     engine::ui::Pair<engine::GameObject*> uiAtaque, uiDefesa;  // the kicking and the keeping groups
-    engine::Color colorAutoGK[2] = {engine::Color::rgb8(150, 150, 150), engine::Color::rgb8(90, 220, 110)};
+    engine::Color colorAutoGK[2] = {shell::paleta::auto_gk_desligado, shell::paleta::auto_gk_ligado};
     engine::ui::Pair<engine::UiImage*> iconAutoGK;  // automatic keeper: [1] on, [0] off
     std::vector<engine::SpritePtr> imgEfeito;       // spin icons by code
     engine::ui::Pair<engine::UiImage*> iconEfeito;  // the spin button's icon

@@ -68,7 +68,7 @@ GameObject& botoes_pausa(GameObject& canv, Place retrato, bool paisagem, std::fu
 }
 
 GameObject& camada_chuva(GameObject& canv) {
-    auto& chuva = ui::image(canv, "Chuva", Place::fill(), Color(1, 1, 1, 0.6f),
+    auto& chuva = ui::image(canv, "Chuva", Place::fill(), shell::paleta::chuva_partida,
                             engine::resources().sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     return chuva.object();

@@ -28,11 +28,11 @@ inline constexpr engine::Color kAzul = shell::paleta::azul_partida;
 inline constexpr engine::Color kVerde = shell::paleta::verde_partida;
 inline constexpr engine::Color kAmarelo = shell::paleta::amarelo_partida;
 inline constexpr engine::Color kVermelho = shell::paleta::vermelho_partida;
-inline constexpr engine::Color kBotaoSecundario = engine::Color::rgb8(50, 50, 80);  // the small helpers of a turn
-inline constexpr engine::Color kBotaoPausa = engine::Color::rgb8(40, 40, 60, 220);
-inline constexpr engine::Color kBotaoOlheiro = engine::Color::rgb8(120, 80, 20);        // the scout
-inline constexpr engine::Color kBotaoMoedaAmarelo = engine::Color::rgb8(200, 160, 20);  // the coin's yellow side
-inline constexpr engine::Color kFundoNarrador = engine::Color(0, 0, 0, 0.55f);
+inline constexpr engine::Color kBotaoSecundario = shell::paleta::secundario_partida;  // the small helpers of a turn
+inline constexpr engine::Color kBotaoPausa = shell::paleta::pausa_partida;
+inline constexpr engine::Color kBotaoOlheiro = shell::paleta::olheiro_partida;       // the scout
+inline constexpr engine::Color kBotaoMoedaAmarelo = shell::paleta::escolha_partida;  // the coin's yellow side
+inline constexpr engine::Color kFundoNarrador = shell::paleta::fundo_narrador;
 
 // The backing of a match card: the shell's rounded, shaded card with its gold outline.
 shell::Placa& cartao(engine::GameObject& pai, const std::string& nome, const engine::ui::Place& pl,
@@ -44,7 +44,7 @@ engine::Animator& animador(engine::GameObject& o, const char* controlador, bool 
 // A match panel: the kit's in night blue under a lighter veil (`veu` clear: no veil, and
 // presses go through around the card).
 shell::Painel painel(engine::GameObject& pai, const std::string& nome, engine::ui::Place quadro,
-                     const char* chave_titulo, engine::Color veu = engine::Color(0, 0, 0, 0.45f));
+                     const char* chave_titulo, engine::Color veu = shell::paleta::veu_painel_partida);
 // A panel's card.
 inline engine::GameObject& quadro(engine::GameObject& p) { return *p.child(0); }
 // A match button: the shell's face with the label on it (already a text, not a key).

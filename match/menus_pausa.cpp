@@ -46,7 +46,8 @@ Paineis_Pausa construir_menus_pausa(GameObject& canv, const Place& pq, const Aco
                         {tr("Gameplay.Voltar"), a.MenuAjuda_Out}},
            2);
     auto& pimg = ui::node(canv, "Ajuda_Paginas", Place::fill());
-    pimg.add<engine::UiImage>().color = engine::Color(0, 0, 0, 0.45f);  // the page and its title over a darker field
+    pimg.add<engine::UiImage>().color =
+        shell::paleta::veu_painel_partida;  // the page and its title over a darker field
     t.pCtrlAjudaImg = &pimg;
     ui::image(pimg, "Pagina", Place::fractions(0, 0.1f, 1, 0.92f)).preserve_aspect = true;
     ui::text(pimg, "Titulo", Place::fractions(0, 0.92f, 1, 1), "", 56, kAmarelo);
@@ -295,9 +296,10 @@ void Menus_Pausa::SetAjudaDica() {
     // Pictures in the language on screen, so they never disagree with the words around them.
     const int idioma = Idioma_Exibido();
     using shell::LoadResources;
+    const bool retrato = engine::ui::portrait_shown();
     engine::SpritePtr s = ajudaAtaqueDefesa == 1
-                              ? (portrait ? LoadResources::HelpAtaque_P(indexAjuda, idioma) : LoadResources::HelpAtaque_L(indexAjuda, idioma))
-                              : (portrait ? LoadResources::HelpDefesa_P(indexAjuda, idioma) : LoadResources::HelpDefesa_L(indexAjuda, idioma));
+        ? (retrato ? LoadResources::HelpAtaque_P(indexAjuda, idioma) : LoadResources::HelpAtaque_L(indexAjuda, idioma))
+        : (retrato ? LoadResources::HelpDefesa_P(indexAjuda, idioma) : LoadResources::HelpDefesa_L(indexAjuda, idioma));
     if (auto* p = Atual().pCtrlAjudaImg; p && p->child_count() > 0)
         if (auto* img = p->child(0)->get<engine::UiImage>()) img->sprite = s;
 }

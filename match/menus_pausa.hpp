@@ -62,7 +62,6 @@ void Localiza_Tipos_Controle(engine::ui::Pair<Paineis_Pausa>& p);
 class Menus_Pausa : public engine::Component {
 public:
     engine::ui::Pair<Paineis_Pausa> paineis;
-    bool portrait = true;  // the orientation read at the scene's start: its copies animate
     bool isPaused = false;
     int indexAjuda = 0;          // help page 0..6
     int ajudaAtaqueDefesa = 0;   // 0 none, 1 kicking pages, 2 keeping pages
@@ -110,7 +109,7 @@ public:
     bool saindo() const { return trava_->tomada(); }
     // Shares the scene's own exit lock: once the scene leaves by any way, the menus are done.
     void usar_trava(shell::Trava_Cena& t) { trava_ = &t; }
-    Paineis_Pausa& Atual() { return paineis.of(portrait); }
+    Paineis_Pausa& Atual() { return paineis.shown(); }
 
 private:
     using Campo = engine::GameObject* Paineis_Pausa::*;

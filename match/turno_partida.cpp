@@ -22,7 +22,7 @@ Player_Amistoso* Interface_Partida::Batedor() const { return player ? player->ge
 
 void Interface_Partida::MostraJoysticks(bool on) {
     for (bool p : {true, false})
-        if (auto* o = joy.of(p)) o->set_active(on && p == portrait);
+        if (auto* o = joy.of(p)) o->set_active(on && p == engine::ui::portrait_shown());
 }
 
 void Interface_Partida::AbreControles() {
@@ -117,7 +117,7 @@ Bola_Amistoso* Interface_Partida::PreparaBatida() {
     jogando = true;
     if (statusBatendo) {
         clicavel = false;
-        auto* sl = sldForca.of(portrait);
+        auto* sl = sldForca.shown();
         velocity = sl ? sl->value() : float(Forca_Inicial(maxPower));
     }
     return b;

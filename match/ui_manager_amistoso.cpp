@@ -106,12 +106,11 @@ void UI_Manager_Amistoso::start() {
         Mostra(campo, false);
     ChangeOrientation();
     for (bool p : {true, false})
-        if (auto* intro = tela.of(p).panelIntro) intro->set_active(p == portrait);
+        if (auto* intro = tela.of(p).panelIntro) intro->set_active(p == engine::ui::portrait_shown());
 
     // The pause menus: the sound icons, the aiming settings, the fade, and the pause
     // muting the effects. They leave with the match: one lock for every exit.
     auto& m = Menus();
-    m.portrait = portrait;
     m.audioManager = audioManager;
     m.sFXMudo = sFXMudo, m.sFXSom = sFXSom, m.sBackMudo = sBackMudo, m.sBackSom = sBackSom;
     if (gameManager) {
@@ -142,9 +141,8 @@ void UI_Manager_Amistoso::PreencheBadges() {
 
 void UI_Manager_Amistoso::ChangeOrientation() {
     // The scene's switch shows the canvas; each copy has its camera.
-    portrait = engine::ui::portrait_shown();
     for (bool p : {true, false})
-        if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
+        if (auto* cam = tela.of(p).mCam) cam->set_active(p == engine::ui::portrait_shown());
 }
 
 // ---------------------------------------------------------------------------

@@ -4,8 +4,8 @@
 // line-ups, the coin toss and the kick-or-keep choice; the narrator and the
 // scoreboard; the pause menu with controls, help and audio, the exit, the end
 // panel with the title celebration, the replay and the hand-back on leaving.
-// Every widget has a portrait and a landscape copy (`Tela`, a pair); the copy of the
-// orientation read at start is the one shown.
+// Every widget has a portrait and a landscape copy (`Tela`, a pair); the scene's switch
+// chooses the copy once, at start, and every step addresses the one it shows.
 #include <array>
 #include <string>
 #include <vector>
@@ -86,14 +86,13 @@ public:
     shell::AudioManager* audioManager = nullptr;
     int caracoroaEscolha = 0;
     int caracoroaResult = 0;
-    bool portrait = true;
     engine::SpritePtr sDia, sNoite, sDia_chuva, sNoite_chuva;
     int tipoJogo = 1;
     data::MemoryCard_Load* memoryCard = nullptr;
 
     void start() override;
     void ChangeOrientation();
-    Tela& Atual() { return tela.of(portrait); }
+    Tela& Atual() { return tela.shown(); }
 
     // Intro and coin toss.
     void SkipIntro();

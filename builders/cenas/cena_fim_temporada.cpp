@@ -33,7 +33,7 @@ void aviso(Fim_Temporada::Vista& v, const std::string& texto) {
 // A button that cannot be used reads as off at a glance: a flat grey face and a faint
 // label rather than its own colour a shade darker.
 void mostrar_desligado(engine::Button& b) {
-    if (auto* face = b.object().get<engine::UiImage>()) face->color = engine::Color::rgb8(78, 82, 80);
+    if (auto* face = b.object().get<engine::UiImage>()) face->color = paleta::botao_desligado;
     b.disabled_tint = engine::Color::white();
     b.disabled_content_tint = engine::Color{0.75f, 0.75f, 0.75f, 0.55f};
 }
@@ -203,7 +203,7 @@ void copia(engine::GameObject& canv, Fim_Temporada& gm, Fim_Temporada::Vista& v,
     shell::imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, retrato ? 0.5f : 0.8f),
                         shell::LoadResources::BackgroundEstadio(2), {0.5f, 0})
         .raycast_target = false;
-    engine::ui::image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 150)).raycast_target = false;
+    engine::ui::image(canv, "Sombra", Place::fill(), paleta::veu_estadio(150)).raycast_target = false;
     shell::rotulo(canv, "Titulo", l.titulo, "Fim.Titulo", 72, paleta::dourado);
 
     auto& card = shell::cartao_painel(canv, "Card", l.card).object();

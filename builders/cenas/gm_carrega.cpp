@@ -5,7 +5,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
 #include "engine/log.hpp"
-#include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "shell/load_resources.hpp"
@@ -40,7 +39,6 @@ void GM_Carrega::update() {
 }
 
 void GM_Carrega::ChangeOrientation() {
-    deviceOrientation = int(engine::Screen::of(engine::app()).orientation());
     const bool salvo = connection->Id_Salvo() != 0;
     const bool escolha = seletor.TemEscolha();
     todas([&](Vista_Carrega& v) {

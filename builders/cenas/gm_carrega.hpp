@@ -78,7 +78,6 @@ public:
     engine::ui::Pair<Vista_Carrega> vistas;
 
     bool menutela = false;
-    int deviceOrientation = 0;
     Seletor_Carrega seletor;
     std::shared_ptr<data::Clube_Copa> clubeEscolhido;
     int ligaEscolhida = 0;

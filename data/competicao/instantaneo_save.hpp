@@ -64,9 +64,22 @@ struct Instantaneo_Save {
     // A new twin holding a deep copy of the mode's running competition.
     template <class Twin>
     static std::shared_ptr<Twin> Tirar() {
+        Copia_Profunda copia;
+        return Tirar<Twin>(copia);
+    }
+    // The same with `copia`: one that takes over the last snapshot's objects
+    // (Copia_Profunda(anteriores)) copies anew only what play changed since; its Concluir
+    // then keeps the new twin for the next one.
+    template <class Twin>
+    static std::shared_ptr<Twin> Tirar(Copia_Profunda& copia) {
         auto twin = std::make_shared<Twin>();
-        Copia_Profunda copia;  // one for the whole twin: sharing across its fields is kept
-        std::apply([&](const auto&... p) { ((*twin.*p.first = copia.copiar(*p.second)), ...); }, Ponte<Twin>::campos);
+        const auto antes = copia.Raiz_Anterior<Twin>();
+        // One copy for the whole twin: sharing across its fields is kept.
+        std::apply(
+            [&](const auto&... p) {
+                ((*twin.*p.first = copia.copiar_campo(*p.second, antes ? &(*antes.*p.first) : nullptr)), ...);
+            },
+            Ponte<Twin>::campos);
         return twin;
     }
 
@@ -74,8 +87,16 @@ struct Instantaneo_Save {
     // the container stay, refilled.
     template <class Twin>
     static void Restaurar(const std::shared_ptr<Twin>& snapshot) {
-        auto copia = snapshot ? Copia_Profunda().copiar(snapshot) : std::make_shared<Twin>();
-        std::apply([&](const auto&... p) { ((*p.second = std::move(*copia.*p.first)), ...); }, Ponte<Twin>::campos);
+        Copia_Profunda copia;
+        Restaurar(snapshot, copia);
+    }
+    // The same with `copia`; one made Lembrando_Origens remembers the container's fields.
+    template <class Twin>
+    static void Restaurar(const std::shared_ptr<Twin>& snapshot, Copia_Profunda& copia) {
+        const Twin vazio;
+        const Twin& de = snapshot ? *snapshot : vazio;
+        std::apply([&](const auto&... p) { ((*p.second = copia.copiar(de.*p.first), copia.Lembrar(*p.second)), ...); },
+                   Ponte<Twin>::campos);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "data/competicao/memorycard_load.hpp"
 
 #include <filesystem>
+#include <type_traits>
 
 #include "data/competicao/competicao_schema.hpp"
 #include "data/competicao/instantaneo_save.hpp"
@@ -135,12 +136,25 @@ Salvamento MemoryCard_Load::SetIdioma(int idioma) {
 }
 
 template <class Twin>
+Copias_Anteriores& MemoryCard_Load::copias() {
+    if constexpr (std::is_same_v<Twin, Temporada_Full>) return copias_[0];
+    else if constexpr (std::is_same_v<Twin, CampeonatoFull>) return copias_[1];
+    else if constexpr (std::is_same_v<Twin, CopaFull>) return copias_[2];
+    else return copias_[3];
+}
+
+template <class Twin>
 Salvamento MemoryCard_Load::salvar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
     salvo = false;
-    std::shared_ptr<const void> anterior = std::move((*memoryCard).*snapshot);
-    (*memoryCard).*snapshot = Instantaneo_Save::Tirar<Twin>();
+    // The replaced snapshot, and what the mode kept of the one before, go on the worker.
+    auto descartar = std::make_shared<std::pair<std::shared_ptr<const void>, std::shared_ptr<void>>>();
+    descartar->first = std::move((*memoryCard).*snapshot);
+    // Only what play changed since the last snapshot or restore is copied anew.
+    Copia_Profunda copia(copias<Twin>());
+    (*memoryCard).*snapshot = Instantaneo_Save::Tirar<Twin>(copia);
+    descartar->second = copia.Concluir((*memoryCard).*snapshot);
     memoryCard->Completar();  // a container saved before it had a header saves an empty one
-    Salvamento s = gravar(std::move(anterior));
+    Salvamento s = gravar(std::move(descartar));
     pedido_competicao_ = pedidos_;
     return s;
 }
@@ -162,7 +176,14 @@ void MemoryCard_Load::restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot) {
         // (A file left as found this run is not the card's: the card in memory is.)
         LoadData();
     }
-    Instantaneo_Save::Restaurar((*memoryCard).*snapshot);
+    auto copia = Copia_Profunda::Lembrando_Origens(copias<Twin>());
+    Instantaneo_Save::Restaurar((*memoryCard).*snapshot, copia);
+    // What the mode kept of its last snapshot goes on the worker.
+    object().engine().worker().post(
+        [velhas = copia.Concluir((*memoryCard).*snapshot)]() mutable -> engine::WorkerQueue::Result {
+            velhas.reset();
+            return {};
+        });
 }
 
 Salvamento MemoryCard_Load::SetTemporada() { return salvar(&Memory_Card::temporada); }

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/competicao/copia_profunda.hpp"
 #include "data/competicao/memory_card.hpp"
 #include "data/competicao/salvamento.hpp"
 #include "engine/engine.hpp"
@@ -104,6 +105,10 @@ private:
     void gravado(uint64_t pedido, uint64_t versao, bool ok, const std::string& erro);
     template <class Twin>
     void restaurar(std::shared_ptr<Twin> Memory_Card::*snapshot);
+    // Each mode's last snapshot or restore, so the next snapshot copies only what changed.
+    template <class Twin>
+    Copias_Anteriores& copias();
+    Copias_Anteriores copias_[4];
 
     bool claimed_ = false;
     bool arquivo_em_dia_ = false;     // the card in memory is what the file holds

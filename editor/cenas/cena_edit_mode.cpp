@@ -63,7 +63,7 @@ void navegador(engine::GameObject& canv, GM_Edit_Mode& gm, Vista_Editor& x, bool
     auto& cartao = shell::cartao_painel(
         p, "Elenco", L(r, Place::fractions(0.03f, 0.2f, 0.97f, 0.79f), Place::fractions(0.02f, 0.04f, 0.5f, 0.87f)));
     x.elenco = &shell::lista_linhas(cartao.object(), "Scroll_Elenco", Place::fill(16), {.montar = linha_elenco},
-                                    Color::rgb8(0, 0, 0, 40));
+                                    paleta::fundo_rolagem_leve);
 
     auto& b1 = engine::ui::node(
         p, "Botoes1",
@@ -174,7 +174,7 @@ void formulario(engine::GameObject& canv, GM_Edit_Mode& gm, Vista_Editor& x, boo
     auto& caixa = shell::cartao_painel(
         pj, "Preview",
         L(r, Place::fractions(0.02f, 0.66f, 0.38f, 0.985f), Place::fractions(0.01f, 0.22f, 0.22f, 0.98f)),
-        Color::rgb8(60, 130, 80, 200));
+        paleta::cartao_edicao);
     x.player = &criar_player_edit(caixa.object(), r ? "player" : "player_L");
     auto& poses = engine::ui::node(
         pj, "Poses",
@@ -243,7 +243,7 @@ void formulario(engine::GameObject& canv, GM_Edit_Mode& gm, Vista_Editor& x, boo
     // Preferred corner and looks.
     auto& cantos = shell::cartao_painel(
         pj, "Cantos", L(r, Place::fractions(0.02f, 0.1f, 0.34f, 0.24f), Place::fractions(0.24f, 0.2f, 0.42f, 0.48f)),
-        Color::rgb8(255, 255, 255, 30));
+        paleta::vidro(30));
     for (int i = 0; i < 9; ++i) {
         // Goal zones: 0 the centre, then the corners and sides as the match numbers them (3 by 3 here).
         const int c = i % 3, l = i / 3;
@@ -251,7 +251,7 @@ void formulario(engine::GameObject& canv, GM_Edit_Mode& gm, Vista_Editor& x, boo
             cantos.object(), "Canto" + std::to_string(i),
             Place::fractions(c / 3.f + 0.01f, 1 - (l + 1) / 3.f + 0.01f, (c + 1) / 3.f - 0.01f, 1 - l / 3.f - 0.01f),
             std::to_string(i), paleta::botao_escuro, 28);
-        auto& marca = engine::ui::image(b.object(), "Marca", Place::fill(8), Color::rgb8(246, 196, 48, 160));
+        auto& marca = engine::ui::image(b.object(), "Marca", Place::fill(8), paleta::marca_edicao);
         marca.raycast_target = false;
         b.add_listener([g, i] { g->EscolheCanto(i); });
         x.btnsCantos[static_cast<std::size_t>(i)] = &b;

@@ -68,7 +68,7 @@ void Relay::received(PeerId id, std::span<const uint8_t> frame, uint64_t now_ms)
     if (!from_client(*m)) return violation(p, "a relay frame sent by a client");
     bool is_hello = std::holds_alternative<Hello>(*m);
     if (is_hello == p.welcomed) return violation(p, is_hello ? "second hello" : "frame before hello");
-    handle(p, *m, now_ms);
+    handle(p, *m, body, now_ms);
 }
 
 void Relay::disconnected(PeerId id, uint64_t now_ms) {
@@ -114,7 +114,7 @@ Role Relay::role_of(PeerId id) const {
     return it == peers_.end() ? Role::None : it->second.role;
 }
 
-void Relay::handle(Peer& p, const Message& m, uint64_t now_ms) {
+void Relay::handle(Peer& p, const Message& m, std::span<const uint8_t> frame, uint64_t now_ms) {
     std::visit(Overload{
                    [&](const Hello& h) { hello(p, h, now_ms); },
                    [&](const SetNickname& n) {
@@ -130,7 +130,7 @@ void Relay::handle(Peer& p, const Message& m, uint64_t now_ms) {
                    [&](const SetRoomOpen& o) { set_open(p, o.open); },
                    [&](const CallOut& c) {
                        if (!p.calls.take(now_ms)) return violation(p, "too many calls", Cause::RateLimited);
-                       call(p, c, now_ms);
+                       call(p, c, frame, now_ms);
                    },
                    [&](const LoadScene& l) { load_scene(p, l.place, now_ms); },
                    [&](const SceneReady& s) { scene_ready(p, s.step); },
@@ -286,7 +286,7 @@ void Relay::set_open(Peer& p, bool open) {
     broadcast_state(*r);
 }
 
-void Relay::call(Peer& p, const CallOut& c, uint64_t now_ms) {
+void Relay::call(Peer& p, const CallOut& c, std::span<const uint8_t> frame, uint64_t now_ms) {
     Room* r = room(p);
     if (!r) return;  // sent just before leaving: nobody left to hear it
     if (c.step < r->step) {
@@ -296,13 +296,13 @@ void Relay::call(Peer& p, const CallOut& c, uint64_t now_ms) {
     if (c.step > r->step) return violation(p, "call for a scene the room has not reached");
     Peer* o = other(*r, p.id);
     if (!o) return;
-    auto frame = encode(CallIn{p.role, c.step, c.view, c.name, c.args});
+    // Sent on as the sender's own bytes, once they have read as a call.
     if (o->ready_step == r->step) {
         ++stats_.forwarded;
-        deliver(o->id, std::move(frame));
+        out_.send(o->id, call_in_of(p.role, frame, o->token));
         return;
     }
-    hold(*r, p, *o, std::move(frame), c.step, now_ms);
+    hold(*r, p, *o, call_in_of(p.role, frame, 0), c.step, now_ms);
 }
 
 void Relay::hold(Room& r, Peer& from, Peer& to, std::vector<uint8_t> frame, uint32_t step, uint64_t now_ms) {

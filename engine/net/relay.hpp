@@ -138,14 +138,15 @@ private:
         size_t held_bytes = 0;
     };
 
-    void handle(Peer& p, const Message& m, uint64_t now_ms);
+    // frame: the bytes m was read from.
+    void handle(Peer& p, const Message& m, std::span<const uint8_t> frame, uint64_t now_ms);
     void hello(Peer& p, const Hello& h, uint64_t now_ms);
     void join_random(Peer& p, uint64_t now_ms);
     void create(Peer& p, bool visible, uint64_t now_ms);
     void open_room(Peer& p, bool visible, std::string code, uint64_t now_ms);
     void join(Peer& p, const std::string& code, uint64_t now_ms);
     void leave(Peer& p, bool notify_self, uint64_t now_ms);
-    void call(Peer& p, const CallOut& c, uint64_t now_ms);
+    void call(Peer& p, const CallOut& c, std::span<const uint8_t> frame, uint64_t now_ms);
     void hold(Room& r, Peer& from, Peer& to, std::vector<uint8_t> frame, uint32_t step, uint64_t now_ms);
     void load_scene(Peer& p, int32_t place, uint64_t now_ms);
     void scene_ready(Peer& p, uint32_t step);
@@ -183,8 +184,8 @@ private:
     std::random_device entropy_;
     std::shared_ptr<AddressLedger> ledger_;
     std::unordered_map<PeerId, Peer> peers_;
-    std::map<std::string, Room> rooms_;  // by code
-    std::set<std::string> waiting_;      // open, visible rooms with a free place
+    std::unordered_map<std::string, Room> rooms_;  // by code
+    std::set<std::string> waiting_;                // open, visible rooms with a free place
     size_t held_bytes_ = 0;
     RelayStats stats_;
     std::function<void(const std::string&)> log_;

@@ -63,6 +63,13 @@ int disconnect_target(const uint8_t* d, size_t n) {
 int RelayServer::intercept(ENetHost* host, ENetEvent*) {
     RelayServer* self = servicing;
     if (!self || host != self->host_) return 0;
+    // A datagram naming no place opens a connection: ENet is let walk one more place
+    // to find it a free one (the next fit takes back what was not used).
+    if (host->receivedDataLength >= 2 &&
+        (be16(host->receivedData) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) ==
+            ENET_PROTOCOL_MAXIMUM_PEER_ID &&
+        host->peerCount < self->places_)
+        ++host->peerCount;
     int slot = disconnect_target(host->receivedData, host->receivedDataLength);
     if (slot < 0 || size_t(slot) >= host->peerCount) return 0;
     ENetPeer* peer = &host->peers[slot];
@@ -76,7 +83,10 @@ RelayServer::RelayServer(RelayLimits limits, std::optional<uint64_t> seed, std::
 
 RelayServer::~RelayServer() {
     if (servicing == this) servicing = nullptr;
-    if (host_) enet_host_destroy(host_);
+    if (host_) {
+        host_->peerCount = places_;
+        enet_host_destroy(host_);
+    }
 }
 
 bool RelayServer::start(const std::string& bind_address, uint16_t port, std::string& error) {
@@ -104,7 +114,9 @@ bool RelayServer::start(const std::string& bind_address, uint16_t port, std::str
     // given; the relay itself answers the first few over its share with the cause.
     host_->duplicatePeers =
         std::min<size_t>(limits_.per_address.connections_per_address + 4, ENET_PROTOCOL_MAXIMUM_PEER_ID);
-    pending_since_.assign(host_->peerCount, 0);
+    places_ = host_->peerCount;
+    pending_since_.assign(places_, 0);
+    fit_places(true);
     host_->intercept = &RelayServer::intercept;
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
@@ -117,17 +129,40 @@ uint64_t RelayServer::now_ms() const {
     return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+void RelayServer::fit_places(bool full) {
+    // Each of ENet's passes walks every place of the host, used or not. Places are
+    // handed out lowest first, so new connections take the free places below the
+    // last in use or those just above it: only the places up to the last in use
+    // are walked, and the intercept adds one for each connection that opens. A full
+    // count looks down from the host's last place.
+    if (full) used_places_ = places_;
+    while (used_places_ < places_ && host_->peers[used_places_].state != ENET_PEER_STATE_DISCONNECTED) ++used_places_;
+    while (used_places_ > 0 && host_->peers[used_places_ - 1].state == ENET_PEER_STATE_DISCONNECTED) --used_places_;
+    host_->peerCount = used_places_;
+}
+
 void RelayServer::service(int wait_ms) {
     if (!host_) return;
     servicing = this;
+    if (wait_ms > 0) {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(host_->socket, &condition, enet_uint32(wait_ms));
+    }
     ENetEvent ev;
-    // One socket pass per round hands over a batch of events; the queued ones are
-    // taken without another pass over every peer.
-    for (int round = 0; round < 64; ++round) {
-        int r = enet_host_service(host_, &ev, round == 0 ? uint32_t(std::max(wait_ms, 0)) : 0);
+    // One ENet pass reads what the socket holds and acknowledges it; the events it
+    // queued are taken without another pass. Another pass is needed only when this
+    // one stopped early: at a connection's event, with datagrams left unread, or
+    // before reading at all (an event queued since the last pass).
+    for (int pass = 0; pass < 64; ++pass) {
+        fit_places();
+        uint32_t before = host_->totalReceivedPackets;
+        int r = enet_host_service(host_, &ev, 0);
         if (r <= 0) break;
+        bool early = ev.type != ENET_EVENT_TYPE_RECEIVE;
         do handle(ev);
         while (enet_host_check_events(host_, &ev) > 0);
+        uint32_t read = host_->totalReceivedPackets - before;
+        if (!early && read > 0 && read < receive_batch) break;
     }
     // The time-outs are counted in seconds: a look four times a second will do.
     uint64_t now = now_ms();
@@ -135,16 +170,24 @@ void RelayServer::service(int wait_ms) {
         last_tick_ms_ = now;
         forget_reset_peers(now);
         relay_.tick(now);
+        fit_places(true);
     }
     // Handshakes are looked at more often: a flood fills places fast.
     if (now - last_reap_ms_ >= 50) {
         last_reap_ms_ = now;
         reap_pending(now);
+        load_.store(relay_.peers(), std::memory_order_relaxed);
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        cpu_s_.store(double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9, std::memory_order_relaxed);
+        // ENet's own counts wrap at 32 bits: their steps are added up here.
+        uint32_t sent = host_->totalSentPackets, received = host_->totalReceivedPackets;
+        datagrams_total_ += uint32_t(sent - last_sent_) + uint64_t(uint32_t(received - last_received_));
+        last_sent_ = sent, last_received_ = received;
+        datagrams_.store(datagrams_total_, std::memory_order_relaxed);
     }
-    load_.store(relay_.peers(), std::memory_order_relaxed);
-    timespec cpu{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-    cpu_s_.store(double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9, std::memory_order_relaxed);
+    // What the events answered leaves in one pass, a datagram per peer.
+    fit_places();
     enet_host_flush(host_);
 }
 
@@ -225,17 +268,24 @@ void RelayServer::reap_pending(uint64_t now) {
 }
 
 void RelayServer::run(const std::atomic<bool>& stop) {
+    bool busy = false;
     while (!stop.load()) {
         if (gather_us_ <= 0) {
             service(5);
             continue;
         }
-        // Wait for the first datagram, then let a few more arrive before the pass over
-        // every peer: one pass (and one datagram out per peer) carries many calls.
-        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-        if (enet_socket_wait(host_->socket, &condition, 5) == 0 && (condition & ENET_SOCKET_WAIT_RECEIVE))
-            std::this_thread::sleep_for(std::chrono::microseconds(gather_us_));
+        // Let datagrams gather before a pass: one pass (and one datagram out per peer)
+        // then carries many calls. While they keep coming the socket is not asked
+        // whether any came; an idle relay waits on it.
+        bool gather = busy;
+        if (!busy) {
+            enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+            gather = enet_socket_wait(host_->socket, &condition, 5) == 0 && (condition & ENET_SOCKET_WAIT_RECEIVE);
+        }
+        if (gather) std::this_thread::sleep_for(std::chrono::microseconds(gather_us_));
+        uint32_t before = host_->totalReceivedPackets;
         service(0);
+        busy = host_->totalReceivedPackets != before;
     }
     shutdown();
 }
@@ -244,6 +294,7 @@ void RelayServer::shutdown() {
     if (!host_) return;
     servicing = this;
     for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, uint32_t(Cause::ServerShutdown));
+    fit_places();
     enet_host_flush(host_);
     ENetEvent ev;
     // A short grace for the goodbyes to leave.
@@ -256,6 +307,7 @@ void RelayServer::shutdown() {
         else if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
     }
     peers_.clear();
+    host_->peerCount = places_;
     enet_host_destroy(host_);
     host_ = nullptr;
 }

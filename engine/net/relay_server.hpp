@@ -45,8 +45,9 @@ public:
     Relay& relay() { return relay_; }
     // Players connected now, as last counted by the thread that services this relay.
     size_t load() const { return load_.load(std::memory_order_relaxed); }
-    // CPU seconds the servicing thread has spent, as of its last round.
+    // CPU seconds the servicing thread has spent, and datagrams in and out, as of lately.
     double cpu_seconds() const { return cpu_s_.load(std::memory_order_relaxed); }
+    uint64_t datagrams() const { return datagrams_.load(std::memory_order_relaxed); }
     // Datagrams dropped before the rooms: not reliable, or on another channel.
     uint64_t unreliable_dropped() const { return unreliable_dropped_; }
     // ENet goodbyes dropped for coming to a player in session (it leaves by its Goodbye frame).
@@ -62,12 +63,16 @@ private:
     void handle(ENetEvent& ev);
     void reap_pending(uint64_t now);
     void forget_reset_peers(uint64_t now);
+    void fit_places(bool full = false);
     static int intercept(ENetHost* host, ENetEvent* event);
 
     Relay relay_;
     RelayLimits limits_;
     ENetHost* host_ = nullptr;
     uint16_t port_ = 0;
+    size_t places_ = 0;       // the host's peer places, of which ENet walks the first peerCount
+    size_t used_places_ = 0;  // up to the last place in use
+    static constexpr size_t receive_batch = 256;
     PeerId next_id_ = 1;
     uint64_t last_tick_ms_ = 0, last_reap_ms_ = 0;
     std::unordered_map<PeerId, ENetPeer*> peers_;
@@ -75,6 +80,9 @@ private:
     uint64_t unreliable_dropped_ = 0, pending_reaped_ = 0, forged_disconnects_ = 0;
     std::atomic<size_t> load_{0};
     std::atomic<double> cpu_s_{0};
+    std::atomic<uint64_t> datagrams_{0};
+    uint64_t datagrams_total_ = 0;
+    uint32_t last_sent_ = 0, last_received_ = 0;
     int gather_us_ = 0;
 };
 

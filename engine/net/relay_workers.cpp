@@ -88,8 +88,16 @@ double RelayWorkers::cpu_seconds() const {
     return sum;
 }
 
+uint64_t RelayWorkers::datagrams() const {
+    uint64_t sum = 0;
+    for (auto& s : servers_) sum += s->datagrams();
+    return sum;
+}
+
 void RelayWorkers::run(const std::atomic<bool>& stop) {
     auto pin = [this](size_t i) {
+        // Named so a profile or `top -H` tells the workers apart.
+        pthread_setname_np(pthread_self(), ("relay " + std::to_string(i)).c_str());
         if (cpus_.empty()) return;
         cpu_set_t set;
         CPU_ZERO(&set);

@@ -41,6 +41,7 @@ public:
     size_t workers() const { return servers_.size(); }
     // CPU seconds spent so far by all the workers together.
     double cpu_seconds() const;
+    uint64_t datagrams() const;  // in and out, all the workers together
     // Services every worker, each on its own thread (the first on the calling one),
     // until stop turns true; then every worker says goodbye to its players.
     void run(const std::atomic<bool>& stop);

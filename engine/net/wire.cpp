@@ -381,6 +381,17 @@ std::optional<Endpoint> parse_endpoint(std::string_view text) {
 
 bool from_client(const Message& m) { return m.index() <= Message(Goodbye{}).index(); }
 
+std::vector<uint8_t> call_in_of(Role sender, std::span<const uint8_t> call_out, Token token) {
+    // A CallIn is the CallOut's fields after its kind, behind the kind and the role.
+    size_t head = token ? token_size : 0;
+    std::vector<uint8_t> out(head + 2 + call_out.size() - 1);
+    for (size_t i = 0; i < head; ++i) out[i] = uint8_t(token >> (8 * i));
+    out[head] = kCallIn;
+    out[head + 1] = uint8_t(sender);
+    std::copy(call_out.begin() + 1, call_out.end(), out.begin() + ptrdiff_t(head + 2));
+    return out;
+}
+
 std::vector<uint8_t> seal(Token token, std::span<const uint8_t> frame) {
     std::vector<uint8_t> out(token_size + frame.size());
     for (size_t i = 0; i < token_size; ++i) out[i] = uint8_t(token >> (8 * i));

@@ -171,6 +171,11 @@ std::optional<Message> decode(std::span<const uint8_t> frame);
 // True for messages a client may send (the relay refuses the others).
 bool from_client(const Message& m);
 
+// The CallIn the relay sends on for a CallOut frame that decoded, stamped with the
+// sender's role and sealed behind the receiver's token (in the clear when 0): the
+// bytes encode(CallIn) and seal would give, taken from the sender's own.
+std::vector<uint8_t> call_in_of(Role sender, std::span<const uint8_t> call_out, Token token);
+
 // A frame behind the connection's token, as it travels after the welcome.
 std::vector<uint8_t> seal(Token token, std::span<const uint8_t> frame);
 // The frame behind the token; nothing when the bytes do not start with this token.

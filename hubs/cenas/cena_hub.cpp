@@ -100,7 +100,7 @@ void painel_proximo_jogo(engine::GameObject& canv, Controles& c, bool r) {
     auto& ceu = shell::imagem_cobre(k, "imgCeu", Place::fractions(0, 0.56f, 1, 1), nullptr, {0.5f, 1});
     v.imgCeu = &ceu;
     v.imgEstadio = &figura(k, "imgEstadio", Place::fractions(0, 0.56f, 1, 1));
-    auto& chuva = engine::ui::image(k, "clima", Place::fractions(0, 0.56f, 1, 1), Color::rgb8(150, 170, 210, 70));
+    auto& chuva = engine::ui::image(k, "clima", Place::fractions(0, 0.56f, 1, 1), paleta::chuva);
     chuva.raycast_target = false;
     v.clima = &chuva.object();
     v.txtFase = &engine::ui::text(k, "txtFase", Place::fractions(0, 0.9f, 1, 1), "", 44, paleta::dourado);
@@ -145,8 +145,8 @@ void cabecalho(engine::GameObject& canv, Controles& c, bool r) {
     h->txtNameCamp.of(r)->best_fit = true;
     auto& auto_b = shell::botao(b, "btnAutoSave", Place::fractions(0.53f, 0.1f, 0.7f, 0.9f), "Modo.AutoSave",
                                 paleta::botao_escuro, 28);
-    h->imgAutoSave.of(r) = &engine::ui::image(auto_b.object(), "Lampada", Place::fractions(0.04f, 0.3f, 0.14f, 0.7f),
-                                              Color::rgb8(90, 90, 90));
+    h->imgAutoSave.of(r) =
+        &engine::ui::image(auto_b.object(), "Lampada", Place::fractions(0.04f, 0.3f, 0.14f, 0.7f), paleta::desligado);
     h->imgAutoSave.of(r)->raycast_target = false;
     auto_b.add_listener([h] { h->Save_Auto(); });
     shell::botao(b, "btnSalvar", Place::fractions(0.71f, 0.1f, 0.84f, 0.9f), "Modo.Salvar", paleta::botao, 30)
@@ -257,7 +257,7 @@ void sala_trofeus(engine::GameObject& canv, Controles& c, bool r) {
     engine::ui::image(p, "Base", Place::fill(),
                       paleta::verde_noite);  // the room covers the hub (and takes its presses)
     v.imgEstadioBack = &shell::imagem_cobre(p, "imgEstadioBack", Place::fill(), nullptr);
-    engine::ui::image(p, "Veu", Place::fill(), Color::rgb8(0, 0, 0, 150)).raycast_target = false;
+    engine::ui::image(p, "Veu", Place::fill(), paleta::sombra).raycast_target = false;
     v.imgClube =
         &figura(p, "imgClube",
                 L(r, Place::fractions(0.05f, 0.86f, 0.25f, 0.98f), Place::fractions(0.02f, 0.82f, 0.12f, 0.98f)));
@@ -295,7 +295,7 @@ void copia(engine::GameObject& canv, Controles& c, const data::Modo_Jogo& modo, 
     auto& fundo = shell::imagem_cobre(canv, "Estadio", Place::fill(),
                                       clube ? shell::LoadResources::BackgroundEstadio(clube->estadio_ID) : nullptr);
     fundo.raycast_target = false;
-    engine::ui::image(canv, "Veu", Place::fill(), Color::rgb8(0, 20, 10, 110)).raycast_target = false;
+    engine::ui::image(canv, "Veu", Place::fill(), paleta::veu_hub).raycast_target = false;
     cabecalho(canv, c, r);
 
     auto& corpo = engine::ui::node(

@@ -12,6 +12,7 @@
 #include "shell/aparencia/tabelas_aparencia.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
+#include "shell/tela/paleta.hpp"
 #include "shell/tela/widgets.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
@@ -30,7 +31,7 @@ void ativo(engine::ui::Pair<engine::GameObject*>& p, bool a) {
 std::string inicio(const std::string& s, int n) { return engine::utf8_prefix(s, static_cast<std::size_t>(n)); }
 }  // namespace
 
-engine::Color Luz_Do_Estadio(bool noite) { return noite ? engine::Color::rgb8(76, 86, 132) : engine::Color::white(); }
+engine::Color Luz_Do_Estadio(bool noite) { return noite ? shell::paleta::luz_noite : engine::Color::white(); }
 
 double Espera_Antes_De_Salvar(const data::Modo_Jogo& m) {
     switch (m.competicao) {
@@ -76,7 +77,7 @@ void Header_Menu::Mostrar_Icone() {
     // The switch's lamp: lit green while autosave is on.
     const bool ligado = modo->Autosave_Ligado();
     imgAutoSave.both([&](engine::UiImage* i) {
-        if (i) i->color = ligado ? shell::paleta::verde_claro : engine::Color::rgb8(90, 90, 90);
+        if (i) i->color = ligado ? shell::paleta::verde_claro : shell::paleta::desligado;
     });
 }
 

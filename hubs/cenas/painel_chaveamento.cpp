@@ -28,8 +28,8 @@ engine::UiImage& figura(engine::GameObject& pai, const char* nome, const Place& 
 }
 
 Tela_Chave::Bloco bloco(engine::GameObject& slot, const char* nome, float x0, float y0, float y1) {
-    auto& b = engine::ui::image(slot, nome, Place{{0, y0}, {0, y1}, {x0, 2}, {x0 + largura_blocos, -2}},
-                                Color::rgb8(255, 255, 255, 22));
+    auto& b =
+        engine::ui::image(slot, nome, Place{{0, y0}, {0, y1}, {x0, 2}, {x0 + largura_blocos, -2}}, paleta::vidro(22));
     b.raycast_target = false;
     Tela_Chave::Bloco k;
     k.escudo = &figura(b.object(), "Escudo", Place::fractions(0.02f, 0.05f, 0.3f, 0.95f));
@@ -76,7 +76,7 @@ Tela_Chave Montar_Tela_Chave(engine::GameObject& canv, const std::string& nome, 
     t.nomeCopa->raycast_target = false;
     t.img_Trofeu = &figura(topo.object(), "img_Trofeu", Place{{1, 0}, {1, 1}, {-106, 6}, {-16, -6}});
     auto& vp = engine::ui::image(p.object(), "Rolagem", Place{{0, 0}, {1, 1}, {0, 110}, {0, -altura_titulo}},
-                                 Color::rgb8(0, 0, 0, 40));
+                                 paleta::fundo_rolagem_leve);
     vp.object().add<engine::RectMask>();
     auto& sv = vp.object().add<engine::ScrollView>();
     sv.horizontal = true;
@@ -235,9 +235,9 @@ void Familia_Chaveamento::IniciaCopa(int id) {
     auto v =
         temporada ? data::Abrir_Competicao(data::Competicao::Temp_Copa, id) : data::Abrir_Competicao(modo->competicao);
     copa_id = v ? v->Id() : id;
-    vistas.both([&](Vista& w) {
-        if (!w.tela.panelCopa) return;
-        const bool retrato = &w == &vistas.portrait;
+    for (bool retrato : {true, false}) {
+        Vista& w = vistas.of(retrato);
+        if (!w.tela.panelCopa) continue;
         const auto c = v ? Chaveamento_Da_Competicao(*v, retrato) : Chaveamento{};
         if (retrato == engine::ui::portrait_shown()) chaveamento = c;
         w.tela.panelCopa->set_active(false);  // a cup shown afresh starts closed
@@ -247,7 +247,7 @@ void Familia_Chaveamento::IniciaCopa(int id) {
             w.imgPais->sprite = c.pais_id ? shell::LoadResources::Pais(c.pais_id) : nullptr;
             w.imgTrofeu->sprite = shell::LoadResources::Trofeu(c.trofeu);
         }
-    });
+    }
 }
 
 void Familia_Chaveamento::NextCopa() {

@@ -107,9 +107,9 @@ void FaseGrupos_Temporada::IniciaFG(int id) {
     // Every load closes the four screens at once.
     if (tabela) tabela->Fechar();
     if (ranking) ranking->Fechar();
-    vistas.both([&](Vista& w) {
-        if (!w.panelContinental) return;
-        const bool retrato = &w == &vistas.portrait;
+    for (bool retrato : {true, false}) {
+        Vista& w = vistas.of(retrato);
+        if (!w.panelContinental) continue;
         const auto c = v ? Chaveamento_Da_Competicao(*v, retrato) : Chaveamento{};
         if (retrato == engine::ui::portrait_shown()) chaveamento = c;
         w.tela.panelCopa->set_active(false);
@@ -117,7 +117,7 @@ void FaseGrupos_Temporada::IniciaFG(int id) {
         Preencher_Tela_Chave(w.tela, c);
         w.txtNomeCopa->text = c.nome;
         w.imgTipo->sprite = shell::LoadResources::Trofeu(c.trofeu);
-    });
+    }
     SetGrupoRodada();
     if (ranking) ranking->SetDados();
 }

@@ -100,7 +100,7 @@ void Familia_News::Montar(engine::GameObject& pai, const Place& lugar, Familia_N
     v.txtX = &engine::ui::text(caixa, "txtX", Place::fractions(0.36f, 0.34f, 0.64f, 0.94f), "X", 80, paleta::dourado);
     v.txtX->raycast_target = false;
     Familia_NewsCampeao::Montar(caixa, c, r);
-    auto& faixa = engine::ui::image(caixa, "Faixa", Place::fractions(0, 0, 1, 0.3f), Color::rgb8(0, 0, 0, 190));
+    auto& faixa = engine::ui::image(caixa, "Faixa", Place::fractions(0, 0, 1, 0.3f), paleta::escuro(190));
     faixa.raycast_target = false;
     v.txtNews = &engine::ui::text(faixa.object(), "txtNews", Place::fill(10), "", 32, paleta::branco);
     v.txtNews->wrap = true;

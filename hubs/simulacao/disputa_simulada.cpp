@@ -1,5 +1,7 @@
 #include "hubs/simulacao/disputa_simulada.hpp"
 
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,24 +15,34 @@ namespace {
 
 // The squad's ids, read once: each shoot-out looks up a dozen starters, and reading a
 // player's record for every comparison is what made that slow.
-struct Ids_Elenco {
-    explicit Ids_Elenco(const data::Clube_Copa& c) : clube(c) {
-        ids.reserve(c.elenco.size());
-        for (const auto& j : c.elenco) ids.push_back(j ? j->jogador_id : 0);
+class Ids_Elenco {
+public:
+    explicit Ids_Elenco(const data::Clube_Copa& c) : elenco_(c.elenco) {
+        if (elenco_.size() > std::size(fixos_)) outros_.resize(elenco_.size());
+        ids_ = outros_.empty() ? fixos_ : outros_.data();
+        // The abilities a kick reads lie further into each record: asked for now, their
+        // reads overlap with these.
+        for (const auto& j : elenco_)
+            if (j) __builtin_prefetch(&j->precisao_c);
+        for (size_t i = 0; i < elenco_.size(); ++i) ids_[i] = elenco_[i] ? elenco_[i]->jogador_id : 0;
     }
-    std::shared_ptr<data::Jogador> operator()(int jogador_id) const {
-        for (size_t i = 0; i < ids.size(); ++i)
-            if (ids[i] == jogador_id && clube.elenco[i]) return clube.elenco[i];
+    const data::Jogador* operator()(int jogador_id) const {
+        for (size_t i = 0; i < elenco_.size(); ++i)
+            if (ids_[i] == jogador_id && elenco_[i]) return elenco_[i].get();
         return nullptr;
     }
-    const data::Clube_Copa& clube;
-    std::vector<int> ids;
+
+private:
+    const data::Lista<data::Jogador>& elenco_;
+    int fixos_[64];
+    std::vector<int> outros_;  // a squad larger than any the game makes
+    int* ids_;
 };
 
 // A keeper nobody can name: no ability, id 0. Only a squad without players meets it.
-const std::shared_ptr<data::Jogador>& goleiro_ausente() {
-    static const auto g = std::make_shared<data::Jogador>();
-    return g;
+const data::Jogador* goleiro_ausente() {
+    static const data::Jogador g;
+    return &g;
 }
 
 }  // namespace
@@ -45,38 +57,37 @@ Lado_Disputa Preparar_Lado(const data::Clube_Copa* clube) {
     // Whatever is wrong with the side is told in one line.
     std::string nota;
     const Ids_Elenco do_elenco(*clube);
-    data::Lista<data::Jogador> titulares;
     if (clube->escalacao) {
         std::string ausentes;
-        titulares.reserve(clube->escalacao->titulares.size());
+        lado.ordem.reserve(clube->escalacao->titulares.size());
         for (int id : clube->escalacao->titulares) {
-            if (auto j = do_elenco(id)) {
-                titulares.push_back(std::move(j));
+            if (const data::Jogador* j = do_elenco(id)) {
+                lado.ordem.push_back(j);
                 continue;
             }
             if (!ausentes.empty()) ausentes += ", ";
             ausentes += std::to_string(id);
         }
-        if (!ausentes.empty() || titulares.size() < size_t(match::lugares_ordem))
-            nota = "kicks with " + std::to_string(titulares.size()) + " starters" +
-                   (ausentes.empty() ? std::string() : "; not in its squad: " + ausentes);
+        if (!ausentes.empty() || lado.ordem.size() < size_t(match::lugares_ordem))
+            nota = "kicks with " + std::to_string(lado.ordem.size()) + " starters" +
+                (ausentes.empty() ? std::string() : "; not in its squad: " + ausentes);
     } else {
         nota = "has no line-up; it kicks no one";
     }
-    lado.ordem = match::Ordem_Por_Estilo(titulares, clube->tec_estilo);
+    match::Ordenar_Por_Estilo(std::span(lado.ordem), clube->tec_estilo);
 
     const auto& esc = clube->escalacao;
-    if (auto g = do_elenco(esc && !esc->titulares.empty() ? esc->titulares[0] : 0)) {
-        lado.goleiro = std::move(g);
+    if (const data::Jogador* g = do_elenco(esc && !esc->titulares.empty() ? esc->titulares[0] : 0)) {
+        lado.goleiro = g;
     } else {
         for (const auto& j : clube->elenco)
             if (j && j->p1 == "G") {
-                lado.goleiro = j;
+                lado.goleiro = j.get();
                 break;
             }
         nota += std::string(nota.empty() ? "" : "; ") + "no starting keeper, " +
-                (lado.goleiro->jogador_id ? "player " + std::to_string(lado.goleiro->jogador_id) + " keeps goal"
-                                          : std::string("no one keeps goal"));
+            (lado.goleiro->jogador_id ? "player " + std::to_string(lado.goleiro->jogador_id) + " keeps goal"
+                                      : std::string("no one keeps goal"));
     }
     if (!nota.empty()) engine::log::warning("Simulation: club " + std::to_string(clube->clube_ID) + " " + nota);
     return lado;

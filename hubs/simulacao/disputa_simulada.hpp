@@ -15,6 +15,7 @@
 // level pairs one logged fair draw names the winner, and the score stays as kicked.
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "data/modelos.hpp"
 #include "engine/random.hpp"
@@ -24,23 +25,26 @@ namespace hubs {
 
 inline constexpr int pares_morte_subita = 100;
 
-// One side as the shoot-out uses it.
+// One side as the shoot-out uses it: the club's own players, by plain pointer (a season
+// simulates thousands of shoot-outs, and counting references to two dozen players each
+// time cost more than the kicks); they live in the club's squad, which the shoot-out
+// does not change.
 struct Lado_Disputa {
     int clube_id = 0;
-    data::Lista<data::Jogador> ordem;  // kicking order (`GetOrdem`); empty: every kick misses
-    std::shared_ptr<data::Jogador> goleiro;  // starting keeper (`GetGoleiroTitular`); none: a keeper of no ability
-    int olheiro = 0;                         // the club's scout level
+    std::vector<const data::Jogador*> ordem;  // kicking order (`GetOrdem`); empty: every kick misses
+    const data::Jogador* goleiro = nullptr;   // starting keeper (`GetGoleiroTitular`), or a keeper of no ability
+    int olheiro = 0;                          // the club's scout level
 };
 
 // The starters of `clube` as they stand in its squad, ordered by the coach style
-// (Ordem_Por_Estilo), and its keeper. A missing club gives an empty side.
+// (Ordenar_Por_Estilo), and its keeper. A missing club gives an empty side.
 Lado_Disputa Preparar_Lado(const data::Clube_Copa* clube);
 
 struct Resultado_Disputa {
     int placar_mandt = 0;
     int placar_visit = 0;
-    int vencedor = 0;   // 1 home, 2 away, 3 level (only under the league rule)
-    int chutes = 0;     // kicks taken by both sides
+    int vencedor = 0;      // 1 home, 2 away, 3 level (only under the league rule)
+    int chutes = 0;        // kicks taken by both sides
     bool sorteio = false;  // sudden death reached its bound and a draw decided
 };
 
@@ -48,10 +52,12 @@ struct Resultado_Disputa {
 class Registro_Chute {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Registro_Chute>)
-    Registro_Chute(F& f)  // NOLINT: binds any callable (atacante_id, goleiro_id, resultado)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Registro_Chute>)
+        Registro_Chute(F& f)  // NOLINT: binds any callable (atacante_id, goleiro_id, resultado)
         : obj_(&f), fn_([](void* o, int a, int g, int r) { (*static_cast<F*>(o))(a, g, r); }) {}
-    void operator()(int atacante_id, int goleiro_id, int resultado) const { fn_(obj_, atacante_id, goleiro_id, resultado); }
+    void operator()(int atacante_id, int goleiro_id, int resultado) const {
+        fn_(obj_, atacante_id, goleiro_id, resultado);
+    }
 
 private:
     void* obj_;

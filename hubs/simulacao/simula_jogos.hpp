@@ -20,6 +20,7 @@
 
 #include "data/competicao/salvamento.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "shell/tela/trava_cena.hpp"
@@ -48,9 +49,9 @@ struct Config_Simulacao {
 
 class SimulaJogos : public engine::Component {
 public:
-    // Widgets (the portrait and landscape copies alike).
-    std::vector<engine::Slider*> sldSimula_P;
-    std::vector<engine::Text*> desc_P;
+    // Widgets, a copy for each orientation.
+    engine::ui::Pair<engine::Slider*> sldSimula_P;
+    engine::ui::Pair<engine::Text*> desc_P;
     float porcentagem = 0;
     int index = 0;
     float tempoSimula = 0.1f;

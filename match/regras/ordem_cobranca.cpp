@@ -11,16 +11,6 @@ namespace match {
 
 namespace {
 
-int chave_estilo(const data::Jogador& j, int estilo) {
-    switch (estilo) {
-        case 1: return j.precisao_c;
-        case 2: return j.frieza_c;
-        case 3: return j.confianca_c;
-        case 4: return j.visao_c;
-        default: return 0;
-    }
-}
-
 bool veste(const data::Lista<data::Jogador>& titulares, int camisa) {
     return std::any_of(titulares.begin(), titulares.end(), [&](const auto& j) { return j && j->num_camisa == camisa; });
 }
@@ -32,28 +22,7 @@ data::Lista<data::Jogador> Ordem_Por_Estilo(const data::Lista<data::Jogador>& ti
     ordem.reserve(titulares.size());
     for (const auto& j : titulares)
         if (j) ordem.push_back(j);
-    if (tec_estilo < 1 || tec_estilo > 4) return ordem;
-    // A stable insertion sort on keys read once: a line-up is a dozen players, and every
-    // simulated shoot-out sorts two, so no buffer, no reference-count traffic beyond the
-    // swaps and no player record read twice.
-    int chaves[32];
-    if (ordem.size() > std::size(chaves)) {
-        std::stable_sort(ordem.begin(), ordem.end(), [&](const auto& a, const auto& b) {
-            return chave_estilo(*a, tec_estilo) > chave_estilo(*b, tec_estilo);
-        });
-        return ordem;
-    }
-    for (size_t i = 0; i < ordem.size(); ++i) chaves[i] = chave_estilo(*ordem[i], tec_estilo);
-    for (size_t i = 1; i < ordem.size(); ++i) {
-        const int chave = chaves[i];
-        size_t k = i;
-        while (k > 0 && chaves[k - 1] < chave) --k;
-        if (k != i) {
-            std::rotate(ordem.begin() + std::ptrdiff_t(k), ordem.begin() + std::ptrdiff_t(i),
-                        ordem.begin() + std::ptrdiff_t(i) + 1);
-            std::rotate(chaves + k, chaves + i, chaves + i + 1);
-        }
-    }
+    Ordenar_Por_Estilo(std::span(ordem), tec_estilo);
     return ordem;
 }
 

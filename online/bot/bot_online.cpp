@@ -200,7 +200,7 @@ void Bot_Online::planejar_turno(GM_Gameplay_Multiplayer& gm) {
         return;
     }
     uint64_t r = sorteio(uint64_t(k));
-    auto* joy = gm.joystick.of(gm.portrait);
+    auto* joy = gm.joystick.shown();
     if (!joy || !joy->background) return;
     const engine::Rect anel = joy->background->rect();
     const engine::Vec2 c = centro(anel);
@@ -220,7 +220,7 @@ void Bot_Online::planejar_turno(GM_Gameplay_Multiplayer& gm) {
         // well before the kick, even when one process runs late).
         gestos_.arrastar(c, ate, segura, 2.0);
         for (uint64_t i = 0; i < r / 15600 % 4; ++i) gestos_.apertar(canvas_ + "Ataque/Btn_Efeito", 0.25);
-        if (auto* sl = gm.sldForca.of(gm.portrait)) {
+        if (auto* sl = gm.sldForca.shown()) {
             // The power: a tap at a share of the bar, from its bottom.
             const engine::Rect barra = sl->object().get<engine::RectTransform>()->rect();
             float f = 0.35f + 0.1f * float(r / 62400 % 6);

@@ -35,7 +35,7 @@ Tela_Envio montar_tela_envio(const shell::Quadro_Base& q, const char* vista, Reg
     };
     q.em_cada([&](engine::GameObject& canv, bool retrato) {
         // The countdown: a gold bar along the top edge that empties towards the left.
-        auto& fundo = image(canv, "Relogio", {{0, 1}, {1, 1}, {0, -14}, {0, 0}}, engine::Color::rgb8(0, 0, 0, 140));
+        auto& fundo = image(canv, "Relogio", {{0, 1}, {1, 1}, {0, -14}, {0, 0}}, shell::paleta::escuro(140));
         fundo.raycast_target = false;
         auto& img = image(fundo.object(), "imgTimer", Place::fill(), shell::paleta::dourado);
         img.fill_method = engine::FillMethod::Horizontal;

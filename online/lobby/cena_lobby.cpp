@@ -48,7 +48,7 @@ void montar(engine::GameObject& canv, bool p, Paineis_Lobby& c, Conn_Online& con
     shell::ceu_do_horario(canv);
     shell::imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.55f : 0.8f),
                         shell::LoadResources::BackgroundEstadio(2), {0.5f, 0});
-    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 140)).raycast_target = false;
+    image(canv, "Sombra", Place::fill(), paleta::veu_estadio(140)).raycast_target = false;
 
     // The first view: not connected.
     Vec2 tam_inicio = p ? Vec2{900, 900} : Vec2{1100, 760};
@@ -140,10 +140,6 @@ void build_multiplayer_lobby(engine::Scene& cena) {
     q.ao_voltar([&menu] { menu.SairMenu(); });
     conn.menuMultiplayer = &menu;
     conn.verificaJogadores = &contador;
-    conn.inputNick_P = menu.paineis.portrait.iptName;
-    conn.inputRoom_P = menu.paineis.portrait.iptNameAmigo;
-    conn.inputNick_L = menu.paineis.landscape.iptName;
-    conn.inputRoom_L = menu.paineis.landscape.iptNameAmigo;
 
     auto& fc = canvas(cena, "Canvas_Fade", {1080, 1920}, 100);
     shell::criar_fade_de<Fade_Canvas_Multiplayer>(fc, fc);

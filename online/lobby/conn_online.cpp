@@ -5,7 +5,6 @@
 #include "online/lobby/convite.hpp"
 #include "online/lobby/menu_multiplayer_manager.hpp"
 #include "online/protocolo/cliente_online.hpp"
-#include "engine/ui/orientation_pair.hpp"
 
 namespace online {
 
@@ -15,13 +14,17 @@ using engine::net::Refusal;
 void Conn_Online::awake() { cliente_online(object().engine()); }
 
 void Conn_Online::start() {
-    deviceOrientation = engine::screen().orientation();
     // The lobby always opens not connected, whatever scene came before it.
     if (net().state() != engine::net::ClientState::Disconnected) net().disconnect();
 }
 
-engine::InputField* Conn_Online::inputNick() const { return engine::ui::portrait_shown() ? inputNick_P : inputNick_L; }
-engine::InputField* Conn_Online::inputRoom() const { return engine::ui::portrait_shown() ? inputRoom_P : inputRoom_L; }
+// The fields of the copy on show: the lobby's panels hold both.
+engine::InputField* Conn_Online::inputNick() const {
+    return menuMultiplayer ? menuMultiplayer->paineis.shown().iptName : nullptr;
+}
+engine::InputField* Conn_Online::inputRoom() const {
+    return menuMultiplayer ? menuMultiplayer->paineis.shown().iptNameAmigo : nullptr;
+}
 
 void Conn_Online::Conectar() {
     if (net().state() != engine::net::ClientState::Disconnected) return;

@@ -3,7 +3,6 @@
 // friend by code, leave, the invitation; and the reactions to the relay's
 // notices, which open and close the lobby's panels.
 #include "engine/net/net_client.hpp"
-#include "engine/screen.hpp"
 #include "engine/ui/input_field.hpp"
 
 namespace online {
@@ -12,10 +11,8 @@ class MenuMultiplayer_Manager;
 
 class Conn_Online : public engine::net::NetListenerComponent {
 public:
-    engine::InputField *inputNick_P = nullptr, *inputRoom_P = nullptr, *inputNick_L = nullptr, *inputRoom_L = nullptr;
     MenuMultiplayer_Manager* menuMultiplayer = nullptr;
     engine::GameObject* verificaJogadores = nullptr;
-    engine::Orientation deviceOrientation = engine::Orientation::Portrait;
     int maxPlayers = engine::net::room_capacity;
 
     void awake() override;

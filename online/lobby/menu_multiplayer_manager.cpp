@@ -27,7 +27,6 @@ bool aberto(GameObject* o) { return o && o->active_self(); }
 void MenuMultiplayer_Manager::start() {
     // Every online match is set up afresh from here.
     data::Dados_Jogo_Multiplayer::ClearAll();
-    deviceOrientation = engine::screen().orientation();
     Paineis_Lobby& c = copia();
     for (GameObject* o : {c.pLogin, c.pBusca, c.pSettings, c.pConectando, c.pFalha, c.pAmigo, c.pAmigoFail})
         ativo(o, false);

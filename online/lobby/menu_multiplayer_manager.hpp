@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/orientation_pair.hpp"
 #include "shell/tela/trava_cena.hpp"
@@ -30,8 +29,7 @@ struct Paineis_Lobby {
 
 class MenuMultiplayer_Manager : public engine::Component {
 public:
-    engine::ui::Pair<Paineis_Lobby> paineis;  // portrait and landscape (the fields' _L twins)
-    engine::Orientation deviceOrientation = engine::Orientation::Portrait;
+    engine::ui::Pair<Paineis_Lobby> paineis;  // portrait and landscape
     shell::AudioManager* audioManager = nullptr;
     shell::Trava_Cena saida;
 

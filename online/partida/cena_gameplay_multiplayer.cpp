@@ -67,7 +67,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     t.img_ceuBack = &shell::imagem_cobre(intro, "Ceu_Back", Place::fill(), nullptr, {0.5f, 1.f});
     shell::imagem_cobre(intro, "Estadio", lugar(Place::fractions(0, 0, 1, 0.78f), Place::fill()),
                         shell::LoadResources::BackgroundEstadio(gm.registro.estadio), {0.5f, 0.f});
-    ui::image(intro, "Veu", Place::fill(), Color(0, 0, 0, 0.35f));
+    ui::image(intro, "Veu", Place::fill(), shell::paleta::veu_intro);
     auto& vs =
         ui::node(intro, "Confronto",
                  lugar(Place::fractions(0.05f, 0.74f, 0.95f, 0.93f), Place::fractions(0.2f, 0.62f, 0.8f, 0.95f)));
@@ -156,7 +156,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Multiplayer& gm, UI_Manag
     botao(
         canv, "Btn_Sair",
         lugar(Place::fractions(0.895f, 0.94f, 0.99f, 0.995f), Place::fractions(0.92f, 0.87f, 0.99f, 0.99f)), "X",
-        [&saida] { saida.AbandonarPartida(); }, Color::rgb8(120, 40, 40, 220), 52);
+        [&saida] { saida.AbandonarPartida(); }, shell::paleta::abandonar_partida, 52);
     saida.paineis.of(!paisagem) = Saida_Online::montar(canv, !paisagem, saida);
 }
 

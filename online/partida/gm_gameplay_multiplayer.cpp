@@ -77,7 +77,6 @@ void GM_Gameplay_Multiplayer::awake() {
 void GM_Gameplay_Multiplayer::on_destroy() { definir_contexto_partida(object().engine(), {}); }
 
 void GM_Gameplay_Multiplayer::start() {
-    portrait = engine::ui::portrait_shown();
     if (!uiManager) uiManager = object().get<UI_Manager_Multiplayer>();
     if (!audioSource) audioSource = object().get<engine::AudioSource>();
     if (auto* t = engine::app().find_with_tag("Torcida")) torcida = t->get<match::Torcida>();

@@ -151,7 +151,7 @@ private:
     void MergulhoDoHost(int zona);          // the host's keeper dives, once a turn
     void Turno(double dt);                  // the host's turn clock, every frame
     engine::Task WaitProximo();
-    engine::Slider* SliderAtual() const { return sldForca.of(portrait); }
+    engine::Slider* SliderAtual() const { return sldForca.shown(); }
 
     engine::TaskId proximo_ = 0;
     bool primeiroTurno_ = true;  // the referee set up the first turn at the toss

@@ -61,9 +61,8 @@ void UI_Manager_Multiplayer::awake() {
 }
 
 void UI_Manager_Multiplayer::start() {
-    portrait = engine::ui::portrait_shown();
     for (bool p : {true, false})
-        if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
+        if (auto* cam = tela.of(p).mCam) cam->set_active(p == engine::ui::portrait_shown());
     // Every panel of the match starts hidden.
     using Campo = GameObject* Tela_Online::*;
     for (Campo campo : {&Tela_Online::pFim, &Tela_Online::pMenu, &Tela_Online::moeda, &Tela_Online::escolhaCC,
@@ -251,7 +250,7 @@ void UI_Manager_Multiplayer::Registrar() {
         if (auto* m = Atual().moeda) {
             if (auto* a = m->get<engine::Animator>()) a->play(cor == 1 ? "moeda_amarelo" : "moeda_azul");
             if (auto* face = m->get_in_children<engine::UiImage>())
-                face->color = cor == 1 ? engine::Color::rgb8(240, 200, 30) : engine::Color::rgb8(40, 90, 220);
+                face->color = cor == 1 ? shell::paleta::moeda_online_amarela : shell::paleta::moeda_online_azul;
         }
     });
     hostUmaVez("SetEscolhaVenc", [this](const Call& c) {

@@ -57,7 +57,6 @@ public:
     Saida_Online* saida = nullptr;
     engine::net::NetView* pv = nullptr;
     engine::ui::Pair<Tela_Online> tela;
-    bool portrait = true;
     bool narrando = false;
     std::array<engine::SpritePtr, 3> imgResult;  // 0 scored, 1 not scored, 2 empty
     engine::SpritePtr sDia, sNoite, sDia_chuva, sNoite_chuva;
@@ -76,7 +75,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    Tela_Online& Atual() { return tela.of(portrait); }
+    Tela_Online& Atual() { return tela.shown(); }
 
     // The host won the toss (only once the coin has fallen).
     bool SorteioFeito() const { return caracoroaEscolha >= 0 && caracoroaResult >= 0; }

@@ -18,7 +18,7 @@ namespace {
 
 Caixa_Adversario faixa_adversario(engine::GameObject& canv, const Place& lugar, engine::Text*& proprio) {
     Caixa_Adversario a;
-    auto& faixa = image(canv, "Adversario", lugar, Color::rgb8(0, 0, 0, 150));
+    auto& faixa = image(canv, "Adversario", lugar, paleta::sombra);
     faixa.raycast_target = false;
     a.caixa = &faixa.object();
     proprio = &text(faixa.object(), "txtNick", Place::fractions(0.02f, 0, 0.3f, 1), "", 36, paleta::dourado,

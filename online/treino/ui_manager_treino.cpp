@@ -57,10 +57,8 @@ void UI_Manager_Treino::start() {
 
 void UI_Manager_Treino::ChangeOrientation() {
     // The scene's switch shows the canvas of the start orientation; each copy has its camera.
-    portrait = engine::ui::portrait_shown();
-    if (menus) menus->portrait = portrait;
     for (bool p : {true, false})
-        if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
+        if (auto* cam = tela.of(p).mCam) cam->set_active(p == engine::ui::portrait_shown());
 }
 
 void UI_Manager_Treino::MostraResultado(int result, bool defendida) {

@@ -4,8 +4,8 @@
 // list. The pause menu with the controls menu (help pages, control settings) and the
 // exit to "Main_Menu" is the match's shared `Menus_Pausa` (`menus`), on the same object,
 // with the training's hooks: the effects muted while paused, and a new turn on resume.
-// Every widget has a portrait and a landscape copy; the copy of the orientation read at
-// start is used throughout.
+// Every widget has a portrait and a landscape copy; the scene's switch chooses the copy
+// once, at start, and every step addresses the one it shows.
 //
 // Resuming abandons the running turn and starts a new one through the same Next step as
 // the button, so a Next already under way, or a turn begun while the menu slid in, is the
@@ -51,12 +51,11 @@ public:
     data::MemoryCard_Load* memoryCard = nullptr;
     shell::AudioManager* audioManager = nullptr;
     engine::ui::Pair<Tela_Treino> tela;
-    bool portrait = true;
 
     void awake() override;
     void start() override;
     void ChangeOrientation();
-    Tela_Treino& Atual() { return tela.of(portrait); }
+    Tela_Treino& Atual() { return tela.shown(); }
 
     // Called by the training manager.
     void FadeIn();

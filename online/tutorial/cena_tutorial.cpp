@@ -57,7 +57,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         canv, "HUD_Superior",
         paisagem ? Place::fractions(0.16f, 0.78f, 0.78f, 0.98f) : Place::fractions(0.03f, 0.84f, 0.97f, 0.98f));
     t.hudSuperior = &sup;
-    placa_lisa(sup, "Fundo", Place::fill(), Color(0, 0, 0, 0.6f));
+    placa_lisa(sup, "Fundo", Place::fill(), shell::paleta::fundo_dica);
     auto& boneco = ui::node(sup, "Narrador", Place::fractions(0.01f, 0.08f, 0.13f, 0.92f));
     ui::image(boneco, "Cabeca", Place::fill(), kAmarelo, match::cena::sprite_disco(kAmarelo)).preserve_aspect = true;
     // The caption in white on a dark band across the coach's chin, readable on the gold disc.
@@ -107,7 +107,7 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         atq, t, C::btn_DNA, "Btn_DNA", terceiro_estreito, paisagem, "Gameplay.DNA", [&gm] { gm.DNA(); }, kBotaoOlheiro);
     botao_licao(
         atq, t, C::btn_Alvo, "Btn_Alvo", quarto_estreito, paisagem, "Gameplay.MostrarAlvo", [&gm] { gm.AtivaAlvo(); },
-        Color::rgb8(60, 90, 140));
+        shell::paleta::alvo_partida);
     auto& forca = ui::slider(
         atq, "Forca",
         paisagem ? Place::fractions(0.72f, 0.06f, 0.77f, 0.5f) : Place::fractions(0.86f, 0.23f, 0.94f, 0.43f), 10, 25,
@@ -138,11 +138,11 @@ void construir_interface(GameObject& canv, GM_Gameplay_Tutorial& gm, UI_Manager_
         kBotaoOlheiro);
     botao_licao(
         def, t, C::btn_Provoca, "Btn_Provoca", quarto, paisagem, "Gameplay.Provocar", [&gm] { gm.ProvocaGK(); },
-        Color::rgb8(140, 50, 60));
+        shell::paleta::provocar_partida);
     const Lugar quinto{Place::fractions(0.62f, 0.39f, 0.96f, 0.46f), Place::fractions(0.8f, 0.76f, 0.98f, 0.86f)};
     botao_licao(
         def, t, C::btn_Luva, "Btn_Luva", quinto, paisagem, "Gameplay.MostrarLuva", [&gm] { gm.AtivaLuva(); },
-        Color::rgb8(60, 90, 140));
+        shell::paleta::alvo_partida);
 
     // --- The run-up's bar and the glove hint: the match's shared ones -----------------------
     match::construir_sinal_corrida(canv, gm, paisagem);

@@ -52,11 +52,9 @@ void UI_Manager_Tutorial::start() {
 }
 
 void UI_Manager_Tutorial::ChangeOrientation() {
-    // Read once: the tutorial does not follow a later rotation.
-    portrait = engine::ui::portrait_shown();
+    // The scene's switch chose the copy once: the tutorial does not follow a later rotation.
     for (bool p : {true, false})
-        if (auto* cam = tela.of(p).mCam) cam->set_active(p == portrait);
-    if (menus) menus->portrait = portrait;
+        if (auto* cam = tela.of(p).mCam) cam->set_active(p == engine::ui::portrait_shown());
 }
 
 void UI_Manager_Tutorial::update() {
@@ -92,7 +90,7 @@ void UI_Manager_Tutorial::executar(const O& o) {
         case O::IniciaUI: IniciaUI(); break;
         case O::Narrar:
             linhas_.push_back(o.valor);
-            if (auto* a = tela.of(portrait).animNarrador) a->set_trigger("Falando");
+            if (auto* a = tela.shown().animNarrador) a->set_trigger("Falando");
             break;
         case O::Mostra: Mostra(C(o.valor), true); break;
         case O::Esconde: Mostra(C(o.valor), false); break;
@@ -144,7 +142,7 @@ void UI_Manager_Tutorial::IniciaUI() {
 void UI_Manager_Tutorial::MostraFim() {
     for (auto& t : tela)
         if (t.pFim) t.pFim->set_active(true);
-    if (auto* f = tela.of(portrait).pFim; f && f->child_count())
+    if (auto* f = tela.shown().pFim; f && f->child_count())
         if (auto* a = f->child(0)->get<engine::Animator>()) a->play("Pause_In");
 }
 

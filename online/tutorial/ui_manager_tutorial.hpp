@@ -46,7 +46,6 @@ public:
     match::Menus_Pausa* menus = nullptr;
     engine::ui::Pair<Tela_Tutorial> tela;
     bool tutoAutoGK = false;  // the next button has opened the automatic-keeper stage
-    bool portrait = true;     // the orientation read once at the start
     shell::AudioManager* audioManager = nullptr;
     data::MemoryCard_Load* memoryCard = nullptr;
 

@@ -221,7 +221,7 @@ namespace {
 void painel_detalhes(engine::GameObject& pai, const Place& lugar, visual::Barra* barras, engine::Text*& perna,
                      engine::Text*& nome, const char* titulo, bool estreito) {
     auto& d = node(pai, titulo, lugar);
-    image(d, "Fundo", Place::fill(), Color::rgb8(0, 0, 0, 70)).raycast_target = false;
+    image(d, "Fundo", Place::fill(), paleta::escuro(70)).raycast_target = false;
     nome = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, paleta::dourado, engine::HAlign::Left);
     nome->bold = true;
     nome->best_fit = true;
@@ -243,7 +243,7 @@ engine::GameObject& lista_titulares(engine::GameObject& pai, const Place& lugar)
 }
 
 engine::GameObject& lista_reservas(engine::GameObject& pai, const Place& lugar) {
-    auto& sv = scroll_view(pai, "Scroll_Res", lugar, 4, Color::rgb8(0, 0, 0, 50));
+    auto& sv = scroll_view(pai, "Scroll_Res", lugar, 4, paleta::fundo_rolagem);
     auto* content = &sv.content->object();
     content->set_name(GM_Escalacao::cRes);
     return *content;
@@ -297,8 +297,8 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
         v.btnPanel->add_listener([g] { g->AlteraPanel(); });
     }
     v.btnSubs = &shell::botao(rodape, retrato ? "btnSubs" : "btnSubs_L",
-                               Place::fractions(retrato ? 0.52f : 0.42f, 0, retrato ? 0.74f : 0.68f, 1), "Formacao.Trocar",
-                               Color::rgb8(150, 110, 20), 40);
+                              Place::fractions(retrato ? 0.52f : 0.42f, 0, retrato ? 0.74f : 0.68f, 1),
+                              "Formacao.Trocar", paleta::bronze, 40);
     v.btnPlay = &shell::botao(rodape, "btnJogar", Place::fractions(retrato ? 0.76f : 0.72f, 0, 1, 1), "Formacao.Confirmar",
                                paleta::botao, 44);
     v.btnSubs->set_interactable(false);

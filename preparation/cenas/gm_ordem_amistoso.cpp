@@ -162,8 +162,8 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
                                                 : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f));
     v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, 0.28f, 1), "Formacao.Voltar", paleta::botao_escuro, 40);
     shell::marcar_voltar(*v.btnBack);
-    v.btnSubs = &shell::botao(rodape, "btnSubs", Place::fractions(0.31f, 0, 0.64f, 1), "Formacao.Trocar",
-                               Color::rgb8(150, 110, 20), 40);
+    v.btnSubs =
+        &shell::botao(rodape, "btnSubs", Place::fractions(0.31f, 0, 0.64f, 1), "Formacao.Trocar", paleta::bronze, 40);
     v.btnPlay = &shell::botao(rodape, "btnJogar", Place::fractions(0.67f, 0, 1, 1), "Ordem.Jogar", paleta::botao, 46);
     v.btnSubs->set_interactable(false);
     for (auto* b : {v.btnPlay, v.btnBack, v.btnSubs}) gm.saida.travar_com(b);

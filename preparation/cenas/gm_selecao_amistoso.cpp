@@ -267,7 +267,7 @@ void GM_Selecao_Amistoso::SetCeu() {
     auto s = shell::sprite(ceu);
     // The stadium pictures are daylight shots: under a night sky they take the floodlit
     // evening's dimmer, bluer light the match itself plays in.
-    const engine::Color luz = noite ? engine::Color(0.62f, 0.66f, 0.88f) : engine::Color::white();
+    const engine::Color luz = noite ? paleta::luz_noite_selecao : engine::Color::white();
     todas([&](Vista_Selecao& v) {
         v.ceuBack->sprite = s;
         v.ceuFicha->sprite = s;
@@ -380,7 +380,7 @@ void copia(engine::GameObject& canv, GM_Selecao_Amistoso& gm, Vista_Selecao& v, 
     v.btnCasa =
         &shell::botao(conf, "BtnCasa", Place::fractions(0.06f, 0.12f, 0.48f, 0.5f), "Amistoso.Casa", paleta::botao, 56);
     v.btnFora = &shell::botao(conf, "BtnFora", Place::fractions(0.52f, 0.12f, 0.94f, 0.5f), "Amistoso.Fora",
-                              Color::rgb8(150, 110, 20), 56);
+                              paleta::bronze, 56);
     v.btnCasa->add_listener([g] { g->BtnCasa(); });
     v.btnFora->add_listener([g] { g->BtnFora(); });
 

@@ -31,7 +31,7 @@ engine::AudioSource& linha_jogador(engine::GameObject& o, float altura) {
         auto& parte = image(o, nomes[i], {{xs[i], 0}, {xs[i + 1], 1}, {i ? 3.f : 0.f, 2}, {0, -2}}, Color::white());
         parte.raycast_target = false;
         auto& t = text(parte.object(), "Text", {{0, 0}, {1, 1}, {i == 2 ? 18.f : 0.f, 0}, {0, 0}}, "", 36,
-                       Color::rgb8(22, 30, 26), i == 2 ? engine::HAlign::Left : engine::HAlign::Center);
+                       shell::paleta::tinta_verde, i == 2 ? engine::HAlign::Left : engine::HAlign::Center);
         t.bold = i < 2;
         t.best_fit = true;
         t.raycast_target = false;
@@ -45,7 +45,7 @@ engine::AudioSource& linha_jogador(engine::GameObject& o, float altura) {
 void fundo_tela(engine::GameObject& canv) {
     using namespace engine::ui;
     image(canv, "Fundo", Place::fill(), shell::paleta::verde_noite).raycast_target = false;
-    image(canv, "Gramado", Place::fractions(0, 0, 1, 0.5f), Color::rgb8(16, 70, 38, 120)).raycast_target = false;
+    image(canv, "Gramado", Place::fractions(0, 0, 1, 0.5f), shell::paleta::veu_gramado).raycast_target = false;
 }
 
 Cabecalho_Clube cabecalho_clube(engine::GameObject& canv, const engine::ui::Place& lugar) {
@@ -88,7 +88,7 @@ Barra barra(engine::GameObject& pai, std::string nome, const Place& lugar, std::
     auto& rot = shell::rotulo(linhaO, "Nome", Place::fractions(0, 0, corte, 1), std::move(chave), fonte,
                               shell::paleta::cinza, engine::HAlign::Left);
     rot.best_fit = false;
-    b.fundo = &image(linhaO, "Fundo", {{corte, 0.28f}, {0.86f, 0.72f}, {0, 0}, {0, 0}}, Color::rgb8(255, 255, 255, 30));
+    b.fundo = &image(linhaO, "Fundo", {{corte, 0.28f}, {0.86f, 0.72f}, {0, 0}, {0, 0}}, shell::paleta::vidro(30));
     b.preenchimento = &image(b.fundo->object(), "Fill", Place::fill(), shell::paleta::verde_barra);
     b.preenchimento->fill_method = engine::FillMethod::Horizontal;
     b.preenchimento->fill_amount = 0;
@@ -119,7 +119,7 @@ Cartao_Medias cartao_medias(engine::GameObject& canv, const Place& lugar) {
         m.img[i] = &image(linha, i < 5 ? "imgDadoscobr" : "imgDadosGK", Place::fractions(0.68f, 0.08f, 1, 0.92f), paleta::azul);
         m.img[i]->raycast_target = false;
         m.txt[i] = &text(m.img[i]->object(), i < 5 ? "txt_dadoscobr" : "txt_dadosgk", Place::fill(), "0.0", 38,
-                         Color::rgb8(20, 20, 20));
+                         shell::paleta::tinta);
         m.txt[i]->bold = true;
         m.txt[i]->raycast_target = false;
     }

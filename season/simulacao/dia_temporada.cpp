@@ -1,6 +1,7 @@
 #include "season/simulacao/dia_temporada.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "data/competicao/competicoes_da_data.hpp"
@@ -33,14 +34,21 @@ void falta(const char* o_que, int id) {
                          ", which the season does not hold; skipped");
 }
 
+// One of today's games: playing it (false when it could not be played) and, apart, its
+// status line, which a whole date played at once needs only for the last game.
+struct Partida {
+    std::function<bool()> jogar;
+    std::function<std::string()> linha;
+};
+
 struct Montagem {
-    hubs::Visita_Simulacao v;
+    std::vector<Partida> partidas;
     engine::Random& rng;
     std::vector<int> paises_com_liga;  // countries whose first division played today
 
-    template <class F>
-    void jogo(F&& f) {
-        v.jogos.push_back(std::forward<F>(f));
+    template <class J, class L>
+    void jogo(J&& jogar, L&& linha) {
+        partidas.push_back({std::forward<J>(jogar), std::forward<L>(linha)});
     }
 
     void liga(int id, int rodada) {
@@ -48,10 +56,8 @@ struct Montagem {
         if (!camp) return falta("league", id);
         for (const auto& j : camp->jogos)
             if (j && j->rodada_id == rodada && hubs::Jogo_Aberto(*j))
-                jogo([camp, j, &rng = rng] {
-                    if (!hubs::Simular_Jogo(camp, *j, rng)) return std::string();
-                    return linha(LocalizationManager::LocalizeNomeCamp(j->campeonato_id), T::clubes, *j);
-                });
+                jogo([camp, j, &rng = rng] { return hubs::Simular_Jogo(camp, *j, rng).has_value(); },
+                     [j] { return linha(LocalizationManager::LocalizeNomeCamp(j->campeonato_id), T::clubes, *j); });
         if (camp->campeonato && match::Primeira_Divisao(id)) paises_com_liga.push_back(camp->campeonato->pais_ID);
     }
 
@@ -60,52 +66,53 @@ struct Montagem {
         if (!cup) return falta("cup", id);
         for (const auto& j : cup->jogos)
             if (j && j->fase_id == fase && hubs::Jogo_Aberto(*j))
-                jogo([cup, j, &rng = rng] {
-                    if (!hubs::Simular_Jogo(cup, *j, rng)) return std::string();
-                    return linha(LocalizationManager::LocalizeNomeCopa(cup->copa ? cup->copa->pais_ID : 0), T::clubes,
-                                 *j);
-                });
+                jogo([cup, j, &rng = rng] { return hubs::Simular_Jogo(cup, *j, rng).has_value(); },
+                     [cup, j] {
+                         return linha(LocalizationManager::LocalizeNomeCopa(cup->copa ? cup->copa->pais_ID : 0),
+                                      T::clubes, *j);
+                     });
     }
 
     void continental(int id, const Passo_Calendario& p) {
         auto fg = T::FaseGrupo(id);
         if (!fg) return falta("continental competition", id);
         const hubs::Torneio t{fg->grupos, fg->jogos};
-        auto um = [fg, &rng = rng](int jogo_id) {
-            return [fg, jogo_id, &rng] {
-                if (!hubs::Simular_Jogo(fg, jogo_id, rng)) return std::string();
-                for (const auto& j : fg->jogos)
-                    if (j && j->jogo_id == jogo_id)
-                        return linha(LocalizationManager::LocalizeNomeFG(fg->faseGrupos ? fg->faseGrupos->faseGrupos_id : 0),
-                                     fg->clubes, *j);
-                return std::string();
-            };
+        auto um = [this, fg](int jogo_id) {
+            jogo([fg, jogo_id, &rng = rng] { return hubs::Simular_Jogo(fg, jogo_id, rng).has_value(); },
+                 [fg, jogo_id] {
+                     for (const auto& j : fg->jogos)
+                         if (j && j->jogo_id == jogo_id)
+                             return linha(LocalizationManager::LocalizeNomeFG(
+                                              fg->faseGrupos ? fg->faseGrupos->faseGrupos_id : 0),
+                                          fg->clubes, *j);
+                     return std::string();
+                 });
         };
         if (p.rodada_grupo > 0) {
             for (const auto& g : fg->grupos)
                 if (g)
                     for (const auto& j : g->jogos)
-                        if (j && j->rodada_id == p.rodada_grupo && j->vencedor == 0) jogo(um(j->jogo_id));
+                        if (j && j->rodada_id == p.rodada_grupo && j->vencedor == 0) um(j->jogo_id);
         } else {
-            for (const auto& j : hubs::Jogos_Abertos_Fase(t, p.rodada)) jogo(um(j->jogo_id));
+            for (const auto& j : hubs::Jogos_Abertos_Fase(t, p.rodada)) um(j->jogo_id);
         }
     }
 
     void unico(const std::shared_ptr<Supercopa_Completa_Temporada>& sc, bool recopa, int id) {
         if (!sc || !sc->jogo) return falta(recopa ? "recopa" : "supercup", id);
         if (sc->jogo->vencedor != 0) return;
-        jogo([sc, recopa, &rng = rng] {
-            if (!hubs::Simular_Jogo(sc, recopa, rng)) return std::string();
-            const int cab = sc->supercopa ? (recopa ? sc->supercopa->supercopa_id : sc->supercopa->pais_ID) : 0;
-            return linha(recopa ? LocalizationManager::LocalizeNomeRecopa(cab) : LocalizationManager::LocalizeNomeSup(cab),
-                         sc->clubes, *sc->jogo);
-        });
+        jogo([sc, recopa, &rng = rng] { return hubs::Simular_Jogo(sc, recopa, rng).has_value(); },
+             [sc, recopa] {
+                 const int cab = sc->supercopa ? (recopa ? sc->supercopa->supercopa_id : sc->supercopa->pais_ID) : 0;
+                 return linha(
+                     recopa ? LocalizationManager::LocalizeNomeRecopa(cab) : LocalizationManager::LocalizeNomeSup(cab),
+                     sc->clubes, *sc->jogo);
+             });
     }
 };
 
-}  // namespace
-
-hubs::Visita_Simulacao Visita_Temporada(engine::Random& rng) {
+// Today's games and what follows them.
+Montagem Montar_Data(engine::Random& rng) {
     Montagem m{{}, rng, {}};
     for (const auto& c : Competicoes_Da_Data(Data_De_Hoje())) {
         switch (c.tipo) {
@@ -116,14 +123,26 @@ hubs::Visita_Simulacao Visita_Temporada(engine::Random& rng) {
             default: m.unico(T::recopa, true, c.id); break;
         }
     }
-    m.v.depois = [paises = m.paises_com_liga, &rng] {
-        for (int pais : paises) match::Semear_Supercopa(pais);
-        std::string titulo;
-        if (auto fg = T::FaseGrupo(2); fg && SorteioMataMataSuda(*fg, rng)) titulo = engine::tr("Modo.SorteioConfrontos");
-        if (auto fg = T::FaseGrupo(1); fg && SorteioMataMataLiberta(*fg, rng)) titulo = engine::tr("Modo.SorteioOitavas");
-        return titulo;
-    };
-    return m.v;
+    return m;
+}
+
+// After the games: seeds and draws; a draw's title, or "".
+std::string Depois_Da_Data(const std::vector<int>& paises_com_liga, engine::Random& rng) {
+    for (int pais : paises_com_liga) match::Semear_Supercopa(pais);
+    std::string titulo;
+    if (auto fg = T::FaseGrupo(2); fg && SorteioMataMataSuda(*fg, rng)) titulo = engine::tr("Modo.SorteioConfrontos");
+    if (auto fg = T::FaseGrupo(1); fg && SorteioMataMataLiberta(*fg, rng)) titulo = engine::tr("Modo.SorteioOitavas");
+    return titulo;
+}
+
+}  // namespace
+
+hubs::Visita_Simulacao Visita_Temporada(engine::Random& rng) {
+    Montagem m = Montar_Data(rng);
+    hubs::Visita_Simulacao v;
+    for (auto& p : m.partidas) v.jogos.push_back([p = std::move(p)] { return p.jogar() ? p.linha() : std::string(); });
+    v.depois = [paises = std::move(m.paises_com_liga), &rng] { return Depois_Da_Data(paises, rng); };
+    return v;
 }
 
 void Avancar_Data() {
@@ -145,14 +164,20 @@ Resumo_Data Simular_Data(engine::Random& rng) {
     r.data_id = Data_De_Hoje();
     const auto dia = Competicoes_Da_Data(r.data_id);
     r.tipo = dia.empty() ? nullptr : dia.front().campo;
-    auto v = Visita_Temporada(rng);
+    Montagem m = Montar_Data(rng);
     r.status = engine::tr("Modo.Simulando");
-    for (auto& j : v.jogos) {
-        if (auto s = j(); !s.empty()) r.status = s;
+    // Only the last line a game gives is kept, so the lines are made from the last game back.
+    std::vector<const Partida*> jogadas;
+    for (const auto& p : m.partidas) {
+        if (p.jogar()) jogadas.push_back(&p);
         ++r.jogos;
     }
-    if (v.depois)
-        if (auto s = v.depois(); !s.empty()) r.status = s;
+    for (auto it = jogadas.rbegin(); it != jogadas.rend(); ++it)
+        if (auto s = (*it)->linha(); !s.empty()) {
+            r.status = s;
+            break;
+        }
+    if (auto s = Depois_Da_Data(m.paises_com_liga, rng); !s.empty()) r.status = s;
     Avancar_Data();
     return r;
 }

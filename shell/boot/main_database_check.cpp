@@ -56,7 +56,7 @@ void build_cena_inicial(engine::Scene& cena) {
         // Painted on the worker: it reads the look tables, which may still be on their way.
         auto& estadio = imagem_cobre(canv, "Estadio", Place::fractions(0, 0, 1, p ? 0.42f : 0.8f), nullptr, {0.5f, 0});
         preparar_imagem(estadio, LoadResources::PathBackgroundEstadio(1));
-        image(canv, "Vinheta", Place::fill(), engine::Color::rgb8(4, 20, 12, 185));
+        image(canv, "Vinheta", Place::fill(), paleta::vinheta);
         // The maker's logo is drawn in dark ink: it sits on a light plate.
         auto& base =
             placa(canv, "Placa_Logo",

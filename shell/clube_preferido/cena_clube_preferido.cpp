@@ -32,7 +32,7 @@ GM_Clube_Preferido::Copia montar(engine::GameObject& canv, GM_Clube_Preferido& g
     est.get<engine::CanvasGroup>()->alpha = 1;
     if (p) gramado(canv, "Gramado", Place::fractions(0, 0, 1, 0.31f));  // under the picture's touchline
     c.panelEstadio = &est;
-    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 90)).raycast_target = false;
+    image(canv, "Sombra", Place::fill(), paleta::veu_estadio(90)).raycast_target = false;
     auto& titulo = rotulo(
         canv, "Titulo", p ? Place::at({0.5f, 1}, {0, -110}, {1000, 120}) : Place::at({0.5f, 1}, {0, -70}, {1400, 100}),
         "Clube.Titulo", 76, paleta::dourado);
@@ -71,7 +71,7 @@ GM_Clube_Preferido::Copia montar(engine::GameObject& canv, GM_Clube_Preferido& g
     botao(mdt, "Btn_BackMdt", Place::at({0, 0}, {100, meio}, {140, 220}), "Clube.Anterior", paleta::botao_escuro, 80)
         .add_listener([&gm] { gm.BackMdt(); });
     auto& placa = shell::placa(mdt, "clubeMdt", Place::at({0.5f, 0}, {0, meio}, p ? Vec2{560, 500} : Vec2{470, 390}),
-                               engine::Color::rgb8(255, 255, 255, 22), 30);
+                               paleta::vidro(22), 30);
     placa.object().add<engine::Button>();
     auto& nome = text(placa.object(), "Nome", {{0, 0}, {1, 0}, {10, 10}, {-10, 110}}, "", 60, paleta::branco);
     nome.bold = true;

@@ -12,6 +12,9 @@ using namespace engine::ui;
 using engine::Vec2;
 
 namespace {
+// The drawn goal's net, the one paint of this screen's own.
+constexpr engine::Color rede = engine::Color::rgb8(235, 240, 235, 60);
+
 engine::ControllerPtr controle_narrador() {
     if (auto c = engine::find_controller("Narrador_Controles")) return c;
     engine::AnimatorController c;
@@ -35,9 +38,9 @@ void registra_marcador(engine::Engine& e, const std::string& nome, engine::Color
         contorno.raycast_target = false;
         auto& anel = image(o, "Sprite", Place::fill(), cor);
         anel.raycast_target = false;
-        auto& miolo = image(anel.object(), "Miolo", Place::fill(22), engine::Color::rgb8(255, 255, 255, 220));
+        auto& miolo = image(anel.object(), "Miolo", Place::fill(22), paleta::vidro(220));
         miolo.raycast_target = false;
-        auto& t = text(anel.object(), "Marca", Place::fill(), rotulo_txt, 56, engine::Color::rgb8(20, 20, 20));
+        auto& t = text(anel.object(), "Marca", Place::fill(), rotulo_txt, 56, paleta::tinta);
         t.raycast_target = false;
         t.bold = true;
         m.sprite = &anel.object();
@@ -65,19 +68,20 @@ Copia montar(engine::GameObject& canv, Manager_Testes_Controles& m, bool p) {
 
     // The goal ("Gol_Destino"): 18 x 6.5 units of the goal plane; posts at z = +-8, bar at y = 5.6.
     Vec2 tam = p ? Vec2{1000, 361} : Vec2{1300, 469};
-    auto& gol = image(canv, "Gol_Destino", Place::at({0.5f, p ? 0.52f : 0.55f}, {0, 0}, tam), engine::Color::rgb8(255, 255, 255, 0));
+    auto& gol = image(canv, "Gol_Destino", Place::at({0.5f, p ? 0.52f : 0.55f}, {0, 0}, tam), paleta::vidro(0));
     gol.object().set_tag("Gol_Destino");
     c.gol = &gol.object();
     float poste = 1.f / 18.f;  // fraction of the picture per unit
-    image(gol.object(), "Rede", Place::fractions(poste * 1, 0, poste * 17, 5.6f / 6.5f), engine::Color::rgb8(235, 240, 235, 60))
-        .raycast_target = false;
+    image(gol.object(), "Rede", Place::fractions(poste * 1, 0, poste * 17, 5.6f / 6.5f), rede).raycast_target = false;
     for (int i = 1; i < 16; ++i)
-        image(gol.object(), "Fio_" + std::to_string(i), Place::fractions(poste * (1 + float(i)) - 0.001f, 0, poste * (1 + float(i)) + 0.001f, 5.6f / 6.5f),
-              engine::Color::rgb8(255, 255, 255, 70))
+        image(gol.object(), "Fio_" + std::to_string(i),
+              Place::fractions(poste * (1 + float(i)) - 0.001f, 0, poste * (1 + float(i)) + 0.001f, 5.6f / 6.5f),
+              paleta::vidro(70))
             .raycast_target = false;
     for (int i = 1; i < 6; ++i)
-        image(gol.object(), "Linha_" + std::to_string(i), Place::fractions(poste, float(i) / 6.5f - 0.002f, poste * 17, float(i) / 6.5f + 0.002f),
-              engine::Color::rgb8(255, 255, 255, 70))
+        image(gol.object(), "Linha_" + std::to_string(i),
+              Place::fractions(poste, float(i) / 6.5f - 0.002f, poste * 17, float(i) / 6.5f + 0.002f),
+              paleta::vidro(70))
             .raycast_target = false;
     image(gol.object(), "Trave_E", Place::fractions(poste * 0.7f, 0, poste * 1.1f, 5.75f / 6.5f), paleta::branco).raycast_target = false;
     image(gol.object(), "Trave_D", Place::fractions(poste * 16.9f, 0, poste * 17.3f, 5.75f / 6.5f), paleta::branco).raycast_target = false;

@@ -17,7 +17,7 @@ using engine::Vec3;
 engine::GameObject* ManualDropdown::create_blocker(engine::GameObject& root) {
     auto& b = root.create_child("Blocker");
     engine::rect_of(b).stretch();
-    b.add<engine::UiImage>().color = engine::Color(0.8f, 0.8f, 0.8f, 0.5f);
+    b.add<engine::UiImage>().color = paleta::bloqueio_lista;
     return &b;
 }
 

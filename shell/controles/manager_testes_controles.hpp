@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/ui/orientation_pair.hpp"
-#include "shell/tela/trava_cena.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/joystick.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "shell/tela/paleta.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace shell {
 
@@ -53,7 +54,7 @@ public:
     using Par = engine::ui::Pair<T>;
     Par<engine::Slider*> sldSpeedJoy;
     Par<engine::GameObject*> uiAtaque, uiDefesa;
-    std::vector<engine::Color> colAutoGK{engine::Color::rgb8(255, 255, 255, 120), estilo_luva()};
+    std::vector<engine::Color> colAutoGK{paleta::vidro(120), estilo_luva()};
     Par<engine::UiImage*> iconAutoGK;
     Par<engine::GameObject*> btnPause, panelPause;
     Par<engine::Text*> narracaoTxt;
@@ -96,7 +97,7 @@ public:
     static engine::Vec3 limita(engine::Vec3 p, bool batendo);
 
 private:
-    static engine::Color estilo_luva() { return engine::Color::rgb8(246, 196, 48); }
+    static engine::Color estilo_luva() { return paleta::dourado; }
     void Controla_Alvo();
     void MovePosition();
     void NextTurn();

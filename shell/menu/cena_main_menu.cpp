@@ -55,9 +55,8 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
     fundo.imgEstadio = &estadio;
     fundo.sDia = dia;
     fundo.sNoite = noite;
-    image(canv, "Sombra", Place::fill(), engine::Color::rgb8(4, 22, 12, 70)).raycast_target = false;
-    image(canv, "Rodape", Place::fractions(0, 0, 1, p ? 0.1f : 0.16f), engine::Color::rgb8(4, 18, 10, 200)).raycast_target =
-        false;
+    image(canv, "Sombra", Place::fill(), paleta::veu_estadio(70)).raycast_target = false;
+    image(canv, "Rodape", Place::fractions(0, 0, 1, p ? 0.1f : 0.16f), paleta::rodape).raycast_target = false;
 
     // Top bar: favourite crest, the game banner, language and lock.
     auto& topo = node(canv, "Topo", {{0, 1}, {1, 1}, {0, p ? -380.f : -250.f}, {0, 0}});
@@ -68,8 +67,9 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
     c.banner = &image(topo, "Banner", Place::at({0.5f, 1}, {0, p ? -190.f : -125.f}, p ? Vec2{600, 280} : Vec2{620, 230}));
     c.banner->preserve_aspect = true;
     c.banner->raycast_target = false;
-    auto& idioma = botao_icone(topo, "Btn_Idioma", Place::at({1, 1}, {p ? -130.f : -150.f, p ? -110.f : -110.f}, {150, 110}),
-                               nullptr, engine::Color::rgb8(255, 255, 255, 40));
+    auto& idioma =
+        botao_icone(topo, "Btn_Idioma", Place::at({1, 1}, {p ? -130.f : -150.f, p ? -110.f : -110.f}, {150, 110}),
+                    nullptr, paleta::vidro(40));
     c.flag = idioma.object().child("Icone")->get<engine::UiImage>();
     auto& trava = botao_icone(topo, "Btn_Trava", Place::at({1, 1}, {p ? -130.f : -330.f, p ? -250.f : -110.f}, {110, 110}),
                               icone("Cadeado"));
@@ -225,7 +225,8 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
         auto& gest = imagem_cobre(g.object(), "Estadio", p ? Place::fractions(0, 0.14f, 1, 0.8f) : Place::fractions(0, 0, 1, 0.86f),
                                   nullptr, {0.5f, 0});
         if (p) gramado(g.object(), "Gramado", Place::fractions(0, 0, 1, 0.26f));  // under the picture's touchline
-        placa(g.object(), "Faixa", Place::fractions(0.03f, p ? 0.8f : 0.84f, 0.97f, p ? 0.9f : 0.98f), engine::Color::rgb8(8, 20, 14, 210), 30)
+        placa(g.object(), "Faixa", Place::fractions(0.03f, p ? 0.8f : 0.84f, 0.97f, p ? 0.9f : 0.98f), paleta::faixa,
+              30)
             .raycast_target = false;
         auto& nome = text(g.object(), "Txt_Estadio", Place::fractions(0.05f, p ? 0.8f : 0.84f, 0.95f, p ? 0.9f : 0.98f), "", 64,
                           paleta::dourado);

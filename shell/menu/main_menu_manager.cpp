@@ -164,7 +164,7 @@ void MainMenu_Manager::SomGameplay() {
 
 void MainMenu_Manager::cores_trava() {
     lockOrientation = trava_orientacao().bloqueado();
-    engine::Color c = lockOrientation ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1);
+    engine::Color c = lockOrientation ? paleta::trava_ligada : paleta::trava_livre;
     for (auto* i : imgAutoRotate)
         if (i) i->color = c;
 }

@@ -54,7 +54,7 @@ void estadio_escolhido(engine::GameObject& canv, Fundo_Selecao& f) {
     ge.alpha = 0;
     ge.blocks_raycasts = false;
     est.object().add<engine::Animator>().controller = controle_paineis();
-    engine::ui::image(canv, "Sombra", Place::fill(), Color::rgb8(4, 22, 12, 150)).raycast_target = false;
+    engine::ui::image(canv, "Sombra", Place::fill(), paleta::veu_estadio(150)).raycast_target = false;
 }
 
 Fundo_Selecao fundo_selecao(engine::GameObject& canv) {
@@ -63,7 +63,7 @@ Fundo_Selecao fundo_selecao(engine::GameObject& canv) {
     f.ceuBack = &imagem_cobre(canv, "ceuBack", Place::fill(), sprite("Sprites/Ceu/Dia"), {0.5f, 1.f});
     f.ceuBack->raycast_target = false;
     estadio_escolhido(canv, f);
-    auto& chuva = engine::ui::image(canv, "clima", Place::fill(), Color(1, 1, 1, 0.85f), sprite("Sprites/Clima/Chuva"));
+    auto& chuva = engine::ui::image(canv, "clima", Place::fill(), paleta::chuva_selecao, sprite("Sprites/Clima/Chuva"));
     chuva.raycast_target = false;
     f.clima = &chuva.object();
     f.clima->set_active(false);

@@ -75,7 +75,7 @@ private:
 // A list under `pai`: its scrolling area (rows `Lista_Linhas::espaco` apart, on
 // `fundo`) and its rows' format.
 Lista_Linhas& lista_linhas(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar,
-                           Formato_Linha formato, engine::Color fundo = engine::Color::rgb8(0, 0, 0, 50));
+                           Formato_Linha formato, engine::Color fundo = paleta::fundo_rolagem);
 
 // Writes the texts into a row's children in order: child i shows textos[i] (on the first
 // text at or below it). Children past the list keep their text.

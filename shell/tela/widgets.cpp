@@ -3,6 +3,7 @@
 #include "engine/localization.hpp"
 #include "shell/menu/menu_widgets.hpp"
 #include "shell/sound/sound_paths.hpp"
+#include "shell/tela/paleta.hpp"
 #include "shell/texto.hpp"
 #include "shell/ui/graficos.hpp"
 
@@ -87,7 +88,7 @@ Placa& cartao_painel(engine::GameObject& pai, std::string nome, const Place& lug
 engine::GameObject& gramado(engine::GameObject& pai, std::string nome, const Place& lugar, int faixas) {
     // Mowing stripes in the two greens of the stadium pictures' pitch, wider towards
     // the viewer so the lawn lies flat.
-    auto& g = image(pai, std::move(nome), lugar, engine::Color::rgb8(68, 164, 70));
+    auto& g = image(pai, std::move(nome), lugar, paleta::grama);
     g.raycast_target = false;
     float total = 0;
     for (int i = 0; i < faixas; ++i) total += 1.f + 0.35f * float(i);
@@ -96,7 +97,7 @@ engine::GameObject& gramado(engine::GameObject& pai, std::string nome, const Pla
         float alto = (1.f + 0.35f * float(i)) / total;
         if (i % 2)
             image(g.object(), "Faixa_" + std::to_string(i), Place::fractions(0, topo - alto, 1, topo),
-                  engine::Color::rgb8(58, 150, 62))
+                  paleta::grama_faixa)
                 .raycast_target = false;
         topo -= alto;
     }

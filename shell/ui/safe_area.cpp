@@ -52,7 +52,6 @@ void SafeAreaCam::RefreshCam(engine::Rect) {
 }
 
 void SafeAreaCam::ChangeOrientation() {
-    deviceOrientation = engine::screen().orientation();
     if (myCam) myCam->set_viewport(defaultRect);
     RefreshCam({});
 }
@@ -63,7 +62,6 @@ void SafeAreaCam::awake() {
         else if (auto* k = object().get<engine::Canvas>()) propria_ = std::make_unique<ViewportCanvas>(*k);
         myCam = propria_.get();
     }
-    deviceOrientation = engine::screen().orientation();
     if (myCam) defaultRect = myCam->viewport();
     RefreshCam({});
 }

@@ -75,7 +75,6 @@ public:
     // The camera (or else the canvas) on its own object when not set before it wakes.
     ViewportAlvo* myCam = nullptr;
     engine::Rect defaultRect{0, 0, 1, 1};
-    engine::Orientation deviceOrientation = engine::Orientation::Unknown;
 
     engine::Rect RectSize() const;
     engine::Rect SafeSize() const;

@@ -1,22 +1,23 @@
 // The save service through the headless driver: each Driver over the same data folder
 // is a new run of the game.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "competicao_fixtures.hpp"
+#include "data/competicao/cobrancas.hpp"
 #include "data/competicao/competicao_schema.hpp"
 #include "data/competicao/instantaneo_save.hpp"
 #include "data/competicao/jogos_grupo.hpp"
 #include "data/competicao/memorycard_load.hpp"
 #include "data/save_load.hpp"
+#include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
-#include "support/save_grafo.hpp"
 #include "support/driver.hpp"
+#include "support/save_grafo.hpp"
 #include "support/save_temporada_exemplo.hpp"
 
 using namespace competicao_teste;
@@ -379,6 +380,82 @@ TEST(SaveMemoryCard, PlayAfterASaveNeverLeaksIntoTheFile) {
     run.card().GetCampeonato();
     EXPECT_EQ(Campeonato_Completo::jogos[2]->vencedor, 0);
     EXPECT_EQ(Campeonato_Completo::cobrancas.size(), 6u);
+    limpar_tudo();
+}
+
+// Saved after every change of play, the season's snapshot takes over what did not change
+// from the snapshot before, yet always says exactly what a fresh copy says (values, the
+// shape of sharing and the bytes written), shares nothing with play and leaves the
+// earlier snapshots as they were.
+TEST(SaveMemoryCard, EachSeasonSnapshotCopiesOnlyWhatChanged) {
+    using TC = Temporada_Completa;
+    TempDir dir;
+    Execucao run(dir.path());
+    montar_temporada();
+    auto& card = run.card();
+    auto liga = [] { return TC::campeonatos[0]; };
+    struct Mudanca {
+        const char* nome;
+        std::function<void()> fazer;
+        bool restaurar_antes = false;
+    };
+    const std::vector<Mudanca> mudancas = {
+        {"nothing", [] {}},
+        {"a game's score", [&] { liga()->jogos[3]->placar_mandt += 1; }},
+        {"a kick appended",
+         [&] { liga()->cobrancas.push_back(std::make_shared<Cobranca_Camp>(*liga()->cobrancas[0])); }},
+        {"a shared player renamed", [] { TC::jogadores[5]->nome = "Outro Nome"; }},
+        {"a line-up's starter", [] { TC::escalacoes[2]->titulares[4] = TC::escalacoes[2]->reservas[0]; }},
+        {"a player replaced by an equal new object",
+         [] {
+             auto& c = TC::clubes[1];
+             auto novo = std::make_shared<Jogador>(*c->elenco[0]);
+             for (auto& j : TC::jogadores)
+                 if (j == c->elenco[0]) j = novo;
+             c->elenco[0] = novo;
+         }},
+        {"a game's kicks removed", [&] { Remover_Cobrancas_Jogo(liga()->cobrancas, liga()->cobrancas[0]->jogo_id); }},
+        {"two clubs swapped", [&] { std::swap(liga()->clubes[0], liga()->clubes[1]); }},
+        {"the date and the recopa",
+         [] {
+             TC::temporada->data_atual += 1;
+             TC::recopa->jogo->vist_id = 30;
+         }},
+        {"the trophy room", [] { TC::trophyRoom->cups.push_back(std::make_shared<Cup>()); }},
+        {"a restore, then a score", [&] { liga()->jogos[4]->vencedor = 3; }, true},
+        {"a restore alone", [] {}, true},
+    };
+    ASSERT_TRUE(card.SetTemporada().aguardar());
+    std::vector<std::pair<std::shared_ptr<Temporada_Full>, std::shared_ptr<Temporada_Full>>> tirados;  // and a copy
+    for (const auto& m : mudancas) {
+        SCOPED_TRACE(m.nome);
+        auto antes = card.memoryCard->temporada;
+        tirados.emplace_back(antes, Copia_Profunda().copiar(antes));
+        if (m.restaurar_antes) {
+            TC::ClearAll();
+            card.GetTemporada();
+        }
+        m.fazer();
+        ASSERT_TRUE(card.SetTemporada().aguardar());
+        auto agora = card.memoryCard->temporada;
+        auto fresca = Instantaneo_Save::Tirar<Temporada_Full>();
+        EXPECT_EQ(diferenca(agora, fresca), "");
+        EXPECT_FALSE(save_teste::compartilham(agora, em_jogo<Temporada_Full>()));
+        Memory_Card com_fresca = *card.memoryCard;
+        com_fresca.temporada = fresca;
+        EXPECT_EQ(engine::nrbf::write(*card.memoryCard), engine::nrbf::write(com_fresca));
+        // Not a full copy in disguise: a club nothing touched is the earlier snapshot's.
+        EXPECT_EQ(agora->clubes.back(), antes->clubes.back());
+    }
+    for (const auto& [tirado, copia] : tirados) EXPECT_EQ(diferenca(tirado, copia), "");
+    // What changed is new, what holds it is new, the rest is taken over.
+    auto antes = card.memoryCard->temporada;
+    TC::jogadores[7]->visao_c += 1;
+    ASSERT_TRUE(card.SetTemporada().aguardar());
+    auto agora = card.memoryCard->temporada;
+    EXPECT_NE(agora->jogadores[7], antes->jogadores[7]);
+    EXPECT_EQ(agora->jogadores[8], antes->jogadores[8]);
+    EXPECT_EQ(agora->campeonatos.back(), antes->campeonatos.back());
     limpar_tudo();
 }
 

@@ -427,3 +427,113 @@ TEST_F(Loopback, ShuttingTheRelayDownTellsItsPlayers) {
     EXPECT_FALSE(parse_endpoint("host:70000"));
     EXPECT_EQ(parse_endpoint("host")->port, default_relay_port);
 }
+
+namespace {
+
+// Many players on one ENet host of their own, as a crowd arriving at once looks to the relay.
+struct Crowd {
+    ENetHost* host = nullptr;
+    std::vector<ENetPeer*> peers;
+    std::vector<Token> tokens;
+    std::vector<std::vector<Message>> got;
+    std::vector<bool> down;
+    explicit Crowd(size_t places) { host = enet_host_create(nullptr, places, 1, 0, 0); }
+    ~Crowd() {
+        if (host) enet_host_destroy(host);
+    }
+    void open(uint16_t port, size_t n) {
+        ENetAddress to{};
+        enet_address_set_host(&to, "127.0.0.1");
+        to.port = port;
+        for (size_t k = 0; k < n; ++k) {
+            ENetPeer* p = enet_host_connect(host, &to, 1, 0);
+            p->data = reinterpret_cast<void*>(peers.size());
+            peers.push_back(p);
+            tokens.push_back(0);
+            got.emplace_back();
+            down.push_back(false);
+        }
+    }
+    void put(size_t i, const Message& m) {
+        auto b = seal(tokens[i], encode(m));
+        enet_peer_send(peers[i], 0, enet_packet_create(b.data(), b.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+    void service() {
+        ENetEvent ev;
+        while (enet_host_service(host, &ev, 0) > 0) {
+            size_t i = reinterpret_cast<size_t>(ev.peer->data);
+            if (ev.type == ENET_EVENT_TYPE_CONNECT) {
+                auto b = encode(Hello{protocol_version, "data-A", "Ana"});
+                enet_peer_send(ev.peer, 0, enet_packet_create(b.data(), b.size(), ENET_PACKET_FLAG_RELIABLE));
+            } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                std::span<const uint8_t> bytes{ev.packet->data, ev.packet->dataLength};
+                auto body = tokens[i] ? unseal(tokens[i], bytes) : std::optional(bytes);
+                if (auto m = body ? decode(*body) : std::nullopt) {
+                    if (auto* w = std::get_if<Welcome>(&*m)) tokens[i] = w->token;
+                    got[i].push_back(*m);
+                }
+                enet_packet_destroy(ev.packet);
+            } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
+                down[i] = true;
+            }
+        }
+    }
+    size_t welcomed(size_t from, size_t to) const {
+        size_t n = 0;
+        for (size_t i = from; i < to; ++i) n += tokens[i] != 0 && !down[i];
+        return n;
+    }
+    template <class T>
+    const T* last(size_t i) const {
+        for (auto it = got[i].rbegin(); it != got[i].rend(); ++it)
+            if (auto* t = std::get_if<T>(&*it)) return t;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(Loopback, ACrowdArrivingAtOnceIsServedWhereverItsPlacesLie) {
+    // The relay walks only the places up to the last in use: players arriving
+    // by hundreds in one go, and the last of them after the first ones leave,
+    // must all still be served.
+    server.reset();
+    // One address, and hundreds of handshakes at once: the bounds against floods are not
+    // what is tested here, so they are set out of the way.
+    RelayLimits l;
+    l.per_address.connections_per_address = 2000;
+    l.max_pending = 1000;
+    l.pending_timeout_ms = 600000;
+    start(l);
+    Crowd crowd(1000);
+    ASSERT_TRUE(crowd.host);
+    auto until = [&](auto cond, double seconds = 20) {
+        auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end && !cond()) server->service(1), crowd.service();
+        return cond();
+    };
+    // Two players pair up and call each other; both hear the other's call.
+    auto pair_and_call = [&](size_t a, size_t b) {
+        crowd.put(a, CreateRoom{false});
+        if (!until([&] { return crowd.last<RoomJoined>(a) != nullptr; })) return false;
+        crowd.put(b, JoinRoom{crowd.last<RoomJoined>(a)->code});
+        if (!until([&] { return crowd.last<RoomJoined>(b) != nullptr; })) return false;
+        crowd.put(a, CallOut{0, "V", "N", {int32_t(a)}});
+        crowd.put(b, CallOut{0, "V", "N", {int32_t(b)}});
+        if (!until([&] { return crowd.last<CallIn>(a) && crowd.last<CallIn>(b); })) return false;
+        return std::get<int32_t>(crowd.last<CallIn>(a)->args[0]) == int32_t(b) &&
+            std::get<int32_t>(crowd.last<CallIn>(b)->args[0]) == int32_t(a);
+    };
+    crowd.open(server->port(), 600);
+    ASSERT_TRUE(until([&] { return crowd.welcomed(0, 600) == 600; })) << crowd.welcomed(0, 600) << " of 600";
+    // The first half leave: the places in use are now the upper ones, the last two of them here.
+    for (size_t i = 0; i < 300; ++i) crowd.put(i, Goodbye{});
+    ASSERT_TRUE(until([&] { return server->relay().peers() == 300; }));
+    EXPECT_TRUE(pair_and_call(599, 598)) << "the last places in use were not served";
+    // Newcomers take the free places and the ones above.
+    crowd.open(server->port(), 350);
+    ASSERT_TRUE(until([&] { return crowd.welcomed(600, 950) == 350; })) << crowd.welcomed(600, 950) << " of 350";
+    EXPECT_TRUE(pair_and_call(949, 300)) << "the latest arrival and the first stayer";
+    EXPECT_EQ(server->relay().peers(), 650u);
+    for (size_t i = 300; i < 950; ++i) EXPECT_FALSE(crowd.down[i]) << "player " << i << " was dropped";
+}

@@ -137,3 +137,18 @@ TEST(NetWire, NicknamesAndCodes) {
     for (const char* ok : {"AB12", "ZZZZ", "0000", "A9Z0"}) EXPECT_TRUE(valid_code(ok)) << ok;
     for (const char* bad : {"ab12", "ABC", "ABCDE", "AB-1", "", "ÁB12"}) EXPECT_FALSE(valid_code(bad)) << bad;
 }
+
+TEST(NetWire, ACallSentOnFromItsOwnBytesIsTheCallTheRelayWouldWrite) {
+    const CallOut calls[] = {
+        {0, "V", "N", {}},
+        {7, "GM_Gameplay_Multiplayer", "SetChute_RPC", {int32_t(-3), true, 2.5f, engine::Vec3{1, 2, 3}}},
+        {4294967295u, "GameController", "SetNome", {std::string(200, 'x'), std::string()}},
+    };
+    for (auto& c : calls)
+        for (Role sender : {Role::Host, Role::Guest})
+            for (Token t : {Token(0), Token(0x0102030405060708ull)}) {
+                auto want = encode(CallIn{sender, c.step, c.view, c.name, c.args});
+                if (t) want = seal(t, want);
+                EXPECT_EQ(call_in_of(sender, encode(c), t), want) << c.name << " token " << t;
+            }
+}

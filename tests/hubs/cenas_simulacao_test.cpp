@@ -87,6 +87,11 @@ TEST(Cena_Simulacao, Liga_Joga_A_Rodada_Sem_O_Jogo_Do_Usuario_E_Salva) {
     d->seconds(0.1);
     EXPECT_EQ(d->text("Canvas_P/Card/desc_P"), engine::tr("Modo.Salvando"));
     EXPECT_FLOAT_EQ(barra(*d), 1);
+    // The other orientation's copy says and shows the same.
+    auto* sim = d->engine().find_object_of_type<hubs::SimulaJogos>();
+    ASSERT_TRUE(sim && sim->desc_P.landscape && sim->sldSimula_P.landscape);
+    EXPECT_EQ(sim->desc_P.landscape->text, engine::tr("Modo.Salvando"));
+    EXPECT_FLOAT_EQ(sim->sldSimula_P.landscape->value(), 1);
 
     ASSERT_TRUE(d->run_until_scene("Campeonato_Menu", 5));
     const auto& w = *jogos[0];

@@ -53,7 +53,7 @@ TEST_P(MiraJoystick, AShortPushStaysInTheGoalAndAHeldOneReachesItsEdge) {
     EXPECT_TRUE(alvo->child("Contorno")->active_in_hierarchy());
     EXPECT_FALSE(alvo->child("Imagem")->active_in_hierarchy());
 
-    auto* j = gm->joystick.of(gm->portrait);
+    auto* j = gm->joystick.shown();
     ASSERT_TRUE(j && j->background);
     const engine::Rect anel = j->background->rect();
     const engine::Vec2 centro{anel.x + anel.w / 2, anel.y + anel.h / 2};

@@ -28,7 +28,7 @@ TEST(OlheiroBotao, UsableWithAGoodScoutOffAndExplainedWithAWeakOne) {
         ASSERT_TRUE(p.ate_defesa_do_usuario(r));
         ASSERT_FALSE(p.gm()->statusBatendo);
         d.frames(2);
-        auto* b = p.gm()->btnOlheiro.of(p.gm()->portrait);
+        auto* b = p.gm()->btnOlheiro.shown();
         ASSERT_TRUE(b && b->object().active_in_hierarchy());
         EXPECT_EQ(b->interactable(), c.usavel) << "level " << c.nivel;
         auto* rotulo = b->object().child("Text")->get<engine::Text>();

@@ -75,7 +75,7 @@ public:
 
     match::GM_Gameplay_Amistoso* gm() const { return match::gerente_partida(); }
     match::UI_Manager_Amistoso* ui() const { return gm() ? gm()->uiManager : nullptr; }
-    std::string canvas() const { return gm() && !gm()->portrait ? "Canvas_L" : "Canvas_P"; }
+    std::string canvas() const { return engine::ui::portrait_shown() ? "Canvas_P" : "Canvas_L"; }
 
     // Taps the screen where a world point of the goal is seen.
     void tocar(engine::Vec3 p) {

@@ -115,6 +115,41 @@ TEST_F(Lobby, ARandomMatchFillsTheRoomAndTheHostTakesBothPhonesOn) {
     ASSERT_TRUE(relay.pump([&] { return d.scene() == online::cenas_apos_lobby[0]; }));
 }
 
+// Each orientation has its own nickname field; the one the user typed in, the copy on
+// show, is the name the relay hears, whatever the hidden copy holds.
+TEST(LobbyOrientacao, TheNicknameIsReadFromTheCopyOnShow) {
+    for (bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        RelayHarness relay;
+        ASSERT_TRUE(relay.ok()) << relay.error();
+        Driver d{opcoes(paisagem)};
+        relay.add(d);
+        auto& net = NetClient::of(d.engine());
+        net.set_address_override(relay.address());
+        net.set_poll_wait_ms(1);
+        d.seconds(1.2);
+        const std::string visto = paisagem ? "Canvas_L/" : "Canvas_P/";
+        ASSERT_TRUE(d.press(visto + "Inicio/Btn_Conectar"));
+        ASSERT_TRUE(relay.pump([&] {
+            auto* o = d.find(visto + "Painel_Login");
+            return o && o->active_self();
+        }));
+        // The hidden copy is out of the user's reach: its field is set through the screen.
+        auto* menu = d.engine().find_object_of_type<online::MenuMultiplayer_Manager>();
+        ASSERT_TRUE(menu);
+        auto* oculto = menu->paineis.of(paisagem).iptName;
+        auto* campo = d.find(visto + "Painel_Login/Card/Conteudo/Ipt_Nome");
+        ASSERT_TRUE(campo && oculto);
+        campo->get<engine::InputField>()->set_text("Ana");
+        oculto->set_text("Caio");
+        d.frames(1);
+        ASSERT_TRUE(d.press(visto + "Painel_Login/Card/Conteudo/Btn_Jogar"));
+        ASSERT_TRUE(relay.pump([&] { return net.in_room(); }));
+        d.frames(2);
+        EXPECT_EQ(d.text(visto + "Painel_Sala/Card/Conteudo/Txt_Nick"), "Ana");
+    }
+}
+
 TEST_F(Lobby, AFriendsCodeJoinsTheRoomAndTheGuestFollowsTheHost) {
     auto& host = relay.welcomed_phone(fingerprint(), "Bia");
     host.conn.send(CreateRoom{false});

@@ -44,7 +44,7 @@ public:
 
     GM_Gameplay_Treino* gm() const { return online::gerente_treino(); }
     online::UI_Manager_Treino* ui() const { return gm() ? gm()->uiManager : nullptr; }
-    std::string canvas() const { return gm() && !gm()->portrait ? "Canvas_L" : "Canvas_P"; }
+    std::string canvas() const { return engine::ui::portrait_shown() ? "Canvas_P" : "Canvas_L"; }
     std::string painel(const char* nome) const { return canvas() + "/" + nome + "/Card/"; }
 
     void tocar(engine::Vec3 p) {
@@ -52,7 +52,7 @@ public:
         d.tap({s.x, s.y});
     }
     bool next_visivel() const {
-        auto* n = gm()->btnNext.of(gm()->portrait);
+        auto* n = gm()->btnNext.shown();
         return n && n->active_in_hierarchy();
     }
     void escolher_tipo(int tipo) {
@@ -118,7 +118,7 @@ TEST(Treino, EachTypeGivesItsRolesTurnAfterTurn) {
             // the automatic keeper when the user keeps goal.
             EXPECT_GE(turno.mergulho, 0) << "turn " << k;
             EXPECT_EQ(t.gm()->maxPower, 24);
-            auto* sl = t.gm()->sldForca.of(t.gm()->portrait);
+            auto* sl = t.gm()->sldForca.shown();
             ASSERT_NE(sl, nullptr);
             EXPECT_EQ(sl->max_value, 23.f);
         }
@@ -244,7 +244,7 @@ TEST(Treino, TheUsersKeeperDivesOncePerTurn) {
     EXPECT_TRUE(t.gm()->automaticGk);
     ASSERT_TRUE(t.d.run_until([&] { return t.next_visivel(); }, 20));
     EXPECT_EQ(t.zona_do_mergulho(), 8);
-    auto* b = t.gm()->btnDefesa.of(t.gm()->portrait);
+    auto* b = t.gm()->btnDefesa.shown();
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(b->interactable());
 }

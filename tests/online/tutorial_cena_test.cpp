@@ -66,7 +66,7 @@ public:
             inicio_ = t;
             completa_ = -1;
             if (auto* b = botao_pedido(codigo)) {
-                const std::string c = gm->portrait ? "Canvas_P/" : "Canvas_L/";
+                const std::string c = engine::ui::portrait_shown() ? "Canvas_P/" : "Canvas_L/";
                 auto* o = engine::app().find(c + b);
                 if (!o || !o->active_in_hierarchy()) sem_botao.push_back(codigo);
             }
@@ -108,7 +108,7 @@ public:
 
     GM_Gameplay_Tutorial* gm() const { return online::tutorial::partida_tutorial(); }
     UI_Manager_Tutorial* ui() const { return gm() ? gm()->uiManager : nullptr; }
-    std::string c() const { return gm() && !gm()->portrait ? "Canvas_L" : "Canvas_P"; }
+    std::string c() const { return engine::ui::portrait_shown() ? "Canvas_P" : "Canvas_L"; }
     bool visivel(const std::string& p) const {
         auto* o = d.find(c() + "/" + p);
         return o && o->active_in_hierarchy();

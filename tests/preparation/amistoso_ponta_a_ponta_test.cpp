@@ -261,7 +261,7 @@ TEST_P(AmistosoPontaAPonta, FromAFreshInstallToTheMatchAndBackToTheMenu) {
     // The whole match with scripted input: through the coin toss, every kick aimed by a
     // tap on the goal, every save left to the automatic keeper, to the end panel.
     auto gm = [] { return match::gerente_partida(); };
-    auto tela = [&] { return std::string(gm() && !gm()->portrait ? "Canvas_L" : "Canvas_P"); };
+    auto tela = [&] { return std::string(engine::ui::portrait_shown() ? "Canvas_P" : "Canvas_L"); };
     ASSERT_TRUE(d.run_until([&] { return gm() != nullptr; }, 5));
     ASSERT_TRUE(d.run_until([&] { return d.press(tela() + "/Intro/Btn_Skip"); }, 10));
     ASSERT_TRUE(d.run_until(
