@@ -70,11 +70,12 @@ TEST(BotsProcessos, TwoScriptedGamesPlayAWholeMatchAndTheirRecordsAgree) {
 
     auto registro = [&](const char* papel) { return pasta.path() / (std::string(papel) + ".json"); };
     auto log_de = [&](const char* papel) { return pasta.path() / papel / "penalti.log"; };
-    // Twelve game seconds to the wall's second: a whole match in well under a minute, with
-    // room for a loaded machine (the scripts wait in game time, the relay's clock is the wall's).
+    // Eight game seconds to the wall's second: a whole match in about a minute, with room for a
+    // loaded machine (the scripts wait in game time, the relay's clock is the wall's; at twelve a
+    // keeper's call on a busy machine could reach the host after the strike).
     auto jogo = [&](const char* papel) {
         return lancar({PENALTI_EXE, "--headless", "--data-dir", (pasta.path() / papel).string(), "--relay", endereco,
-                       "--bot", papel, "--bot-seed", "1", "--record", registro(papel).string(), "--pace", "12",
+                       "--bot", papel, "--bot-seed", "1", "--record", registro(papel).string(), "--pace", "8",
                        "--seconds", "3000"});
     };
     pid_t host = jogo("host");
