@@ -30,7 +30,8 @@ void draw_layer(engine::Renderer& r, const SpriteGrid::Layer& l, const Rect& box
     Rect dst = box;
     if (!l.fill) {
         float sc = std::min(box.w / s.width(), box.h / s.height());
-        dst = {box.x + (box.w - s.width() * sc) / 2, box.y + (box.h - s.height() * sc) / 2, s.width() * sc, s.height() * sc};
+        dst = {box.x + (box.w - s.width() * sc) / 2, box.y + (box.h - s.height() * sc) / 2, s.width() * sc,
+               s.height() * sc};
     }
     engine::draw_sprite(r, s, {0, 0, s.width(), s.height()}, dst, l.tint);
 }
@@ -86,14 +87,10 @@ std::vector<SpriteGrid::Layer> kicker_layers(int club, const Looks& l, int f) {
 std::vector<SpriteGrid::Layer> keeper_layers(int club, const Looks& l, int f) {
     std::string p = "Sprites/GK/";
     int border = art::tabela_border(l.hair);
-    return {{frame(p + "Body/Body_" + padded(l.body, 2), f)},
-            {frame(p + "Kits/Casa/Kit_" + padded(club, 3), f)},
-            {frame(p + "Boot/Boot_" + padded(l.boot, 2), f)},
-            {frame(p + "Gloves/Gloves_" + padded(l.gloves, 3), f)},
-            {frame(p + "Eyebrown/Eye_" + padded(l.eye, 2), f)},
-            {frame(p + "Beard/Beard_" + padded(l.beard, 3), f)},
-            {frame(p + "Hair/Hair_" + padded(l.hair, 3), f)},
-            {frame(p + "Border/Border_" + padded(border, 3), f)}};
+    return {{frame(p + "Body/Body_" + padded(l.body, 2), f)},   {frame(p + "Kits/Casa/Kit_" + padded(club, 3), f)},
+            {frame(p + "Boot/Boot_" + padded(l.boot, 2), f)},   {frame(p + "Gloves/Gloves_" + padded(l.gloves, 3), f)},
+            {frame(p + "Eyebrown/Eye_" + padded(l.eye, 2), f)}, {frame(p + "Beard/Beard_" + padded(l.beard, 3), f)},
+            {frame(p + "Hair/Hair_" + padded(l.hair, 3), f)},   {frame(p + "Border/Border_" + padded(border, 3), f)}};
 }
 
 // Clubs for the galleries: the first ids of the content with a look of their own.
@@ -157,7 +154,8 @@ void build_demo_figures(engine::Scene& scene) {
                 SpriteGrid::Cell cell;
                 cell.box = {crest_w + float(c) * cell_w + 2, y + 3, cell_w - 4, row_h - 6};
                 cell.panel = row == 0 ? header_panel : cell_panel;
-                cell.layers = row == 0 ? kicker_layers(club, kick, kicker_frames[c]) : keeper_layers(club, keep, keeper_frames[c]);
+                cell.layers = row == 0 ? kicker_layers(club, kick, kicker_frames[c])
+                                       : keeper_layers(club, keep, keeper_frames[c]);
                 grid.cells.push_back(std::move(cell));
             }
         }
@@ -172,8 +170,8 @@ void build_demo_crests(engine::Scene& scene) {
     float top = H * 0.07f, row_h = (H - top - 8) / 5, cell_w = (W - 8) / 4;
     for (size_t i = 0; i < clubs.size(); ++i) {
         std::string id = padded(clubs[i], 3);
-        const std::string paths[] = {"Sprites/Emblemas/Real/" + id, "Sprites/Emblemas/Generico/" + id, "Sprites/Kits/Casa/" + id,
-                                     "Sprites/Kits/Fora/" + id};
+        const std::string paths[] = {"Sprites/Emblemas/Real/" + id, "Sprites/Emblemas/Generico/" + id,
+                                     "Sprites/Kits/Casa/" + id, "Sprites/Kits/Fora/" + id};
         for (int c = 0; c < 4; ++c) {
             SpriteGrid::Cell cell;
             cell.box = {4 + float(c) * cell_w + 3, top + float(i) * row_h + 4, cell_w - 6, row_h - 8};

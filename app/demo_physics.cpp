@@ -6,9 +6,10 @@
 // a real goal at twice the size: posts' inner faces at z = +-7.32, the bar's
 // underside at y = 4.88, the goal line the plane x = 50, the penalty spot 22
 // units out at x = 28. Posts and bar are 0.24 thick, the ball 0.44 across.
+#include "app/demo_physics.hpp"
+
 #include <cmath>
 
-#include "app/demo_physics.hpp"
 #include "app/demo_scenes.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics_system.hpp"
@@ -68,7 +69,6 @@ public:
     }
 };
 
-
 std::shared_ptr<Image> ball_image() {
     auto img = std::make_shared<Image>(64, 64);
     for (int y = 0; y < 64; ++y)
@@ -82,7 +82,8 @@ std::shared_ptr<Image> ball_image() {
             }
             // White leather with dark patches, a rim and light from the top left.
             float patch = std::sin(dx * 7.f) * std::sin(dy * 7.f + 0.6f);
-            float shadeval = 0.75f + 0.25f * clamp(1.f - ((dx + 0.4f) * (dx + 0.4f) + (dy + 0.4f) * (dy + 0.4f)), 0.f, 1.f);
+            float shadeval =
+                0.75f + 0.25f * clamp(1.f - ((dx + 0.4f) * (dx + 0.4f) + (dy + 0.4f) * (dy + 0.4f)), 0.f, 1.f);
             uint8_t v = uint8_t((patch > 0.55f ? 40.f : 245.f) * shadeval);
             if (d > 0.9f) v = 60;
             p[0] = p[1] = p[2] = v;

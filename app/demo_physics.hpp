@@ -4,9 +4,9 @@
 
 namespace penalti::demo_physics {
 
-constexpr float kLineX = 50;       // the goal line is the plane x = 50
-constexpr float kPostZ = 7.32f;    // inner faces of the posts
-constexpr float kBarY = 4.88f;     // underside of the bar
+constexpr float kLineX = 50;     // the goal line is the plane x = 50
+constexpr float kPostZ = 7.32f;  // inner faces of the posts
+constexpr float kBarY = 4.88f;   // underside of the bar
 constexpr float kPostR = 0.12f;
 constexpr float kBallR = 0.22f;
 constexpr float kSpotX = 28;

@@ -165,7 +165,8 @@ void build_demo_widgets(engine::Scene& scene) {
     auto& root = ui::canvas(scene, "Canvas");
     ui::image(root, "Background", ui::Place::fill(), ui_green);
     ui::image(root, "Stripe", ui::Place::fractions(0, 0.43f, 1, 0.66f), ui_stripe);
-    auto& title = ui::text(root, "Title", ui::Place::fractions(0.05f, 0.935f, 0.95f, 0.985f), engine::tr("Demo.Titulo"), 64);
+    auto& title =
+        ui::text(root, "Title", ui::Place::fractions(0.05f, 0.935f, 0.95f, 0.985f), engine::tr("Demo.Titulo"), 64);
     title.bold = true;
     const char* langs[] = {"Portuguese", "Spanish", "English"};
     const char* flags[] = {"PT", "ES", "EN"};
@@ -174,8 +175,9 @@ void build_demo_widgets(engine::Scene& scene) {
         ui::text(root, std::string("Lang_") + flags[i], ui::Place::fractions(0.05f, top - 0.04f, 0.2f, top), flags[i],
                  38, gold, engine::HAlign::Left)
             .bold = true;
-        auto& t = ui::text(root, std::string("Frase_") + flags[i], ui::Place::fractions(0.18f, top - 0.04f, 0.97f, top),
-                           engine::localization().get("Demo.Frase", langs[i]), 40, Color::white(), engine::HAlign::Left);
+        auto& t =
+            ui::text(root, std::string("Frase_") + flags[i], ui::Place::fractions(0.18f, top - 0.04f, 0.97f, top),
+                     engine::localization().get("Demo.Frase", langs[i]), 40, Color::white(), engine::HAlign::Left);
         t.best_fit = true;
     }
     // Sprite sheet animation, a radial fill and a bar fill.
@@ -196,21 +198,26 @@ void build_demo_widgets(engine::Scene& scene) {
     bar.fill_amount = 0.62f;
 
     auto& ctrl = scene.object("Demo").add<DemoWidgets>();
-    auto& kick = ui::button(root, "Btn_Chutar", ui::Place::fractions(0.06f, 0.585f, 0.46f, 0.645f), engine::tr("Demo.Chutar"));
+    auto& kick =
+        ui::button(root, "Btn_Chutar", ui::Place::fractions(0.06f, 0.585f, 0.46f, 0.645f), engine::tr("Demo.Chutar"));
     kick.add_listener([&ctrl] { ctrl.clicked(); });
     ctrl.clicks = &ui::text(root, "Cliques", ui::Place::fractions(0.06f, 0.545f, 0.46f, 0.58f),
                             engine::tr("Demo.Cliques") + "0", 34);
     ui::toggle(root, "Tgl_Som", ui::Place::fractions(0.55f, 0.59f, 0.95f, 0.64f), engine::tr("Demo.Som"), true);
     ui::slider(root, "Sld_Velocidade", ui::Place::fractions(0.06f, 0.49f, 0.94f, 0.53f), 0, 40, 20);
-    ui::dropdown(root, "Drop_Formacao", ui::Place::fractions(0.06f, 0.435f, 0.46f, 0.475f), {"4-4-2", "4-3-3", "3-5-2"}, 36);
-    ui::input_field(root, "Ipt_Nome", ui::Place::fractions(0.52f, 0.435f, 0.94f, 0.475f), engine::tr("Demo.Nome"), 20, 34);
+    ui::dropdown(root, "Drop_Formacao", ui::Place::fractions(0.06f, 0.435f, 0.46f, 0.475f), {"4-4-2", "4-3-3", "3-5-2"},
+                 36);
+    ui::input_field(root, "Ipt_Nome", ui::Place::fractions(0.52f, 0.435f, 0.94f, 0.475f), engine::tr("Demo.Nome"), 20,
+                    34);
 
     auto& list = ui::scroll_view(root, "Lista", ui::Place::fractions(0.06f, 0.16f, 0.94f, 0.42f), 6);
     for (int i = 0; i < 12; ++i)
         if (auto* row = list.add_row("Demo_Row"))
-            row->get_in_children<engine::Text>()->text = engine::tr("Demo.Linha") + " " + std::to_string(i + 1) + " · Ñandú · São Paulo";
+            row->get_in_children<engine::Text>()->text =
+                engine::tr("Demo.Linha") + " " + std::to_string(i + 1) + " · Ñandú · São Paulo";
 
-    auto& stick = ui::joystick(root, "Joystick", ui::Place::fractions(0.02f, 0.01f, 0.5f, 0.15f), 200, engine::JoystickMode::Floating);
+    auto& stick = ui::joystick(root, "Joystick", ui::Place::fractions(0.02f, 0.01f, 0.5f, 0.15f), 200,
+                               engine::JoystickMode::Floating);
     ctrl.stick = &stick;
     stick.background.get()->object().get<engine::UiImage>()->sprite = circle;
     stick.handle.get()->object().get<engine::UiImage>()->sprite = circle;

@@ -10,7 +10,7 @@ class Engine;
 namespace penalti {
 
 struct LaunchOptions {
-    std::string lang;  // "", "pt", "es" or "en": overrides the saved language
+    std::string lang;   // "", "pt", "es" or "en": overrides the saved language
     std::string relay;  // the online relay's address for this run ("": the "RelayAddress" setting)
 };
 

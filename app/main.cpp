@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     eo.screen_height = h;
     engine::Engine engine(eo);
     penalti::setup_game(engine, {cl.lang, cl.relay});
-    if (!cl.bot.empty()) engine.add_system<online::Bot_Online>(online::Opcoes_Bot{cl.bot == "host", cl.bot_seed, cl.record});
+    if (!cl.bot.empty())
+        engine.add_system<online::Bot_Online>(online::Opcoes_Bot{cl.bot == "host", cl.bot_seed, cl.record});
 
     // A scripted player starts in the lobby.
     std::string primeira = !cl.bot.empty() && cl.scene.empty() ? online::cena_lobby : cl.scene;

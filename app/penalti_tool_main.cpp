@@ -8,7 +8,8 @@ namespace {
 
 int usage(std::ostream& out) {
     out << "usage: penalti-tool COMMAND [ARGS...]\n\ncommands:\n";
-    for (const auto& c : app::tool_commands()) out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
+    for (const auto& c : app::tool_commands())
+        out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
     return 2;
 }
 

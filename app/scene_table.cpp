@@ -6,16 +6,16 @@
 #include "data/modo_jogo.hpp"
 #include "editor/cenas/cenas_editor.hpp"
 #include "engine/engine.hpp"
-#include "tools/bancada/bancadas.hpp"
 #include "hubs/cenas/cena_hub.hpp"
 #include "hubs/cenas/cenas_simulacao.hpp"
-#include "season/cenas/cena_simula_temporada.hpp"
 #include "match/cena_gameplay.hpp"
 #include "online/cenas_online.hpp"
 #include "online/treino/cena_treino.hpp"
 #include "online/tutorial/cena_tutorial.hpp"
 #include "preparation/cenas/cenas_preparacao.hpp"
+#include "season/cenas/cena_simula_temporada.hpp"
 #include "shell/cenas/cenas_shell.hpp"
+#include "tools/bancada/bancadas.hpp"
 
 namespace penalti {
 
@@ -29,7 +29,8 @@ struct Cenas_Modo {
 
 Cenas_Modo cenas_de(const data::Modo_Jogo& m) {
     switch (m.tipo) {
-        case data::Tipo_Jogo::copa: return {builders::cena_carrega(builders::Carrega_Copa()), hubs::build_simula_partidas, {}};
+        case data::Tipo_Jogo::copa:
+            return {builders::cena_carrega(builders::Carrega_Copa()), hubs::build_simula_partidas, {}};
         case data::Tipo_Jogo::campeonato:
             return {builders::cena_carrega(builders::Carrega_Campeonato()), hubs::build_simula_partidas_campeonato, {}};
         case data::Tipo_Jogo::fase_grupos:

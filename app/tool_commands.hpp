@@ -6,7 +6,7 @@ namespace app {
 
 struct ToolCommand {
     const char* name;
-    const char* usage;                  // arguments after the name
+    const char* usage;  // arguments after the name
     const char* summary;
     int (*run)(int argc, char** argv);  // argv[0] is the subcommand's name
 };

@@ -47,4 +47,3 @@ void BM_OneFigureSheet(benchmark::State& state) {
 BENCHMARK(BM_OneFigureSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

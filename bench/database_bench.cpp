@@ -2,7 +2,6 @@
 // run (conversion of the shipped tables plus the file write), each to `loaded`, on the
 // shipped world's own tables (assets/), as a player's first start reads them.
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -11,9 +10,9 @@
 #include "data/database_schema.hpp"
 #include "data/db_load.hpp"
 #include "data/tabelas_json.hpp"
-#include "engine/nrbf/nrbf.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
 
 namespace {

@@ -1,9 +1,8 @@
 // One frame of a competition hub with every one of its panels open at once (standings,
 // rankings, brackets, the continental panel and its screens, the club card, the calendar
 // and the rest), headless at a phone's 60 frames a second. Target: median under 2 ms.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <string_view>
 #include <vector>
@@ -100,7 +99,9 @@ void QuadroDoHub(benchmark::State& state, int tipo) {
 }
 BENCHMARK_CAPTURE(QuadroDoHub, copa, data::Tipo_Jogo::copa)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QuadroDoHub, campeonato, data::Tipo_Jogo::campeonato)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(QuadroDoHub, fase_grupos, data::Tipo_Jogo::fase_grupos)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QuadroDoHub, fase_grupos, data::Tipo_Jogo::fase_grupos)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QuadroDoHub, temporada, data::Tipo_Jogo::temporada)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

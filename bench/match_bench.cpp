@@ -2,9 +2,8 @@
 // who aims at random points of the goal with a random power and spin and leaves
 // keeping to the automatic keeper. Reports shoot-outs per second, the median CPU time
 // of one frame of the match scene and the goals per kick between equal clubs.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
 
@@ -41,13 +40,14 @@ bool disputa(Driver& d, engine::Random& rng, Placar_Total& t, std::vector<double
         }
         auto feito = [&] {
             return gm->placar.fimJogo || (gm->btnNext.portrait && gm->btnNext.portrait->active_in_hierarchy()) ||
-                   (gm->btnNext.landscape && gm->btnNext.landscape->active_in_hierarchy());
+                (gm->btnNext.landscape && gm->btnNext.landscape->active_in_hierarchy());
         };
         if (quadros) {
             while (!feito()) {
                 auto a = std::chrono::steady_clock::now();
                 d.frames(1);
-                quadros->push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+                quadros->push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
                 if (quadros->size() > 2000000) return false;
             }
         } else if (!d.run_until(feito, 30)) {

@@ -2,7 +2,6 @@
 // keeper of five kinematic shapes on the move, twelve static colliders and six
 // triggers. Target: under 50 microseconds a step.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -103,7 +102,8 @@ struct MatchWorld {
     void step(PhysicsSystem& physics) {
         float t = float(frame) * 0.02f;
         keeper->transform().set_position({50.5f, 0.2f * std::sin(t * 3), 2.f * std::sin(t * 1.3f)});
-        for (int i = 0; i < 2; ++i) hands[i]->transform().set_local_euler_angles({40.f * std::sin(t * 4 + float(i)), 0, 0});
+        for (int i = 0; i < 2; ++i)
+            hands[i]->transform().set_local_euler_angles({40.f * std::sin(t * 4 + float(i)), 0, 0});
         physics.step(0.02f);
         if (++frame % 90 == 0) kick();
     }

@@ -19,13 +19,14 @@ void build_300(Engine& e) {
     // Twenty panels of fifteen widgets: rows with an image, a text and a button.
     for (int p = 0; p < 20 && made < 300; ++p) {
         float y0 = float(p % 10) / 10.f, x0 = p < 10 ? 0.f : 0.5f;
-        UiImage& panel = ui::image(root, "Panel" + std::to_string(p), ui::Place::fractions(x0, y0, x0 + 0.5f, y0 + 0.1f),
-                                   Color::rgb8(30, 30, 30));
+        UiImage& panel = ui::image(root, "Panel" + std::to_string(p),
+                                   ui::Place::fractions(x0, y0, x0 + 0.5f, y0 + 0.1f), Color::rgb8(30, 30, 30));
         ++made;
         auto& lg = panel.object().add<LayoutGroup>();
         lg.kind = LayoutKind::Horizontal;
         for (int i = 0; i < 7 && made < 300; ++i) {
-            Button& b = ui::button(panel.object(), "Btn" + std::to_string(i), ui::Place::at({0, 0}, {0, 0}, {70, 100}), "B");
+            Button& b =
+                ui::button(panel.object(), "Btn" + std::to_string(i), ui::Place::at({0, 0}, {0, 0}, {70, 100}), "B");
             b.add_listener([] {});
             made += 2;  // the button's image and its label
         }

@@ -1,9 +1,8 @@
 #include "builders/dictionary_trophies.hpp"
 
 #include <limits>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/log.hpp"
 #include "engine/paths.hpp"

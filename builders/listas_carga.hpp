@@ -10,9 +10,9 @@
 namespace builders {
 
 struct Listas_Carga {
-    data::Lista<data::Clube_Copa> listClubes;      // members of a listed league, database order
-    data::Lista<data::Liga> listLigas;             // copies, ascending by name; their clubs the database's records
-    data::Lista<data::LigaClube> listLigaClube;    // rows of leagues above 0, database order
+    data::Lista<data::Clube_Copa> listClubes;    // members of a listed league, database order
+    data::Lista<data::Liga> listLigas;           // copies, ascending by name; their clubs the database's records
+    data::Lista<data::LigaClube> listLigaClube;  // rows of leagues above 0, database order
 };
 
 // The leagues whose id passes `listar` (by default every id above 0), each as a new

@@ -45,9 +45,8 @@ std::map<int, int> fases_dos_jogos(Chave_MataMata c) {
 }
 
 // The 48-club first round: (home slot, away slot) of games 1 to 16.
-constexpr int primeira_fase_48[16][2] = {{28, 0},  {8, 9},   {10, 11}, {12, 1},  {29, 2},  {13, 14},
-                                         {15, 16}, {17, 3},  {30, 4},  {18, 19}, {20, 21}, {22, 5},
-                                         {31, 6},  {23, 24}, {25, 26}, {27, 7}};
+constexpr int primeira_fase_48[16][2] = {{28, 0}, {8, 9},   {10, 11}, {12, 1}, {29, 2}, {13, 14}, {15, 16}, {17, 3},
+                                         {30, 4}, {18, 19}, {20, 21}, {22, 5}, {31, 6}, {23, 24}, {25, 26}, {27, 7}};
 
 // Clubs a game starts with, from the slots.
 std::pair<int, int> clubes_iniciais(Chave_MataMata c, std::span<const int> s, int k) {
@@ -95,8 +94,8 @@ data::Lista<data::Jogo_Copa> Jogos_MataMata(Chave_MataMata chave, std::span<cons
         const bool vazia = std::find(sorteio.begin(), sorteio.end(), 0) != sorteio.end();
         if (int(sorteio.size()) != vagas || vazia) {
             engine::log::warning("Builders: a " + std::to_string(vagas) + "-club bracket was given " +
-                                 std::to_string(sorteio.size()) + " slots" +
-                                 (vazia ? " with an empty one" : "") + "; no cup is made");
+                                 std::to_string(sorteio.size()) + " slots" + (vazia ? " with an empty one" : "") +
+                                 "; no cup is made");
             return {};
         }
     }

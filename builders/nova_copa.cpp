@@ -10,9 +10,9 @@
 
 namespace builders {
 
-std::optional<data::Copa_Completa_Temporada> NovaCopa(const Listas_Carga& listas, const data::Lista<data::Paises>& paises,
-                                                      int liga, int clube, engine::Random& rng,
-                                                      const Opcoes_Copa& opcoes) {
+std::optional<data::Copa_Completa_Temporada> NovaCopa(const Listas_Carga& listas,
+                                                      const data::Lista<data::Paises>& paises, int liga, int clube,
+                                                      engine::Random& rng, const Opcoes_Copa& opcoes) {
     const Copa_Liga* tabela = Copa_Da_Liga(liga);
     if (!tabela) {
         engine::log::warning("Builders: league " + std::to_string(liga) + " has no cup");

@@ -16,8 +16,9 @@ Torneio_Continental Sudamericana() {
     return {2, "Sudamericana", Grupos_Iniciais_Sudamericana(), match::Chave_MataMata::Continental_Playoff};
 }
 
-std::optional<data::FaseGrupos_Completo_Temporada> NovaFaseGrupos(const data::Lista<data::Clube_Copa>& clubes, int clube,
-                                                                  engine::Random& rng, const Torneio_Continental& t) {
+std::optional<data::FaseGrupos_Completo_Temporada> NovaFaseGrupos(const data::Lista<data::Clube_Copa>& clubes,
+                                                                  int clube, engine::Random& rng,
+                                                                  const Torneio_Continental& t) {
     data::FaseGrupos_Completo_Temporada fg;
     for (int id : Clubes_Dos_Grupos(t.grupos)) {
         auto c = Clube_Por_Id(clubes, id);

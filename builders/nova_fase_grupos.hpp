@@ -27,8 +27,8 @@ Torneio_Continental Sudamericana();
 // The tournament marked with `clube` where it plays (the header and its group); 0 marks
 // nothing. Its clubs are the records of `clubes` with the table's ids. None, with a log
 // line, when a table id is not among them.
-std::optional<data::FaseGrupos_Completo_Temporada> NovaFaseGrupos(const data::Lista<data::Clube_Copa>& clubes, int clube,
-                                                                  engine::Random& rng,
+std::optional<data::FaseGrupos_Completo_Temporada> NovaFaseGrupos(const data::Lista<data::Clube_Copa>& clubes,
+                                                                  int clube, engine::Random& rng,
                                                                   const Torneio_Continental& torneio = Libertadores());
 
 }  // namespace builders

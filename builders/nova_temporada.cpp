@@ -44,7 +44,8 @@ data::Lista<data::Liga> Primeiras_Divisoes(const data::Lista<data::Liga>& ligas)
     data::Lista<data::Liga> v;
     for (const auto& l : Ligas_Por_Id(ligas)) {
         if (l->nivel != 1) continue;
-        const bool pais_visto = std::any_of(v.begin(), v.end(), [&](const auto& o) { return o->pais_id == l->pais_id; });
+        const bool pais_visto =
+            std::any_of(v.begin(), v.end(), [&](const auto& o) { return o->pais_id == l->pais_id; });
         if (!pais_visto) v.push_back(l);
     }
     return v;

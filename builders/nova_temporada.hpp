@@ -26,8 +26,7 @@ namespace builders {
 // Replaces every field of Temporada_Completa with a new first season for `clube`, in the
 // year of the engine's clock. False, with a log line and nothing changed, for a club that
 // plays in no listed league.
-bool NovaTemporada(const Listas_Carga& listas, const data::Lista<data::Paises>& paises, int clube,
-                   engine::Random& rng);
+bool NovaTemporada(const Listas_Carga& listas, const data::Lista<data::Paises>& paises, int clube, engine::Random& rng);
 
 // --- the steps, each over lists the season already holds -------------------------------
 

@@ -16,7 +16,8 @@ using T = data::Temporada_Completa;
 
 template <class C>
 bool decidida(const data::Lista<C>& lista) {
-    return std::all_of(lista.begin(), lista.end(), [](const auto& c) { return c && data::Vista(c)->Campeao_ID() != 0; });
+    return std::all_of(lista.begin(), lista.end(),
+                       [](const auto& c) { return c && data::Vista(c)->Campeao_ID() != 0; });
 }
 
 Grupos_Fixos em_grupos(const std::vector<int>& ids) {
@@ -33,7 +34,8 @@ std::string Pendencia_Temporada() {
         if (c)
             for (const auto& j : c->jogos)
                 if (j && j->vencedor == data::Vencedor_Jogo::nao_decidido)
-                    return "league " + std::to_string(c->campeonato ? c->campeonato->campeonato_id : 0) + " has games to play";
+                    return "league " + std::to_string(c->campeonato ? c->campeonato->campeonato_id : 0) +
+                        " has games to play";
     if (!decidida(T::copas)) return "a national cup final is undecided";
     if (T::faseGrupos.size() != 2 || !decidida(T::faseGrupos)) return "a continental final is undecided";
     if (!decidida(T::supercopas)) return "a supercup is undecided";

@@ -5,9 +5,9 @@
 namespace builders {
 
 enum class Regra_Horario {
-    Sorteado,          // both drawn 0 or 1, time of day first
-    Noite,             // always at night, the weather drawn
-    Noite_Final_Dia,   // at night but the final by day, the weather drawn
+    Sorteado,         // both drawn 0 or 1, time of day first
+    Noite,            // always at night, the weather drawn
+    Noite_Final_Dia,  // at night but the final by day, the weather drawn
 };
 
 struct Horario_Clima {

@@ -32,7 +32,7 @@ public:
     void NextLigaMdt();
     void BackLigaMdt();
 
-    std::shared_ptr<data::Liga> Liga() const;        // none when nothing can be picked
+    std::shared_ptr<data::Liga> Liga() const;         // none when nothing can be picked
     std::shared_ptr<data::Clube_Copa> Clube() const;  // the club on show
 
 private:

@@ -57,8 +57,8 @@ std::vector<int> Sorteio_Copa(const Potes_Sorteio& p, int forcado, engine::Rando
             pote.erase(pote.begin() + i);
         }
         if (int(pote.size()) > p.sobra)
-            engine::log::warning("Builders: the draw has no slot left for " + std::to_string(int(pote.size()) - p.sobra) +
-                                 " club(s) of a pool");
+            engine::log::warning("Builders: the draw has no slot left for " +
+                                 std::to_string(int(pote.size()) - p.sobra) + " club(s) of a pool");
     }
     if (p.forca_clube && forcado != 0 && !slots.empty() &&
         std::find(slots.begin(), slots.end(), forcado) == slots.end())

@@ -17,10 +17,10 @@
 namespace builders {
 
 struct Potes_Sorteio {
-    int vagas = 0;                         // the layout's slots
-    int sobra = 0;                         // clubs of a pool left out of the draw
-    std::vector<std::vector<int>> potes;   // in the order they fill the slots
-    bool forca_clube = false;              // the user's club is sure of a place
+    int vagas = 0;                        // the layout's slots
+    int sobra = 0;                        // clubs of a pool left out of the draw
+    std::vector<std::vector<int>> potes;  // in the order they fill the slots
+    bool forca_clube = false;             // the user's club is sure of a place
 };
 
 // The cup mode's draw for league `liga`, from membership rows in row order: leagues 1 to

@@ -55,8 +55,7 @@ std::string Nome_Copa_Temporada(int pais_id, const std::string& pais_nome) {
 }
 
 data::Lista<data::Copa_Completa_Temporada> GetCopas(const Listas_Carga& listas, const data::Lista<data::Paises>& paises,
-                                                    int clube, engine::Random& rng,
-                                                    const std::vector<int>* sementes) {
+                                                    int clube, engine::Random& rng, const std::vector<int>* sementes) {
     data::Lista<data::Copa_Completa_Temporada> v;
     const int pais_usuario = Pais_Do_Clube(listas, clube);
     for (const auto& l : Primeiras_Divisoes(listas.listLigas)) {
@@ -78,8 +77,8 @@ data::Lista<data::Supercopa_Completa_Temporada> GetSupercopas(const data::Lista<
     data::Lista<data::Supercopa_Completa_Temporada> v;
     for (const auto& l : Primeiras_Divisoes(ligas)) {
         const std::string pais = abrev_do_pais(paises, l->pais_id, l->pais_nome);
-        v.push_back(jogo_unico(int(v.size()) + 1, "Supercopa-" + pais, l->pais_id, l->pais_nome, Regra_Horario::Sorteado,
-                               rng));
+        v.push_back(
+            jogo_unico(int(v.size()) + 1, "Supercopa-" + pais, l->pais_id, l->pais_nome, Regra_Horario::Sorteado, rng));
     }
     return v;
 }

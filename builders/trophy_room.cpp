@@ -40,7 +40,8 @@ std::shared_ptr<data::TrophyRoom> GetTrophyRoom() {
     const int id = T::temporada ? T::temporada->clube_id : 0;
     const auto clube = Clube_Por_Id(T::clubes, id);
     if (!clube && id != 0)
-        engine::log::warning("Season: club " + std::to_string(id) + " is not among the season's clubs; it starts with no titles");
+        engine::log::warning("Season: club " + std::to_string(id) +
+                             " is not among the season's clubs; it starts with no titles");
     // A club the season does not hold counts no titles, but keeps a row per competition.
     const int u = clube ? id : 0;
     const int pais = clube ? clube->pais_id : -1;
@@ -48,7 +49,8 @@ std::shared_ptr<data::TrophyRoom> GetTrophyRoom() {
         if (c && c->campeonato)
             linha(sala->championships, c->campeonato->campeonato_id, u ? titulos_da_liga(*c->campeonato, u, pais) : 0);
     for (const auto& c : T::copas)
-        if (c && c->copa) linha(sala->cups, c->copa->pais_ID, u && c->copa->pais_ID == pais ? Dictionary_Trophies::GetCopa(u) : 0);
+        if (c && c->copa)
+            linha(sala->cups, c->copa->pais_ID, u && c->copa->pais_ID == pais ? Dictionary_Trophies::GetCopa(u) : 0);
     for (const auto& s : T::supercopas)
         if (s && s->supercopa)
             linha(sala->superCups, s->supercopa->pais_ID,
@@ -57,9 +59,12 @@ std::shared_ptr<data::TrophyRoom> GetTrophyRoom() {
         if (f && f->faseGrupos) {
             const int fg = f->faseGrupos->faseGrupos_id;
             linha(sala->continentals, fg,
-                  !u ? 0 : fg == 1 ? Dictionary_Trophies::GetLibertadores(u) : Dictionary_Trophies::GetSulamericana(u));
+                  !u            ? 0
+                      : fg == 1 ? Dictionary_Trophies::GetLibertadores(u)
+                                : Dictionary_Trophies::GetSulamericana(u));
         }
-    if (T::recopa && T::recopa->supercopa) linha(sala->recopas, T::recopa->supercopa->supercopa_id, u ? Dictionary_Trophies::GetRecopa(u) : 0);
+    if (T::recopa && T::recopa->supercopa)
+        linha(sala->recopas, T::recopa->supercopa->supercopa_id, u ? Dictionary_Trophies::GetRecopa(u) : 0);
     return sala;
 }
 

@@ -41,9 +41,10 @@ bool potes_validos(const std::vector<std::vector<int>>& potes, const char* nome)
     for (const auto& p : potes)
         for (int c : p)
             if (c > 0) vistos.insert(c);
-    const bool ok = std::all_of(potes.begin(), potes.end(), [](const auto& p) { return p.size() == 8; }) &&
-                    vistos.size() == 32;
-    if (!ok) engine::log::warning(std::string("Season: the ") + nome + " entrants do not fill four pots of eight; no draw");
+    const bool ok =
+        std::all_of(potes.begin(), potes.end(), [](const auto& p) { return p.size() == 8; }) && vistos.size() == 32;
+    if (!ok)
+        engine::log::warning(std::string("Season: the ") + nome + " entrants do not fill four pots of eight; no draw");
     return ok;
 }
 
@@ -96,8 +97,9 @@ data::Lista<data::LigaClube> Acesso_Rebaixamento(const data::Lista<data::Campeon
     data::Lista<data::Campeonato_Completo_Temporada> ligas;
     for (const auto& c : campeonatos)
         if (c && c->campeonato) ligas.push_back(c);
-    std::stable_sort(ligas.begin(), ligas.end(),
-                     [](const auto& a, const auto& b) { return a->campeonato->campeonato_id < b->campeonato->campeonato_id; });
+    std::stable_sort(ligas.begin(), ligas.end(), [](const auto& a, const auto& b) {
+        return a->campeonato->campeonato_id < b->campeonato->campeonato_id;
+    });
     data::Lista<data::LigaClube> v;
     for (const auto& c : ligas) {
         const int liga = c->campeonato->campeonato_id;
@@ -131,10 +133,8 @@ Vagas Vagas_Continentais(int pais_id, const std::vector<int>& tabela, int campea
     Vagas v;
     for (int c : tabela) {
         if (c == 0 || c == campeao_copa || c == campeao_lib || c == campeao_sula) continue;
-        if (v.liberta.size() < n)
-            v.liberta.push_back(c);
-        else if (v.sula.size() < m)
-            v.sula.push_back(c);
+        if (v.liberta.size() < n) v.liberta.push_back(c);
+        else if (v.sula.size() < m) v.sula.push_back(c);
     }
     // An undecided cup sends no winner (club 0 never enters).
     if (!copa_campea && campeao_copa != 0) v.liberta.push_back(campeao_copa);

@@ -14,7 +14,9 @@ struct Campo {
 };
 
 template <class T, class M>
-constexpr Campo<T, M> campo(const char* nome, M T::*membro) { return {nome, membro}; }
+constexpr Campo<T, M> campo(const char* nome, M T::*membro) {
+    return {nome, membro};
+}
 
 template <class T>
 struct Descricao;  // static constexpr const char* nome; static constexpr auto campos (a tuple of Campo)
@@ -25,11 +27,11 @@ constexpr void para_cada_campo(F&& f) {
     std::apply([&](const auto&... c) { (f(c), ...); }, Descricao<T>::campos);
 }
 
-#define PENALTI_DESCRICAO(T, ...)                                      \
-    template <>                                                        \
-    struct Descricao<T> {                                              \
-        static constexpr const char* nome = #T;                        \
-        static constexpr auto campos = std::make_tuple(__VA_ARGS__);   \
+#define PENALTI_DESCRICAO(T, ...)                                    \
+    template <>                                                      \
+    struct Descricao<T> {                                            \
+        static constexpr const char* nome = #T;                      \
+        static constexpr auto campos = std::make_tuple(__VA_ARGS__); \
     }
 #define C(T, f) campo(#f, &T::f)
 
@@ -73,13 +75,12 @@ PENALTI_DESCRICAO(Estilo_SO, C(Estilo_SO, estilo_id), C(Estilo_SO, descricao));
 PENALTI_DESCRICAO(Cores_SO, C(Cores_SO, cor_id), C(Cores_SO, nome));
 
 PENALTI_DESCRICAO(Jogador, C(Jogador, jogador_id), C(Jogador, clube_id), C(Jogador, num_camisa),
-                  C(Jogador, canto_preferido), C(Jogador, nome), C(Jogador, nome_Real), C(Jogador, p1),
-                  C(Jogador, p2), C(Jogador, p3), C(Jogador, perna_dominante), C(Jogador, precisao_c),
-                  C(Jogador, frieza_c), C(Jogador, confianca_c), C(Jogador, visao_c), C(Jogador, forca_c),
-                  C(Jogador, feeling_g), C(Jogador, frieza_g), C(Jogador, confianca_g), C(Jogador, visao_g),
-                  C(Jogador, olheiro_g), C(Jogador, body), C(Jogador, eyebrown), C(Jogador, beard),
-                  C(Jogador, hair), C(Jogador, boot), C(Jogador, accessory), C(Jogador, gloves),
-                  C(Jogador, data_nasc), C(Jogador, pais_id));
+                  C(Jogador, canto_preferido), C(Jogador, nome), C(Jogador, nome_Real), C(Jogador, p1), C(Jogador, p2),
+                  C(Jogador, p3), C(Jogador, perna_dominante), C(Jogador, precisao_c), C(Jogador, frieza_c),
+                  C(Jogador, confianca_c), C(Jogador, visao_c), C(Jogador, forca_c), C(Jogador, feeling_g),
+                  C(Jogador, frieza_g), C(Jogador, confianca_g), C(Jogador, visao_g), C(Jogador, olheiro_g),
+                  C(Jogador, body), C(Jogador, eyebrown), C(Jogador, beard), C(Jogador, hair), C(Jogador, boot),
+                  C(Jogador, accessory), C(Jogador, gloves), C(Jogador, data_nasc), C(Jogador, pais_id));
 PENALTI_DESCRICAO(Escalacao, C(Escalacao, posicao), C(Escalacao, titulares), C(Escalacao, reservas),
                   C(Escalacao, clube_id), C(Escalacao, escalacao_id), C(Escalacao, formacao_id));
 PENALTI_DESCRICAO(Clube_Copa, C(Clube_Copa, clube_ID), C(Clube_Copa, estadio_ID), C(Clube_Copa, tec_id),
@@ -87,11 +88,10 @@ PENALTI_DESCRICAO(Clube_Copa, C(Clube_Copa, clube_ID), C(Clube_Copa, estadio_ID)
                   C(Clube_Copa, unif_num1), C(Clube_Copa, unif_num2), C(Clube_Copa, pais_id), C(Clube_Copa, nivel),
                   C(Clube_Copa, nome), C(Clube_Copa, nome_abrev), C(Clube_Copa, estadio), C(Clube_Copa, cidade),
                   C(Clube_Copa, pais), C(Clube_Copa, tecnico), C(Clube_Copa, precisao_c), C(Clube_Copa, frieza_c),
-                  C(Clube_Copa, confianca_c), C(Clube_Copa, visao_c), C(Clube_Copa, forca_c),
-                  C(Clube_Copa, feeling_g), C(Clube_Copa, frieza_g), C(Clube_Copa, confianca_g),
-                  C(Clube_Copa, visao_g), C(Clube_Copa, olheiro_g), C(Clube_Copa, escalacao),
-                  C(Clube_Copa, elenco), C(Clube_Copa, dtFundacao), C(Clube_Copa, cor1), C(Clube_Copa, cor2),
-                  C(Clube_Copa, cor3));
+                  C(Clube_Copa, confianca_c), C(Clube_Copa, visao_c), C(Clube_Copa, forca_c), C(Clube_Copa, feeling_g),
+                  C(Clube_Copa, frieza_g), C(Clube_Copa, confianca_g), C(Clube_Copa, visao_g), C(Clube_Copa, olheiro_g),
+                  C(Clube_Copa, escalacao), C(Clube_Copa, elenco), C(Clube_Copa, dtFundacao), C(Clube_Copa, cor1),
+                  C(Clube_Copa, cor2), C(Clube_Copa, cor3));
 PENALTI_DESCRICAO(Formacao, C(Formacao, posicao), C(Formacao, formacao_id), C(Formacao, nome));
 PENALTI_DESCRICAO(Liga, C(Liga, liga), C(Liga, nome), C(Liga, nivel), C(Liga, pais_id), C(Liga, pais_nome),
                   C(Liga, clubes));
@@ -99,12 +99,12 @@ PENALTI_DESCRICAO(LigaClube, C(LigaClube, liga), C(LigaClube, clube));
 PENALTI_DESCRICAO(Estadios, C(Estadios, estadio_id), C(Estadios, nome), C(Estadios, cidade), C(Estadios, pais));
 PENALTI_DESCRICAO(Paises, C(Paises, pais_id), C(Paises, nome_abrev));
 
-PENALTI_DESCRICAO(Database, C(Database, t_pais), C(Database, t_cidade), C(Database, t_liga),
-                  C(Database, t_ligaClube), C(Database, t_estadio), C(Database, t_clube), C(Database, t_jogador),
-                  C(Database, t_escalacao), C(Database, t_formacao), C(Database, t_posicao),
-                  C(Database, t_olheiro), C(Database, t_treinador), C(Database, t_estilo), C(Database, t_cor),
-                  C(Database, ligas), C(Database, ligaClube), C(Database, clubes), C(Database, estadios),
-                  C(Database, jogadores), C(Database, escalacoes), C(Database, paises), C(Database, formacoes));
+PENALTI_DESCRICAO(Database, C(Database, t_pais), C(Database, t_cidade), C(Database, t_liga), C(Database, t_ligaClube),
+                  C(Database, t_estadio), C(Database, t_clube), C(Database, t_jogador), C(Database, t_escalacao),
+                  C(Database, t_formacao), C(Database, t_posicao), C(Database, t_olheiro), C(Database, t_treinador),
+                  C(Database, t_estilo), C(Database, t_cor), C(Database, ligas), C(Database, ligaClube),
+                  C(Database, clubes), C(Database, estadios), C(Database, jogadores), C(Database, escalacoes),
+                  C(Database, paises), C(Database, formacoes));
 
 #undef C
 #undef PENALTI_DESCRICAO
@@ -112,8 +112,8 @@ PENALTI_DESCRICAO(Database, C(Database, t_pais), C(Database, t_cidade), C(Databa
 // The fourteen tables of a database in their fixed order, as list-member pointers.
 inline constexpr auto tabelas_base = std::make_tuple(
     &Database::t_pais, &Database::t_cidade, &Database::t_liga, &Database::t_ligaClube, &Database::t_estadio,
-    &Database::t_clube, &Database::t_jogador, &Database::t_escalacao, &Database::t_formacao,
-    &Database::t_posicao, &Database::t_olheiro, &Database::t_treinador, &Database::t_estilo, &Database::t_cor);
+    &Database::t_clube, &Database::t_jogador, &Database::t_escalacao, &Database::t_formacao, &Database::t_posicao,
+    &Database::t_olheiro, &Database::t_treinador, &Database::t_estilo, &Database::t_cor);
 
 template <class F>
 constexpr void para_cada_tabela(F&& f) {

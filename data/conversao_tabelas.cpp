@@ -60,8 +60,8 @@ void Conversao_Tabelas::GetLists() {
 std::string Conversao_Tabelas::codigo_posicao(int id, bool opcional, const std::string& quem) {
     if (const Posicao_SO* p = achar(posicoes_, id)) return p->descricao;
     if (opcional && id == 0) return " ";
-    avisar("posicao:" + num(id), "no position row of id " + num(id) + " (first named by " + quem +
-                                     "); its position code is left empty");
+    avisar("posicao:" + num(id),
+           "no position row of id " + num(id) + " (first named by " + quem + "); its position code is left empty");
     return "";
 }
 
@@ -136,7 +136,8 @@ void Conversao_Tabelas::GetEscalacoes() {
 
         e->posicao.assign(11, "");
         if (const Formacao_SO* f = achar(formacoes_, r.formacao_id)) {
-            for (int k = 0; k < 11; ++k) e->posicao[k] = codigo_posicao(posicao(*f, k), false, "formation " + num(f->formacao_id));
+            for (int k = 0; k < 11; ++k)
+                e->posicao[k] = codigo_posicao(posicao(*f, k), false, "formation " + num(f->formacao_id));
         } else {
             avisar("escalacao-formacao:" + num(r.escalacao_id),
                    quem + " names no formation row " + num(r.formacao_id) + "; its positions are left empty");
@@ -144,9 +145,9 @@ void Conversao_Tabelas::GetEscalacoes() {
 
         const Lista<Jogador>& elenco = elenco_de(r.escalacao_id);
         if (elenco.size() < 11)
-            avisar("elenco-curto:" + num(r.escalacao_id), "club " + num(r.escalacao_id) + " has only " +
-                                                              num(static_cast<int>(elenco.size())) +
-                                                              " players for its line-up");
+            avisar("elenco-curto:" + num(r.escalacao_id),
+                   "club " + num(r.escalacao_id) + " has only " + num(static_cast<int>(elenco.size())) +
+                       " players for its line-up");
         std::unordered_set<int> do_elenco;
         for (const auto& j : elenco) do_elenco.insert(j->jogador_id);
 
@@ -156,10 +157,8 @@ void Conversao_Tabelas::GetEscalacoes() {
         std::vector<int> vagas;
         for (int k = 0; k < 11; ++k) {
             int id = titular(r, k);
-            if (do_elenco.count(id) && escalados.insert(id).second)
-                e->titulares[k] = id;
-            else
-                vagas.push_back(k);
+            if (do_elenco.count(id) && escalados.insert(id).second) e->titulares[k] = id;
+            else vagas.push_back(k);
         }
 
         Lista<Jogador> reservas;
@@ -175,7 +174,7 @@ void Conversao_Tabelas::GetEscalacoes() {
         for (int k : vagas) {
             int id = titular(r, k);
             std::string falha = quem + ": starter " + num(id) + " of slot " + num(k) +
-                                (do_elenco.count(id) ? " is named twice" : " is not a player of the club");
+                (do_elenco.count(id) ? " is named twice" : " is not a player of the club");
             if (!reservas.empty()) {
                 auto escolhido = std::find_if(reservas.begin(), reservas.end(),
                                               [&](const auto& j) { return j->p1 == e->posicao[k]; });
@@ -217,8 +216,7 @@ void Conversao_Tabelas::GetFormacoes() {
 const Escalacao_SO* Conversao_Tabelas::linha_escalacao(int clube_id) {
     const Escalacao_SO* r = achar(escalacoes_, clube_id);
     if (!r)
-        avisar("escalacao:" + num(clube_id),
-               "club " + num(clube_id) + " has no line-up row; its team values are 0");
+        avisar("escalacao:" + num(clube_id), "club " + num(clube_id) + " has no line-up row; its team values are 0");
     return r;
 }
 
@@ -233,8 +231,9 @@ float Conversao_Tabelas::valor_chute(int clube_id, int Jogador_SO::*campo) {
             soma += j->*campo;
             ++achados;
         } else {
-            avisar("jogador:" + num(id), "no player row " + num(id) + " (starter of line-up " + num(clube_id) +
-                                             "); the team values leave it out");
+            avisar("jogador:" + num(id),
+                   "no player row " + num(id) + " (starter of line-up " + num(clube_id) +
+                       "); the team values leave it out");
         }
     }
     if (achados == 0) return 0.0f;
@@ -246,8 +245,9 @@ float Conversao_Tabelas::valor_goleiro(int clube_id, int Jogador_SO::*campo) {
     if (!r) return 0.0f;
     const Jogador_SO* g = achar(jogadores_, r->jog1);
     if (!g) {
-        avisar("jogador:" + num(r->jog1), "no player row " + num(r->jog1) + " (goalkeeper of line-up " +
-                                              num(clube_id) + "); the keeping values are 0");
+        avisar("jogador:" + num(r->jog1),
+               "no player row " + num(r->jog1) + " (goalkeeper of line-up " + num(clube_id) +
+                   "); the keeping values are 0");
         return 0.0f;
     }
     return static_cast<float>(g->*campo);
@@ -277,15 +277,12 @@ void Conversao_Tabelas::GetClubes() {
         c->clube_ID = r.clube_id;
         c->nome = r.nome;
         c->nome_abrev = r.nome_abrev;
-        if (const Estadios_SO* s = achar(estadios_, r.estadio_id))
-            c->estadio = s->nome;
-        else
-            avisar("clube-estadio:" + num(r.clube_id), quem + " names no stadium row " + num(r.estadio_id));
+        if (const Estadios_SO* s = achar(estadios_, r.estadio_id)) c->estadio = s->nome;
+        else avisar("clube-estadio:" + num(r.clube_id), quem + " names no stadium row " + num(r.estadio_id));
         if (const Cidade_SO* cid = achar(cidades_, r.cidade_id)) {
             c->cidade = cid->nome;
             c->pais_id = cid->pais_id;
-            if (const Pais_SO* p = achar(paises_, cid->pais_id))
-                c->pais = p->nome_abrev;
+            if (const Pais_SO* p = achar(paises_, cid->pais_id)) c->pais = p->nome_abrev;
             else
                 avisar("cidade-pais:" + num(cid->cidade_id),
                        "city " + num(cid->cidade_id) + " names no country row " + num(cid->pais_id));
@@ -310,10 +307,8 @@ void Conversao_Tabelas::GetClubes() {
             avisar("clube-treinador:" + num(r.clube_id), quem + " names no coach row " + num(r.treinador_id));
         }
         c->estadio_ID = r.estadio_id;
-        if (const Olheiro_SO* o = achar(olheiros_, r.olheiro_id))
-            c->olheiro = o->qualidade;
-        else
-            avisar("clube-olheiro:" + num(r.clube_id), quem + " names no scout row " + num(r.olheiro_id));
+        if (const Olheiro_SO* o = achar(olheiros_, r.olheiro_id)) c->olheiro = o->qualidade;
+        else avisar("clube-olheiro:" + num(r.clube_id), quem + " names no scout row " + num(r.olheiro_id));
         c->unif_1 = r.uniforme1;
         c->unif_2 = r.uniforme2;
         c->unif_num1 = r.uniformeNum1;
@@ -381,8 +376,7 @@ void Conversao_Tabelas::GetEstadios() {
         s->nome = linha->nome;
         if (const Cidade_SO* cid = achar(cidades_, linha->cidade_id)) {
             s->cidade = cid->nome;
-            if (const Pais_SO* p = achar(paises_, cid->pais_id))
-                s->pais = p->nome_abrev;
+            if (const Pais_SO* p = achar(paises_, cid->pais_id)) s->pais = p->nome_abrev;
             else
                 avisar("cidade-pais:" + num(cid->cidade_id),
                        "city " + num(cid->cidade_id) + " names no country row " + num(cid->pais_id));

@@ -15,11 +15,11 @@ engine::nrbf::ClassDesc<T> descrever() {
 }  // namespace
 }  // namespace data
 
-#define PENALTI_DEFINE(T)                                                      \
-    template <>                                                                \
+#define PENALTI_DEFINE(T)                                                       \
+    template <>                                                                 \
     const engine::nrbf::ClassDesc<data::T>& engine::nrbf::describe<data::T>() { \
-        static const auto desc = data::descrever<data::T>();                   \
-        return desc;                                                           \
+        static const auto desc = data::descrever<data::T>();                    \
+        return desc;                                                            \
     }
 
 PENALTI_DEFINE(Pais_SO)

@@ -13,8 +13,8 @@ struct Faixa {
 
 constexpr Faixa kBody{0, 7};
 constexpr Faixa kEyebrown{0, 7};
-constexpr Faixa kBeard{0, 35};      // 0 none, then shapes of seven colours from 1, 8, 15, 22, 29
-constexpr Faixa kHair{0, 247};      // 0 none, then the hair shapes
+constexpr Faixa kBeard{0, 35};  // 0 none, then shapes of seven colours from 1, 8, 15, 22, 29
+constexpr Faixa kHair{0, 247};  // 0 none, then the hair shapes
 constexpr Faixa kBoot{0, 28};
 constexpr Faixa kAccessory{0, 10};  // 0 none
 constexpr Faixa kGloves{0, 9};

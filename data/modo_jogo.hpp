@@ -50,7 +50,7 @@ struct Hub_Modo {
 
 struct Modo_Jogo {
     std::string_view nome = {};  // for log lines: "friendly", "cup" ...
-    int tipo = -1;          // Tipo_Jogo of its matches; -1: not a Dados_Jogo match (online, training, tutorial)
+    int tipo = -1;               // Tipo_Jogo of its matches; -1: not a Dados_Jogo match (online, training, tutorial)
     std::string_view chave_nome = {};  // localization key of the mode's name ("Menu.Copa")
 
     // Scenes ("" where the mode has none). The main menu opens `carrega`.
@@ -70,8 +70,8 @@ struct Modo_Jogo {
     int estilo_bola = 0;  // ball look when no competition was found; -1 keeps the scene's
 
     Salvamento (*salvar)(MemoryCard_Load&) = nullptr;  // snapshot into the save file
-    void (*restaurar)(MemoryCard_Load&) = nullptr;  // the saved snapshot back into the container
-    void (*limpar)() = nullptr;                     // the container's ClearAll
+    void (*restaurar)(MemoryCard_Load&) = nullptr;     // the saved snapshot back into the container
+    void (*limpar)() = nullptr;                        // the container's ClearAll
 
     Hub_Modo hub = {};  // a competition mode's hub; empty for the others
 

@@ -1,7 +1,6 @@
 #include "data/ordem_cultural.hpp"
 
 #include <memory>
-
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -30,7 +29,8 @@ const icu::Collator* collator() {
 std::string chave_ordenacao(std::string_view texto) {
     const icu::Collator* c = collator();
     if (!c) return std::string(texto);
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(texto.data(), static_cast<int32_t>(texto.size())));
+    icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(texto.data(), static_cast<int32_t>(texto.size())));
     std::string chave(64, '\0');
     int32_t n = c->getSortKey(u, reinterpret_cast<uint8_t*>(chave.data()), static_cast<int32_t>(chave.size()));
     if (n > static_cast<int32_t>(chave.size())) {

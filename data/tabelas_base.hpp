@@ -165,14 +165,14 @@ struct Cores_SO {
 
 // The eleven starters of a line-up row, jog1 first.
 inline int titular(const Escalacao_SO& e, int slot) {
-    const int* ids[] = {&e.jog1, &e.jog2, &e.jog3, &e.jog4, &e.jog5, &e.jog6,
+    const int* ids[] = {&e.jog1, &e.jog2, &e.jog3, &e.jog4,  &e.jog5, &e.jog6,
                         &e.jog7, &e.jog8, &e.jog9, &e.jog10, &e.jog11};
     return (slot >= 0 && slot < 11) ? *ids[slot] : 0;
 }
 
 // The eleven position ids of a formation row, pos1 first.
 inline int posicao(const Formacao_SO& f, int slot) {
-    const int* ids[] = {&f.pos1, &f.pos2, &f.pos3, &f.pos4, &f.pos5, &f.pos6,
+    const int* ids[] = {&f.pos1, &f.pos2, &f.pos3, &f.pos4,  &f.pos5, &f.pos6,
                         &f.pos7, &f.pos8, &f.pos9, &f.pos10, &f.pos11};
     return (slot >= 0 && slot < 11) ? *ids[slot] : 0;
 }

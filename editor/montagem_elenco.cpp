@@ -1,9 +1,8 @@
 #include "editor/montagem_elenco.hpp"
 
 #include <algorithm>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
@@ -47,7 +46,8 @@ std::optional<std::array<int, 11>> titulares_por_formacao(const data::Database& 
     letras.fill("");
     letras[0] = "G";
     if (f) {
-        const int pos[] = {f->pos1, f->pos2, f->pos3, f->pos4, f->pos5, f->pos6, f->pos7, f->pos8, f->pos9, f->pos10, f->pos11};
+        const int pos[] = {f->pos1, f->pos2, f->pos3, f->pos4,  f->pos5, f->pos6,
+                           f->pos7, f->pos8, f->pos9, f->pos10, f->pos11};
         for (int k = 0; k < 11; ++k)
             for (const auto& p : db.t_posicao)
                 if (p && p->posicao_id == pos[k]) letras[static_cast<std::size_t>(k)] = p->descricao;
@@ -65,7 +65,8 @@ std::optional<std::array<int, 11>> titulares_por_formacao(const data::Database& 
 }
 
 void gravar_titulares(data::Escalacao_SO& e, const std::array<int, 11>& t) {
-    int* slots[] = {&e.jog1, &e.jog2, &e.jog3, &e.jog4, &e.jog5, &e.jog6, &e.jog7, &e.jog8, &e.jog9, &e.jog10, &e.jog11};
+    int* slots[] = {&e.jog1, &e.jog2, &e.jog3, &e.jog4,  &e.jog5, &e.jog6,
+                    &e.jog7, &e.jog8, &e.jog9, &e.jog10, &e.jog11};
     for (std::size_t k = 0; k < 11; ++k) *slots[k] = t[k];
 }
 
@@ -102,14 +103,13 @@ data::Jogador NewPlayer(int clube, const std::string& pos1, const std::string& p
 
 std::string RemoverAcentos(const std::string& texto) {
     static const std::pair<const char*, const char*> tabela[] = {
-        {"À", "A"}, {"Á", "A"}, {"Â", "A"}, {"Ã", "A"}, {"Ä", "A"}, {"Å", "A"}, {"Æ", "E"}, {"Ç", "C"},
-        {"È", "E"}, {"É", "E"}, {"Ê", "E"}, {"Ë", "E"}, {"Ì", "I"}, {"Í", "I"}, {"Î", "I"}, {"Ï", "I"},
-        {"Ð", "D"}, {"Ñ", "N"}, {"Ò", "O"}, {"Ó", "O"}, {"Ô", "O"}, {"Õ", "O"}, {"Ö", "O"}, {"Ø", "O"},
-        {"Ù", "U"}, {"Ú", "U"}, {"Û", "U"}, {"Ü", "U"}, {"Ý", "Y"}, {"Þ", "T"}, {"ß", "s"}, {"à", "a"},
-        {"á", "a"}, {"â", "a"}, {"ã", "a"}, {"ä", "a"}, {"å", "a"}, {"æ", "a"}, {"ç", "c"}, {"è", "e"},
-        {"é", "e"}, {"ê", "e"}, {"ë", "e"}, {"ì", "i"}, {"í", "i"}, {"î", "i"}, {"ï", "i"}, {"ð", "d"},
-        {"ñ", "n"}, {"ò", "o"}, {"ó", "o"}, {"ô", "o"}, {"õ", "o"}, {"ö", "o"}, {"ø", "o"}, {"ù", "u"},
-        {"ú", "u"}, {"û", "u"}, {"ü", "u"}, {"ý", "y"}, {"ÿ", "y"}, {"þ", "t"},
+        {"À", "A"}, {"Á", "A"}, {"Â", "A"}, {"Ã", "A"}, {"Ä", "A"}, {"Å", "A"}, {"Æ", "E"}, {"Ç", "C"}, {"È", "E"},
+        {"É", "E"}, {"Ê", "E"}, {"Ë", "E"}, {"Ì", "I"}, {"Í", "I"}, {"Î", "I"}, {"Ï", "I"}, {"Ð", "D"}, {"Ñ", "N"},
+        {"Ò", "O"}, {"Ó", "O"}, {"Ô", "O"}, {"Õ", "O"}, {"Ö", "O"}, {"Ø", "O"}, {"Ù", "U"}, {"Ú", "U"}, {"Û", "U"},
+        {"Ü", "U"}, {"Ý", "Y"}, {"Þ", "T"}, {"ß", "s"}, {"à", "a"}, {"á", "a"}, {"â", "a"}, {"ã", "a"}, {"ä", "a"},
+        {"å", "a"}, {"æ", "a"}, {"ç", "c"}, {"è", "e"}, {"é", "e"}, {"ê", "e"}, {"ë", "e"}, {"ì", "i"}, {"í", "i"},
+        {"î", "i"}, {"ï", "i"}, {"ð", "d"}, {"ñ", "n"}, {"ò", "o"}, {"ó", "o"}, {"ô", "o"}, {"õ", "o"}, {"ö", "o"},
+        {"ø", "o"}, {"ù", "u"}, {"ú", "u"}, {"û", "u"}, {"ü", "u"}, {"ý", "y"}, {"ÿ", "y"}, {"þ", "t"},
     };
     std::string s = texto;
     for (const auto& [de, para] : tabela) {
@@ -128,10 +128,8 @@ std::string ReduzirNome(const std::string& nome) {
     if (comprimento(nome) < 13) return nome;
     std::vector<std::string> partes(1);
     for (char c : nome) {
-        if (c == ' ')
-            partes.emplace_back();
-        else
-            partes.back() += c;
+        if (c == ' ') partes.emplace_back();
+        else partes.back() += c;
     }
     if (partes.size() == 1) return prefixo(nome, 12);
     const std::string& ultimo = partes.back();
@@ -218,7 +216,8 @@ Elencos_Reais ler_elencos_reais(const std::string& json) {
                                    l.at("pais_id").get<int>(), l.at("num_camisa").get<int>(),
                                    l.at("posicao").get<std::string>(), l.at("perna").get<std::string>()});
             } catch (const nlohmann::json::exception& e) {
-                engine::log::warning(std::string("elencos_reais.json: a row of \"") + chave + "\" is skipped: " + e.what());
+                engine::log::warning(std::string("elencos_reais.json: a row of \"") + chave +
+                                     "\" is skipped: " + e.what());
             }
         }
     };

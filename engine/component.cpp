@@ -25,7 +25,9 @@ TaskId Component::start_coroutine(Task task) { return object_->engine().start_ta
 void Component::stop_coroutine(TaskId id) { object_->engine().stop_task(*this, id); }
 void Component::stop_all_coroutines() { object_->engine().stop_tasks(*this); }
 
-void Component::on_event(std::string name, std::function<void()> handler) { events_[std::move(name)] = std::move(handler); }
+void Component::on_event(std::string name, std::function<void()> handler) {
+    events_[std::move(name)] = std::move(handler);
+}
 void Component::on_event_int(std::string name, std::function<void(int)> handler) {
     int_events_[std::move(name)] = std::move(handler);
 }

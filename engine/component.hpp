@@ -77,7 +77,7 @@ private:
     bool started_ = false;
     bool enable_called_ = false;  // on_enable delivered and not yet undone by on_disable
     bool destroying_ = false;
-    size_t slot_ = SIZE_MAX;      // place in the engine's update list
+    size_t slot_ = SIZE_MAX;  // place in the engine's update list
     std::unordered_map<std::string, std::function<void()>> events_;
     std::unordered_map<std::string, std::function<void(int)>> int_events_;
 };

@@ -1,12 +1,11 @@
 #include "engine/culture.hpp"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include "engine/log.hpp"
 
@@ -53,7 +52,8 @@ int compare(std::string_view a, std::string_view b) { return compare_with(collat
 
 void sort(std::vector<std::string>& items) {
     icu::Collator* c = collator(g_current);
-    std::stable_sort(items.begin(), items.end(), [&](const std::string& a, const std::string& b) { return compare_with(c, a, b) < 0; });
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const std::string& a, const std::string& b) { return compare_with(c, a, b) < 0; });
 }
 
 std::string to_upper(std::string_view text) {
@@ -74,7 +74,8 @@ int compare_fixed(std::string_view a, std::string_view b) { return compare_with(
 
 void sort_fixed(std::vector<std::string>& items) {
     icu::Collator* c = collator("root");
-    std::stable_sort(items.begin(), items.end(), [&](const std::string& a, const std::string& b) { return compare_with(c, a, b) < 0; });
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const std::string& a, const std::string& b) { return compare_with(c, a, b) < 0; });
 }
 
 }  // namespace engine::culture

@@ -43,9 +43,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(*t
     g_current = this;
     if (!options_.data_dir.empty()) paths::set_persistent_data(options_.data_dir);
     settings_ = std::make_unique<Settings>(paths::persistent_data() / "settings.json");
-    uint64_t seed = options_.has_seed
-                        ? options_.seed
-                        : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed =
+        options_.has_seed ? options_.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     random().seed_with(seed);
     screen_w_ = options_.screen_width;
     screen_h_ = options_.screen_height;
@@ -361,8 +360,7 @@ TaskId Engine::start_task(Component& owner, Task task) {
     r->executing = true;
     try {
         r->task.resume();
-    } catch (...) {
-    }
+    } catch (...) {}
     r->executing = false;
     if (auto h = r->task.handle(); h && h.promise().error) {
         try {

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Engine& engine)
-    : name_(std::move(name)), engine_(&engine), transform_(*this) {
+GameObject::GameObject(std::string name, Engine& engine) : name_(std::move(name)), engine_(&engine), transform_(*this) {
     id_ = engine.register_object(*this);
 }
 
@@ -112,6 +111,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 }
 
 bool GameObject::send_message(std::string_view name) { return engine_->dispatch_event(*this, name, 0, false); }
-bool GameObject::send_message(std::string_view name, int arg) { return engine_->dispatch_event(*this, name, arg, true); }
+bool GameObject::send_message(std::string_view name, int arg) {
+    return engine_->dispatch_event(*this, name, arg, true);
+}
 
 }  // namespace engine

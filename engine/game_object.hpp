@@ -43,7 +43,7 @@ public:
     int child_count() const { return int(children_.size()); }
     GameObject* child(int index) const;
     GameObject* child(std::string_view name) const;  // direct child by name
-    GameObject* find(std::string_view path) const;    // "a/b/c" below this object
+    GameObject* find(std::string_view path) const;   // "a/b/c" below this object
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     GameObject& create_child(std::string name);
     // Re-parents; null makes it a root of its scene. Keeps the local transform.

@@ -8,20 +8,45 @@
 namespace engine {
 
 enum class Key {
-    Escape, Back, Enter, Backspace, Left, Right, Up, Down, Tab, Space, Rotate, Delete, Home, End,
+    Escape,
+    Back,
+    Enter,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    Tab,
+    Space,
+    Rotate,
+    Delete,
+    Home,
+    End,
     // The developer benches' keys.
-    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, A, S, D, RightShift,
+    Keypad0,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    A,
+    S,
+    D,
+    RightShift,
 };
 
 struct Input {
-    Vec2 pointer;                  // screen pixels, origin top-left
-    bool pointer_held = false;     // a button or finger is down
-    bool pointer_pressed = false;  // went down this frame
-    bool pointer_released = false; // went up this frame
-    Vec2 wheel;                    // wheel notches this frame: y > 0 away from the user (up), x > 0 right
-    std::string text;              // text typed this frame (UTF-8)
-    std::vector<Key> keys;         // keys pressed this frame
-    std::vector<Key> held;         // keys down now (kept across frames)
+    Vec2 pointer;                   // screen pixels, origin top-left
+    bool pointer_held = false;      // a button or finger is down
+    bool pointer_pressed = false;   // went down this frame
+    bool pointer_released = false;  // went up this frame
+    Vec2 wheel;                     // wheel notches this frame: y > 0 away from the user (up), x > 0 right
+    std::string text;               // text typed this frame (UTF-8)
+    std::vector<Key> keys;          // keys pressed this frame
+    std::vector<Key> held;          // keys down now (kept across frames)
 
     void begin_frame() {
         pointer_pressed = pointer_released = false;

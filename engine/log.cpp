@@ -104,8 +104,7 @@ int Capture::count(std::string_view fragment) const {
 }
 int Capture::warnings() const {
     std::lock_guard lock(state().mutex);
-    return int(std::count_if(entries_.begin(), entries_.end(),
-                             [](const Entry& e) { return e.level != Level::Info; }));
+    return int(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.level != Level::Info; }));
 }
 
 }  // namespace engine::log

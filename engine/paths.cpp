@@ -1,18 +1,17 @@
 #include "engine/paths.hpp"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <set>
+#include <signal.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "engine/log.hpp"
 
@@ -157,7 +156,8 @@ bool write_file_atomic(const fs::path& target, std::string_view bytes, std::stri
         if (error) *error = why;
         return false;
     };
-    if (kept_in_place(target)) return fail(target.string() + " is kept as it was found; no save replaces it until the game restarts");
+    if (kept_in_place(target))
+        return fail(target.string() + " is kept as it was found; no save replaces it until the game restarts");
     std::error_code ec;
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::create_directories(folder, ec);
@@ -208,9 +208,9 @@ bool read_file(const fs::path& path, std::string& out) {
 StoredRead read_stored(const fs::path& path) { return read_regular(path, false); }
 
 fs::path set_aside(const fs::path& path) {
-    auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     // rename() replaces an existing target: never let a second copy set aside in the
     // same millisecond overwrite the first.
     std::error_code ec;

@@ -69,8 +69,9 @@ void Settings::load() {
         case paths::Found::Missing: return;
         case paths::Found::Unreadable:
             // Intact, only unreadable now: kept, and the game runs on settings in memory.
-            paths::keep_in_place(file_, "the settings file could not be read (" + stored.why +
-                                            "); the game runs with settings kept in memory");
+            paths::keep_in_place(
+                file_,
+                "the settings file could not be read (" + stored.why + "); the game runs with settings kept in memory");
             return;
         case paths::Found::Damaged: return damaged(stored.why);
         case paths::Found::Read: break;

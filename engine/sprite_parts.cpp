@@ -61,7 +61,8 @@ std::vector<uint8_t> box_pixels(const Sprite& s, const Box& b) {
     std::vector<uint8_t> out(size_t(b.w) * size_t(b.h) * 4);
     for (int y = 0; y < b.h; ++y)
         std::memcpy(out.data() + size_t(y) * size_t(b.w) * 4,
-                    img.pixels().data() + (size_t(int(s.rect.y) + b.y + y) * size_t(img.width) + size_t(int(s.rect.x) + b.x)) * 4,
+                    img.pixels().data() +
+                        (size_t(int(s.rect.y) + b.y + y) * size_t(img.width) + size_t(int(s.rect.x) + b.x)) * 4,
                     size_t(b.w) * 4);
     return out;
 }
@@ -69,10 +70,10 @@ std::vector<uint8_t> box_pixels(const Sprite& s, const Box& b) {
 
 std::vector<Sprite> trim_frames(const std::vector<Sprite>& frames) {
     struct Piece {
-        Box box;               // in the frame's stored pixels
+        Box box;  // in the frame's stored pixels
         std::vector<uint8_t> pixels;
-        int same_as = -1;      // an earlier piece with the same pixels
-        int x = 0, y = 0;      // place on the new picture
+        int same_as = -1;  // an earlier piece with the same pixels
+        int x = 0, y = 0;  // place on the new picture
     };
     std::vector<Piece> pieces(frames.size());
     std::map<std::vector<uint8_t>, int> first_with;  // pixels (with their box's width) -> piece
@@ -97,7 +98,8 @@ std::vector<Sprite> trim_frames(const std::vector<Sprite>& frames) {
             area += long(pieces[i].box.w + 1) * long(pieces[i].box.h + 1);
             widest = std::max(widest, pieces[i].box.w);
         }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return pieces[size_t(a)].box.h > pieces[size_t(b)].box.h; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return pieces[size_t(a)].box.h > pieces[size_t(b)].box.h; });
     int width = std::max(widest, int(std::ceil(std::sqrt(double(area)) * 1.1)));
     int x = 0, y = 0, shelf = 0;
     for (int i : order) {
@@ -111,7 +113,8 @@ std::vector<Sprite> trim_frames(const std::vector<Sprite>& frames) {
     for (int i : order) {
         const Piece& p = pieces[size_t(i)];
         for (int r = 0; r < p.box.h; ++r)
-            std::memcpy(img->pixel(p.x, p.y + r), p.pixels.data() + size_t(r) * size_t(p.box.w) * 4, size_t(p.box.w) * 4);
+            std::memcpy(img->pixel(p.x, p.y + r), p.pixels.data() + size_t(r) * size_t(p.box.w) * 4,
+                        size_t(p.box.w) * 4);
     }
     std::vector<Sprite> out;
     out.reserve(frames.size());
@@ -160,10 +163,16 @@ std::vector<Vec2> clip_to(std::vector<Vec2> poly, float x0, float y0, float x1, 
         poly = std::move(out);
     };
     auto at_x = [](float x) {
-        return [x](Vec2 a, Vec2 b) { float t = (x - a.x) / (b.x - a.x); return Vec2{x, a.y + t * (b.y - a.y)}; };
+        return [x](Vec2 a, Vec2 b) {
+            float t = (x - a.x) / (b.x - a.x);
+            return Vec2{x, a.y + t * (b.y - a.y)};
+        };
     };
     auto at_y = [](float y) {
-        return [y](Vec2 a, Vec2 b) { float t = (y - a.y) / (b.y - a.y); return Vec2{a.x + t * (b.x - a.x), y}; };
+        return [y](Vec2 a, Vec2 b) {
+            float t = (y - a.y) / (b.y - a.y);
+            return Vec2{a.x + t * (b.x - a.x), y};
+        };
     };
     cut([&](Vec2 p) { return p.x >= x0; }, at_x(x0));
     if (!poly.empty()) cut([&](Vec2 p) { return p.x <= x1; }, at_x(x1));
@@ -202,7 +211,8 @@ void draw_radial_fill(Renderer& r, const Sprite* s, const Rect& dst, Color tint,
     const int steps = std::max(2, int(std::ceil(fill * 48)));
     std::vector<Vertex2D> v;
     for (int i = 0; i < steps; ++i) {
-        auto poly = clip_to({{0.5f, 0.5f}, edge(fill * float(i) / steps), edge(fill * float(i + 1) / steps)}, x0, y0, x1, y1);
+        auto poly =
+            clip_to({{0.5f, 0.5f}, edge(fill * float(i) / steps), edge(fill * float(i + 1) / steps)}, x0, y0, x1, y1);
         for (size_t k = 1; k + 1 < poly.size(); ++k) {
             v.push_back(vertex(poly[0]));
             v.push_back(vertex(poly[k]));

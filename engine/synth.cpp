@@ -184,12 +184,13 @@ AudioClip to_clip(const Buffer& b, std::string name) {
     c.sample_rate = kRate;
     c.channels = 1;
     c.samples.resize(b.size());
-    for (size_t i = 0; i < b.size(); ++i)
-        c.samples[i] = int16_t(std::lround(std::clamp(b[i], -1.f, 1.f) * 32767.f));
+    for (size_t i = 0; i < b.size(); ++i) c.samples[i] = int16_t(std::lround(std::clamp(b[i], -1.f, 1.f) * 32767.f));
     return c;
 }
 
-ClipPtr make_clip(const Buffer& b, std::string name) { return std::make_shared<const AudioClip>(to_clip(b, std::move(name))); }
+ClipPtr make_clip(const Buffer& b, std::string name) {
+    return std::make_shared<const AudioClip>(to_clip(b, std::move(name)));
+}
 
 Buffer voice(const Instrument& inst, float pitch, float s, float velocity, uint64_t seed) {
     float len = inst.env.length(s);
@@ -201,7 +202,8 @@ Buffer voice(const Instrument& inst, float pitch, float s, float velocity, uint6
         b = tone(inst.wave, f, len, 1.f, inst.glide != 1 ? f * inst.glide : 0, inst.vib_rate, inst.vib_depth);
         if (inst.detune_cents != 0) {
             float f2 = f * std::pow(2.f, inst.detune_cents / 1200.f);
-            mix_into(b, tone(inst.wave, f2, len, 1.f, inst.glide != 1 ? f2 * inst.glide : 0, inst.vib_rate, inst.vib_depth));
+            mix_into(
+                b, tone(inst.wave, f2, len, 1.f, inst.glide != 1 ? f2 * inst.glide : 0, inst.vib_rate, inst.vib_depth));
             gain(b, 0.5f);
         }
     }
@@ -228,8 +230,14 @@ Buffer sequence(const std::vector<Track>& tracks, float bpm, float beats) {
 bool save_wav(const AudioClip& clip, const std::string& path) {
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!f) return false;
-    auto u32 = [&](uint32_t v) { unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; std::fwrite(b, 1, 4, f.get()); };
-    auto u16 = [&](uint16_t v) { unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)}; std::fwrite(b, 1, 2, f.get()); };
+    auto u32 = [&](uint32_t v) {
+        unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+        std::fwrite(b, 1, 4, f.get());
+    };
+    auto u16 = [&](uint16_t v) {
+        unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)};
+        std::fwrite(b, 1, 2, f.get());
+    };
     uint32_t data = uint32_t(clip.samples.size() * 2);
     std::fwrite("RIFF", 1, 4, f.get());
     u32(36 + data);

@@ -93,10 +93,10 @@ struct Instrument {
     NoiseColor color = NoiseColor::White;
     Adsr env;
     float gain = 0.3f;
-    float glide = 1;           // pitch ratio reached at the end of each note (drums fall: 0.3)
-    float detune_cents = 0;    // a second voice this far above, for width
-    float lowpass_hz = 0;      // 0: none
-    float highpass_hz = 0;     // 0: none
+    float glide = 1;         // pitch ratio reached at the end of each note (drums fall: 0.3)
+    float detune_cents = 0;  // a second voice this far above, for width
+    float lowpass_hz = 0;    // 0: none
+    float highpass_hz = 0;   // 0: none
     float vib_rate = 0, vib_depth = 0;
     uint64_t seed = 7;
 };

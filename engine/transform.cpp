@@ -43,9 +43,7 @@ void Transform::set_rotation(Quat world) {
     rot_ = (p ? p->rotation().inverse() * world : world).normalized();
 }
 
-void Transform::translate(Vec3 d, bool world_space) {
-    set_position(position() + (world_space ? d : rotation() * d));
-}
+void Transform::translate(Vec3 d, bool world_space) { set_position(position() + (world_space ? d : rotation() * d)); }
 
 void Transform::rotate(Vec3 euler_degrees) { rot_ = (rot_ * Quat::euler(euler_degrees)).normalized(); }
 

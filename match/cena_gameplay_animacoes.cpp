@@ -62,8 +62,9 @@ void registrar_goleiro() {
         auto& s = c.add_state("Defesa_" + std::to_string(z), dur + 0.05f);
         if (z == 0) frames_em_partes(s, partes_goleiro(), folha_goleiro(), {{0, 13}, {dur * 0.5f, 14}});
         else
-            frames_em_partes(s, partes_goleiro(), folha_goleiro(),
-                             {{0, penalti::art::frames::keeper_dive(z, 0)}, {dur * 0.45f, penalti::art::frames::keeper_dive(z, 1)}});
+            frames_em_partes(
+                s, partes_goleiro(), folha_goleiro(),
+                {{0, penalti::art::frames::keeper_dive(z, 0)}, {dur * 0.45f, penalti::art::frames::keeper_dive(z, 1)}});
         // Quick off the line, slowing into the full stretch.
         Vec3 fim{0, a.y, a.z};
         Vec3 meio{0, y0 + (a.y - y0) * 0.75f, a.z * 0.75f};
@@ -100,7 +101,9 @@ void registrar_batedor() {
     q.push_back({fz::corrida_kick + 0.25f, 14});
     frames_em_partes(chute, partes_batedor(), folha_batedor(), q);
     chute.track("", TrackProperty::Position,
-                {{0, inicio_corrida()}, {fz::corrida_kick, pe_na_bola()}, {fz::corrida_duracao, pe_na_bola() + Vec3{0.6f, 0, 0}}});
+                {{0, inicio_corrida()},
+                 {fz::corrida_kick, pe_na_bola()},
+                 {fz::corrida_duracao, pe_na_bola() + Vec3{0.6f, 0, 0}}});
     chute.event(fz::corrida_prepare, "SetPrepare");
     chute.event(fz::corrida_kick, "SetKick");
     auto& gol = c.add_state("Player_Gol", 1.f, true);
@@ -144,7 +147,10 @@ void registrar_marcadores() {
     auto& spy = z.add_state("Spy", 2.5f);
     spy.track("Imagem", TrackProperty::Active, {{0, 1.f}, {2.4f, 0.f}});
     spy.track("Imagem", TrackProperty::Scale,
-              {{0, Vec3{0.6f, 0.6f, 1}}, {0.4f, Vec3{1.2f, 1.2f, 1}}, {0.8f, Vec3{0.9f, 0.9f, 1}}, {1.2f, Vec3{1.1f, 1.1f, 1}}});
+              {{0, Vec3{0.6f, 0.6f, 1}},
+               {0.4f, Vec3{1.2f, 1.2f, 1}},
+               {0.8f, Vec3{0.9f, 0.9f, 1}},
+               {1.2f, Vec3{1.1f, 1.1f, 1}}});
     spy.next = "Oculto";
     z.add_transition("", "Spy", "Spy");
     register_controller("Amistoso/Canto", std::move(z));
@@ -154,7 +160,8 @@ void registrar_marcadores() {
     im.add_state("Oculto", 1.f, true).track("Imagem", TrackProperty::Active, {{0, 0.f}});
     auto& burst = im.add_state("Impacto", 0.35f);
     burst.track("Imagem", TrackProperty::Active, {{0, 1.f}, {0.34f, 0.f}});
-    burst.track("Imagem", TrackProperty::Scale, {{0, Vec3{0.5f, 0.5f, 1}}, {0.12f, Vec3{1.3f, 1.3f, 1}}, {0.35f, Vec3{1.8f, 1.8f, 1}}});
+    burst.track("Imagem", TrackProperty::Scale,
+                {{0, Vec3{0.5f, 0.5f, 1}}, {0.12f, Vec3{1.3f, 1.3f, 1}}, {0.35f, Vec3{1.8f, 1.8f, 1}}});
     burst.track("Imagem", TrackProperty::Alpha, {{0, 1.f}, {0.12f, 1.f}, {0.35f, 0.f}});
     burst.next = "Oculto";
     im.add_transition("", "Impacto", "Impacto");
@@ -201,8 +208,12 @@ void registrar_paineis() {
     auto& quieto = nar.add_state("Quieto", 1.f, true);
     quieto.track("", TrackProperty::Scale, {{0, Vec3{1, 1, 1}}});
     auto& fala = nar.add_state("Fala", 0.6f);
-    fala.track("", TrackProperty::Scale, {{0, Vec3{1, 1, 1}}, {0.15f, Vec3{1.12f, 1.12f, 1}}, {0.3f, Vec3{1, 1, 1}},
-                                          {0.45f, Vec3{1.08f, 1.08f, 1}}, {0.6f, Vec3{1, 1, 1}}});
+    fala.track("", TrackProperty::Scale,
+               {{0, Vec3{1, 1, 1}},
+                {0.15f, Vec3{1.12f, 1.12f, 1}},
+                {0.3f, Vec3{1, 1, 1}},
+                {0.45f, Vec3{1.08f, 1.08f, 1}},
+                {0.6f, Vec3{1, 1, 1}}});
     fala.next = "Quieto";
     nar.add_transition("", "Falando", "Fala");
     register_controller("Amistoso/Narrador", std::move(nar));

@@ -13,7 +13,7 @@ class GM_Gameplay_Amistoso;
 class Interface_Partida;
 class UI_Manager_Amistoso;
 struct Tela;
-}
+}  // namespace match
 
 namespace match::cena {
 

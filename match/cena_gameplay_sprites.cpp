@@ -51,7 +51,8 @@ engine::SpritePtr sprite_impacto() {
         float ang = std::atan2(v, u);
         // Eight rays, long and short by turns, around a bright core.
         float raios = std::pow(std::fabs(std::cos(ang * 4)), 6.f);
-        float alcance = 0.35f + (std::fmod(ang + 7 * 3.14159265f / 8, 3.14159265f / 2) < 3.14159265f / 4 ? 0.6f : 0.4f) * raios;
+        float alcance =
+            0.35f + (std::fmod(ang + 7 * 3.14159265f / 8, 3.14159265f / 2) < 3.14159265f / 4 ? 0.6f : 0.4f) * raios;
         float nucleo = engine::clamp01((0.32f - r) / 0.06f);
         float raio_a = r < alcance ? engine::clamp01((alcance - r) / 0.08f) * raios : 0.f;
         float a = std::max(nucleo, raio_a);
@@ -71,19 +72,21 @@ engine::SpritePtr sprite_canto() {
 
 engine::SpritePtr sprite_icone_chute(int tipo) {
     static engine::SpritePtr s[3] = {
-        pintar("Icone_Gol", 48, [](float u, float v) {
-            float r = raio(u, v);
-            bool ok = (std::fabs(v - (-0.15f - u * 0.9f)) < 0.14f && u > -0.05f && u < 0.5f) ||
-                      (std::fabs(v - (u * 1.1f + 0.12f)) < 0.14f && u > -0.5f && u < 0.05f);
-            if (r > 0.95f) return Color(0, 0, 0, 0);
-            return ok ? Color(1, 1, 1, 1) : Color(0.15f, 0.75f, 0.3f, 1);
-        }),
-        pintar("Icone_Perdeu", 48, [](float u, float v) {
-            float r = raio(u, v);
-            bool x = (std::fabs(u - v) < 0.16f || std::fabs(u + v) < 0.16f) && r < 0.6f;
-            if (r > 0.95f) return Color(0, 0, 0, 0);
-            return x ? Color(1, 1, 1, 1) : Color(0.85f, 0.15f, 0.15f, 1);
-        }),
+        pintar("Icone_Gol", 48,
+               [](float u, float v) {
+                   float r = raio(u, v);
+                   bool ok = (std::fabs(v - (-0.15f - u * 0.9f)) < 0.14f && u > -0.05f && u < 0.5f) ||
+                       (std::fabs(v - (u * 1.1f + 0.12f)) < 0.14f && u > -0.5f && u < 0.05f);
+                   if (r > 0.95f) return Color(0, 0, 0, 0);
+                   return ok ? Color(1, 1, 1, 1) : Color(0.15f, 0.75f, 0.3f, 1);
+               }),
+        pintar("Icone_Perdeu", 48,
+               [](float u, float v) {
+                   float r = raio(u, v);
+                   bool x = (std::fabs(u - v) < 0.16f || std::fabs(u + v) < 0.16f) && r < 0.6f;
+                   if (r > 0.95f) return Color(0, 0, 0, 0);
+                   return x ? Color(1, 1, 1, 1) : Color(0.85f, 0.15f, 0.15f, 1);
+               }),
         pintar("Icone_Vazio", 48, [](float u, float v) {
             float r = raio(u, v);
             if (r > 0.95f) return Color(0, 0, 0, 0);

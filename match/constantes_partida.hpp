@@ -13,11 +13,11 @@
 namespace match::fisica {
 
 // --- The goal (the plane x = 50; z across, y up) ---------------------------
-inline constexpr float trave_raio = 0.12f;   // posts and bar are round, 0.24 thick
-inline constexpr float trave_z = 7.32f + trave_raio;     // centre of each post
-inline constexpr float travessao_y = 4.88f + trave_raio; // centre of the bar
-inline constexpr float rede_fundo_x = 53.6f; // the back net
-inline constexpr float trave_restituicao = 0.55f;  // a ball off the woodwork keeps about half its speed
+inline constexpr float trave_raio = 0.12f;                // posts and bar are round, 0.24 thick
+inline constexpr float trave_z = 7.32f + trave_raio;      // centre of each post
+inline constexpr float travessao_y = 4.88f + trave_raio;  // centre of the bar
+inline constexpr float rede_fundo_x = 53.6f;              // the back net
+inline constexpr float trave_restituicao = 0.55f;         // a ball off the woodwork keeps about half its speed
 
 // The goal-check volume: inside the goal, from a ball's width behind the line, so a
 // ball counts once all of it has crossed (its centre beyond 50 + ball radius).
@@ -30,8 +30,8 @@ inline constexpr float golcheck_x0 = 50.45f, golcheck_x1 = 53.4f;
 // aim offsets at the usual power of 15.
 inline constexpr float bola_massa = 0.3f;
 inline constexpr float bola_raio = 0.22f;
-inline constexpr float bola_sensor_raio = 0.26f;   // the trigger child reaches just beyond the ball
-inline constexpr float bola_arrasto = 0.05f;       // air drag: a flight loses about 1 % of its speed
+inline constexpr float bola_sensor_raio = 0.26f;  // the trigger child reaches just beyond the ball
+inline constexpr float bola_arrasto = 0.05f;      // air drag: a flight loses about 1 % of its speed
 // Rolling is slowed through the spin: a ball rolling on the pitch loses its speed in a
 // few seconds, so a soft kick along the ground stops short of the goal.
 inline constexpr float bola_arrasto_angular = 2.0f;
@@ -45,7 +45,7 @@ inline constexpr float gravidade = -9.81f;
 // The keeper stands just in front of the line. His body is a kinematic capsule
 // (trunk and legs) with a box for the arms, moved by the dive animations.
 inline constexpr float goleiro_x = 49.4f;
-inline constexpr float goleiro_altura = 3.4f;    // capsule end to end
+inline constexpr float goleiro_altura = 3.4f;  // capsule end to end
 inline constexpr float goleiro_raio = 0.7f;
 // Gloves grip and smother: a ball that meets him loses most of its speed, so a
 // right guess rarely deflects in.
@@ -57,15 +57,15 @@ struct Alcance_Zona {
     float y, z, inclinacao;
 };
 inline constexpr Alcance_Zona alcance[9] = {
-    {1.7f, 0.0f, 0.f},     // 0: stays in the centre, arms up
-    {4.0f, 5.2f, -62.f},   // 1: high, far right
-    {3.7f, 2.6f, -28.f},   // 2: high, right
-    {3.7f, -2.6f, 28.f},   // 3: high, left
-    {4.0f, -5.2f, 62.f},   // 4: high, far left
-    {1.0f, 5.4f, -72.f},   // 5: low, far right
-    {0.9f, 2.7f, -68.f},   // 6: low, right
-    {0.9f, -2.7f, 68.f},   // 7: low, left
-    {1.0f, -5.4f, 72.f},   // 8: low, far left
+    {1.7f, 0.0f, 0.f},    // 0: stays in the centre, arms up
+    {4.0f, 5.2f, -62.f},  // 1: high, far right
+    {3.7f, 2.6f, -28.f},  // 2: high, right
+    {3.7f, -2.6f, 28.f},  // 3: high, left
+    {4.0f, -5.2f, 62.f},  // 4: high, far left
+    {1.0f, 5.4f, -72.f},  // 5: low, far right
+    {0.9f, 2.7f, -68.f},  // 6: low, right
+    {0.9f, -2.7f, 68.f},  // 7: low, left
+    {1.0f, -5.4f, 72.f},  // 8: low, far left
 };
 // A dive reaches full stretch in this time and holds it; the stand in the centre is quicker.
 inline constexpr float mergulho_duracao = 0.55f;

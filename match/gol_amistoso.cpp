@@ -1,7 +1,7 @@
 #include "match/gol_amistoso.hpp"
 
-#include "match/interface_partida.hpp"
 #include "engine/view3d/mesh.hpp"
+#include "match/interface_partida.hpp"
 #include "shell/load_resources.hpp"
 
 namespace match {

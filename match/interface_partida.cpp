@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/physics/physics_system.hpp"
+#include "engine/screen.hpp"
 #include "engine/view3d/camera.hpp"
 #include "match/marcadores.hpp"
 #include "match/regras/zona_gol.hpp"
-#include "engine/screen.hpp"
 #include "shell/controles/manager_testes_controles.hpp"
 #include "shell/controles/tipo_controle.hpp"
 #include "shell/tela/quadro_cena.hpp"
@@ -60,9 +60,9 @@ void Interface_Partida::Controla_Alvo() {
             engine::RaycastHit hit;
             auto raio = cameraGame->screen_point_to_ray(in.pointer);
             // Only the aiming surface answers, so the keeper standing in front never hides the goal.
-            bool acertou = fis->raycast(raio, hit, engine::kRayInfinity,
-                                        engine::Layers::mask(engine::Layers::RaysOnly)) &&
-                           hit.object && hit.object->compare_tag("Gol_Destino");
+            bool acertou =
+                fis->raycast(raio, hit, engine::kRayInfinity, engine::Layers::mask(engine::Layers::RaysOnly)) &&
+                hit.object && hit.object->compare_tag("Gol_Destino");
             if (acertou) {
                 Vec3 p{plano_marcadores_x, hit.point.y, hit.point.z};
                 if (statusBatendo) {

@@ -27,23 +27,25 @@ Paineis_Pausa construir_menus_pausa(GameObject& canv, const Place& pq, const Aco
 
     auto& pp = *painel(canv, "Pause", pq, "Gameplay.Pausa").raiz;
     t.pPause = &pp;
-    std::vector<std::pair<std::string, std::function<void()>>> itens = {{tr("Gameplay.Continuar"), a.Pause},
-                                                                        {tr("Gameplay.Controles"), a.Menu_Controles_In}};
+    std::vector<std::pair<std::string, std::function<void()>>> itens = {
+        {tr("Gameplay.Continuar"), a.Pause}, {tr("Gameplay.Controles"), a.Menu_Controles_In}};
     if (o.audio) itens.push_back({tr("Gameplay.Audio"), a.AudioIn});
     itens.push_back({tr("Gameplay.Sair"), a.MenuSair_In});
     coluna(quadro(pp), itens, 0);
 
     auto& pc = *painel(canv, "Controles", pq, "Gameplay.Controles").raiz;
     t.pCtrl = &pc;
-    coluna(quadro(pc), {{tr("Gameplay.Ajuda"), a.MenuAjuda_In},
-                        {tr("Gameplay.Ajustes"), a.Ajusta_Ctrl_In},
-                        {tr("Gameplay.Voltar"), a.Menu_Controles_Out}},
+    coluna(quadro(pc),
+           {{tr("Gameplay.Ajuda"), a.MenuAjuda_In},
+            {tr("Gameplay.Ajustes"), a.Ajusta_Ctrl_In},
+            {tr("Gameplay.Voltar"), a.Menu_Controles_Out}},
            2);
     auto& pa = *painel(canv, "Ajuda", pq, "Gameplay.Ajuda").raiz;
     t.pCtrlAjuda = &pa;
-    coluna(quadro(pa), {{tr("Gameplay.Ataque"), a.Ajuda_Ataque_In},
-                        {tr("Gameplay.Defesa"), a.Ajuda_Defesa_In},
-                        {tr("Gameplay.Voltar"), a.MenuAjuda_Out}},
+    coluna(quadro(pa),
+           {{tr("Gameplay.Ataque"), a.Ajuda_Ataque_In},
+            {tr("Gameplay.Defesa"), a.Ajuda_Defesa_In},
+            {tr("Gameplay.Voltar"), a.MenuAjuda_Out}},
            2);
     auto& pimg = ui::node(canv, "Ajuda_Paginas", Place::fill());
     pimg.add<engine::UiImage>().color =
@@ -52,15 +54,16 @@ Paineis_Pausa construir_menus_pausa(GameObject& canv, const Place& pq, const Aco
     ui::image(pimg, "Pagina", Place::fractions(0, 0.1f, 1, 0.92f)).preserve_aspect = true;
     ui::text(pimg, "Titulo", Place::fractions(0, 0.92f, 1, 1), "", 56, kAmarelo);
     botao(pimg, "Btn_Voltar_Pag", Place::fractions(0.02f, 0.01f, 0.3f, 0.09f), "<", a.BackImg_Ajuda);
-    shell::marcar_voltar(
-        botao(pimg, "Btn_Fechar_Pag", Place::fractions(0.35f, 0.01f, 0.65f, 0.09f), tr("Gameplay.Voltar"), a.Ajuda_Dicas_Out));
+    shell::marcar_voltar(botao(pimg, "Btn_Fechar_Pag", Place::fractions(0.35f, 0.01f, 0.65f, 0.09f),
+                               tr("Gameplay.Voltar"), a.Ajuda_Dicas_Out));
     botao(pimg, "Btn_Proxima_Pag", Place::fractions(0.7f, 0.01f, 0.98f, 0.09f), ">", a.NextImg_Ajuda);
     pimg.set_active(false);
 
     auto& pj = *painel(canv, "Ajustes", pq, "Gameplay.Ajustes").raiz;
     t.pCtrlAjusta = &pj;
     ui::text(quadro(pj), "Tipo_Rotulo", Place::fractions(0.1f, 0.76f, 0.9f, 0.84f), tr("Gameplay.TipoControle"), 34);
-    ui::text(quadro(pj), "Velocidade_Rotulo", Place::fractions(0.1f, 0.51f, 0.9f, 0.59f), tr("Gameplay.VelocidadeControle"), 34);
+    ui::text(quadro(pj), "Velocidade_Rotulo", Place::fractions(0.1f, 0.51f, 0.9f, 0.59f),
+             tr("Gameplay.VelocidadeControle"), 34);
     // The option texts are the keys' last parts; the scene's start localizes them.
     auto& dd = ui::dropdown(quadro(pj), "Tipo", Place::fractions(0.1f, 0.6f, 0.9f, 0.75f),
                             {"Fixo", "Flutuante", "Dinamico", "Toque"}, 40);
@@ -69,29 +72,33 @@ Paineis_Pausa construir_menus_pausa(GameObject& canv, const Place& pq, const Aco
     });
     t.ctrlTipo = &dd;
     t.ctrlVelocidade = &ui::slider(quadro(pj), "Velocidade", Place::fractions(0.1f, 0.4f, 0.9f, 0.5f), 5, 40, 20);
-    botao(quadro(pj), "Btn_Salvar", Place::fractions(0.1f, 0.08f, 0.45f, 0.25f), tr("Gameplay.Salvar"), a.Ajusta_Ctrl_Save, kVerde);
-    shell::marcar_voltar(botao(quadro(pj), "Btn_Cancelar", Place::fractions(0.55f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Cancelar"),
-                               a.Ajusta_Ctrl_Cancel, kVermelho));
+    botao(quadro(pj), "Btn_Salvar", Place::fractions(0.1f, 0.08f, 0.45f, 0.25f), tr("Gameplay.Salvar"),
+          a.Ajusta_Ctrl_Save, kVerde);
+    shell::marcar_voltar(botao(quadro(pj), "Btn_Cancelar", Place::fractions(0.55f, 0.08f, 0.9f, 0.25f),
+                               tr("Gameplay.Cancelar"), a.Ajusta_Ctrl_Cancel, kVermelho));
 
     if (o.audio) {
         auto& pau = *painel(canv, "Audio", pq, "Gameplay.Audio").raiz;
         t.pAudio = &pau;
-        auto& bfx = botao(quadro(pau), "Btn_FX", Place::fractions(0.1f, 0.55f, 0.9f, 0.72f), tr("Gameplay.Efeitos"), a.MuteFX);
+        auto& bfx =
+            botao(quadro(pau), "Btn_FX", Place::fractions(0.1f, 0.55f, 0.9f, 0.72f), tr("Gameplay.Efeitos"), a.MuteFX);
         t.imgSomGame = &ui::image(bfx.object(), "Icone", Place::fractions(0.02f, 0.1f, 0.2f, 0.9f));
         t.imgSomGame->preserve_aspect = true;
-        auto& bmu = botao(quadro(pau), "Btn_Musica", Place::fractions(0.1f, 0.33f, 0.9f, 0.5f), tr("Gameplay.Musica"), a.MuteMenus);
+        auto& bmu = botao(quadro(pau), "Btn_Musica", Place::fractions(0.1f, 0.33f, 0.9f, 0.5f), tr("Gameplay.Musica"),
+                          a.MuteMenus);
         t.imgSomBack = &ui::image(bmu.object(), "Icone", Place::fractions(0.02f, 0.1f, 0.2f, 0.9f));
         t.imgSomBack->preserve_aspect = true;
-        shell::marcar_voltar(
-            botao(quadro(pau), "Btn_Voltar", Place::fractions(0.1f, 0.08f, 0.9f, 0.25f), tr("Gameplay.Voltar"), a.AudioOut));
+        shell::marcar_voltar(botao(quadro(pau), "Btn_Voltar", Place::fractions(0.1f, 0.08f, 0.9f, 0.25f),
+                                   tr("Gameplay.Voltar"), a.AudioOut));
     }
 
     auto& ps = *painel(canv, "Sair", pq, "Gameplay.Sair").raiz;
     t.pSair = &ps;
     ui::text(quadro(ps), "Pergunta", Place::fractions(0.05f, 0.45f, 0.95f, 0.8f), tr(o.pergunta_sair), 40).wrap = true;
-    botao(quadro(ps), "Btn_Sim", Place::fractions(0.1f, 0.1f, 0.45f, 0.3f), tr("Gameplay.Sim"), a.FechaPartida, kVermelho);
-    shell::marcar_voltar(
-        botao(quadro(ps), "Btn_Nao", Place::fractions(0.55f, 0.1f, 0.9f, 0.3f), tr("Gameplay.Nao"), a.MenuSair_Out, kVerde));
+    botao(quadro(ps), "Btn_Sim", Place::fractions(0.1f, 0.1f, 0.45f, 0.3f), tr("Gameplay.Sim"), a.FechaPartida,
+          kVermelho);
+    shell::marcar_voltar(botao(quadro(ps), "Btn_Nao", Place::fractions(0.55f, 0.1f, 0.9f, 0.3f), tr("Gameplay.Nao"),
+                               a.MenuSair_Out, kVerde));
     return t;
 }
 
@@ -141,9 +148,9 @@ Acoes_Pausa Menus_Pausa::acoes() {
 
 void Menus_Pausa::start() {
     if (!audioManager) audioManager = shell::AudioManager::instance();
-    for (Campo c : {&Paineis_Pausa::pPause, &Paineis_Pausa::pCtrl, &Paineis_Pausa::pCtrlAjuda,
-                    &Paineis_Pausa::pCtrlAjudaImg, &Paineis_Pausa::pCtrlAjusta, &Paineis_Pausa::pSair,
-                    &Paineis_Pausa::pAudio})
+    for (Campo c :
+         {&Paineis_Pausa::pPause, &Paineis_Pausa::pCtrl, &Paineis_Pausa::pCtrlAjuda, &Paineis_Pausa::pCtrlAjudaImg,
+          &Paineis_Pausa::pCtrlAjusta, &Paineis_Pausa::pSair, &Paineis_Pausa::pAudio})
         Mostra(c, false);
     isPaused = false;
     Localiza_Tipos_Controle(paineis);

@@ -23,7 +23,7 @@ namespace engine {
 class Dropdown;
 class Slider;
 class UiImage;
-}
+}  // namespace engine
 namespace shell {
 class AudioManager;
 }
@@ -43,12 +43,11 @@ struct Paineis_Pausa {
 struct Acoes_Pausa {
     std::function<void()> Pause, Menu_Controles_In, Menu_Controles_Out, MenuAjuda_In, MenuAjuda_Out, Ajuda_Ataque_In,
         Ajuda_Defesa_In, BackImg_Ajuda, NextImg_Ajuda, Ajuda_Dicas_Out, Ajusta_Ctrl_In, Ajusta_Ctrl_Save,
-        Ajusta_Ctrl_Cancel, MudaControle, AudioIn, AudioOut, MuteFX, MuteMenus, MenuSair_In, MenuSair_Out,
-        FechaPartida;
+        Ajusta_Ctrl_Cancel, MudaControle, AudioIn, AudioOut, MuteFX, MuteMenus, MenuSair_In, MenuSair_Out, FechaPartida;
 };
 
 struct Opcoes_Pausa {
-    bool audio = true;                                  // the pause menu offers the audio panel
+    bool audio = true;                                    // the pause menu offers the audio panel
     const char* pergunta_sair = "Gameplay.SairPergunta";  // the exit confirmation's question
 };
 
@@ -63,8 +62,8 @@ class Menus_Pausa : public engine::Component {
 public:
     engine::ui::Pair<Paineis_Pausa> paineis;
     bool isPaused = false;
-    int indexAjuda = 0;          // help page 0..6
-    int ajudaAtaqueDefesa = 0;   // 0 none, 1 kicking pages, 2 keeping pages
+    int indexAjuda = 0;         // help page 0..6
+    int ajudaAtaqueDefesa = 0;  // 0 none, 1 kicking pages, 2 keeping pages
     float pauseAnimationTime = 0.5f;
     engine::SpritePtr sFXMudo, sFXSom, sBackMudo, sBackSom;
     shell::AudioManager* audioManager = nullptr;
@@ -74,9 +73,9 @@ public:
     float* speedJoy = nullptr;
     std::function<void(int)> ModeChanged;
     // Hooks of the kind.
-    std::function<void()> FadeIn, FadeOut;   // the scene's fade
-    std::function<void(bool)> ao_pausar;     // right after a press of pause (the new isPaused)
-    std::function<void()> ao_retomar;        // the pause menu has closed
+    std::function<void()> FadeIn, FadeOut;  // the scene's fade
+    std::function<void(bool)> ao_pausar;    // right after a press of pause (the new isPaused)
+    std::function<void()> ao_retomar;       // the pause menu has closed
 
     Acoes_Pausa acoes();
     void start() override;

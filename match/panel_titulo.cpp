@@ -59,7 +59,8 @@ Jog_Titulo& Figura_Titulo(engine::GameObject& pai, std::string nome, const engin
     return jt;
 }
 
-data::Lista<data::Jogador> Titulares_Campeao(const data::Clube_Copa* clube, const data::Lista<data::Jogador>& em_campo) {
+data::Lista<data::Jogador> Titulares_Campeao(const data::Clube_Copa* clube,
+                                             const data::Lista<data::Jogador>& em_campo) {
     data::Lista<data::Jogador> out;
     if (clube && clube->escalacao) {
         auto& t = clube->escalacao->titulares;
@@ -72,7 +73,8 @@ data::Lista<data::Jogador> Titulares_Campeao(const data::Clube_Copa* clube, cons
     return out;
 }
 
-void PanelTitulo::SetDados(const data::Lista<data::Jogador>& jogadores, bool campeao_casa, const Competicao_Partida& cp) {
+void PanelTitulo::SetDados(const data::Lista<data::Jogador>& jogadores, bool campeao_casa,
+                           const Competicao_Partida& cp) {
     if (audioS) {
         audioS->clip = campeao_casa ? campeao_mdt : campeao_vis;
         if (audioS->clip) audioS->play();

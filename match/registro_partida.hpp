@@ -25,8 +25,8 @@ struct Registro_Partida {
     std::shared_ptr<data::Clube_Copa> mandante, visitante;  // null when the kind has no clubs
     int estadio = 0;
     std::string kitCasa = "Casa", kitFora = "Fora";
-    int horario = 0;  // 0 day, 1 night
-    int clima = 0;    // 0 dry, 1 rain
+    int horario = 0;          // 0 day, 1 night
+    int clima = 0;            // 0 dry, 1 rain
     bool veste_redes = true;  // the nets may wear a club's material (not on the practice ground)
 };
 

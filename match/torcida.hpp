@@ -12,7 +12,7 @@ class Animator;
 class Camera;
 class UiImage;
 class WorldSprite;
-}
+}  // namespace engine
 
 namespace match {
 

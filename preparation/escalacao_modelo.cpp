@@ -38,7 +38,9 @@ Modelo_Escalacao::Modelo_Escalacao(std::shared_ptr<data::Clube_Copa> clube, data
                     formacao_ = f;
                     break;
                 }
-        if (!formacao_) engine::log::line("Escalacao: formation " + std::to_string(esc->formacao_id) + " of " + nome + " is unknown");
+        if (!formacao_)
+            engine::log::line("Escalacao: formation " + std::to_string(esc->formacao_id) + " of " + nome +
+                              " is unknown");
         posicao_ = esc->posicao;
     } else {
         engine::log::line("Escalacao: " + nome + " has no stored line-up; starting from its squad");
@@ -201,7 +203,8 @@ data::Escalacao Modelo_Escalacao::NovaEscalacao() const {
     }
     e.reservas.clear();
     for (auto& j : clube_->elenco)
-        if (j && std::find(titulares_.begin(), titulares_.end(), j) == titulares_.end()) e.reservas.push_back(j->jogador_id);
+        if (j && std::find(titulares_.begin(), titulares_.end(), j) == titulares_.end())
+            e.reservas.push_back(j->jogador_id);
     return e;
 }
 

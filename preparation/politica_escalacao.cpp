@@ -1,8 +1,8 @@
 #include "preparation/politica_escalacao.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
-#include "data/competicao/vista_competicao.hpp"
 #include "data/competicao/temporada.hpp"
+#include "data/competicao/vista_competicao.hpp"
 #include "data/dados_jogo.hpp"
 #include "data/modo_jogo.hpp"
 #include "engine/log.hpp"
@@ -28,7 +28,9 @@ void guardar_em(const data::Lista<Clube_Copa>& lista, int clube_id, const std::s
 
 std::shared_ptr<Clube_Copa> clube_do_usuario(const data::Lista<Clube_Copa>& lista, int clube_id, const char* modo) {
     auto c = Clube_Por_Id(lista, clube_id);
-    if (!c) engine::log::warning(std::string("Escalacao: the running ") + modo + " holds no club " + std::to_string(clube_id));
+    if (!c)
+        engine::log::warning(std::string("Escalacao: the running ") + modo + " holds no club " +
+                             std::to_string(clube_id));
     return c;
 }
 
@@ -51,7 +53,9 @@ Politica_Escalacao do_modo(const data::Modo_Jogo& m) {
 Politica_Escalacao amistoso() {
     Politica_Escalacao p = do_modo(data::Modo_Amistoso());
     p.amistoso = true;
-    p.clube_usuario = [] { return data::Dados_Jogo::casaFora == 2 ? data::Dados_Jogo::visitante : data::Dados_Jogo::mandante; };
+    p.clube_usuario = [] {
+        return data::Dados_Jogo::casaFora == 2 ? data::Dados_Jogo::visitante : data::Dados_Jogo::mandante;
+    };
     p.clube_competicao = [](int id) {
         for (auto& c : {data::Dados_Jogo::mandante, data::Dados_Jogo::visitante})
             if (c && c->clube_ID == id) return c;

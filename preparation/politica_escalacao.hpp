@@ -13,7 +13,7 @@
 namespace data {
 class MemoryCard_Load;
 struct Modo_Jogo;
-}
+}  // namespace data
 
 namespace preparation {
 
@@ -21,11 +21,11 @@ class GM_Escalacao;
 
 struct Politica_Escalacao {
     const data::Modo_Jogo* modo = nullptr;  // the mode's record: its scenes, kind, autosave, save
-    std::string cena;      // the scene this member stands in
-    int tipo = 0;          // Tipo_Jogo of its matches
-    bool amistoso = false; // the friendly: both line-ups for one match, nothing stored
-    std::string autosave;  // the settings key of the mode's autosave ("" none)
-    std::string volta;     // where confirm and back lead, when not the mode's hub (the editor's screen)
+    std::string cena;                       // the scene this member stands in
+    int tipo = 0;                           // Tipo_Jogo of its matches
+    bool amistoso = false;                  // the friendly: both line-ups for one match, nothing stored
+    std::string autosave;                   // the settings key of the mode's autosave ("" none)
+    std::string volta;           // where confirm and back lead, when not the mode's hub (the editor's screen)
     bool nome_completo = false;  // the header shows the club's full name (the editor's screen)
 
     // The user's club: the running container's own record (the friendly: Dados_Jogo's).

@@ -20,7 +20,8 @@ Listas_Amistoso Montar_Listas_Amistoso(const data::Lista<data::Liga>& ligas,
     for (auto& liga : ligas) {
         if (!liga) continue;
         if (liga->clubes.empty()) {
-            engine::log::line("Amistoso: league " + std::to_string(liga->liga) + " holds no club; left out of the picker");
+            engine::log::line("Amistoso: league " + std::to_string(liga->liga) +
+                              " holds no club; left out of the picker");
             continue;
         }
         chaves.emplace_back(data::chave_ordenacao(liga->nome), liga);

@@ -9,9 +9,9 @@ namespace shell {
 
 std::string LocalizationManager::CodigoPos(const std::string& pos) {
     // Either letter of each position: the stored one or the shown English one.
-    static const std::pair<const char*, const char*> letras[] = {
-        {"G", "G"}, {"P", "G"}, {"Z", "Z"}, {"B", "Z"}, {"L", "L"}, {"W", "L"},
-        {"V", "V"}, {"D", "V"}, {"M", "M"}, {"A", "A"}, {"F", "A"}};
+    static const std::pair<const char*, const char*> letras[] = {{"G", "G"}, {"P", "G"}, {"Z", "Z"}, {"B", "Z"},
+                                                                 {"L", "L"}, {"W", "L"}, {"V", "V"}, {"D", "V"},
+                                                                 {"M", "M"}, {"A", "A"}, {"F", "A"}};
     for (auto& [shown, code] : letras)
         if (pos == shown) return code;
     return "0";
@@ -29,8 +29,8 @@ std::string LocalizationManager::LocalizePerna(const std::string& perna) {
 
 std::string LocalizationManager::ChaveFase(const std::string& fase) {
     static const std::pair<const char*, const char*> fases[] = {
-        {"Primeira Fase", "Primeira"}, {"Segunda Fase", "Segunda"}, {"Oitavas de final", "Oitavas"},
-        {"Quartas de final", "Quartas"}, {"Semifinal", "Semi"},     {"Final", "Final"},
+        {"Primeira Fase", "Primeira"},   {"Segunda Fase", "Segunda"}, {"Oitavas de final", "Oitavas"},
+        {"Quartas de final", "Quartas"}, {"Semifinal", "Semi"},       {"Final", "Final"},
         {"Playoffs", "Playoffs"},        {"Fase de grupos", "Grupos"}};
     for (auto& [nome, chave] : fases)
         if (fase == nome) return std::string("Fases.") + chave;

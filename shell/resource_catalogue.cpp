@@ -1,9 +1,8 @@
 #include "shell/resource_catalogue.hpp"
 
 #include <algorithm>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "shell/art/canvas.hpp"
 #include "shell/art/interface.hpp"
@@ -45,7 +44,9 @@ struct Builder {
     void sheet(std::string family, std::string path, std::optional<art::FigureFamily> fig = std::nullopt) {
         out.push_back({ResourceKind::Sheet, std::move(path), std::move(family), fig});
     }
-    void clips(std::string family, std::string path) { out.push_back({ResourceKind::Clips, std::move(path), std::move(family), {}}); }
+    void clips(std::string family, std::string path) {
+        out.push_back({ResourceKind::Clips, std::move(path), std::move(family), {}});
+    }
     void material(std::string family, std::string path) {
         out.push_back({ResourceKind::Material, std::move(path), std::move(family), {}});
     }
@@ -64,9 +65,9 @@ void figure_entries(Builder& b, const ContentIds& ids, const std::vector<int>& c
     };
     std::vector<int> borders = range(0, 17);
     const Simple parts[] = {
-        {"Body", "Body_", 2, &ids.body, true, true},          {"Eyebrown", "Eye_", 2, &ids.eyebrown, true, true},
-        {"Beard", "Beard_", 3, &ids.beard, true, true},       {"Hair", "Hair_", 3, &ids.hair, true, true},
-        {"Boot", "Boot_", 2, &ids.boot, true, true},          {"Gloves", "Gloves_", 3, &ids.gloves, true, true},
+        {"Body", "Body_", 2, &ids.body, true, true},           {"Eyebrown", "Eye_", 2, &ids.eyebrown, true, true},
+        {"Beard", "Beard_", 3, &ids.beard, true, true},        {"Hair", "Hair_", 3, &ids.hair, true, true},
+        {"Boot", "Boot_", 2, &ids.boot, true, true},           {"Gloves", "Gloves_", 3, &ids.gloves, true, true},
         {"Accessory", "Acc_", 3, &ids.accessory, false, true}, {"Number", "Number_", 3, &ids.numbers, false, true},
         {"Border", "Border_", 3, &borders, true, false},
     };
@@ -75,8 +76,10 @@ void figure_entries(Builder& b, const ContentIds& ids, const std::vector<int>& c
             if (!full && v != s.values->front()) continue;
             if (s.player)
                 for (const char* foot : {"D", "E"})
-                    b.sheet(std::string("Sprites/Players/") + s.folder,
-                            std::string("Sprites/Players/") + s.folder + "/" + foot + "/" + s.prefix + padded(v, s.digits), P);
+                    b.sheet(
+                        std::string("Sprites/Players/") + s.folder,
+                        std::string("Sprites/Players/") + s.folder + "/" + foot + "/" + s.prefix + padded(v, s.digits),
+                        P);
             if (s.keeper)
                 b.sheet(std::string("Sprites/GK/") + s.folder,
                         std::string("Sprites/GK/") + s.folder + "/" + s.prefix + padded(v, s.digits), K);
@@ -84,12 +87,16 @@ void figure_entries(Builder& b, const ContentIds& ids, const std::vector<int>& c
     for (int v : borders)
         for (const char* who : {"Player", "GK"})
             for (const char* foot : {"D", "E"})
-                b.sheet("Sprites/Players/Border", std::string("Sprites/Players/Border/") + who + "/" + foot + "/Border_" + padded(v, 3), P);
+                b.sheet("Sprites/Players/Border",
+                        std::string("Sprites/Players/Border/") + who + "/" + foot + "/Border_" + padded(v, 3), P);
     for (int c : clubs)
         for (const char* side : {"Casa", "Fora"}) {
             for (const char* who : {"Player", "GK"})
                 for (const char* foot : {"D", "E"})
-                    b.sheet("Sprites/Players/Kits", std::string("Sprites/Players/Kits/") + who + "/" + side + "/" + foot + "/Kit_" + padded(c, 3), P);
+                    b.sheet(
+                        "Sprites/Players/Kits",
+                        std::string("Sprites/Players/Kits/") + who + "/" + side + "/" + foot + "/Kit_" + padded(c, 3),
+                        P);
             b.sheet("Sprites/GK/Kits", std::string("Sprites/GK/Kits/") + side + "/Kit_" + padded(c, 3), K);
         }
 }
@@ -150,8 +157,10 @@ std::vector<ResourceEntry> resource_catalogue(const ContentIds& ids) {
         b.sheet("Sprites/Emblemas/Generico", "Sprites/Emblemas/Generico/" + padded(c, 3));
         for (const char* side : {"Casa", "Fora"}) {
             b.sheet(std::string("Sprites/Kits/") + side, std::string("Sprites/Kits/") + side + "/" + padded(c, 3));
-            b.sheet("Sprites/Kits/Player/Normal", std::string("Sprites/Kits/Player/Normal/") + side + "/" + padded(c, 3));
-            b.sheet("Sprites/Kits/Player/Celebrate", std::string("Sprites/Kits/Player/Celebrate/") + side + "/" + padded(c, 3));
+            b.sheet("Sprites/Kits/Player/Normal",
+                    std::string("Sprites/Kits/Player/Normal/") + side + "/" + padded(c, 3));
+            b.sheet("Sprites/Kits/Player/Celebrate",
+                    std::string("Sprites/Kits/Player/Celebrate/") + side + "/" + padded(c, 3));
         }
         b.sheet("Sprites/Torcidas", "Sprites/Torcidas/Torcida_" + padded(c, 3));
         b.sheet("Sprites/Estadios/Intro", "Sprites/Estadios/Intro/" + padded(c, 3));
@@ -183,11 +192,13 @@ std::vector<ResourceEntry> resource_catalogue(const ContentIds& ids) {
             for (int lang = 0; lang <= 3; ++lang)
                 for (int page = 0; page < art::kHelpPages; ++page)
                     b.sheet(std::string("Sprites/Help/") + o + "/" + set,
-                            std::string("Sprites/Help/") + o + "/" + set + "/" + std::to_string(lang) + "/" + padded(page, 2));
+                            std::string("Sprites/Help/") + o + "/" + set + "/" + std::to_string(lang) + "/" +
+                                padded(page, 2));
     figure_entries(b, ids, ids.clubs, true);
     for (int style = 0; style <= 4; ++style) b.sheet("Sprites/Bola", "Sprites/Bola/Bola_" + padded(style, 2));
     b.sheet("Sprites/Logo", "Sprites/Logo/000");
-    for (const char* s : {"Dia", "Noite", "Dia_Chuva", "Noite_Chuva"}) b.sheet("Sprites/Ceu", std::string("Sprites/Ceu/") + s);
+    for (const char* s : {"Dia", "Noite", "Dia_Chuva", "Noite_Chuva"})
+        b.sheet("Sprites/Ceu", std::string("Sprites/Ceu/") + s);
     b.sheet("Sprites/Clima", "Sprites/Clima/Chuva");
     b.sheet("Sprites/Clima", "Sprites/Clima/Noite");
     b.sheet("Sprites/UI", "Sprites/UI/Icones");
@@ -216,9 +227,14 @@ std::vector<ResourceEntry> match_scene_resources(int home, int away, int stadium
     b.sheet("ball", "Sprites/Bola/Bola_00");
     b.material("net", "Material/Net/" + padded(stadium == h.estadio_id ? home : 0, 3));
     // One kicker of the home side and the away keeper.
-    for (auto& [folder, name] : std::vector<std::pair<std::string, std::string>>{
-             {"Body", "Body_03"}, {"Eyebrown", "Eye_02"}, {"Beard", "Beard_000"}, {"Hair", "Hair_064"},
-             {"Boot", "Boot_05"}, {"Accessory", "Acc_000"}, {"Gloves", "Gloves_000"}, {"Number", "Number_010"}})
+    for (auto& [folder, name] : std::vector<std::pair<std::string, std::string>>{{"Body", "Body_03"},
+                                                                                 {"Eyebrown", "Eye_02"},
+                                                                                 {"Beard", "Beard_000"},
+                                                                                 {"Hair", "Hair_064"},
+                                                                                 {"Boot", "Boot_05"},
+                                                                                 {"Accessory", "Acc_000"},
+                                                                                 {"Gloves", "Gloves_000"},
+                                                                                 {"Number", "Number_010"}})
         b.sheet("kicker", "Sprites/Players/" + folder + "/D/" + name);
     b.sheet("kicker", "Sprites/Players/Border/Player/D/Border_003");
     b.sheet("kicker", "Sprites/Players/Kits/Player/Casa/D/Kit_" + padded(home, 3));

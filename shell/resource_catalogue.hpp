@@ -1,11 +1,10 @@
 #pragma once
 // Every resource path the game can ask for, listed from the ids of the football
 // content: for baking the art to files and for checking that nothing is missing.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "shell/art/figure_frames.hpp"
 
@@ -29,7 +28,7 @@ enum class ResourceKind { Sheet, Clips, Material };
 struct ResourceEntry {
     ResourceKind kind = ResourceKind::Sheet;
     std::string path;
-    std::string family;                  // the path family, for reports
+    std::string family;                       // the path family, for reports
     std::optional<art::FigureFamily> figure;  // sheets whose frames must match their family's
 };
 

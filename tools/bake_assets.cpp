@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
@@ -24,8 +23,13 @@ bool write_sheet(const fs::path& base, const std::vector<engine::SpritePtr>& fra
     nlohmann::json j;
     j["frames"] = nlohmann::json::array();
     for (auto& f : frames)
-        j["frames"].push_back({{"name", f->name}, {"x", f->rect.x}, {"y", f->rect.y}, {"w", f->rect.w}, {"h", f->rect.h},
-                               {"px", f->pivot.x}, {"py", f->pivot.y}});
+        j["frames"].push_back({{"name", f->name},
+                               {"x", f->rect.x},
+                               {"y", f->rect.y},
+                               {"w", f->rect.w},
+                               {"h", f->rect.h},
+                               {"px", f->pivot.x},
+                               {"py", f->pivot.y}});
     fs::path sheet = base;
     sheet += ".sheet.json";
     std::ofstream o(sheet);
@@ -56,7 +60,8 @@ int bake_assets(const fs::path& out) {
     auto& store = engine::resources();
     int written = 0, failed = 0, missing = 0;
     for (const ResourceEntry& e : resource_catalogue(default_content_ids())) {
-        if (e.path == "Sprites/Estadios/Background") continue;  // the folder itself: its pictures are written one by one
+        if (e.path == "Sprites/Estadios/Background")
+            continue;  // the folder itself: its pictures are written one by one
         fs::path base = out / e.path;
         bool ok = true;
         switch (e.kind) {
@@ -92,8 +97,8 @@ int bake_assets(const fs::path& out) {
         }
         store.clear_cache();  // every resource is made once; keep the memory flat
     }
-    std::printf("bake-assets: %d resources written to %s, %d missing, %d failed\n", written - missing, out.string().c_str(),
-                missing, failed);
+    std::printf("bake-assets: %d resources written to %s, %d missing, %d failed\n", written - missing,
+                out.string().c_str(), missing, failed);
     return failed == 0 && missing == 0 ? 0 : 1;
 }
 

@@ -10,7 +10,8 @@ void ConnectionDB_Carrega::start() {
     if (!db)
         if (auto* o = engine::app().find_with_tag(data::DB_Load::tag)) db = o->get<data::DB_Load>();
     if (!memoryCard)
-        if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag)) memoryCard = o->get<data::MemoryCard_Load>();
+        if (auto* o = engine::app().find_with_tag(data::MemoryCard_Load::tag))
+            memoryCard = o->get<data::MemoryCard_Load>();
     if (!db || db->loaded) Selects();
 }
 

@@ -51,8 +51,8 @@ struct Vista_Carrega {
     engine::Button* btnNew = nullptr;
     engine::Button* btnLoad = nullptr;
     engine::Button* btnVoltar = nullptr;
-    engine::GameObject* semClubes = nullptr;      // shown when nothing can be picked
-    engine::GameObject* panelMdt = nullptr;       // picker
+    engine::GameObject* semClubes = nullptr;  // shown when nothing can be picked
+    engine::GameObject* panelMdt = nullptr;   // picker
     engine::Text* ligaMdt = nullptr;
     engine::Text* clubeMdt = nullptr;  // the short name
     engine::UiImage* emblemaMdt = nullptr;
@@ -62,11 +62,11 @@ struct Vista_Carrega {
     engine::Text* txtClube = nullptr;
     engine::UiImage* emblemaConfirma = nullptr;
     engine::Button* btnCriar = nullptr;
-    engine::GameObject* panelEstadio = nullptr;   // the picked club's stadium behind the panels
+    engine::GameObject* panelEstadio = nullptr;  // the picked club's stadium behind the panels
     engine::UiImage* imgEstadio = nullptr;
-    engine::GameObject* panel_load = nullptr;     // shown while a competition is built or restored
+    engine::GameObject* panel_load = nullptr;  // shown while a competition is built or restored
     engine::Text* txtLoad = nullptr;
-    engine::Text* txtAviso = nullptr;             // a short notice (a failed save or build)
+    engine::Text* txtAviso = nullptr;  // a short notice (a failed save or build)
 };
 
 class GM_Carrega : public engine::Component {

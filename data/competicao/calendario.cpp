@@ -38,19 +38,72 @@ const std::array<Dia, kDatasTemporada>& dias() {
         const auto fg = &C::fg_id;
         const std::vector<int> grandes{1, 4, 2};
         const std::vector<int> pequenas = faixa(5, 12);
-        const Dia g{liga, grandes};                                  // 1, 4, 2
-        const Dia t{liga, junta({grandes, {3}, pequenas})};          // every league
-        const Dia p{liga, junta({grandes, pequenas})};               // 1, 4, 2, 5-12
+        const Dia g{liga, grandes};                          // 1, 4, 2
+        const Dia t{liga, junta({grandes, {3}, pequenas})};  // every league
+        const Dia p{liga, junta({grandes, pequenas})};       // 1, 4, 2, 5-12
         const Dia c1{fg, {1}}, c2{fg, {2}}, c12{fg, {1, 2}};
         const Dia n1{copa, {1}}, n12{copa, {1, 2}}, nt{copa, faixa(1, 10)};
         return std::array<Dia, kDatasTemporada>{
             Dia{liga, junta({{2, 3}, pequenas})},  // 1
-            g, g, t, p, c2, g, t, g, n1,           // 2-10
-            g, c1, t, c2, p, n1, t, c2, g, c1,     // 11-20
-            g, c2, t, c1, g, c2, p, c1, t, c12,    // 21-30
-            g, t, g, c1, g, c2, t, c12, g, n12,    // 31-40
-            t, nt, g, t, g, c12, g, t, g, nt,      // 41-50
-            g, t, g, c12, t, nt, g, g, c2, g,      // 51-60
+            g,
+            g,
+            t,
+            p,
+            c2,
+            g,
+            t,
+            g,
+            n1,  // 2-10
+            g,
+            c1,
+            t,
+            c2,
+            p,
+            n1,
+            t,
+            c2,
+            g,
+            c1,  // 11-20
+            g,
+            c2,
+            t,
+            c1,
+            g,
+            c2,
+            p,
+            c1,
+            t,
+            c12,  // 21-30
+            g,
+            t,
+            g,
+            c1,
+            g,
+            c2,
+            t,
+            c12,
+            g,
+            n12,  // 31-40
+            t,
+            nt,
+            g,
+            t,
+            g,
+            c12,
+            g,
+            t,
+            g,
+            nt,  // 41-50
+            g,
+            t,
+            g,
+            c12,
+            t,
+            nt,
+            g,
+            g,
+            c2,
+            g,                                     // 51-60
             Dia{liga, junta({{1, 4}, pequenas})},  // 61
             c1,                                    // 62
             Dia{&C::supercopa_id, faixa(1, 10)},   // 63

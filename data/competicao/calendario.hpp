@@ -21,8 +21,8 @@ using Campo_Calendario = int Calendario_Temporada::*;
 // The kinds in the order a date is read: league, national cup, continental, supercup,
 // recopa. A date carries rows of one kind only, so the first kind present finds them all.
 inline constexpr Campo_Calendario Campos_Calendario[] = {
-    &Calendario_Temporada::campeonato_id, &Calendario_Temporada::copa_id, &Calendario_Temporada::fg_id,
-    &Calendario_Temporada::supercopa_id, &Calendario_Temporada::recopa_id,
+    &Calendario_Temporada::campeonato_id, &Calendario_Temporada::copa_id,   &Calendario_Temporada::fg_id,
+    &Calendario_Temporada::supercopa_id,  &Calendario_Temporada::recopa_id,
 };
 
 inline constexpr int kDatasTemporada = 64;

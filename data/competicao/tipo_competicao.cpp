@@ -4,7 +4,7 @@ namespace data {
 
 bool Da_Temporada(Competicao c) {
     return c == Competicao::Temp_Copa || c == Competicao::Temp_Campeonato || c == Competicao::Temp_FaseGrupos ||
-           c == Competicao::Temp_Supercopa || c == Competicao::Temp_Recopa;
+        c == Competicao::Temp_Supercopa || c == Competicao::Temp_Recopa;
 }
 bool E_Liga(Competicao c) { return c == Competicao::Campeonato || c == Competicao::Temp_Campeonato; }
 bool Tem_Grupos(Competicao c) { return c == Competicao::FaseGrupos || c == Competicao::Temp_FaseGrupos; }

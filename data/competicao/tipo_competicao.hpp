@@ -18,15 +18,15 @@ enum class Competicao {
 
 // Every kind that holds records, in the order the mode containers come first.
 inline constexpr Competicao Competicoes_Com_Registros[] = {
-    Competicao::Copa,         Competicao::Campeonato,      Competicao::FaseGrupos,
-    Competicao::Temp_Copa,    Competicao::Temp_Campeonato, Competicao::Temp_FaseGrupos,
+    Competicao::Copa,           Competicao::Campeonato,      Competicao::FaseGrupos,
+    Competicao::Temp_Copa,      Competicao::Temp_Campeonato, Competicao::Temp_FaseGrupos,
     Competicao::Temp_Supercopa, Competicao::Temp_Recopa,
 };
 
-bool Da_Temporada(Competicao c);  // one of the season's competitions
-bool E_Liga(Competicao c);        // a league: standings, no final
-bool Tem_Grupos(Competicao c);    // a group stage: groups, then knockouts
-bool Jogo_Unico(Competicao c);    // a supercup or the recopa: one game, no periods
+bool Da_Temporada(Competicao c);      // one of the season's competitions
+bool E_Liga(Competicao c);            // a league: standings, no final
+bool Tem_Grupos(Competicao c);        // a group stage: groups, then knockouts
+bool Jogo_Unico(Competicao c);        // a supercup or the recopa: one game, no periods
 std::string_view Nome(Competicao c);  // for log lines and test names
 
 enum class Tipo_Trofeu { Nenhum, Generico, Campeonato, Copa, Supercopa, Continental, Recopa };

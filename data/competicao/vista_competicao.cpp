@@ -121,8 +121,7 @@ public:
         if constexpr (liga)
             return cc::Periodo_Atual(*l_.periodos, &Rodada::rodada_id, *l_.jogos, &Jogo_Campeonato::rodada_id,
                                      rodada_exige_clubes_);
-        else
-            return cc::Periodo_Atual(*l_.periodos, &Fase::fase_id, *l_.jogos, &Jogo_Copa::fase_id, true);
+        else return cc::Periodo_Atual(*l_.periodos, &Fase::fase_id, *l_.jogos, &Jogo_Copa::fase_id, true);
     }
 
     std::string Nome_Periodo(int periodo) const override {
@@ -251,9 +250,7 @@ private:
                 return cc::Ranking(*l_.cobrancas, cc::Clubes_Do_Jogo_Unico(*l_.clubes, l_.jogo_unico->get()), goleiros);
         return cc::Ranking(*l_.cobrancas, cc::Clubes_Por_Jogo(*l_.clubes, *l_.jogos), goleiros);
     }
-    Jogos_Grupo grupos() const
-        requires torneio
-    {
+    Jogos_Grupo grupos() const requires torneio {
         return Jogos_Grupo(*l_.cabecalho, *l_.grupos, *l_.jogos, *l_.cobrancas);
     }
 
@@ -406,8 +403,7 @@ std::unique_ptr<Vista_Competicao> Abrir_Competicao(Competicao tipo, int id) {
             if (!C::campeonato) return nullptr;
             return std::make_unique<Vista_Liga_Modo>(
                 tipo, nullptr,
-                Vista_Liga_Modo::L{&C::campeonato, &C::rodadas, &C::jogos, nullptr, &C::cobrancas, &C::clubes},
-                false);
+                Vista_Liga_Modo::L{&C::campeonato, &C::rodadas, &C::jogos, nullptr, &C::cobrancas, &C::clubes}, false);
         }
         case Competicao::FaseGrupos: {
             using C = FaseGrupos_Completo;

@@ -36,7 +36,7 @@ struct Jogo_Competicao {
     int vencedor = 0;  // Vencedor_Jogo
     int horario = 0, clima = 0;
     std::shared_ptr<Jogo_Campeonato> jogo_campeonato = {};  // a league game, or a group game's group copy
-    std::shared_ptr<Jogo_Copa> jogo_copa = {};         // a knockout game, or a group game's tournament copy
+    std::shared_ptr<Jogo_Copa> jogo_copa = {};              // a knockout game, or a group game's tournament copy
 
     // Both clubs known and no winner yet.
     bool Aberto() const { return mandt_id != 0 && vist_id != 0 && vencedor == Vencedor_Jogo::nao_decidido; }

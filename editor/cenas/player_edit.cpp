@@ -62,22 +62,30 @@ std::string PlayerEdit::caminho(const char* camada) const {
     const bool gk = iPosicao == "G";
     const bool jogador = tipoSprite == 0;
     const std::string pj = "Sprites/Players/", pg = "Sprites/GK/";
-    if (c == "body") return jogador ? pj + "Body/" + sPerna + "/Body_" + shell::D2(iBody) : pg + "Body/Body_" + shell::D2(iBody);
-    if (c == "eyebrown") return jogador ? pj + "Eyebrown/" + sPerna + "/Eye_" + shell::D2(iEye) : pg + "Eyebrown/Eye_" + shell::D2(iEye);
-    if (c == "beard") return jogador ? pj + "Beard/" + sPerna + "/Beard_" + shell::D3(iBeard) : pg + "Beard/Beard_" + shell::D3(iBeard);
+    if (c == "body")
+        return jogador ? pj + "Body/" + sPerna + "/Body_" + shell::D2(iBody) : pg + "Body/Body_" + shell::D2(iBody);
+    if (c == "eyebrown")
+        return jogador ? pj + "Eyebrown/" + sPerna + "/Eye_" + shell::D2(iEye) : pg + "Eyebrown/Eye_" + shell::D2(iEye);
+    if (c == "beard")
+        return jogador ? pj + "Beard/" + sPerna + "/Beard_" + shell::D3(iBeard)
+                       : pg + "Beard/Beard_" + shell::D3(iBeard);
     if (c == "kit") {
         if (jogador) return pj + "Kits/" + (gk ? "GK/" : "Player/") + sLocal + "/" + sPerna + "/Kit_" + shell::D3(iKit);
         if (gk) return pg + "Kits/" + sLocal + "/Kit_" + shell::D3(iKit);
-        return std::string("Sprites/Kits/Player/") + (numSprite == 0 ? "Normal" : "Celebrate") + "/" + sLocal + "/" + shell::D3(iKit);
+        return std::string("Sprites/Kits/Player/") + (numSprite == 0 ? "Normal" : "Celebrate") + "/" + sLocal + "/" +
+            shell::D3(iKit);
     }
     if (c == "number") return jogador ? pj + "Number/" + sPerna + "/Number_" + shell::D3(iNumber) : "";
-    if (c == "boot") return jogador ? pj + "Boot/" + sPerna + "/Boot_" + shell::D2(iBoot) : pg + "Boot/Boot_" + shell::D2(iBoot);
+    if (c == "boot")
+        return jogador ? pj + "Boot/" + sPerna + "/Boot_" + shell::D2(iBoot) : pg + "Boot/Boot_" + shell::D2(iBoot);
     if (c == "accessory") return jogador ? pj + "Accessory/" + sPerna + "/Acc_" + shell::D3(iAccessory) : "";
     if (c == "gloves") {
         if (!gk) return "";
-        return jogador ? pj + "Gloves/" + sPerna + "/Gloves_" + shell::D3(iGloves) : pg + "Gloves/Gloves_" + shell::D3(iGloves);
+        return jogador ? pj + "Gloves/" + sPerna + "/Gloves_" + shell::D3(iGloves)
+                       : pg + "Gloves/Gloves_" + shell::D3(iGloves);
     }
-    if (c == "hair") return jogador ? pj + "Hair/" + sPerna + "/Hair_" + shell::D3(iHair) : pg + "Hair/Hair_" + shell::D3(iHair);
+    if (c == "hair")
+        return jogador ? pj + "Hair/" + sPerna + "/Hair_" + shell::D3(iHair) : pg + "Hair/Hair_" + shell::D3(iHair);
     if (c == "border")
         return jogador ? pj + "Border/" + (gk ? "GK" : "Player") + "/" + sPerna + "/Border_" + shell::D3(iBorder)
                        : pg + "Border/Border_" + shell::D3(iBorder);
@@ -92,7 +100,8 @@ void PlayerEdit::desenha(engine::UiImage* img, const std::string& c, int quadro)
     }
     auto folha = engine::resources().sprites(c);
     engine::SpritePtr s;
-    if (!folha.empty()) s = folha[std::min<std::size_t>(static_cast<std::size_t>(std::max(quadro, 0)), folha.size() - 1)];
+    if (!folha.empty())
+        s = folha[std::min<std::size_t>(static_cast<std::size_t>(std::max(quadro, 0)), folha.size() - 1)];
     img->sprite = s;
     img->object().set_active(s != nullptr);
 }

@@ -7,7 +7,8 @@ namespace engine {
 
 AnimationState& AnimationState::track(std::string path, TrackProperty p, std::vector<Keyframe> keys, bool step) {
     std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    tracks.push_back({std::move(path), p, std::move(keys), {}, step || p == TrackProperty::Sprite || p == TrackProperty::Active});
+    tracks.push_back(
+        {std::move(path), p, std::move(keys), {}, step || p == TrackProperty::Sprite || p == TrackProperty::Active});
     return *this;
 }
 
@@ -27,7 +28,8 @@ AnimationState& AnimationState::event(float time, std::string handler, int arg) 
     return *this;
 }
 
-AnimationState& AnimationState::frames(std::string path, std::string sheet, const std::vector<std::string>& names, float fps) {
+AnimationState& AnimationState::frames(std::string path, std::string sheet, const std::vector<std::string>& names,
+                                       float fps) {
     std::vector<Keyframe> keys;
     float dt = fps > 0 ? 1.f / fps : 0.1f;
     for (size_t i = 0; i < names.size(); ++i) keys.emplace_back(float(i) * dt, names[i]);
@@ -93,8 +95,8 @@ void sample_track(const Track& t, float time, float out[4], const std::string** 
     *frame = nullptr;
     for (int i = 0; i < 4; ++i) out[i] = 0;
     if (t.keys.empty()) return;
-    auto it = std::upper_bound(t.keys.begin(), t.keys.end(), time,
-                               [](float v, const Keyframe& k) { return v < k.time; });
+    auto it =
+        std::upper_bound(t.keys.begin(), t.keys.end(), time, [](float v, const Keyframe& k) { return v < k.time; });
     if (it == t.keys.begin()) {
         const Keyframe& k = t.keys.front();
         std::copy(k.v, k.v + 4, out);

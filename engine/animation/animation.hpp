@@ -84,8 +84,8 @@ struct Transition {
 
 struct AnimatorLayer {
     std::string name;
-    float weight = 1;            // starting weight (the base layer always counts fully)
-    std::string default_state;   // played when the animator starts ("" none)
+    float weight = 1;                   // starting weight (the base layer always counts fully)
+    std::string default_state;          // played when the animator starts ("" none)
     std::deque<AnimationState> states;  // a deque: references from add_state stay valid
     std::vector<Transition> transitions;
 };

@@ -187,8 +187,8 @@ void Animator::apply() {
                 }
                 case TrackProperty::Rotation: {
                     Vec3 r = o->transform().local_euler_angles();
-                    o->transform().set_local_euler_angles(w >= 1 ? Vec3{v[0], v[1], v[2]}
-                                                                 : Vec3{mix(r.x, v[0]), mix(r.y, v[1]), mix(r.z, v[2])});
+                    o->transform().set_local_euler_angles(
+                        w >= 1 ? Vec3{v[0], v[1], v[2]} : Vec3{mix(r.x, v[0]), mix(r.y, v[1]), mix(r.z, v[2])});
                     break;
                 }
                 case TrackProperty::Color:

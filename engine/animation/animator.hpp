@@ -36,9 +36,9 @@ public:
 
     std::string current_state(int layer = 0) const;
     bool is_in_state(std::string_view state, int layer = 0) const { return current_state(layer) == state; }
-    float state_time(int layer = 0) const;        // seconds into the current state
-    float normalized_time(int layer = 0) const;   // 0..1 (beyond 1 for a looping state's repeats)
-    bool finished(int layer = 0) const;           // a non-looping state reached its end
+    float state_time(int layer = 0) const;       // seconds into the current state
+    float normalized_time(int layer = 0) const;  // 0..1 (beyond 1 for a looping state's repeats)
+    bool finished(int layer = 0) const;          // a non-looping state reached its end
 
     void start() override;
     // One step of dt seconds of this animator's clock (the animation system calls it).

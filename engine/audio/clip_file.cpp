@@ -4,7 +4,6 @@
 // SDL's silent "dummy" driver and closed again.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>

@@ -2,7 +2,6 @@
 // device's format (converted once and cached), each voice a mixer channel.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-
 #include <cmath>
 #include <cstring>
 #include <map>

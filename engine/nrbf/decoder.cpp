@@ -17,7 +17,10 @@ using OptString = std::optional<std::string>;
 class Decoder {
 public:
     Decoder(const Graph& g, const ReadLimits& limits)
-        : g_(g), limits_(limits), made_(g.objects.size()), mapping_(g.layouts.size()),
+        : g_(g),
+          limits_(limits),
+          made_(g.objects.size()),
+          mapping_(g.layouts.size()),
           layout_class_(g.layouts.size(), nullptr) {}
     ~Decoder() {
         // On failure the objects made so far may hold each other in a cycle.
@@ -59,7 +62,7 @@ private:
     std::vector<Made> made_;  // per object of the graph
     std::vector<Work> work_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;  // holder -> held, as work_ indices
-    std::uint32_t node_ = 0;  // the object being filled
+    std::uint32_t node_ = 0;                                      // the object being filled
     bool succeeded_ = false;
     std::vector<std::vector<std::pair<const ClassBase*, Mapping>>> mapping_;
     std::vector<const ClassBase*> layout_class_;  // per layout: a class its name was found to match
@@ -84,7 +87,8 @@ private:
         Made& made = made_[std::size_t(o - g_.objects.data())];
         if (made.cls) {
             if (made.cls != &cls)
-                return fail("object " + std::to_string(id) + " is read both as " + made.cls->name() + " and as " + cls.name());
+                return fail("object " + std::to_string(id) + " is read both as " + made.cls->name() + " and as " +
+                            cls.name());
             out = &made.ptr;
             if (!work_.empty()) edges_.emplace_back(node_, made.node);
             return true;
@@ -94,7 +98,8 @@ private:
         const ClassBase*& named = layout_class_[o->layout];
         if (named != &cls) {
             const std::string& name = g_.layout_of(*o).name;
-            if (name != cls.name()) return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
+            if (name != cls.name())
+                return fail("object " + std::to_string(id) + " is a " + name + ", expected a " + cls.name());
             named = &cls;
         }
         made = Made{cls.create(), &cls, std::uint32_t(work_.size())};
@@ -343,7 +348,8 @@ private:
 
 }  // namespace
 
-Result<std::shared_ptr<void>> read_graph(std::string_view bytes, const ClassBase& root_class, const ReadLimits& limits) {
+Result<std::shared_ptr<void>> read_graph(std::string_view bytes, const ClassBase& root_class,
+                                         const ReadLimits& limits) {
     try {
         auto graph = parse(bytes, limits);
         if (!graph) return Error{graph.error()};

@@ -267,8 +267,8 @@ private:
             list_meta_.emplace(std::move(name), p.id);
         }
         defer(Pending::ListItems, p.data, f);
-        out_.i32(size);     // _size
-        out_.i32(size);     // _version: the count of changes; one add per item
+        out_.i32(size);  // _size
+        out_.i32(size);  // _version: the count of changes; one add per item
     }
 
     void write_list_items(const Pending& p) {
@@ -315,8 +315,14 @@ std::string write_graph(const void* root, const ClassBase& root_class, std::stri
 std::string list_type_name(const FieldBase& f, std::string_view library) {
     std::string name(kListPrefix);
     switch (f.shape()) {
-        case Shape::IntList: name += "System.Int32"; name += kCoreLibrarySuffix; break;
-        case Shape::StringList: name += "System.String"; name += kCoreLibrarySuffix; break;
+        case Shape::IntList:
+            name += "System.Int32";
+            name += kCoreLibrarySuffix;
+            break;
+        case Shape::StringList:
+            name += "System.String";
+            name += kCoreLibrarySuffix;
+            break;
         default:
             name += f.target()->name();
             name += ", ";

@@ -57,7 +57,8 @@ public:
 
     Result<Graph> run() {
         if (in_.empty()) return Error{"empty stream"};
-        if (in_.size() > limits_.max_input_bytes) return Error{"stream larger than " + std::to_string(limits_.max_input_bytes) + " bytes"};
+        if (in_.size() > limits_.max_input_bytes)
+            return Error{"stream larger than " + std::to_string(limits_.max_input_bytes) + " bytes"};
         // Writers number objects from 1 up, and every object takes at least five bytes.
         g_.dense_index.assign(in_.size() / 5 + 2, 0);
         g_.values.reserve(in_.size() / 4);
@@ -176,10 +177,12 @@ private:
     bool header() {
         std::uint8_t type;
         if (!u8(type)) return false;
-        if (type != std::uint8_t(RecordType::SerializedStreamHeader)) return fail("not an object-graph stream (no header record)");
+        if (type != std::uint8_t(RecordType::SerializedStreamHeader))
+            return fail("not an object-graph stream (no header record)");
         std::int32_t header_id, major, minor;
         if (!i32(g_.root_id) || !i32(header_id) || !i32(major) || !i32(minor)) return false;
-        if (major != 1 || minor != 0) return fail("unsupported stream version " + std::to_string(major) + "." + std::to_string(minor));
+        if (major != 1 || minor != 0)
+            return fail("unsupported stream version " + std::to_string(major) + "." + std::to_string(minor));
         return true;
     }
 
@@ -232,7 +235,8 @@ private:
                     std::int32_t id;
                     std::string name;
                     if (!object_id(id) || !lps(name)) return false;
-                    if (!g_.libraries.emplace(id, std::move(name)).second) return fail("library id " + std::to_string(id) + " used twice");
+                    if (!g_.libraries.emplace(id, std::move(name)).second)
+                        return fail("library id " + std::to_string(id) + " used twice");
                     continue;  // a library record precedes the record it serves
                 }
                 case RecordType::MessageEnd:
@@ -241,14 +245,12 @@ private:
                     return true;
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::ClassWithMembersAndTypes:
-                    return class_record(type, depth, out);
+                case RecordType::ClassWithMembersAndTypes: return class_record(type, depth, out);
                 case RecordType::BinaryObjectString: return string_record(out);
                 case RecordType::ArraySinglePrimitive:
                 case RecordType::ArraySingleObject:
                 case RecordType::ArraySingleString:
-                case RecordType::BinaryArray:
-                    return array_record(type, depth, out);
+                case RecordType::BinaryArray: return array_record(type, depth, out);
                 case RecordType::MemberPrimitiveTyped: {
                     if (place == Place::TopLevel) break;
                     std::uint8_t pt;
@@ -279,8 +281,7 @@ private:
                     return true;
                 }
                 case RecordType::SystemClassWithMembers:
-                case RecordType::ClassWithMembers:
-                    return fail("class records without member types are not supported");
+                case RecordType::ClassWithMembers: return fail("class records without member types are not supported");
                 default: return fail("unknown record type " + std::to_string(b));
             }
             return fail("record type " + std::to_string(b) + " out of place");
@@ -401,7 +402,8 @@ private:
             std::uint8_t kind;
             std::int32_t rank;
             if (!u8(kind)) return false;
-            if (kind > std::uint8_t(BinaryArrayType::RectangularOffset)) return fail("bad array kind " + std::to_string(kind));
+            if (kind > std::uint8_t(BinaryArrayType::RectangularOffset))
+                return fail("bad array kind " + std::to_string(kind));
             if (!i32(rank)) return false;
             if (rank < 1 || rank > 32) return fail("bad array rank " + std::to_string(rank));
             length = 1;
@@ -412,7 +414,8 @@ private:
                 if (length > std::int64_t(slot_budget_)) return fail("array too large");
             }
             auto k = BinaryArrayType(kind);
-            if (k == BinaryArrayType::SingleOffset || k == BinaryArrayType::JaggedOffset || k == BinaryArrayType::RectangularOffset) {
+            if (k == BinaryArrayType::SingleOffset || k == BinaryArrayType::JaggedOffset ||
+                k == BinaryArrayType::RectangularOffset) {
                 for (int i = 0; i < rank; ++i) {
                     std::int32_t lower;
                     if (!i32(lower)) return false;
@@ -420,7 +423,8 @@ private:
             }
             std::uint8_t b;
             if (!u8(b)) return false;
-            if (b > std::uint8_t(BinaryType::PrimitiveArray)) return fail("bad array element type " + std::to_string(b));
+            if (b > std::uint8_t(BinaryType::PrimitiveArray))
+                return fail("bad array element type " + std::to_string(b));
             MemberType m;
             m.type = BinaryType(b);
             if (!additional_info(m)) return false;
@@ -445,7 +449,8 @@ private:
         }
         std::size_t n = std::size_t(length);
         bool raw_values = o.element.type == BinaryType::Primitive;
-        if (raw_values && n > left() / std::size_t(std::max(1, primitive_size(o.element.primitive)))) return fail("truncated stream");
+        if (raw_values && n > left() / std::size_t(std::max(1, primitive_size(o.element.primitive))))
+            return fail("truncated stream");
         if (!reserve_slots(n, o.first)) return false;
         o.count = std::uint32_t(n);
         std::uint32_t at = add_object(o);

@@ -37,8 +37,7 @@ struct ReadLimits {
 
 namespace detail {
 std::string write_graph(const void* root, const ClassBase& root_class, std::string_view library);
-Result<std::shared_ptr<void>> read_graph(std::string_view bytes, const ClassBase& root_class,
-                                         const ReadLimits& limits);
+Result<std::shared_ptr<void>> read_graph(std::string_view bytes, const ClassBase& root_class, const ReadLimits& limits);
 }  // namespace detail
 
 template <class T>

@@ -86,10 +86,14 @@ enum class Shape : unsigned char {
 // value inside the std::optional when the field is nullable).
 class FieldBase {
 public:
-    FieldBase(std::string name, Shape shape, bool nullable, bool nullable_elements,
-              const ClassBase& (*target)(), std::ptrdiff_t offset)
-        : name_(std::move(name)), shape_(shape), nullable_(nullable),
-          nullable_elements_(nullable_elements), target_(target), offset_(offset) {}
+    FieldBase(std::string name, Shape shape, bool nullable, bool nullable_elements, const ClassBase& (*target)(),
+              std::ptrdiff_t offset)
+        : name_(std::move(name)),
+          shape_(shape),
+          nullable_(nullable),
+          nullable_elements_(nullable_elements),
+          target_(target),
+          offset_(offset) {}
     virtual ~FieldBase() = default;
 
     const std::string& name() const { return name_; }
@@ -106,7 +110,9 @@ public:
         return nullable_ ? optional_get(object) : static_cast<const char*>(object) + offset_;
     }
     // Engages the optional if needed and returns the inner value.
-    void* emplace(void* object) const { return nullable_ ? optional_emplace(object) : static_cast<char*>(object) + offset_; }
+    void* emplace(void* object) const {
+        return nullable_ ? optional_emplace(object) : static_cast<char*>(object) + offset_;
+    }
     // Sets a nullable field to empty (no-op for the others).
     virtual void reset(void* object) const = 0;
 
@@ -343,8 +349,8 @@ private:
         using Tr = detail::Traits<Inner, List>;
         static_assert(!detail::is_optional<M>::value || Tr::may_be_optional,
                       "only strings, arrays and lists may be std::optional");
-        fields_.push_back(std::make_shared<detail::MemberField<T, M>>(std::move(name), member, Tr::shape,
-                                                                      Tr::elements, Tr::target));
+        fields_.push_back(
+            std::make_shared<detail::MemberField<T, M>>(std::move(name), member, Tr::shape, Tr::elements, Tr::target));
         return *this;
     }
 };

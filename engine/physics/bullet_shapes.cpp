@@ -57,8 +57,7 @@ std::unique_ptr<btCollisionShape> make_shape(const Collider& c, Vec3 scale) {
             fit_margin(*shape, std::min(r, hh));
             return shape;
         }
-        case Collider::Kind::Plane:
-            return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
+        case Collider::Kind::Plane: return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
     }
     return nullptr;
 }

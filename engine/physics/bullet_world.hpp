@@ -1,9 +1,8 @@
 #pragma once
 // Inside the physics system: the Bullet objects behind each collider and body.
 // Only the physics .cpp files include this.
-#include <btBulletDynamicsCommon.h>
-
 #include <array>
+#include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -57,16 +56,16 @@ enum SlotKind : int { kColliderSlot = 1, kBodySlot = 2 };
 struct ColliderSlot {
     Collider* c = nullptr;
     uint32_t id = 0;
-    BodySlot* owner = nullptr;      // resolved each step
+    BodySlot* owner = nullptr;  // resolved each step
     bool built = false;
     ShapeKey key;
     std::unique_ptr<btCollisionShape> shape;
     // Its own object, unless it is part of a dynamic body's shape.
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btDefaultMotionState> motion;  // kinematic colliders
-    BodySlot* in_body = nullptr;    // the dynamic body whose shape holds it
+    BodySlot* in_body = nullptr;                   // the dynamic body whose shape holds it
     int child_index = -1;
-    Pose pose;                      // last pose given to its object, or local pose in its body
+    Pose pose;  // last pose given to its object, or local pose in its body
     bool trigger() const { return key.trigger; }
     bool moving() const { return key.owner != 0; }
     bool kinematic() const { return key.owner != 0 && key.owner_kinematic; }
@@ -84,10 +83,10 @@ struct BodySlot {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;  // null when the single shape is used directly
     std::vector<ColliderSlot*> solids;
-    Pose written;                 // the pose last read back from the object after writing it
-    Pose previous;                // kinematic: the pose of the last step (for its velocity)
+    Pose written;   // the pose last read back from the object after writing it
+    Pose previous;  // kinematic: the pose of the last step (for its velocity)
     bool has_previous = false;
-    Vec3 step_velocity;           // velocity at the start of the step (collision reports)
+    Vec3 step_velocity;  // velocity at the start of the step (collision reports)
     bool warned_ccd = false;
 };
 

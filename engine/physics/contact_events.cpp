@@ -2,7 +2,6 @@
 // objects what began or ended. Triggers are decided on the real shapes by a
 // contact test of each trigger; solid contacts come from the solver's manifolds.
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
 #include <algorithm>
 
 #include "engine/game_object.hpp"
@@ -26,7 +25,8 @@ bool pair_counts(const ColliderSlot& trig, const btCollisionObject* obj, const u
         if (trig.key.owner && o->key.owner == trig.key.owner) return false;
         return layers_meet(rows, trig.key.layer, o->key.layer);
     }
-    if (obj->getUserIndex() == kBodySlot) return static_cast<const BodySlot*>(obj->getUserPointer())->id != trig.key.owner;
+    if (obj->getUserIndex() == kBodySlot)
+        return static_cast<const BodySlot*>(obj->getUserPointer())->id != trig.key.owner;
     return false;
 }
 
@@ -77,7 +77,7 @@ struct TriggerQuery : btBroadphaseAabbCallback {
             const btTransform& tb = obj->getWorldTransform();
             btGjkEpaSolver2::sResults r;
             bool apart = btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), r) &&
-                         r.distance > ca->getMarginNonVirtual() + cb->getMarginNonVirtual();
+                r.distance > ca->getMarginNonVirtual() + cb->getMarginNonVirtual();
             if (!apart) w.trigger_pairs.touch(trig.id, o->id);
             return true;
         }
@@ -111,8 +111,13 @@ void scan_manifold(const btPersistentManifold& m, World& w, std::vector<ContactR
         uint64_t key = ContactPairs::key(a->id, b->id);
         w.collision_pairs.touch(a->id, b->id);
         if (std::any_of(records.begin(), records.end(), [&](auto& r) { return r.key == key; })) continue;
-        PendingEvent e{PendingEvent::CollisionEnter, a->id, b->id, to_vec(cp.getPositionWorldOnB()),
-                       to_vec(cp.m_normalWorldOnB), slot_velocity(*a), slot_velocity(*b)};
+        PendingEvent e{PendingEvent::CollisionEnter,
+                       a->id,
+                       b->id,
+                       to_vec(cp.getPositionWorldOnB()),
+                       to_vec(cp.m_normalWorldOnB),
+                       slot_velocity(*a),
+                       slot_velocity(*b)};
         records.push_back({key, e});
     }
 }
@@ -131,9 +136,11 @@ void detect_contacts(World& w, const uint32_t* rows) {
     std::vector<uint64_t> began, ended;
     w.trigger_pairs.end_step(began, ended);
     for (uint64_t k : ended)
-        w.events.push_back({PendingEvent::TriggerExit, ContactPairs::first(k), ContactPairs::second(k), {}, {}, {}, {}});
+        w.events.push_back(
+            {PendingEvent::TriggerExit, ContactPairs::first(k), ContactPairs::second(k), {}, {}, {}, {}});
     for (uint64_t k : began)
-        w.events.push_back({PendingEvent::TriggerEnter, ContactPairs::first(k), ContactPairs::second(k), {}, {}, {}, {}});
+        w.events.push_back(
+            {PendingEvent::TriggerEnter, ContactPairs::first(k), ContactPairs::second(k), {}, {}, {}, {}});
 
     w.collision_pairs.begin_step();
     std::vector<ContactRecord> records;

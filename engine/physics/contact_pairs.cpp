@@ -10,8 +10,10 @@ void ContactPairs::end_step(std::vector<uint64_t>& began, std::vector<uint64_t>&
     current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
     began.clear();
     ended.clear();
-    std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(), std::back_inserter(began));
-    std::set_difference(previous_.begin(), previous_.end(), current_.begin(), current_.end(), std::back_inserter(ended));
+    std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
+                        std::back_inserter(began));
+    std::set_difference(previous_.begin(), previous_.end(), current_.begin(), current_.end(),
+                        std::back_inserter(ended));
     previous_.swap(current_);
     current_.clear();
 }

@@ -9,9 +9,7 @@ namespace engine {
 
 class ContactPairs {
 public:
-    static uint64_t key(uint32_t a, uint32_t b) {
-        return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
-    }
+    static uint64_t key(uint32_t a, uint32_t b) { return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a; }
     static uint32_t first(uint64_t k) { return uint32_t(k >> 32); }
     static uint32_t second(uint64_t k) { return uint32_t(k & 0xffffffffu); }
 

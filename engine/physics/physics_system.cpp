@@ -333,8 +333,9 @@ struct Structure {
             const RigidBody& rb = *b.rb;
             std::vector<uint32_t> built_ids;
             for (ColliderSlot* s : b.solids) built_ids.push_back(s->id);
-            if (b.built && (b.mass != rb.mass || b.kinematic != rb.is_kinematic || b.continuous != rb.continuous ||
-                            built_ids != b.solid_ids))
+            if (b.built &&
+                (b.mass != rb.mass || b.kinematic != rb.is_kinematic || b.continuous != rb.continuous ||
+                 built_ids != b.solid_ids))
                 teardown_body(w, b);
             b.mass = rb.mass;
             b.kinematic = rb.is_kinematic;

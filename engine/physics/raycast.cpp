@@ -19,7 +19,8 @@ struct FirstHit : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj->getUserIndex() == kColliderSlot) return accepts(*static_cast<const ColliderSlot*>(obj->getUserPointer()));
+        if (obj->getUserIndex() == kColliderSlot)
+            return accepts(*static_cast<const ColliderSlot*>(obj->getUserPointer()));
         return obj->getUserIndex() == kBodySlot;  // its parts are checked one by one
     }
 

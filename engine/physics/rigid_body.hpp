@@ -14,11 +14,11 @@ class PhysicsSystem;
 class RigidBody : public Component {
 public:
     float mass = 1.f;
-    float drag = 0.f;             // each step: velocity *= 1 / (1 + drag * dt)
-    float angular_drag = 0.05f;   // the same for the angular velocity
+    float drag = 0.f;            // each step: velocity *= 1 / (1 + drag * dt)
+    float angular_drag = 0.05f;  // the same for the angular velocity
     bool use_gravity = true;
-    bool is_kinematic = false;    // moved by its transform (animation, code); pushes dynamic bodies
-    bool continuous = false;      // sweep fast motion so thin colliders are never passed through
+    bool is_kinematic = false;  // moved by its transform (animation, code); pushes dynamic bodies
+    bool continuous = false;    // sweep fast motion so thin colliders are never passed through
 
     Vec3 velocity() const { return velocity_; }
     Vec3 angular_velocity() const { return angular_velocity_; }  // radians per second, world axes
@@ -37,8 +37,8 @@ public:
 
     // What the next step applies.
     struct Pending {
-        Vec3 acceleration;    // Force / mass + Acceleration
-        Vec3 torque;          // world torque
+        Vec3 acceleration;  // Force / mass + Acceleration
+        Vec3 torque;        // world torque
         Vec3 angular_accel;
         Vec3 torque_impulse;  // through the inertia
     };

@@ -1,9 +1,8 @@
 #include "engine/platform/app_bridge.hpp"
 
+#include <cctype>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cctype>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"

@@ -1,13 +1,11 @@
 #include "engine/platform/games_service.hpp"
 
-#include "engine/localization.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/localization.hpp"
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
 #include "engine/ui/build.hpp"
@@ -35,16 +33,18 @@ void GamesService::load() {
     paths::StoredRead stored = paths::read_stored(store_file());
     if (stored.found == paths::Found::Missing) return;
     if (stored.found == paths::Found::Unreadable) {
-        paths::keep_in_place(store_file(), "the games service file could not be read (" + stored.why +
-                                               "); progress is kept in memory");
+        paths::keep_in_place(
+            store_file(), "the games service file could not be read (" + stored.why + "); progress is kept in memory");
         return;
     }
     try {
         if (stored.found == paths::Found::Damaged) throw std::runtime_error(stored.why);
         auto j = nlohmann::json::parse(stored.bytes);
         const nlohmann::json empty = nlohmann::json::object();
-        const nlohmann::json& achs = j.contains("achievements") && j["achievements"].is_object() ? j["achievements"] : empty;
-        const nlohmann::json& boards = j.contains("leaderboards") && j["leaderboards"].is_object() ? j["leaderboards"] : empty;
+        const nlohmann::json& achs =
+            j.contains("achievements") && j["achievements"].is_object() ? j["achievements"] : empty;
+        const nlohmann::json& boards =
+            j.contains("leaderboards") && j["leaderboards"].is_object() ? j["leaderboards"] : empty;
         for (auto& [id, a] : achs.items()) {
             AchievementInfo& info = achievements_[id];
             info.id = id;
@@ -56,7 +56,8 @@ void GamesService::load() {
         for (auto& [board, list] : boards.items())
             for (auto& s : list) boards_[board].push_back({s.value("user", ""), s.value("score", 0LL)});
     } catch (const std::exception& e) {
-        log::warning("games service file is damaged (" + std::string(e.what()) + "); it is set aside and starts afresh");
+        log::warning("games service file is damaged (" + std::string(e.what()) +
+                     "); it is set aside and starts afresh");
         paths::handle_damaged(store_file());
         achievements_.clear();
         boards_.clear();
@@ -67,7 +68,8 @@ void GamesService::save() const {
     nlohmann::json j;
     j["achievements"] = nlohmann::json::object();
     for (auto& [id, a] : achievements_)
-        j["achievements"][id] = {{"title", a.title}, {"total_steps", a.total_steps}, {"steps", a.steps}, {"unlocked", a.unlocked}};
+        j["achievements"][id] = {
+            {"title", a.title}, {"total_steps", a.total_steps}, {"steps", a.steps}, {"unlocked", a.unlocked}};
     j["leaderboards"] = nlohmann::json::object();
     for (auto& [board, list] : boards_) {
         auto arr = nlohmann::json::array();
@@ -75,7 +77,8 @@ void GamesService::save() const {
         j["leaderboards"][board] = arr;
     }
     std::string err;
-    if (!paths::write_file_atomic(store_file(), j.dump(2), &err)) log::warning("games service file not written: " + err);
+    if (!paths::write_file_atomic(store_file(), j.dump(2), &err))
+        log::warning("games service file not written: " + err);
 }
 
 void GamesService::sign_in(std::function<void(bool)> answer) {
@@ -102,7 +105,8 @@ void GamesService::report_progress(const std::string& id, double percent, std::f
         AchievementInfo& a = achievements_[id];
         a.id = id;
         if (a.title.empty()) a.title = id;
-        if (a.total_steps > 0) a.steps = std::max(a.steps, int(std::round(a.total_steps * std::clamp(percent, 0.0, 100.0) / 100.0)));
+        if (a.total_steps > 0)
+            a.steps = std::max(a.steps, int(std::round(a.total_steps * std::clamp(percent, 0.0, 100.0) / 100.0)));
         if (percent >= 100 || (a.total_steps > 0 && a.steps >= a.total_steps)) a.unlocked = true;
         save();
     }
@@ -196,7 +200,8 @@ void GamesService::build_overlay(const std::string& title, const std::vector<std
     ui::text(panel.object(), "Title", {{0, 1}, {1, 1}, {20, -130}, {-20, -20}}, title, 60, Color::white()).bold = true;
     ScrollView& list = ui::scroll_view(panel.object(), "List", {{0, 0}, {1, 1}, {30, 170}, {-30, -150}}, 10);
     for (size_t i = 0; i < lines.size(); ++i) {
-        GameObject& row = ui::node(list.content.get()->object(), "Row " + std::to_string(i), ui::Place::at({0, 1}, {0, 0}, {100, 80}));
+        GameObject& row = ui::node(list.content.get()->object(), "Row " + std::to_string(i),
+                                   ui::Place::at({0, 1}, {0, 0}, {100, 80}));
         Text& t = row.add<Text>();
         t.text = lines[i];
         t.font_size = 40;
@@ -224,8 +229,8 @@ void GamesService::show_achievements_ui() {
     for (auto& [id, a] : achievements_) {
         std::string state = a.unlocked ? "✔ " : "○ ";
         std::string progress = a.total_steps > 0 && !a.unlocked
-                                   ? "  (" + std::to_string(a.steps) + "/" + std::to_string(a.total_steps) + ")"
-                                   : "";
+            ? "  (" + std::to_string(a.steps) + "/" + std::to_string(a.total_steps) + ")"
+            : "";
         lines.push_back(state + nome_mostrado("Achievement.", id, a.title) + progress);
     }
     if (lines.empty()) lines.push_back("—");
@@ -238,7 +243,8 @@ void GamesService::show_leaderboard_ui(const std::string& board) {
     if (b.empty() && !boards_.empty()) b = boards_.begin()->first;
     std::vector<std::string> lines;
     int rank = 1;
-    for (auto& s : scores(b)) lines.push_back(std::to_string(rank++) + ".  " + s.user + "   " + std::to_string(s.value));
+    for (auto& s : scores(b))
+        lines.push_back(std::to_string(rank++) + ".  " + s.user + "   " + std::to_string(s.value));
     if (lines.empty()) lines.push_back("—");
     build_overlay("Leaderboard", lines);
 }

@@ -1,7 +1,6 @@
 #include "engine/sdl/sdl_renderer.hpp"
 
 #include <SDL2/SDL_image.h>
-
 #include <filesystem>
 #include <vector>
 
@@ -27,9 +26,10 @@ const char* font_path(bool bold) {
 // The font is shared by every text of its size, so each wrapped render sets it.
 void set_wrapped_align(TTF_Font* f, HAlign a) {
 #if SDL_TTF_VERSION_ATLEAST(2, 0, 18)
-    TTF_SetFontWrappedAlign(f, a == HAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
-                               : a == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                    : TTF_WRAPPED_ALIGN_LEFT);
+    TTF_SetFontWrappedAlign(f,
+                            a == HAlign::Center      ? TTF_WRAPPED_ALIGN_CENTER
+                                : a == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                     : TTF_WRAPPED_ALIGN_LEFT);
 #else
     (void)f, (void)a;  // older SDL2_ttf wraps left-aligned only
 #endif
@@ -46,7 +46,8 @@ bool sdl_init_media() {
     return ok;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, bool release_uploaded_pixels) : r_(r), release_uploaded_(release_uploaded_pixels) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r, bool release_uploaded_pixels)
+    : r_(r), release_uploaded_(release_uploaded_pixels) {
     sdl_init_media();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
@@ -120,7 +121,8 @@ void SdlRenderer::draw_image(const Image& img, const Rect& src, const Rect& dst,
 
 void SdlRenderer::draw_triangles(const Vertex2D* verts, int count, const Image* img) {
     std::vector<SDL_Vertex> v(size_t(count > 0 ? count : 0));
-    for (int i = 0; i < count; ++i) v[size_t(i)] = {{verts[i].pos.x, verts[i].pos.y}, to_sdl(verts[i].color), {verts[i].uv.x, verts[i].uv.y}};
+    for (int i = 0; i < count; ++i)
+        v[size_t(i)] = {{verts[i].pos.x, verts[i].pos.y}, to_sdl(verts[i].color), {verts[i].uv.x, verts[i].uv.y}};
     SDL_Texture* t = img ? texture_for(*img) : nullptr;
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);

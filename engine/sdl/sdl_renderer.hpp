@@ -2,7 +2,6 @@
 // The SDL2 renderer: draws to a window or, for screenshots, to an off-screen surface.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-
 #include <list>
 #include <map>
 #include <memory>
@@ -40,10 +39,10 @@ public:
     size_t texture_count() const { return images_.size() + texts_.size(); }
     size_t font_count() const { return fonts_.size(); }
 
-    static constexpr uint64_t keep_frames = 120;          // unused this long, a texture goes
-    static constexpr size_t image_budget = 48u << 20;     // bytes of picture textures
-    static constexpr size_t text_budget = 16u << 20;      // bytes of text textures
-    static constexpr size_t font_budget = 24;             // open font sizes
+    static constexpr uint64_t keep_frames = 120;       // unused this long, a texture goes
+    static constexpr size_t image_budget = 48u << 20;  // bytes of picture textures
+    static constexpr size_t text_budget = 16u << 20;   // bytes of text textures
+    static constexpr size_t font_budget = 24;          // open font sizes
     SDL_Renderer* sdl() const { return r_; }
 
 private:
@@ -63,7 +62,8 @@ private:
     std::map<std::pair<int, bool>, CachedFont> fonts_;
     size_t image_bytes_ = 0, text_bytes_ = 0;
     std::unordered_map<uint64_t, CachedTex> images_;
-    std::map<std::tuple<std::string, int, bool, uint32_t, int, int>, CachedTex> texts_;  // text, px, bold, colour, wrap width, line alignment
+    std::map<std::tuple<std::string, int, bool, uint32_t, int, int>, CachedTex>
+        texts_;  // text, px, bold, colour, wrap width, line alignment
     uint64_t frame_ = 0;
 };
 

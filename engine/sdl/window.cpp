@@ -57,7 +57,8 @@ void feed_event(Engine& e, const SDL_Event& ev, SDL_Window* win) {
             bool mapeada = true;
             switch (ev.key.keysym.sym) {
                 case SDLK_AC_BACK: k = Key::Back; break;
-                case SDLK_RETURN: case SDLK_KP_ENTER: k = Key::Enter; break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: k = Key::Enter; break;
                 case SDLK_BACKSPACE: k = Key::Backspace; break;
                 case SDLK_DELETE: k = Key::Delete; break;
                 case SDLK_LEFT: k = Key::Left; break;
@@ -83,7 +84,10 @@ void feed_event(Engine& e, const SDL_Event& ev, SDL_Window* win) {
                 case SDLK_d: k = Key::D; break;
                 case SDLK_RSHIFT: k = Key::RightShift; break;
                 case SDLK_ESCAPE: k = Key::Escape; break;
-                default: mapeada = false; k = Key::Escape; break;
+                default:
+                    mapeada = false;
+                    k = Key::Escape;
+                    break;
             }
             if (!mapeada) break;
             if (ev.type == SDL_KEYUP) {

@@ -17,7 +17,8 @@ SDL_Renderer* open_window_renderer(SDL_Window* win, bool vsync) {
         if (SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE)) return r;
         log::warning(std::string("no software renderer: ") + SDL_GetError());
     }
-    if (SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)))
+    if (SDL_Renderer* r =
+            SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)))
         return r;
     return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
 }

@@ -155,7 +155,8 @@ Joystick& joystick(GameObject& parent, std::string name, const Place& area, floa
     ring.border_width = std::max(3.f, ring_size * 0.025f);
     ring.border_color = Color::rgb8(255, 255, 255, 150);
     float knob_size = ring_size * 0.45f;
-    auto& knob = node(ring.object(), "Handle", Place::at({0.5f, 0.5f}, {0, 0}, {knob_size, knob_size})).add<RoundedImage>();
+    auto& knob =
+        node(ring.object(), "Handle", Place::at({0.5f, 0.5f}, {0, 0}, {knob_size, knob_size})).add<RoundedImage>();
     knob.color = Color::rgb8(255, 255, 255, 210);
     knob.corner_radius = RoundedImage::round;
     knob.shade = 0.08f;

@@ -57,7 +57,8 @@ Pair<GameObject*> canvas_pair(Scene& scene, std::string portrait_name = "Canvas_
                               std::string landscape_name = "Canvas_L", int sort_order = 0);
 
 GameObject& node(GameObject& parent, std::string name, const Place& place);
-UiImage& image(GameObject& parent, std::string name, const Place& place, Color color = Color::white(), SpritePtr sprite = {});
+UiImage& image(GameObject& parent, std::string name, const Place& place, Color color = Color::white(),
+               SpritePtr sprite = {});
 Text& text(GameObject& parent, std::string name, const Place& place, std::string s, float size = 40,
            Color color = Color::white(), HAlign align = HAlign::Center);
 Button& button(GameObject& parent, std::string name, const Place& place, std::string label,

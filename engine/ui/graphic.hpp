@@ -14,10 +14,10 @@
 namespace engine {
 
 struct DrawArgs {
-    Rect rect;           // screen pixels
-    float scale = 1;     // pixels per canvas unit
-    float alpha = 1;     // from the canvas groups above
-    float rotation = 0;  // degrees
+    Rect rect;                    // screen pixels
+    float scale = 1;              // pixels per canvas unit
+    float alpha = 1;              // from the canvas groups above
+    float rotation = 0;           // degrees
     Color tint = Color::white();  // the control's state colour (pressed, disabled)
 };
 

@@ -24,9 +24,9 @@ class Joystick : public Component, public PointerTarget {
 public:
     Ref<RectTransform> background;
     Ref<RectTransform> handle;
-    float handle_range = 1;     // how far the knob may go, in ring radii
+    float handle_range = 1;  // how far the knob may go, in ring radii
     float dead_zone = 0;
-    float move_threshold = 1;   // Dynamic: the ring follows beyond this many radii
+    float move_threshold = 1;  // Dynamic: the ring follows beyond this many radii
     float response_exponent = 2;
     float ramp_seconds = 0.5f;  // a held push reaches full speed after this long
 

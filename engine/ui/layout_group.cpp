@@ -67,7 +67,8 @@ bool LayoutGroup::arrange(RectTransform& self) {
             int c = int(i) % cols, r = int(i) / cols;
             k.anchor_min = k.anchor_max = {0, 1};
             k.pivot = {0, 1};
-            k.offset_min = {padding_left + c * (cell_size.x + spacing), -padding_top - r * (cell_size.y + spacing) - cell_size.y};
+            k.offset_min = {padding_left + c * (cell_size.x + spacing),
+                            -padding_top - r * (cell_size.y + spacing) - cell_size.y};
             k.offset_max = k.offset_min + cell_size;
         }
         int rows = kids.empty() ? 0 : (int(kids.size()) + cols - 1) / cols;

@@ -33,10 +33,10 @@ public:
     void place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot_ = {0.5f, 0.5f});
 
     // Results of the last layout.
-    const Rect& rect() const { return screen_rect_; }       // screen pixels
+    const Rect& rect() const { return screen_rect_; }                                         // screen pixels
     Vec2 size() const { return {local_max_.x - local_min_.x, local_max_.y - local_min_.y}; }  // canvas units, unscaled
     float scale_factor() const { return scale_factor_; }  // pixels per canvas unit, with the objects' scale
-    float rotation() const { return rotation_; }           // degrees, clockwise on screen
+    float rotation() const { return rotation_; }          // degrees, clockwise on screen
     Canvas* canvas() const { return canvas_; }
     bool laid_out() const { return laid_out_; }
     // Screen pixels to a point in this rectangle's own units (origin at its lower-left corner).

@@ -23,8 +23,10 @@ int corner_steps(float radius) { return radius > 1 ? std::clamp(int(radius / 3),
 std::vector<Vec2> outline(const Rect& q, float radius, int steps) {
     std::vector<Vec2> pts;
     pts.reserve(size_t(4 * (steps + 1)));
-    const Vec2 centres[4] = {{q.x + q.w - radius, q.y + radius}, {q.x + q.w - radius, q.y + q.h - radius},
-                             {q.x + radius, q.y + q.h - radius}, {q.x + radius, q.y + radius}};
+    const Vec2 centres[4] = {{q.x + q.w - radius, q.y + radius},
+                             {q.x + q.w - radius, q.y + q.h - radius},
+                             {q.x + radius, q.y + q.h - radius},
+                             {q.x + radius, q.y + radius}};
     for (int c = 0; c < 4; ++c) {
         float a0 = -1.5707963f + 1.5707963f * float(c);
         for (int i = 0; i <= steps; ++i) {
@@ -71,7 +73,8 @@ void fill_rounded_rect(Renderer& r, const Rect& q, float radius, Color top, Colo
     }
     if (radius > 1) {  // straight edges need no softening; curves do
         std::vector<Vec2> soft = outline(grown(q, kSoftEdge), radius + kSoftEdge, steps);
-        band(v, soft, edge, [&](Vec2 p) { return faded(colour(p)); }, colour);
+        band(
+            v, soft, edge, [&](Vec2 p) { return faded(colour(p)); }, colour);
     }
     r.draw_triangles(v.data(), int(v.size()), nullptr);
 }
@@ -91,7 +94,8 @@ void stroke_rounded_rect(Renderer& r, const Rect& q, float radius, float width, 
     if (radius > 1) {
         band(v, outline(grown(q, kSoftEdge), radius + kSoftEdge, steps), outer, clear, solid);
         if (radius - width > 1)
-            band(v, inner, outline(grown(in, -kSoftEdge), std::max(0.f, radius - width - kSoftEdge), steps), solid, clear);
+            band(v, inner, outline(grown(in, -kSoftEdge), std::max(0.f, radius - width - kSoftEdge), steps), solid,
+                 clear);
     }
     r.draw_triangles(v.data(), int(v.size()), nullptr);
 }

@@ -11,7 +11,9 @@ namespace engine {
 // Filled, coloured from `top` at its top edge to `bottom` at its bottom edge.
 // A radius of half the shorter side (or more) gives a pill; a square gives a circle.
 void fill_rounded_rect(Renderer& r, const Rect& box, float radius, Color top, Color bottom);
-inline void fill_rounded_rect(Renderer& r, const Rect& box, float radius, Color c) { fill_rounded_rect(r, box, radius, c, c); }
+inline void fill_rounded_rect(Renderer& r, const Rect& box, float radius, Color c) {
+    fill_rounded_rect(r, box, radius, c, c);
+}
 // The band `width` wide just inside the outline, leaving the middle untouched
 // (so a see-through face and its border do not add up).
 void stroke_rounded_rect(Renderer& r, const Rect& box, float radius, float width, Color c);
@@ -19,10 +21,10 @@ void stroke_rounded_rect(Renderer& r, const Rect& box, float radius, float width
 class RoundedImage : public UiImage {
 public:
     static constexpr float round = 1e6f;  // a corner_radius that makes a pill or a circle
-    float corner_radius = 14;  // canvas units
-    float border_width = 0;    // canvas units, drawn inside the rectangle
+    float corner_radius = 14;             // canvas units
+    float border_width = 0;               // canvas units, drawn inside the rectangle
     Color border_color = Color::clear();
-    float shade = 0;           // how much lighter the top is, and darker the bottom (0..1)
+    float shade = 0;  // how much lighter the top is, and darker the bottom (0..1)
 
     // A sprite, or a partial fill, draws as a plain image does.
     void draw(Renderer& r, const DrawArgs& a) override;

@@ -59,7 +59,8 @@ void UiSystem::walk(GameObject& o, Canvas& canvas, Vec2 origin, Vec2 k, float ro
     for (auto& c : o.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !c->enabled()) continue;
-        drawables_.push_back({g, rt.rect(), clip ? *clip : Rect{}, clip != nullptr, hittable, interactable, alpha, rot});
+        drawables_.push_back(
+            {g, rt.rect(), clip ? *clip : Rect{}, clip != nullptr, hittable, interactable, alpha, rot});
     }
     // This object's frame for its children: its scale turns about its pivot.
     Vec3 sc = rt.transform().local_scale();
@@ -201,7 +202,8 @@ void UiSystem::dispatch(Engine& e) {
             for (GameObject* o = &item->graphic->object(); o; o = o->parent()) {
                 PointerTarget* found = nullptr;
                 for (auto& c : o->components())
-                    if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && c->enabled() && t->handles_wheel()) found = t;
+                    if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && c->enabled() && t->handles_wheel())
+                        found = t;
                 if (found) {
                     found->wheel(in.wheel);
                     break;

@@ -15,8 +15,8 @@ public:
     float field_of_view = 60.f;  // vertical, degrees
     float near_clip = 0.3f;
     float far_clip = 1000.f;
-    Rect viewport{0, 0, 1, 1};   // fractions of the screen, top-left origin
-    int depth = 0;               // cameras draw in increasing depth
+    Rect viewport{0, 0, 1, 1};  // fractions of the screen, top-left origin
+    int depth = 0;              // cameras draw in increasing depth
     Clear clear = Clear::Sky;
     Color background = Color::rgb8(30, 30, 40);
     Color sky_top = Color::rgb8(58, 110, 190);

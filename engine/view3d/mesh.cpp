@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Vec3 face_normal(const std::vector<Vec3>& v, int a, int b, int c) { return cross(v[size_t(b)] - v[size_t(a)], v[size_t(c)] - v[size_t(a)]); }
+Vec3 face_normal(const std::vector<Vec3>& v, int a, int b, int c) {
+    return cross(v[size_t(b)] - v[size_t(a)], v[size_t(c)] - v[size_t(a)]);
+}
 
 // Winds every triangle so its normal agrees with 'outward' at its centre.
 template <class F>
@@ -16,7 +18,8 @@ void orient(MeshData& m, F outward) {
     for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
         int a = m.triangles[t], b = m.triangles[t + 1], c = m.triangles[t + 2];
         Vec3 centre = (m.vertices[size_t(a)] + m.vertices[size_t(b)] + m.vertices[size_t(c)]) / 3.f;
-        if (dot(face_normal(m.vertices, a, b, c), outward(centre)) < 0) std::swap(m.triangles[t + 1], m.triangles[t + 2]);
+        if (dot(face_normal(m.vertices, a, b, c), outward(centre)) < 0)
+            std::swap(m.triangles[t + 1], m.triangles[t + 2]);
     }
 }
 
@@ -92,7 +95,8 @@ MeshData mesh_cylinder(float radius, float height, int segments, int axis) {
         int rim = ring(y);
         int centre = int(m.vertices.size());
         m.vertices.push_back(along_axis({0, y, 0}, axis));
-        for (int i = 0; i < segments; ++i) m.triangles.insert(m.triangles.end(), {centre, rim + i, rim + (i + 1) % segments});
+        for (int i = 0; i < segments; ++i)
+            m.triangles.insert(m.triangles.end(), {centre, rim + i, rim + (i + 1) % segments});
     }
     int caps_from = 2 * segments;
     // Caps face along the axis, the side faces away from it.
@@ -101,7 +105,8 @@ MeshData mesh_cylinder(float radius, float height, int segments, int axis) {
         Vec3 centre = along_axis((m.vertices[size_t(a)] + m.vertices[size_t(b)] + m.vertices[size_t(c)]) / 3.f, axis);
         bool on_cap = a >= caps_from;
         Vec3 out = on_cap ? Vec3{0, centre.y, 0} : Vec3{centre.x, 0, centre.z};
-        if (dot(face_normal(m.vertices, a, b, c), along_axis(out, axis)) < 0) std::swap(m.triangles[t + 1], m.triangles[t + 2]);
+        if (dot(face_normal(m.vertices, a, b, c), along_axis(out, axis)) < 0)
+            std::swap(m.triangles[t + 1], m.triangles[t + 2]);
     }
     return m;
 }
@@ -114,7 +119,8 @@ MeshData mesh_sphere(float radius, int rings, int segments) {
         float phi = kPi * float(r) / float(rings);
         for (int s = 0; s <= segments; ++s) {
             float th = 2 * kPi * float(s) / float(segments);
-            m.vertices.push_back({radius * std::sin(phi) * std::cos(th), radius * std::cos(phi), radius * std::sin(phi) * std::sin(th)});
+            m.vertices.push_back(
+                {radius * std::sin(phi) * std::cos(th), radius * std::cos(phi), radius * std::sin(phi) * std::sin(th)});
         }
     }
     int row = segments + 1;
@@ -134,10 +140,12 @@ MeshData mesh_grid(Vec2 size, int columns, int rows) {
     rows = std::max(rows, 1);
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= columns; ++c)
-            m.vertices.push_back({size.x * (float(c) / float(columns) - 0.5f), size.y * (float(r) / float(rows) - 0.5f), 0});
+            m.vertices.push_back(
+                {size.x * (float(c) / float(columns) - 0.5f), size.y * (float(r) / float(rows) - 0.5f), 0});
     int row = columns + 1;
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) quad(m, r * row + c, r * row + c + 1, (r + 1) * row + c + 1, (r + 1) * row + c);
+        for (int c = 0; c < columns; ++c)
+            quad(m, r * row + c, r * row + c + 1, (r + 1) * row + c + 1, (r + 1) * row + c);
     orient(m, [](Vec3) { return Vec3{0, 0, -1}; });
     return m;
 }

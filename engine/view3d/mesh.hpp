@@ -19,11 +19,11 @@ struct MeshData {
 
 class Mesh : public Component {
 public:
-    std::vector<Vec3> vertices;   // local coordinates
+    std::vector<Vec3> vertices;  // local coordinates
     std::vector<int> triangles;
-    std::vector<Vec3> normals;    // one per vertex when set (smooth shading); see recalculate_normals
-    std::vector<Color> colors;    // one per vertex, optional
-    std::vector<Vec2> uv;         // one per vertex, with texture
+    std::vector<Vec3> normals;  // one per vertex when set (smooth shading); see recalculate_normals
+    std::vector<Color> colors;  // one per vertex, optional
+    std::vector<Vec2> uv;       // one per vertex, with texture
     std::shared_ptr<const Image> texture;
 
     Color color = Color::white();

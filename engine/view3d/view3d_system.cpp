@@ -99,9 +99,12 @@ void View3DSystem::draw_camera(const Camera& cam, Renderer& r, const std::vector
             Vec3 v = to_cam * level;
             if (v.z > 1e-4f) horizon = clamp(project(v).y, vp.y, vp.y + vp.h);
         }
-        Vertex2D sky[6] = {{{vp.x, vp.y}, cam.sky_top, {}},           {{vp.x + vp.w, vp.y}, cam.sky_top, {}},
-                           {{vp.x + vp.w, horizon}, cam.sky_horizon, {}}, {{vp.x, vp.y}, cam.sky_top, {}},
-                           {{vp.x + vp.w, horizon}, cam.sky_horizon, {}}, {{vp.x, horizon}, cam.sky_horizon, {}}};
+        Vertex2D sky[6] = {{{vp.x, vp.y}, cam.sky_top, {}},
+                           {{vp.x + vp.w, vp.y}, cam.sky_top, {}},
+                           {{vp.x + vp.w, horizon}, cam.sky_horizon, {}},
+                           {{vp.x, vp.y}, cam.sky_top, {}},
+                           {{vp.x + vp.w, horizon}, cam.sky_horizon, {}},
+                           {{vp.x, horizon}, cam.sky_horizon, {}}};
         if (horizon > vp.y) r.draw_triangles(sky, 6, nullptr);
         if (horizon < vp.y + vp.h) r.fill_rect({vp.x, horizon, vp.w, vp.y + vp.h - horizon}, cam.sky_horizon);
     }
@@ -113,7 +116,7 @@ void View3DSystem::draw_camera(const Camera& cam, Renderer& r, const std::vector
     auto offscreen = [&](const Vec2* p, int n) {
         bool l = true, rr = true, t = true, b = true;
         for (int i = 0; i < n; ++i) {
-            l &= p[i].x < vp.x, rr &= p[i].x > vp.x + vp.w, t &= p[i].y < vp.y, b &= p[i].y > vp.y + vp.h;
+            l &= p[i].x<vp.x, rr &= p[i].x> vp.x + vp.w, t &= p[i].y<vp.y, b &= p[i].y> vp.y + vp.h;
         }
         return l || rr || t || b;
     };
@@ -241,7 +244,9 @@ void View3DSystem::draw_camera(const Camera& cam, Renderer& r, const std::vector
         // fractions from the frame's left and top; a mirrored sprite mirrors the whole frame.
         Rect st = sp.stored_area();
         float a0 = 0, a1 = 1, b0 = 0, b1 = 1;
-        if (sp.trimmed()) a0 = st.x / sp.width(), a1 = (st.x + st.w) / sp.width(), b0 = st.y / sp.height(), b1 = (st.y + st.h) / sp.height();
+        if (sp.trimmed())
+            a0 = st.x / sp.width(), a1 = (st.x + st.w) / sp.width(), b0 = st.y / sp.height(),
+            b1 = (st.y + st.h) / sp.height();
         if (s->flip_x) {
             std::swap(u0, u1);
             a0 = 1 - a0, a1 = 1 - a1;
@@ -286,7 +291,8 @@ void View3DSystem::draw_camera(const Camera& cam, Renderer& r, const std::vector
             if (offscreen(cs, 4)) return;
             float lo_x = cs[0].x, hi_x = lo_x, lo_y = cs[0].y, hi_y = lo_y;
             for (const Vec2& q : cs)
-                lo_x = std::min(lo_x, q.x), hi_x = std::max(hi_x, q.x), lo_y = std::min(lo_y, q.y), hi_y = std::max(hi_y, q.y);
+                lo_x = std::min(lo_x, q.x), hi_x = std::max(hi_x, q.x), lo_y = std::min(lo_y, q.y),
+                hi_y = std::max(hi_y, q.y);
             if (depth < kSpriteMaxSplits && std::max(hi_x - lo_x, hi_y - lo_y) > kSpriteTilePixels) {
                 float am = (a0 + a1) * 0.5f, bm = (b0 + b1) * 0.5f;
                 self(self, a0, am, b0, bm, depth + 1), self(self, am, a1, b0, bm, depth + 1);

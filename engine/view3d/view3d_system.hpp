@@ -38,8 +38,8 @@ private:
     struct Item {
         int order;
         float depth;
-        int kind;          // 0 triangle, 1 line
-        int first;         // index into verts_ (triangles: 3, lines: 2)
+        int kind;   // 0 triangle, 1 line
+        int first;  // index into verts_ (triangles: 3, lines: 2)
         const Image* image;
     };
     std::vector<Item> items_;

@@ -10,12 +10,12 @@ namespace engine {
 class WorldSprite : public Component {
 public:
     SpritePtr sprite;
-    Vec2 size;                 // world units; zero: the frame's pixels / pixels_per_unit
+    Vec2 size;  // world units; zero: the frame's pixels / pixels_per_unit
     bool billboard = true;
     Color tint = Color::white();
     bool flip_x = false;
-    float roll = 0;            // billboard turn on screen, degrees
-    int order = 0;             // lower draws first, whatever the depth
+    float roll = 0;  // billboard turn on screen, degrees
+    int order = 0;   // lower draws first, whatever the depth
 
     // Width and height in world units, the object's scale included.
     Vec2 world_size() const;
@@ -26,8 +26,8 @@ public:
 class WorldLines : public Component {
 public:
     std::vector<Vec3> points;
-    bool strip = false;   // a polyline through all points instead of separate pairs
-    bool local = true;    // points move with the object
+    bool strip = false;  // a polyline through all points instead of separate pairs
+    bool local = true;   // points move with the object
     Color color = Color::white();
     int order = 0;
 };

@@ -43,8 +43,8 @@ engine::SceneBuilder cena_simulacao(std::function<Config_Simulacao()> config) {
             image(canv, "Sombra", Place::fill(), shell::paleta::veu_estadio(130)).raycast_target = false;
             auto& card = shell::cartao_painel(
                 canv, "Card", Place::at({0.5f, 0.5f}, {0, 0}, p ? engine::Vec2{920, 620} : engine::Vec2{1200, 560}));
-            auto& desc = text(card.object(), "desc_P", {{0, 0.35f}, {1, 1}, {40, 0}, {-40, -40}}, "", 58,
-                              shell::paleta::branco);
+            auto& desc =
+                text(card.object(), "desc_P", {{0, 0.35f}, {1, 1}, {40, 0}, {-40, -40}}, "", 58, shell::paleta::branco);
             desc.wrap = true;
             gm.desc_P.of(p) = &desc;
             auto& sld = slider(card.object(), "sldSimula_P", {{0, 0}, {1, 0}, {70, 90}, {-70, 150}}, 0, 1, 0);

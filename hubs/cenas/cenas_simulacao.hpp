@@ -11,8 +11,8 @@ namespace hubs {
 // takes the configuration made when the scene is built.
 engine::SceneBuilder cena_simulacao(std::function<Config_Simulacao()> config);
 
-void build_simula_partidas(engine::Scene& cena);              // cup: "SimulaPartidas"
-void build_simula_partidas_campeonato(engine::Scene& cena);   // league: "SimulaPartidasCampeonato"
-void build_simula_partidas_fg(engine::Scene& cena);           // group stage: "SimulaPartidasFG"
+void build_simula_partidas(engine::Scene& cena);             // cup: "SimulaPartidas"
+void build_simula_partidas_campeonato(engine::Scene& cena);  // league: "SimulaPartidasCampeonato"
+void build_simula_partidas_fg(engine::Scene& cena);          // group stage: "SimulaPartidasFG"
 
 }  // namespace hubs

@@ -55,7 +55,8 @@ public:
 
     void start() override;
     // Builds the box into a hub copy, at `lugar`.
-    static void Montar(engine::GameObject& pai, const engine::ui::Place& lugar, Familia_News& n, Familia_NewsCampeao& c, bool retrato);
+    static void Montar(engine::GameObject& pai, const engine::ui::Place& lugar, Familia_News& n, Familia_NewsCampeao& c,
+                       bool retrato);
 
 private:
     engine::Task LoadNews();

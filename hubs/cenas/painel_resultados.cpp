@@ -12,8 +12,10 @@ void Familia_Resultados::Montar(engine::GameObject& pai, const Place& lugar, Fam
     auto& v = r.vistas.of(retrato);
     auto& card = shell::cartao_painel(pai, "Resultados", lugar);
     v.caixa = &card.object();
-    shell::rotulo(card.object(), "Titulo", Place::fractions(0.02f, 0, 0.26f, 1), "Modo.Resultados", 30, paleta::dourado).best_fit = true;
-    v.txtResult = &engine::ui::text(card.object(), "txtResult", Place::fractions(0.28f, 0.02f, 0.98f, 0.98f), "", retrato ? 30 : 26, paleta::branco);
+    shell::rotulo(card.object(), "Titulo", Place::fractions(0.02f, 0, 0.26f, 1), "Modo.Resultados", 30, paleta::dourado)
+        .best_fit = true;
+    v.txtResult = &engine::ui::text(card.object(), "txtResult", Place::fractions(0.28f, 0.02f, 0.98f, 0.98f), "",
+                                    retrato ? 30 : 26, paleta::branco);
     v.txtResult->raycast_target = false;
     v.txtResult->wrap = true;  // the label's line over the score's
     v.txtResult->object().add<engine::CanvasGroup>();

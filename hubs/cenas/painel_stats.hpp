@@ -28,11 +28,12 @@ public:
     const data::Modo_Jogo* modo = nullptr;
     struct Vista {
         engine::GameObject* caixa = nullptr;
-        engine::GameObject *panelStats = nullptr, *panelNextGame = nullptr, *panelTabela = nullptr, *panelCobre = nullptr;
+        engine::GameObject *panelStats = nullptr, *panelNextGame = nullptr, *panelTabela = nullptr,
+                           *panelCobre = nullptr;
         Vista_Medias medias;
         engine::UiImage *imgMdt = nullptr, *imgVis = nullptr;
-        engine::Text *txtMdt = nullptr, *txtVis = nullptr, *txtPlacarMdt = nullptr, *txtPlacarVis = nullptr, *txtEstadio = nullptr,
-                     *txtRotulo = nullptr;
+        engine::Text *txtMdt = nullptr, *txtVis = nullptr, *txtPlacarMdt = nullptr, *txtPlacarVis = nullptr,
+                     *txtEstadio = nullptr, *txtRotulo = nullptr;
         std::array<engine::GameObject*, 3> tabelaItem{};
     };
     engine::ui::Pair<Vista> vistas;

@@ -11,8 +11,17 @@ using data::Competicao;
 
 const Layout_Chave& Layout_Nacional() {
     static const Layout_Chave l{47,
-                                {{0, 8, 0}, {16, 8, 1}, {24, 8, 9}, {8, 8, 10}, {32, 4, 2}, {36, 4, 8},
-                                 {40, 2, 3}, {44, 1, 4}, {46, 1, 5}, {45, 1, 6}, {42, 2, 7}}};
+                                {{0, 8, 0},
+                                 {16, 8, 1},
+                                 {24, 8, 9},
+                                 {8, 8, 10},
+                                 {32, 4, 2},
+                                 {36, 4, 8},
+                                 {40, 2, 3},
+                                 {44, 1, 4},
+                                 {46, 1, 5},
+                                 {45, 1, 6},
+                                 {42, 2, 7}}};
     return l;
 }
 
@@ -48,7 +57,8 @@ Tamanho_Chave Area_Nacional(int pais_id, bool retrato) {
 }
 
 int Conjunto_Chave(const std::string& fase, bool continental) {
-    if (fase == "Primeira Fase" || fase == "Oitavas de final" || fase == (continental ? "Playoffs" : "Segunda Fase")) return 0;
+    if (fase == "Primeira Fase" || fase == "Oitavas de final" || fase == (continental ? "Playoffs" : "Segunda Fase"))
+        return 0;
     if (fase == "Quartas de final") return 1;
     if (fase == "Semifinal") return 2;
     return -1;
@@ -119,13 +129,16 @@ Chaveamento Chaveamento_Da_Competicao(const data::Vista_Competicao& v, bool retr
             k.placar_visit = std::to_string(j.placar_visit);
         }
         // The final's slot has no piece: nothing follows it.
-        if (i < n - 1) k.peca = Peca_Chave(Conjunto_Chave(v.Nome_Periodo(j.fase_id), continental), LadoJogo(jogos, i), j.vencedor);
+        if (i < n - 1)
+            k.peca = Peca_Chave(Conjunto_Chave(v.Nome_Periodo(j.fase_id), continental), LadoJogo(jogos, i), j.vencedor);
         c.confrontos.push_back(std::move(k));
     }
     if (n > 0 && jogos.back().vencedor != data::Vencedor_Jogo::nao_decidido) {
         const auto& f = jogos.back();
         c.coroa = true;
-        c.campeao_id = f.vencedor == data::Vencedor_Jogo::mandante ? f.mandt_id : f.vencedor == data::Vencedor_Jogo::visitante ? f.vist_id : 0;
+        c.campeao_id = f.vencedor == data::Vencedor_Jogo::mandante ? f.mandt_id
+            : f.vencedor == data::Vencedor_Jogo::visitante         ? f.vist_id
+                                                                   : 0;
     }
     return c;
 }

@@ -51,7 +51,9 @@ Proximo_Stats proximo(const data::Vista_Competicao& v, const Jogo_Competicao& j,
     return p;
 }
 
-std::string rotulo_rodada(const Jogo_Competicao& j) { return engine::tr("Modo.Rodada") + " " + std::to_string(j.rodada_id); }
+std::string rotulo_rodada(const Jogo_Competicao& j) {
+    return engine::tr("Modo.Rodada") + " " + std::to_string(j.rodada_id);
+}
 std::string rotulo_fase(const data::Vista_Competicao& v, const Jogo_Competicao& j) {
     return shell::LocalizationManager::LocalizeFase(v.Nome_Periodo(j.fase_id));
 }
@@ -76,7 +78,8 @@ std::optional<Jogo_Competicao> ultimo(const std::vector<Jogo_Competicao>& jogos,
 std::vector<Jogo_Competicao> filtrar(const std::vector<Jogo_Competicao>& jogos, bool grupo, int grupo_id = 0) {
     std::vector<Jogo_Competicao> out;
     for (const auto& j : jogos)
-        if (grupo ? j.grupo_id != 0 && (grupo_id == 0 || j.grupo_id == grupo_id) : j.grupo_id == 0 && j.fase_id >= 2) out.push_back(j);
+        if (grupo ? j.grupo_id != 0 && (grupo_id == 0 || j.grupo_id == grupo_id) : j.grupo_id == 0 && j.fase_id >= 2)
+            out.push_back(j);
     return out;
 }
 
@@ -89,7 +92,8 @@ std::optional<Proximo_Stats> da_liga(const data::Vista_Competicao& v) {
 std::optional<Proximo_Stats> da_copa(const data::Vista_Competicao& v) {
     auto j = ultimo(v.Jogos(), v.Usuario_ID());
     if (!j) return std::nullopt;
-    return proximo(v, *j, data::Jogo_Unico(v.Tipo()) ? shell::LocalizationManager::LocalizeFase("Final") : rotulo_fase(v, *j));
+    return proximo(v, *j,
+                   data::Jogo_Unico(v.Tipo()) ? shell::LocalizationManager::LocalizeFase("Final") : rotulo_fase(v, *j));
 }
 
 // A group stage: the user's group game while the groups run, else its last knockout game.
@@ -110,7 +114,8 @@ std::optional<Proximo_Stats> do_torneio(const data::Vista_Competicao& v) {
     return proximo(v, *j, rotulo_fase(v, *j));
 }
 
-std::vector<std::array<std::string, 8>> tres(const std::vector<data::Tabela_Campeonato>& t, const data::Lista<data::Clube_Copa>& clubes) {
+std::vector<std::array<std::string, 8>> tres(const std::vector<data::Tabela_Campeonato>& t,
+                                             const data::Lista<data::Clube_Copa>& clubes) {
     std::vector<std::array<std::string, 8>> out;
     for (int i = 0; i < 3 && i < int(t.size()); ++i) {
         std::string abrev = "---";
@@ -120,7 +125,8 @@ std::vector<std::array<std::string, 8>> tres(const std::vector<data::Tabela_Camp
                 break;
             }
         const auto& r = t[i];
-        out.push_back(shell::Linha_Tabela(i + 1, abrev, r.pontos, r.jogos, r.vitorias, r.gols_feitos, r.gols_sofridos, r.saldo));
+        out.push_back(
+            shell::Linha_Tabela(i + 1, abrev, r.pontos, r.jogos, r.vitorias, r.gols_feitos, r.gols_sofridos, r.saldo));
     }
     return out;
 }

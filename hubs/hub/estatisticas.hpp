@@ -15,8 +15,8 @@ namespace hubs {
 
 struct Medias_Stats {
     int clube_id = 0;
-    std::string linha;  // "ABR-Country"
-    std::string nome;   // the club's full name
+    std::string linha;                  // "ABR-Country"
+    std::string nome;                   // the club's full name
     std::array<std::string, 5> at, gk;  // kicker and keeper averages, "0.0"
     std::array<preparation::Faixa_Atributo, 5> faixa_at{}, faixa_gk{};
 };
@@ -30,10 +30,10 @@ struct Proximo_Stats {
 
 struct Stats_Hub {
     std::optional<Medias_Stats> medias;
-    std::optional<Proximo_Stats> proximo;  // none: no next game to show
-    bool tem_tabela = true;                // the cup's box has no table
+    std::optional<Proximo_Stats> proximo;            // none: no next game to show
+    bool tem_tabela = true;                          // the cup's box has no table
     std::vector<std::array<std::string, 8>> tabela;  // up to three rows
-    bool mata_mata_sorteado = false;  // the group stage's first knockout pairing is drawn
+    bool mata_mata_sorteado = false;                 // the group stage's first knockout pairing is drawn
 };
 
 Stats_Hub Stats_Do_Hub(const data::Modo_Jogo& modo);

@@ -61,8 +61,9 @@ enum class Formato_Ranking { Padrao, Copa, Grupos };
 
 // The six texts of a ranking row: rank, club abbreviation, position, shirt number, name and
 // goals (saves for a keeper). A row whose player was not found shows "---" for him.
-std::array<std::string, 6> Linha_Ranking(int posicao, const data::Jogador_Ranking& r, const data::Lista<data::Clube_Copa>& clubes,
-                                         bool goleiro, Formato_Ranking formato);
+std::array<std::string, 6> Linha_Ranking(int posicao, const data::Jogador_Ranking& r,
+                                         const data::Lista<data::Clube_Copa>& clubes, bool goleiro,
+                                         Formato_Ranking formato);
 
 // The tabs: the scorer page and its button only with scorers, the keeper button only with
 // keepers, the no-data notice while there is no scorer.

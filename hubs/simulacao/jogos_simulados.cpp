@@ -28,8 +28,9 @@ bool pode_jogar(const Jogo& jogo, const char* onde) {
 
 const Clube_Copa* clube(const Lista<Clube_Copa>& clubes, int id, const char* onde) {
     const Clube_Copa* c = Consultas_Competicao::detalhe::primeiro_clube(clubes, id);
-    if (!c) engine::log::warning(std::string("Simulation: club ") + std::to_string(id) + " is not among the " + onde +
-                                 "'s clubs; it kicks no one");
+    if (!c)
+        engine::log::warning(std::string("Simulation: club ") + std::to_string(id) + " is not among the " + onde +
+                             "'s clubs; it kicks no one");
     return c;
 }
 
@@ -46,7 +47,9 @@ Simulado pela_vista(std::unique_ptr<Vista_Competicao> vista, const Jogo& jogo, R
     const int id = jogo.jogo_id;
     std::vector<Chute_Registrado> chutes;  // handed over whole: the kick lists are read once per game
     chutes.reserve(12);
-    auto registrar = [&](int atacante, int goleiro, int resultado) { chutes.push_back({atacante, goleiro, resultado}); };
+    auto registrar = [&](int atacante, int goleiro, int resultado) {
+        chutes.push_back({atacante, goleiro, resultado});
+    };
     const auto& clubes = vista->Clubes();
     const Resultado_Disputa r =
         Disputa_Simulada(clube(clubes, jogo.mandt_id, onde), clube(clubes, jogo.vist_id, onde), regra, registrar, rng);
@@ -64,7 +67,9 @@ std::shared_ptr<Jogo_Copa> do_torneio(const Lista<Jogo_Copa>& jogos, int jogo_id
     return nullptr;
 }
 
-Regra_Disputa regra_do_torneio(const Jogo_Copa& j) { return j.fase_id == 1 ? Regra_Disputa::Liga : Regra_Disputa::MataMata; }
+Regra_Disputa regra_do_torneio(const Jogo_Copa& j) {
+    return j.fase_id == 1 ? Regra_Disputa::Liga : Regra_Disputa::MataMata;
+}
 
 }  // namespace
 
@@ -85,7 +90,8 @@ Simulado Simular_FaseGrupos_Modo(int jogo_id, engine::Random& rng) {
     if (!jogo) return std::nullopt;
     auto r = pela_vista(Abrir_Competicao(Competicao::FaseGrupos), *jogo, regra_do_torneio(*jogo), "tournament", rng);
     if (r && jogo->fase_id > 1)
-        match::Avancar_Vencedor(FaseGrupos_Completo::jogos, match::Chave_MataMata::Continental, jogo_id, vencedor_id(*jogo));
+        match::Avancar_Vencedor(FaseGrupos_Completo::jogos, match::Chave_MataMata::Continental, jogo_id,
+                                vencedor_id(*jogo));
     return r;
 }
 

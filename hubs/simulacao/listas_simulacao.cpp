@@ -103,8 +103,9 @@ bool Sorteio_Oitavas_Modo(engine::Random& rng) {
                 j->mandt_id = i < a.size() ? a[i] : 0;
                 j->vist_id = i < b.size() ? b[i] : 0;
             }
-    if (a.size() != 8) engine::log::warning("Simulation: the round-of-16 draw found " + std::to_string(a.size()) +
-                                           " groups instead of 8");
+    if (a.size() != 8)
+        engine::log::warning("Simulation: the round-of-16 draw found " + std::to_string(a.size()) +
+                             " groups instead of 8");
     return true;
 }
 

@@ -39,12 +39,12 @@ struct Visita_Simulacao {
 
 struct Config_Simulacao {
     std::function<Visita_Simulacao()> visita;
-    bool ritmo = true;                 // one game per timed step; false: the whole visit in the first frame
-    std::string autosave;              // the mode's autosave key ("AutoSaveCopa", ...)
+    bool ritmo = true;                         // one game per timed step; false: the whole visit in the first frame
+    std::string autosave;                      // the mode's autosave key ("AutoSaveCopa", ...)
     std::function<data::Salvamento()> salvar;  // the mode's save; not ok when the file could not be written
-    std::function<void()> fim_da_visita;  // after play, before saving (the season's date moves on)
-    std::function<void()> voltar;      // loads the scene that follows
-    bool espera_salvo = false;         // leave as soon as the save is written (season), without the 0.5 s pause
+    std::function<void()> fim_da_visita;       // after play, before saving (the season's date moves on)
+    std::function<void()> voltar;              // loads the scene that follows
+    bool espera_salvo = false;                 // leave as soon as the save is written (season), without the 0.5 s pause
 };
 
 class SimulaJogos : public engine::Component {

@@ -18,7 +18,7 @@ std::string Linha_Resultado(const std::string& nome, const Lista<Clube_Copa>& cl
         return c ? c->nome_abrev : std::string("?");
     };
     return nome + "\n" + abrev(mandt_id) + " " + std::to_string(placar_mandt) + " x " + std::to_string(placar_visit) +
-           " " + abrev(vist_id);
+        " " + abrev(vist_id);
 }
 
 namespace {

@@ -19,13 +19,13 @@ struct Fase_Chave {
     bool direto;
 };
 
-constexpr Fase_Chave copa48[] = {{1, 16, 17, true}, {17, 32, 33, false}, {33, 40, 41, false}, {41, 44, 45, false},
-                                 {45, 46, 47, false}};
+constexpr Fase_Chave copa48[] = {
+    {1, 16, 17, true}, {17, 32, 33, false}, {33, 40, 41, false}, {41, 44, 45, false}, {45, 46, 47, false}};
 constexpr Fase_Chave copa16[] = {{1, 8, 9, false}, {9, 12, 13, false}, {13, 14, 15, false}};
 constexpr Fase_Chave copa8[] = {{1, 4, 5, false}, {5, 6, 7, false}};
 constexpr Fase_Chave continental[] = {{97, 104, 105, false}, {105, 108, 109, false}, {109, 110, 111, false}};
-constexpr Fase_Chave continental_playoff[] = {{97, 104, 105, true}, {105, 112, 113, false}, {113, 116, 117, false},
-                                              {117, 118, 119, false}};
+constexpr Fase_Chave continental_playoff[] = {
+    {97, 104, 105, true}, {105, 112, 113, false}, {113, 116, 117, false}, {117, 118, 119, false}};
 
 std::span<const Fase_Chave> fases(Chave_MataMata chave) {
     switch (chave) {
@@ -39,10 +39,8 @@ std::span<const Fase_Chave> fases(Chave_MataMata chave) {
 }
 
 void anexar_clube(data::Lista<data::Clube_Copa>& clubes, int clube_id) {
-    if (auto c = data::Consultas_Competicao::Clube(data::Temporada_Completa::clubes, clube_id))
-        clubes.push_back(c);
-    else
-        engine::log::warning("Match: club " + std::to_string(clube_id) + " is not among the season's clubs");
+    if (auto c = data::Consultas_Competicao::Clube(data::Temporada_Completa::clubes, clube_id)) clubes.push_back(c);
+    else engine::log::warning("Match: club " + std::to_string(clube_id) + " is not among the season's clubs");
 }
 
 }  // namespace
@@ -78,8 +76,8 @@ bool Avancar_Vencedor(data::Lista<data::Jogo_Copa>& jogos, Chave_MataMata chave,
         (destino->lado == lado_casa ? j->mandt_id : j->vist_id) = vencedor_id;
         return true;
     }
-    engine::log::warning("Match: the bracket has no game " + std::to_string(destino->jogo_id) + " for the winner of game " +
-                         std::to_string(jogo_id));
+    engine::log::warning("Match: the bracket has no game " + std::to_string(destino->jogo_id) +
+                         " for the winner of game " + std::to_string(jogo_id));
     return false;
 }
 

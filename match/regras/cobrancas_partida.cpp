@@ -1,6 +1,5 @@
 #include "match/regras/cobrancas_partida.hpp"
 
-
 namespace match {
 
 void Registrar_Cobranca(const Competicao_Partida& cp, int atacante_id, int goleiro_id, int resultado) {

@@ -31,10 +31,10 @@ struct Competicao_Partida {
     Competicao competicao = Competicao::Nenhuma;
     // copa_id, campeonato_id, faseGrupos_id or supercopa_id of the competition; 0 for none.
     int competicao_id = 0;
-    int pais_id = 0;       // the competition's country (a cup's bracket, cup and supercup trophies); else 0
-    int jogo_id = 0;       // Dados_Jogo::jogo_id
-    int fase_id = 0;       // the game's phase in a cup or continental competition; else 0
-    bool final = false;    // the game is the last of its knockout list, or a one-game cup
+    int pais_id = 0;     // the competition's country (a cup's bracket, cup and supercup trophies); else 0
+    int jogo_id = 0;     // Dados_Jogo::jogo_id
+    int fase_id = 0;     // the game's phase in a cup or continental competition; else 0
+    bool final = false;  // the game is the last of its knockout list, or a one-game cup
     // The user's club as the competition marks it (cup achievements); 0 when unmarked.
     int clube_usuario = 0;
     Regra_Disputa regra = Regra_Disputa::MataMata;

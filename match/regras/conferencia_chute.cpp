@@ -32,8 +32,8 @@ Fim_Disputa Finalizar_Disputa(const Competicao_Partida& cp, const Placar_Disputa
 
     if (cp.tipo != data::Tipo_Jogo::amistoso && cp.tipo != data::Tipo_Jogo::copa) return f;
     const bool em_casa = casa_fora == 1, fora = casa_fora == 2;
-    const bool venceu = (em_casa && placar.placarCasa > placar.placarFora) ||
-                        (fora && placar.placarFora > placar.placarCasa);
+    const bool venceu =
+        (em_casa && placar.placarCasa > placar.placarFora) || (fora && placar.placarFora > placar.placarCasa);
     if (!venceu) {
         f.conquistas.push_back({Conquista::Partidas_Nao_Vencidas, true});
         return f;

@@ -54,7 +54,8 @@ void avancar(const Competicao_Partida& cp, int vencedor_id) {
             Avancar_Vencedor(Copa_Completa::jogos, Chave_Da_Copa(cp.pais_id), cp.jogo_id, vencedor_id);
             break;
         case Competicao::Temp_Copa:
-            if (auto c = Temporada_Completa::Copa(cp.competicao_id)) Avancar_Copa_Temporada(*c, cp.jogo_id, vencedor_id);
+            if (auto c = Temporada_Completa::Copa(cp.competicao_id))
+                Avancar_Copa_Temporada(*c, cp.jogo_id, vencedor_id);
             break;
         case Competicao::FaseGrupos:
             if (cp.fase_id > 1)
@@ -65,8 +66,7 @@ void avancar(const Competicao_Partida& cp, int vencedor_id) {
                 if (auto fg = Temporada_Completa::FaseGrupo(cp.competicao_id))
                     Avancar_Continental_Temporada(*fg, cp.jogo_id, vencedor_id);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

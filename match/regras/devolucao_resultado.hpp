@@ -26,8 +26,8 @@
 namespace match {
 
 struct Devolucao {
-    bool escrito = false;   // a game record took the result
-    bool abandono = false;  // ... as a walkover
+    bool escrito = false;                                  // a game record took the result
+    bool abandono = false;                                 // ... as a walkover
     int placar_mandt = 0, placar_visit = 0, vencedor = 0;  // as written
     int classificado_id = 0;                               // club sent on in a knockout; 0 none
     Conquistas conquistas;

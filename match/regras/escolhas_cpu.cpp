@@ -68,8 +68,8 @@ engine::Vec3 Dispersar_Chute(engine::Vec3 alvo, Base_Dispersao base, float veloc
     return p;
 }
 
-std::optional<engine::Vec3> Realinhar_Alvo_CPU(const data::Jogador& goleiro, const data::Jogador& batedor,
-                                               int canto_gk, int canto_batedor, engine::Random& rng) {
+std::optional<engine::Vec3> Realinhar_Alvo_CPU(const data::Jogador& goleiro, const data::Jogador& batedor, int canto_gk,
+                                               int canto_batedor, engine::Random& rng) {
     if (!(goleiro.frieza_g < batedor.visao_c && canto_gk == canto_batedor)) return std::nullopt;
     const int zona = rng.range(0, zonas_gol);
     return Ponto_Na_Zona(zona, rng);

@@ -64,9 +64,8 @@ engine::Vec3 Dispersar_Chute(engine::Vec3 alvo, Base_Dispersao base, float veloc
 // The computer kicker's re-aim after the scatter: when the user's keeper is colder
 // than the kicker is sighted (frieza_g < visao_c) and already stands in the kick's zone,
 // a fresh point of a random zone (no second scatter). None when the kick stays.
-std::optional<engine::Vec3> Realinhar_Alvo_CPU(const data::Jogador& goleiro, const data::Jogador& batedor,
-                                               int canto_gk, int canto_batedor,
-                                               engine::Random& rng = engine::random());
+std::optional<engine::Vec3> Realinhar_Alvo_CPU(const data::Jogador& goleiro, const data::Jogador& batedor, int canto_gk,
+                                               int canto_batedor, engine::Random& rng = engine::random());
 
 // The scout button is usable for a keeping club whose scout level is above 4.
 inline bool Olheiro_Disponivel(int olheiro) { return olheiro > 4; }

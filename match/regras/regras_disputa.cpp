@@ -3,7 +3,8 @@
 namespace match {
 
 bool Fora_De_Alcance(const Placar_Disputa& p) {
-    return p.placarCasa > p.placarFora + (5 - p.contaBatidaFora) || p.placarFora > p.placarCasa + (5 - p.contaBatidaCasa);
+    return p.placarCasa > p.placarFora + (5 - p.contaBatidaFora) ||
+        p.placarFora > p.placarCasa + (5 - p.contaBatidaCasa);
 }
 
 bool Aplicar_Regra(Regra_Disputa regra, Placar_Disputa& p) {
@@ -13,10 +14,8 @@ bool Aplicar_Regra(Regra_Disputa regra, Placar_Disputa& p) {
         return p.fimJogo;
     }
     if (p.contaBatidaCasa == 5 && p.contaBatidaFora == 5 && p.placarCasa == p.placarFora) p.alternadas = true;
-    if (p.alternadas)
-        p.fimJogo = p.contaBatidaCasa == p.contaBatidaFora && p.placarCasa != p.placarFora;
-    else
-        p.fimJogo = Fora_De_Alcance(p);
+    if (p.alternadas) p.fimJogo = p.contaBatidaCasa == p.contaBatidaFora && p.placarCasa != p.placarFora;
+    else p.fimJogo = Fora_De_Alcance(p);
     return p.fimJogo;
 }
 

@@ -20,8 +20,8 @@ engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng, Caixas_Zona caixas) {
     };
     static constexpr Retangulo centro{0.0f, 5.0f, -1.2f, 1.2f};
     static constexpr Retangulo retangulos[8] = {
-        {2.5f, 5.0f, 4.0f, 7.3f},  {2.5f, 5.0f, 1.2f, 4.0f},  {2.5f, 5.0f, -4.0f, -1.2f}, {2.5f, 5.0f, -7.3f, -4.0f},
-        {0.0f, 2.5f, 4.0f, 7.3f},  {0.0f, 2.5f, 1.2f, 4.0f},  {0.0f, 2.5f, -4.0f, -1.2f}, {0.0f, 2.5f, -7.3f, -4.0f},
+        {2.5f, 5.0f, 4.0f, 7.3f}, {2.5f, 5.0f, 1.2f, 4.0f}, {2.5f, 5.0f, -4.0f, -1.2f}, {2.5f, 5.0f, -7.3f, -4.0f},
+        {0.0f, 2.5f, 4.0f, 7.3f}, {0.0f, 2.5f, 1.2f, 4.0f}, {0.0f, 2.5f, -4.0f, -1.2f}, {0.0f, 2.5f, -7.3f, -4.0f},
     };
     Retangulo r = zona >= 1 && zona <= 8 ? retangulos[zona - 1] : centro;
     if (caixas == Caixas_Zona::Tutorial && zona == 8) r.z0 = -7.0f;
@@ -30,9 +30,7 @@ engine::Vec3 Ponto_Na_Zona(int zona, engine::Random& rng, Caixas_Zona caixas) {
     return {linha_gol_x, y, z};
 }
 
-engine::Vec3 Limitar_Alvo(engine::Vec3 p) {
-    return {p.x, engine::clamp(p.y, 0.f, 6.f), engine::clamp(p.z, -8.f, 8.f)};
-}
+engine::Vec3 Limitar_Alvo(engine::Vec3 p) { return {p.x, engine::clamp(p.y, 0.f, 6.f), engine::clamp(p.z, -8.f, 8.f)}; }
 
 engine::Vec3 Limitar_Luva(engine::Vec3 p) {
     return {p.x, engine::clamp(p.y, 0.2f, 5.5f), engine::clamp(p.z, -7.5f, 7.5f)};

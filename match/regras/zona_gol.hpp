@@ -14,9 +14,9 @@
 
 namespace match {
 
-inline constexpr float linha_gol_x = 50.0f;     // the goal line
+inline constexpr float linha_gol_x = 50.0f;         // the goal line
 inline constexpr float plano_marcadores_x = 49.9f;  // target and glove markers
-inline constexpr float alem_do_gol_x = 52.0f;   // a ball beyond this is past the goal
+inline constexpr float alem_do_gol_x = 52.0f;       // a ball beyond this is past the goal
 // Where both markers start every turn.
 inline constexpr engine::Vec3 base_alvo{plano_marcadores_x, 2.41f, 0.0f};
 

@@ -24,7 +24,9 @@ struct Gesto {
 
 class Gestos {
 public:
-    void apertar(const std::string& caminho, double espera) { fila_.push_back({Gesto::Tipo::Apertar, espera, caminho, {}}); }
+    void apertar(const std::string& caminho, double espera) {
+        fila_.push_back({Gesto::Tipo::Apertar, espera, caminho, {}});
+    }
     // The finger down at `de`, taken to `ate`, held there `segundos`, then lifted.
     void arrastar(engine::Vec2 de, engine::Vec2 ate, double segundos, double espera);
     // A tap: down and up at one point.

@@ -35,10 +35,11 @@ nlohmann::json Registro_Preparacao() {
 
 nlohmann::json Registro_Partida(const GM_Gameplay_Multiplayer& gm, const UI_Manager_Multiplayer& ui) {
     nlohmann::json j;
-    j["sorteio"] = {{"cor", ui.caracoroaEscolha},
-                    {"moeda", ui.caracoroaResult},
-                    {"hostVenceu", ui.SorteioFeito() && ui.HostVenceu()},
-                    {"casaComeca", gm.cobrancas.empty() ? nlohmann::json() : nlohmann::json(gm.cobrancas.front().casa)}};
+    j["sorteio"] = {
+        {"cor", ui.caracoroaEscolha},
+        {"moeda", ui.caracoroaResult},
+        {"hostVenceu", ui.SorteioFeito() && ui.HostVenceu()},
+        {"casaComeca", gm.cobrancas.empty() ? nlohmann::json() : nlohmann::json(gm.cobrancas.front().casa)}};
     auto kicks = nlohmann::json::array();
     for (const auto& k : gm.cobrancas)
         kicks.push_back({{"indice", k.indice},

@@ -68,8 +68,9 @@ void build_escalacao_multiplayer(engine::Scene& cena) {
         return why;
     };
     r.padrao = [](bool mdt) {
-        escrever(mdt, Escalacao_Padrao(mdt ? Dados_Jogo_Multiplayer::mandante : Dados_Jogo_Multiplayer::visitante,
-                                       Formacoes_Originais()));
+        escrever(mdt,
+                 Escalacao_Padrao(mdt ? Dados_Jogo_Multiplayer::mandante : Dados_Jogo_Multiplayer::visitante,
+                                  Formacoes_Originais()));
     };
     auto& gm = q.objeto->add<GM_Escalacao_Multiplayer>();
     gm.tela = tela;

@@ -18,7 +18,7 @@ std::string codificar_url(std::string_view texto) {
     std::string out;
     for (unsigned char c : texto) {
         bool livre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '_' || c == '.' || c == '~';
+            c == '_' || c == '.' || c == '~';
         if (livre) {
             out += char(c);
         } else {

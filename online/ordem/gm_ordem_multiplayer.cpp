@@ -20,7 +20,8 @@ bool host() {
 }  // namespace
 
 void GM_Ordem_Multiplayer::start() {
-    if (auto why = Registro_Incompleto(true); !why.empty()) return envio.saida->Voltar("the kicking order opened: " + why);
+    if (auto why = Registro_Incompleto(true); !why.empty())
+        return envio.saida->Voltar("the kicking order opened: " + why);
     for (auto* v : {&tela->vistas.portrait, &tela->vistas.landscape}) Trocar_Rotulo(v->btnBack, "Multiplayer.Sair");
 }
 
@@ -52,7 +53,8 @@ void build_ordem_multiplayer(engine::Scene& cena) {
         return why;
     };
     r.padrao = [](bool mdt) {
-        (mdt ? D::ordemMdt : D::ordemVis) = Ordem_Padrao(mdt ? D::escalaMdt : D::escalaVis, (mdt ? D::mandante : D::visitante).get());
+        (mdt ? D::ordemMdt : D::ordemVis) =
+            Ordem_Padrao(mdt ? D::escalaMdt : D::escalaVis, (mdt ? D::mandante : D::visitante).get());
     };
     gm->envio = montar_tela_envio(q, vistas::ordem, std::move(r));
 }

@@ -12,9 +12,9 @@ namespace online {
 // Kick marks fill slots 1..5.
 inline constexpr int casas_marcas = 5;
 
-bool Zona_Valida(int zona);        // 0..8
-bool Efeito_Valido(int efeito);    // 0..3
-bool Contador_Valido(int lugar);   // 0..10, a kicker counter through an order of eleven
+bool Zona_Valida(int zona);       // 0..8
+bool Efeito_Valido(int efeito);   // 0..3
+bool Contador_Valido(int lugar);  // 0..10, a kicker counter through an order of eleven
 // An aim on the goal's plane (the referee checks its height and side): a tap hits the
 // target collider a step either side of the markers' plane.
 bool Mira_No_Plano(engine::Vec3 mira);

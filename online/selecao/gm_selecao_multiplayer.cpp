@@ -22,7 +22,9 @@ namespace {
 
 void recusada(const Call& c, const std::string& porque) {
     engine::log::warning("Online: " + c.name + " from the " +
-                         (c.local ? "this phone" : c.sender == engine::net::Role::Host ? "host" : "guest") +
+                         (c.local                                   ? "this phone"
+                              : c.sender == engine::net::Role::Host ? "host"
+                                                                    : "guest") +
                          " refused: " + porque);
 }
 

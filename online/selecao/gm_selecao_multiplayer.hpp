@@ -42,7 +42,7 @@ struct Vista_Selecao_Online {
     engine::UiImage* imgEstadio = nullptr;
     engine::GameObject* panelEstadio = nullptr;
     engine::GameObject* clima = nullptr;
-    shell::Cartao_Seletor mdt, vis;  // "panelMdt", "panelVis": the host's browser, the guest's
+    shell::Cartao_Seletor mdt, vis;   // "panelMdt", "panelVis": the host's browser, the guest's
     engine::Text* txtNick = nullptr;  // this phone's nickname
     Caixa_Adversario adv;
     preparation::visual::Cartao_Medias dados;
@@ -63,9 +63,9 @@ public:
     bool mdtOk = false, visOk = false, confrontoIn = false;
     bool dbMdtOk = false, dbVisOk = false, confereDB = false;
     bool chuva = false, noite = false;
-    bool iniciado = false;  // the host pressed start
+    bool iniciado = false;       // the host pressed start
     bool dadosGravados = false;  // "SetDadosGame" wrote the record on this phone
-    std::string status;  // "mdt" on the host, "vis" on the guest
+    std::string status;          // "mdt" on the host, "vis" on the guest
     std::shared_ptr<data::Clube_Copa> mandante, visitante;
     engine::Color yellow = shell::paleta::amarelo, red = shell::paleta::vermelho_marca,
                   green = shell::paleta::verde_barra, blue = shell::paleta::azul;

@@ -12,8 +12,8 @@ namespace online::tutorial {
 struct Marcas_Tutorial {
     bool statusBatendo = true;  // the user kicks
     // A lesson button has been pressed once.
-    bool tutoAlvo = false, tutoDNA = false, tutoEfeito = false, tutoLuva = false, tutoProvoca = false,
-         tutoSpy = false, tutoAutoGK = false;
+    bool tutoAlvo = false, tutoDNA = false, tutoEfeito = false, tutoLuva = false, tutoProvoca = false, tutoSpy = false,
+         tutoAutoGK = false;
     // Outcomes so far; never cleared.
     bool chuteErro = false, defFalhaAuto = false, defFalhaManual = false;
     bool tutoManual = false;  // the manual-keeper stage has begun (set by the script)

@@ -1,16 +1,16 @@
-#include "shell/ui/botao_voltar.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
 
 #include "data/competicao/memorycard_load.hpp"
 #include "data/dados_jogo.hpp"
-#include "data/modo_jogo.hpp"
 #include "data/db_load.hpp"
+#include "data/modo_jogo.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
+#include "shell/ui/botao_voltar.hpp"
 
 namespace preparation {
 using namespace engine::ui;
@@ -39,7 +39,8 @@ void detalhes(visual::Barra* barras, engine::Text* perna, engine::Text* nome, co
 void registrar_template() {
     auto& e = engine::app();
     if (e.has_template(kTemplate)) return;
-    e.register_template(kTemplate, [](engine::GameObject& o) { o.add<Btn_JogEscala>().audioS = &visual::linha_jogador(o, 60); });
+    e.register_template(kTemplate,
+                        [](engine::GameObject& o) { o.add<Btn_JogEscala>().audioS = &visual::linha_jogador(o, 60); });
 }
 
 }  // namespace
@@ -66,14 +67,18 @@ void GM_Escalacao::start() {
     auto clube = politica->clube_usuario();
     semClube = !clube;
     if (semClube) engine::log::warning("Escalacao: " + politica->cena + " opened without the user's club");
-    modelo.emplace(clube, politica->formacoes ? politica->formacoes()
-                                              : db ? db->formacoes : data::Lista<data::Formacao>{});
+    modelo.emplace(clube,
+                   politica->formacoes ? politica->formacoes()
+                       : db            ? db->formacoes
+                                       : data::Lista<data::Formacao>{});
     // Header.
     auto& c = modelo->clube();
     auto crest = shell::LoadResources::Emblema(c.clube_ID);
     for (auto* v : {&vistas.portrait, &vistas.landscape}) {
         v->cabecalho.imgClube->sprite = semClube ? nullptr : crest;
-        v->cabecalho.txtNomeClube->text = semClube ? "" : politica->nome_completo ? c.nome : c.nome_abrev + "-" + c.pais;
+        v->cabecalho.txtNomeClube->text = semClube ? ""
+            : politica->nome_completo              ? c.nome
+                                                   : c.nome_abrev + "-" + c.pais;
         v->cabecalho.txtTecnico->text = semClube ? "" : shell::Texto("Formacao.Tecnico") + ": " + c.tecnico;
         InstantiateBtns(*v);
         // PreencheFormacoes: every formation by name; the stored one chosen without notice.
@@ -181,8 +186,8 @@ void GM_Escalacao::PlayGame() {
     const auto& formacoes = m.formacoes();
     if (politica->amistoso) {
         bool casa = Dados_Jogo::casaFora != 2;
-        Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(), casa ? Dados_Jogo::visitante : Dados_Jogo::mandante,
-                             formacoes);
+        Preencher_Escalacoes(casa, m.TitularesPartida(), m.PosicoesPartida(),
+                             casa ? Dados_Jogo::visitante : Dados_Jogo::mandante, formacoes);
         saida.sair(*this, std::string(politica->modo->ordem));
         return;
     }
@@ -222,16 +227,19 @@ void painel_detalhes(engine::GameObject& pai, const Place& lugar, visual::Barra*
                      engine::Text*& nome, const char* titulo, bool estreito) {
     auto& d = node(pai, titulo, lugar);
     image(d, "Fundo", Place::fill(), paleta::escuro(70)).raycast_target = false;
-    nome = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, paleta::dourado, engine::HAlign::Left);
+    nome =
+        &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, paleta::dourado, engine::HAlign::Left);
     nome->bold = true;
     nome->best_fit = true;
-    perna = &text(d, "Perna", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, paleta::cinza, engine::HAlign::Right);
+    perna =
+        &text(d, "Perna", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, paleta::cinza, engine::HAlign::Right);
     for (auto* t : {nome, perna}) t->raycast_target = false;
     for (int i = 0; i < 10; ++i) {
         float x0 = i < 5 ? 0.03f : 0.52f;
         float y1 = 0.82f - float(i % 5) * 0.16f;
-        barras[i] = visual::barra(d, std::string("Barra") + std::to_string(i), Place::fractions(x0, y1 - 0.14f, x0 + 0.45f, y1),
-                                  visual::chaves_atributos[i], estreito ? 24.f : 30.f, estreito ? 0.56f : 0.5f);
+        barras[i] =
+            visual::barra(d, std::string("Barra") + std::to_string(i), Place::fractions(x0, y1 - 0.14f, x0 + 0.45f, y1),
+                          visual::chaves_atributos[i], estreito ? 24.f : 30.f, estreito ? 0.56f : 0.5f);
     }
 }
 
@@ -253,14 +261,17 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
     auto* g = &gm;
     v.canvas = &canv;
     visual::fundo_tela(canv);
-    auto cab = visual::cabecalho_clube(canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
-                                                     : Place::fractions(0.02f, 0.87f, 0.62f, 0.985f));
+    auto cab = visual::cabecalho_clube(
+        canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f) : Place::fractions(0.02f, 0.87f, 0.62f, 0.985f));
     v.cabecalho = cab;
     // Formation.
-    auto lugarForm = retrato ? Place::fractions(0.03f, 0.83f, 0.97f, 0.875f) : Place::fractions(0.64f, 0.89f, 0.98f, 0.97f);
+    auto lugarForm =
+        retrato ? Place::fractions(0.03f, 0.83f, 0.97f, 0.875f) : Place::fractions(0.64f, 0.89f, 0.98f, 0.97f);
     auto& form = node(canv, "Formacao", lugarForm);
-    shell::rotulo(form, "Rotulo", Place::fractions(0, 0, 0.4f, 1), "Formacao.Formacao", 38, paleta::cinza, engine::HAlign::Left);
-    v.dropFormacao = &dropdown(form, retrato ? "dropFormacao_P" : "dropFormacao_L", Place::fractions(0.42f, 0, 1, 1), {}, 38);
+    shell::rotulo(form, "Rotulo", Place::fractions(0, 0, 0.4f, 1), "Formacao.Formacao", 38, paleta::cinza,
+                  engine::HAlign::Left);
+    v.dropFormacao =
+        &dropdown(form, retrato ? "dropFormacao_P" : "dropFormacao_L", Place::fractions(0.42f, 0, 1, 1), {}, 38);
     v.dropFormacao->on_value_changed.add([g](int i) { g->ChangeFormacao(i); });
 
     if (retrato) {
@@ -268,39 +279,48 @@ void copia(engine::GameObject& canv, GM_Escalacao& gm, Vista_Escalacao& v, bool 
         auto& pr = shell::cartao_animado(canv, "panel_Res", Place::fractions(0.03f, 0.135f, 0.97f, 0.82f), false);
         v.panel_Titu = &pt;
         v.panel_Res = &pr;
-        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Titulares", 40, paleta::dourado);
-        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Reservas", 40, paleta::dourado);
+        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Titulares", 40,
+                      paleta::dourado);
+        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.945f, 0.97f, 0.99f), "Formacao.Reservas", 40,
+                      paleta::dourado);
         v.contentTitu = &lista_titulares(pt, Place::fractions(0.02f, 0.4f, 0.98f, 0.94f));
         v.contentRes = &lista_reservas(pr, Place::fractions(0.02f, 0.4f, 0.98f, 0.94f));
-        painel_detalhes(pt, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular", false);
-        painel_detalhes(pr, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva", false);
+        painel_detalhes(pt, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldTitu, v.pernaTitu, v.nomeTitu,
+                        "DetalhesTitular", false);
+        painel_detalhes(pr, Place::fractions(0.02f, 0.015f, 0.98f, 0.385f), v.sldRes, v.pernaRes, v.nomeRes,
+                        "DetalhesReserva", false);
     } else {
         auto& pt = shell::cartao_animado(canv, "panel_Titu", Place::fractions(0.02f, 0.14f, 0.36f, 0.86f), true);
         auto& pr = shell::cartao_animado(canv, "panel_Res", Place::fractions(0.37f, 0.14f, 0.63f, 0.86f), true);
         auto& pd = shell::cartao_animado(canv, "panel_Detalhes", Place::fractions(0.64f, 0.14f, 0.98f, 0.86f), true);
-        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Titulares", 38, paleta::dourado);
-        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Reservas", 38, paleta::dourado);
+        shell::rotulo(pt, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Titulares", 38,
+                      paleta::dourado);
+        shell::rotulo(pr, "Titulo", Place::fractions(0.03f, 0.92f, 0.97f, 0.99f), "Formacao.Reservas", 38,
+                      paleta::dourado);
         v.contentTitu = &lista_titulares(pt, Place::fractions(0.02f, 0.01f, 0.98f, 0.915f));
         v.contentRes = &lista_reservas(pr, Place::fractions(0.02f, 0.01f, 0.98f, 0.915f));
-        painel_detalhes(pd, Place::fractions(0.02f, 0.51f, 0.98f, 0.98f), v.sldTitu, v.pernaTitu, v.nomeTitu, "DetalhesTitular", true);
-        painel_detalhes(pd, Place::fractions(0.02f, 0.02f, 0.98f, 0.49f), v.sldRes, v.pernaRes, v.nomeRes, "DetalhesReserva", true);
+        painel_detalhes(pd, Place::fractions(0.02f, 0.51f, 0.98f, 0.98f), v.sldTitu, v.pernaTitu, v.nomeTitu,
+                        "DetalhesTitular", true);
+        painel_detalhes(pd, Place::fractions(0.02f, 0.02f, 0.98f, 0.49f), v.sldRes, v.pernaRes, v.nomeRes,
+                        "DetalhesReserva", true);
     }
     // Buttons.
-    auto barra = retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f) : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f);
+    auto barra =
+        retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f) : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f);
     auto& rodape = node(canv, "Rodape", barra);
-    v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, retrato ? 0.22f : 0.18f, 1), "Formacao.Voltar",
-                               paleta::botao_escuro, 40);
+    v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, retrato ? 0.22f : 0.18f, 1),
+                              "Formacao.Voltar", paleta::botao_escuro, 40);
     shell::marcar_voltar(*v.btnBack);
     if (retrato) {
         v.btnPanel = &shell::botao(rodape, "btnPanel", Place::fractions(0.24f, 0, 0.5f, 1), "Formacao.VerReservas",
-                                    paleta::botao_escuro, 36);
+                                   paleta::botao_escuro, 36);
         v.btnPanel->add_listener([g] { g->AlteraPanel(); });
     }
     v.btnSubs = &shell::botao(rodape, retrato ? "btnSubs" : "btnSubs_L",
                               Place::fractions(retrato ? 0.52f : 0.42f, 0, retrato ? 0.74f : 0.68f, 1),
                               "Formacao.Trocar", paleta::bronze, 40);
-    v.btnPlay = &shell::botao(rodape, "btnJogar", Place::fractions(retrato ? 0.76f : 0.72f, 0, 1, 1), "Formacao.Confirmar",
-                               paleta::botao, 44);
+    v.btnPlay = &shell::botao(rodape, "btnJogar", Place::fractions(retrato ? 0.76f : 0.72f, 0, 1, 1),
+                              "Formacao.Confirmar", paleta::botao, 44);
     v.btnSubs->set_interactable(false);
     for (auto* b : {v.btnPlay, v.btnBack, v.btnSubs, v.btnPanel}) gm.saida.travar_com(b);
     v.btnBack->add_listener([g] { g->VoltaTela(); });

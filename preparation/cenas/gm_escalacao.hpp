@@ -9,10 +9,10 @@
 #include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
 #include "preparation/cenas/visual_preparacao.hpp"
-#include "shell/tela/botao_da_tela.hpp"
-#include "shell/tela/quadro_cena.hpp"
 #include "preparation/escalacao_modelo.hpp"
 #include "preparation/politica_escalacao.hpp"
+#include "shell/tela/botao_da_tela.hpp"
+#include "shell/tela/quadro_cena.hpp"
 
 namespace data {
 class DB_Load;

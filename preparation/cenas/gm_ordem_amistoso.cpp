@@ -1,4 +1,3 @@
-#include "shell/ui/botao_voltar.hpp"
 #include "preparation/cenas/gm_ordem_amistoso.hpp"
 
 #include "data/dados_jogo.hpp"
@@ -9,6 +8,7 @@
 #include "shell/load_resources.hpp"
 #include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
+#include "shell/ui/botao_voltar.hpp"
 
 namespace preparation {
 using namespace engine::ui;
@@ -21,7 +21,8 @@ const char* const kTemplate = "prefBtn_Ordem";
 void registrar_template() {
     auto& e = engine::app();
     if (e.has_template(kTemplate)) return;
-    e.register_template(kTemplate, [](engine::GameObject& o) { o.add<Btn_JogOrdem>().audioS = &visual::linha_jogador(o, 62); });
+    e.register_template(kTemplate,
+                        [](engine::GameObject& o) { o.add<Btn_JogOrdem>().audioS = &visual::linha_jogador(o, 62); });
 }
 
 }  // namespace
@@ -133,21 +134,25 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
     auto* g = &gm;
     v.canvas = &canv;
     visual::fundo_tela(canv);
-    auto cab = visual::cabecalho_clube(canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f)
-                                                     : Place::fractions(0.02f, 0.87f, 0.7f, 0.985f));
+    auto cab = visual::cabecalho_clube(
+        canv, retrato ? Place::fractions(0.03f, 0.885f, 0.97f, 0.985f) : Place::fractions(0.02f, 0.87f, 0.7f, 0.985f));
     v.cabecalho = cab;
-    auto lugarLista = retrato ? Place::fractions(0.03f, 0.4f, 0.97f, 0.875f) : Place::fractions(0.02f, 0.14f, 0.5f, 0.86f);
+    auto lugarLista =
+        retrato ? Place::fractions(0.03f, 0.4f, 0.97f, 0.875f) : Place::fractions(0.02f, 0.14f, 0.5f, 0.86f);
     auto& lista = shell::cartao_animado(canv, "panel_Lista", lugarLista, true);
     shell::rotulo(lista, "Titulo", Place::fractions(0.03f, 0.925f, 0.97f, 0.99f), "Ordem.Titulo", 40, paleta::dourado);
     v.contentTitu = &node(lista, "contentTitu", Place::fractions(0.02f, 0.01f, 0.98f, 0.92f));
     v.contentTitu->add<engine::LayoutGroup>().spacing = 4;
-    auto lugarDet = retrato ? Place::fractions(0.03f, 0.135f, 0.97f, 0.39f) : Place::fractions(0.52f, 0.14f, 0.98f, 0.86f);
+    auto lugarDet =
+        retrato ? Place::fractions(0.03f, 0.135f, 0.97f, 0.39f) : Place::fractions(0.52f, 0.14f, 0.98f, 0.86f);
     auto& det = shell::cartao_animado(canv, "panel_Titu", lugarDet, true);
     v.panel_Titu = &det;
     auto& d = node(det, "Detalhes", Place::fractions(0.02f, 0.03f, 0.98f, retrato ? 0.97f : 0.7f));
-    v.nomeTitu = &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, paleta::dourado, engine::HAlign::Left);
+    v.nomeTitu =
+        &text(d, "Jogador", Place::fractions(0.03f, 0.84f, 0.7f, 0.98f), "", 38, paleta::dourado, engine::HAlign::Left);
     v.nomeTitu->bold = true;
-    v.pernaTitu = &text(d, "pernaTitu", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, paleta::cinza, engine::HAlign::Right);
+    v.pernaTitu = &text(d, "pernaTitu", Place::fractions(0.7f, 0.84f, 0.97f, 0.98f), "", 34, paleta::cinza,
+                        engine::HAlign::Right);
     for (int i = 0; i < 10; ++i) {
         float x0 = i < 5 ? 0.03f : 0.52f;
         float y1 = 0.82f - float(i % 5) * 0.16f;
@@ -155,12 +160,14 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
                                      visual::chaves_atributos[i]);
     }
     if (!retrato)
-        shell::rotulo(det, "Dica", Place::fractions(0.05f, 0.74f, 0.95f, 0.95f), "Ordem.Dica", 36, paleta::cinza).wrap = true;
-    else
-        shell::rotulo(lista, "Dica", Place::fractions(0.03f, 0.01f, 0.97f, 0.075f), "Ordem.Dica", 30, paleta::cinza);
-    auto& rodape = node(canv, "Rodape", retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f)
-                                                : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f));
-    v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, 0.28f, 1), "Formacao.Voltar", paleta::botao_escuro, 40);
+        shell::rotulo(det, "Dica", Place::fractions(0.05f, 0.74f, 0.95f, 0.95f), "Ordem.Dica", 36, paleta::cinza).wrap =
+            true;
+    else shell::rotulo(lista, "Dica", Place::fractions(0.03f, 0.01f, 0.97f, 0.075f), "Ordem.Dica", 30, paleta::cinza);
+    auto& rodape =
+        node(canv, "Rodape",
+             retrato ? Place::fractions(0.03f, 0.02f, 0.97f, 0.12f) : Place::fractions(0.02f, 0.015f, 0.98f, 0.125f));
+    v.btnBack = &shell::botao(rodape, "btnVoltar", Place::fractions(0, 0, 0.28f, 1), "Formacao.Voltar",
+                              paleta::botao_escuro, 40);
     shell::marcar_voltar(*v.btnBack);
     v.btnSubs =
         &shell::botao(rodape, "btnSubs", Place::fractions(0.31f, 0, 0.64f, 1), "Formacao.Trocar", paleta::bronze, 40);
@@ -174,7 +181,8 @@ void copia(engine::GameObject& canv, GM_Ordem_Amistoso& gm, Vista_Ordem& v, bool
 }  // namespace
 
 shell::Quadro<GM_Ordem_Amistoso> montar_tela_ordem(engine::Scene& cena, bool seguir_rotacao) {
-    auto q = shell::quadro_cena<GM_Ordem_Amistoso>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = seguir_rotacao});
+    auto q =
+        shell::quadro_cena<GM_Ordem_Amistoso>(cena, {.tag = shell::tags::GameContrl, .seguir_rotacao = seguir_rotacao});
     auto& gm = *q.controle;
     q.em_cada([&gm](engine::GameObject& canv, bool retrato) { copia(canv, gm, gm.vistas.of(retrato), retrato); });
     return q;

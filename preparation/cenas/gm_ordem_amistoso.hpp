@@ -11,9 +11,9 @@
 #include "engine/screen.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
 #include "preparation/cenas/visual_preparacao.hpp"
+#include "preparation/ordem_modelo.hpp"
 #include "shell/tela/botao_da_tela.hpp"
 #include "shell/tela/quadro_cena.hpp"
-#include "preparation/ordem_modelo.hpp"
 
 namespace preparation {
 

@@ -60,7 +60,8 @@ public:
     std::optional<Modelo_Selecao_Amistoso> modelo;
     bool menutela = false;
     shell::Trava_Cena saida;  // one press leaves the screen
-    engine::Color yellow = shell::paleta::amarelo, red = shell::paleta::vermelho_marca, green = shell::paleta::verde_barra, blue = shell::paleta::azul;
+    engine::Color yellow = shell::paleta::amarelo, red = shell::paleta::vermelho_marca,
+                  green = shell::paleta::verde_barra, blue = shell::paleta::azul;
 
     void start() override;
     void update() override;

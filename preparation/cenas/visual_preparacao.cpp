@@ -5,12 +5,12 @@
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/screen.hpp"
+#include "engine/ui/toggle.hpp"
+#include "preparation/faixas_atributo.hpp"
 #include "shell/audio/audio_manager.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/texto.hpp"
 #include "shell/ui/fade_canvas.hpp"
-#include "preparation/faixas_atributo.hpp"
-#include "shell/tela/kit.hpp"
-#include "engine/ui/toggle.hpp"
 
 namespace preparation::visual {
 using namespace engine::ui;
@@ -108,15 +108,18 @@ Cartao_Medias cartao_medias(engine::GameObject& canv, const Place& lugar) {
     auto& dados = shell::cartao_animado(canv, "panel_dados", lugar);
     m.card = &dados;
     titulo_cartao(dados, "Amistoso.Medias");
-    shell::rotulo(dados, "Cobrador", Place::fractions(0.04f, 0.74f, 0.48f, 0.84f), "Atributo.Cobrador", 40, paleta::branco);
-    shell::rotulo(dados, "Goleiro", Place::fractions(0.52f, 0.74f, 0.96f, 0.84f), "Atributo.Goleiro", 40, paleta::branco);
+    shell::rotulo(dados, "Cobrador", Place::fractions(0.04f, 0.74f, 0.48f, 0.84f), "Atributo.Cobrador", 40,
+                  paleta::branco);
+    shell::rotulo(dados, "Goleiro", Place::fractions(0.52f, 0.74f, 0.96f, 0.84f), "Atributo.Goleiro", 40,
+                  paleta::branco);
     for (int i = 0; i < 10; ++i) {
         float x0 = i < 5 ? 0.04f : 0.52f;
         float y1 = 0.72f - float(i % 5) * 0.138f, y0 = y1 - 0.115f;
         auto& linha = node(dados, "Linha" + std::to_string(i), Place::fractions(x0, y0, x0 + 0.44f, y1));
         shell::rotulo(linha, "Nome", Place::fractions(0, 0, 0.66f, 1), chaves_atributos[i], 34, paleta::cinza,
                       engine::HAlign::Left);
-        m.img[i] = &image(linha, i < 5 ? "imgDadoscobr" : "imgDadosGK", Place::fractions(0.68f, 0.08f, 1, 0.92f), paleta::azul);
+        m.img[i] = &image(linha, i < 5 ? "imgDadoscobr" : "imgDadosGK", Place::fractions(0.68f, 0.08f, 1, 0.92f),
+                          paleta::azul);
         m.img[i]->raycast_target = false;
         m.txt[i] = &text(m.img[i]->object(), i < 5 ? "txt_dadoscobr" : "txt_dadosgk", Place::fill(), "0.0", 38,
                          shell::paleta::tinta);
@@ -186,11 +189,12 @@ Cartao_Ficha cartao_ficha(engine::GameObject& canv, const Place& lugar, bool com
         auto& kit = image(ficha, casa ? "kitCasa" : "kitFora", Place::fractions(x0 + 0.02f, 0.46f, x0 + 0.28f, 0.84f));
         kit.preserve_aspect = true;
         kit.raycast_target = false;
-        auto& lbl = text(ficha, casa ? "KitCasaTexto" : "KitForaTexto", Place::fractions(x0, 0.38f, x0 + 0.3f, 0.46f), "", 32,
-                         paleta::cinza);
+        auto& lbl = text(ficha, casa ? "KitCasaTexto" : "KitForaTexto", Place::fractions(x0, 0.38f, x0 + 0.3f, 0.46f),
+                         "", 32, paleta::cinza);
         lbl.raycast_target = false;
-        auto& b = shell::botao(ficha, casa ? "btnKitCasa" : "btnKitFora", Place::fractions(x0 + 0.01f, 0.24f, x0 + 0.29f, 0.37f),
-                                "Amistoso.TrocarKit", paleta::botao_escuro, 34);
+        auto& b = shell::botao(ficha, casa ? "btnKitCasa" : "btnKitFora",
+                               Place::fractions(x0 + 0.01f, 0.24f, x0 + 0.29f, 0.37f), "Amistoso.TrocarKit",
+                               paleta::botao_escuro, 34);
         b.set_interactable(false);
         (casa ? v.kitCasa : v.kitFora) = &kit;
         (casa ? v.kitCasaTxt : v.kitForaTxt) = &lbl;
@@ -215,18 +219,19 @@ Cartao_Ficha cartao_ficha(engine::GameObject& canv, const Place& lugar, bool com
         }
     }
     v.btnClima = &shell::botao(ficha, "btnClima", Place::fractions(0.66f, 0.24f, 0.97f, 0.36f), "Amistoso.Chuva",
-                                paleta::botao_escuro, 34);
-    v.iconClima = &text(v.btnClima->object(), "iconClima", Place::fractions(0.02f, 0, 0.3f, 1), "☀", 44, paleta::dourado);
+                               paleta::botao_escuro, 34);
+    v.iconClima =
+        &text(v.btnClima->object(), "iconClima", Place::fractions(0.02f, 0, 0.3f, 1), "☀", 44, paleta::dourado);
     v.iconClima->raycast_target = false;
     if (com_voltar) {
         v.btnFichaTecReset = &shell::botao(ficha, "btnFichaTecReset", Place::fractions(0.03f, 0.04f, 0.35f, 0.19f),
-                                            "Amistoso.Voltar", paleta::botao_escuro, 40);
+                                           "Amistoso.Voltar", paleta::botao_escuro, 40);
         v.btnFichaTecReset->set_interactable(false);
     }
-    v.btnFichaTecOk = &shell::botao(ficha, "btnFichaTecOk",
-                                     com_voltar ? Place::fractions(0.39f, 0.04f, 0.97f, 0.19f)
-                                                : Place::fractions(0.2f, 0.04f, 0.8f, 0.19f),
-                                     "Amistoso.Jogar", paleta::botao, 50);
+    v.btnFichaTecOk = &shell::botao(
+        ficha, "btnFichaTecOk",
+        com_voltar ? Place::fractions(0.39f, 0.04f, 0.97f, 0.19f) : Place::fractions(0.2f, 0.04f, 0.8f, 0.19f),
+        "Amistoso.Jogar", paleta::botao, 50);
     v.btnFichaTecOk->set_interactable(false);
     return v;
 }

@@ -34,14 +34,15 @@ struct PartFolder {
     Part part;
 };
 constexpr PartFolder kPlayerParts[] = {
-    {"Body", "Body_", 2, Part::Body},        {"Eyebrown", "Eye_", 2, Part::Eyebrown},
-    {"Beard", "Beard_", 3, Part::Beard},     {"Hair", "Hair_", 3, Part::Hair},
-    {"Boot", "Boot_", 2, Part::Boot},        {"Accessory", "Acc_", 3, Part::Accessory},
-    {"Gloves", "Gloves_", 3, Part::Gloves},  {"Number", "Number_", 3, Part::Number},
+    {"Body", "Body_", 2, Part::Body},       {"Eyebrown", "Eye_", 2, Part::Eyebrown},
+    {"Beard", "Beard_", 3, Part::Beard},    {"Hair", "Hair_", 3, Part::Hair},
+    {"Boot", "Boot_", 2, Part::Boot},       {"Accessory", "Acc_", 3, Part::Accessory},
+    {"Gloves", "Gloves_", 3, Part::Gloves}, {"Number", "Number_", 3, Part::Number},
 };
 constexpr PartFolder kKeeperParts[] = {
-    {"Body", "Body_", 2, Part::Body},       {"Eyebrown", "Eye_", 2, Part::Eyebrown}, {"Beard", "Beard_", 3, Part::Beard},
-    {"Hair", "Hair_", 3, Part::Hair},       {"Boot", "Boot_", 2, Part::Boot},        {"Gloves", "Gloves_", 3, Part::Gloves},
+    {"Body", "Body_", 2, Part::Body},       {"Eyebrown", "Eye_", 2, Part::Eyebrown},
+    {"Beard", "Beard_", 3, Part::Beard},    {"Hair", "Hair_", 3, Part::Hair},
+    {"Boot", "Boot_", 2, Part::Boot},       {"Gloves", "Gloves_", 3, Part::Gloves},
     {"Border", "Border_", 3, Part::Border},
 };
 
@@ -136,10 +137,11 @@ Sheet trophies(std::string_view path) {
     if (p.size() != 4) return {};
     auto id = id_of(p[3], 3);
     if (!id) return {};
-    static const std::pair<std::string_view, TrophyKind> kinds[] = {
-        {"Liga", TrophyKind::Liga},           {"Copa", TrophyKind::Copa},
-        {"Supercopa", TrophyKind::Supercopa}, {"Continental", TrophyKind::Continental},
-        {"Recopa", TrophyKind::Recopa}};
+    static const std::pair<std::string_view, TrophyKind> kinds[] = {{"Liga", TrophyKind::Liga},
+                                                                    {"Copa", TrophyKind::Copa},
+                                                                    {"Supercopa", TrophyKind::Supercopa},
+                                                                    {"Continental", TrophyKind::Continental},
+                                                                    {"Recopa", TrophyKind::Recopa}};
     if (p[2] == "Generico") return *id == 0 ? trophy(TrophyKind::Generico, 0) : Sheet{};
     for (auto& [name, kind] : kinds)
         if (p[2] == name) return trophy(kind, *id);
@@ -198,11 +200,11 @@ void register_art_providers(engine::Resources& r) {
     r.add_sheet_provider("Sprites/Help/", help);
     r.add_sheet_provider("Sprites/Pais/", simple("Sprites/Pais/", 3, flag));
     r.add_sheet_provider("Sprites/BannerGame/", simple("Sprites/BannerGame/", 3, banner));
-    r.add_sheet_provider("Sprites/Bola/Bola_", simple("Sprites/Bola/Bola_", 2, [](int id) {
-                             return id <= 4 ? ball_sheet(id) : Sheet{};
-                         }));
+    r.add_sheet_provider("Sprites/Bola/Bola_",
+                         simple("Sprites/Bola/Bola_", 2, [](int id) { return id <= 4 ? ball_sheet(id) : Sheet{}; }));
     r.add_sheet_provider("Sprites/Torcidas/Torcida_", simple("Sprites/Torcidas/Torcida_", 3, crowd_sheet));
-    r.add_sheet_provider("Sprites/Logo/", simple("Sprites/Logo/", 3, [](int id) { return id == 0 ? logo() : Sheet{}; }));
+    r.add_sheet_provider("Sprites/Logo/",
+                         simple("Sprites/Logo/", 3, [](int id) { return id == 0 ? logo() : Sheet{}; }));
     r.add_sheet_provider("Sprites/Ceu/", [](std::string_view path) -> Sheet {
         static const std::pair<std::string_view, Sky> skies[] = {
             {"Dia", Sky::Dia}, {"Noite", Sky::Noite}, {"Dia_Chuva", Sky::DiaChuva}, {"Noite_Chuva", Sky::NoiteChuva}};

@@ -23,7 +23,9 @@ Canvas::Canvas(int w, int h)
 }
 
 Canvas::Canvas(unsigned char* data, int w, int h, int stride)
-    : w_(w), h_(h), surface_(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride)),
+    : w_(w),
+      h_(h),
+      surface_(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride)),
       cr_(cairo_create(surface_)) {
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -80,7 +82,8 @@ void Canvas::limb(double x0, double y0, double x1, double y1, double width, Rgb 
 
 double Canvas::text_width(std::string_view s, double size, bool bold) {
     std::string str(s);
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, str.c_str(), &e);
@@ -89,7 +92,8 @@ double Canvas::text_width(std::string_view s, double size, bool bold) {
 
 double Canvas::text(std::string_view s, double x, double y, double size, bool bold) {
     std::string str(s);
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, str.c_str(), &e);
@@ -175,7 +179,10 @@ std::shared_ptr<engine::Image> Canvas::image() {
 }
 
 SheetBuilder::SheetBuilder(int fw, int fh, int frames, int columns)
-    : fw_(fw), fh_(fh), frames_(frames), columns_(std::max(1, std::min(columns, frames))),
+    : fw_(fw),
+      fh_(fh),
+      frames_(frames),
+      columns_(std::max(1, std::min(columns, frames))),
       canvas_(fw * columns_, fh * ((frames + columns_ - 1) / columns_)) {}
 
 void SheetBuilder::draw_frames(const std::function<void(Canvas&, int)>& draw) {

@@ -2,7 +2,6 @@
 // Drawing on Cairo into engine pictures: a canvas that hands back a straight-alpha
 // RGBA image, and a sheet builder that lays frames out in a grid on one picture.
 #include <cairo.h>
-
 #include <functional>
 #include <memory>
 #include <string>

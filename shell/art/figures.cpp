@@ -19,16 +19,16 @@ enum class Facing { Back, Front };
 enum class Face { Neutral, Smile, Frown, Shout };
 
 struct Limb {
-    double angle = 8;   // from straight down, outward positive
-    double bend = 10;   // at the elbow or knee, outward positive
-    double lift = 0;    // 0..1: foreshortening of a limb pointing to or from the viewer
+    double angle = 8;  // from straight down, outward positive
+    double bend = 10;  // at the elbow or knee, outward positive
+    double lift = 0;   // 0..1: foreshortening of a limb pointing to or from the viewer
 };
 
 struct Pose {
     double hip_x = 64, hip_y = 72;
-    double lean = 0;      // torso tilt, clockwise positive
-    double head_tilt = 0; // on top of the torso's
-    double head_drop = 0; // head lowered into the shoulders (dejection)
+    double lean = 0;                           // torso tilt, clockwise positive
+    double head_tilt = 0;                      // on top of the torso's
+    double head_drop = 0;                      // head lowered into the shoulders (dejection)
     Limb arm[2] = {{12, 12, 0}, {12, 12, 0}};  // [0] screen left, [1] screen right
     Limb leg[2] = {{5, -2, 0}, {5, -2, 0}};
     Facing facing = Facing::Back;
@@ -280,7 +280,7 @@ Rgb skin_tone(int body) {
 }
 
 Rgb hair_colour(int k) {
-    static const Rgb c[] = {rgb8(30, 24, 22),  rgb8(66, 42, 26),   rgb8(112, 72, 38), rgb8(164, 116, 62),
+    static const Rgb c[] = {rgb8(30, 24, 22),    rgb8(66, 42, 26),  rgb8(112, 72, 38),  rgb8(164, 116, 62),
                             rgb8(232, 198, 112), rgb8(196, 94, 40), rgb8(176, 176, 180)};
     return c[((k % 7) + 7) % 7];
 }
@@ -394,8 +394,14 @@ void draw_body(Ctx& c, int index) {
         cairo_set_line_width(c.cr, 1.3);
         cairo_new_path(c.cr);
         switch (c.p.face) {
-            case Face::Smile: cairo_arc(c.cr, 0, 4.5, 3.2, 0.15 * M_PI, 0.85 * M_PI); cairo_stroke(c.cr); break;
-            case Face::Frown: cairo_arc(c.cr, 0, 9.5, 3, 1.2 * M_PI, 1.8 * M_PI); cairo_stroke(c.cr); break;
+            case Face::Smile:
+                cairo_arc(c.cr, 0, 4.5, 3.2, 0.15 * M_PI, 0.85 * M_PI);
+                cairo_stroke(c.cr);
+                break;
+            case Face::Frown:
+                cairo_arc(c.cr, 0, 9.5, 3, 1.2 * M_PI, 1.8 * M_PI);
+                cairo_stroke(c.cr);
+                break;
             case Face::Shout:
                 cairo_save(c.cr);
                 cairo_translate(c.cr, 0, 7);
@@ -404,7 +410,11 @@ void draw_body(Ctx& c, int index) {
                 cairo_restore(c.cr);
                 cairo_fill(c.cr);
                 break;
-            default: cairo_move_to(c.cr, -2.2, 7); cairo_line_to(c.cr, 2.2, 7); cairo_stroke(c.cr); break;
+            default:
+                cairo_move_to(c.cr, -2.2, 7);
+                cairo_line_to(c.cr, 2.2, 7);
+                cairo_stroke(c.cr);
+                break;
         }
     }
     cairo_restore(c.cr);
@@ -412,7 +422,7 @@ void draw_body(Ctx& c, int index) {
 
 // The hair shapes: the outline of each index band, then colours within the band.
 struct HairShape {
-    int top = 0;     // 0 crop, 1 spiky, 2 curly, 3 mohawk, 4 side part, 5 swept
+    int top = 0;  // 0 crop, 1 spiky, 2 curly, 3 mohawk, 4 side part, 5 swept
     double volume = 1;
     int length = 0;  // 0 short, 1 collar, 2 shoulder
     int extra = 0;   // 0 none, 1 ponytail, 2 bun, 3 receding
@@ -703,7 +713,8 @@ void draw_gloves(Ctx& c, int index) {
 
 void draw_accessory(Ctx& c, int index) {
     if (index <= 0) return;
-    static const Rgb cols[] = {rgb8(250, 250, 250), rgb8(220, 40, 40), rgb8(30, 30, 34), rgb8(40, 110, 220), rgb8(255, 200, 0)};
+    static const Rgb cols[] = {rgb8(250, 250, 250), rgb8(220, 40, 40), rgb8(30, 30, 34), rgb8(40, 110, 220),
+                               rgb8(255, 200, 0)};
     Rgb col = cols[(index - 1) % 5];
     if (index <= 5) {  // headband
         cairo_save(c.cr);
@@ -760,7 +771,8 @@ void draw_kit(Ctx& c, const KitChoice& choice) {
         P2 end = k.long_sleeves ? lerp(c.r.elbow[i], c.r.hand[i], 0.82) : lerp(c.r.shoulder[i], c.r.elbow[i], 0.68);
         Rgb sleeve = k.pattern == 7 ? k.second : k.shirt;
         if (k.long_sleeves) {
-            c.k.limb(c.r.shoulder[i].x, c.r.shoulder[i].y, c.r.elbow[i].x, c.r.elbow[i].y, kUpperArmW + 2.5, sleeve, outline_of(sleeve));
+            c.k.limb(c.r.shoulder[i].x, c.r.shoulder[i].y, c.r.elbow[i].x, c.r.elbow[i].y, kUpperArmW + 2.5, sleeve,
+                     outline_of(sleeve));
             c.k.limb(c.r.elbow[i].x, c.r.elbow[i].y, end.x, end.y, kForearmW + 2.5, sleeve, outline_of(sleeve));
             c.k.circle(c.r.elbow[i].x, c.r.elbow[i].y, 3.4);  // elbow pad
             c.k.color(k.second);
@@ -994,7 +1006,10 @@ std::vector<engine::Sprite> kit_picture(int club, bool home) {
             for (int i = 0; i < 5; ++i) cairo_rectangle(cr, 0, 50 + i * 26, 256, 13);
             cairo_fill(cr);
             break;
-        case 3: cairo_rectangle(cr, 128, 0, 128, 256); cairo_fill(cr); break;
+        case 3:
+            cairo_rectangle(cr, 128, 0, 128, 256);
+            cairo_fill(cr);
+            break;
         case 4:
             cairo_move_to(cr, 40, 30);
             cairo_line_to(cr, 80, 20);

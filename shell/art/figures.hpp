@@ -13,8 +13,8 @@ enum class Part { Body, Eyebrown, Beard, Hair, Border, Boot, Accessory, Gloves, 
 // How a kit layer is dressed.
 struct KitChoice {
     int club = 0;
-    bool home = true;        // "Casa" or "Fora"
-    bool keeper_kit = false; // the goalkeeper's kit (long sleeves, own colours)
+    bool home = true;         // "Casa" or "Fora"
+    bool keeper_kit = false;  // the goalkeeper's kit (long sleeves, own colours)
 };
 
 struct PartRequest {

@@ -14,39 +14,56 @@ struct Hint {
 
 const Hint kAttack[kHelpPages] = {
     {{"Mire no gol", "Apunta al arco", "Aim at the goal"},
-     {"Arraste o joystick: um toque curto move pouco, segurar leva a mira longe.", "Arrastra el joystick: un toque corto mueve poco, mantenerlo lleva la mira lejos.", "Drag the joystick: a short push moves it a little, holding takes it far."}},
+     {"Arraste o joystick: um toque curto move pouco, segurar leva a mira longe.",
+      "Arrastra el joystick: un toque corto mueve poco, mantenerlo lleva la mira lejos.",
+      "Drag the joystick: a short push moves it a little, holding takes it far."}},
     {{"Toque para mirar", "Toca para apuntar", "Tap to aim"},
-     {"Pausa > Controles > Ajustes: escolha Toque no gol e toque onde quer chutar.", "Pausa > Controles > Ajustes: elige Toca el arco y toca donde quieres patear.", "Pause > Controls > Settings: pick Tap the goal, then tap where you want to shoot."}},
+     {"Pausa > Controles > Ajustes: escolha Toque no gol e toque onde quer chutar.",
+      "Pausa > Controles > Ajustes: elige Toca el arco y toca donde quieres patear.",
+      "Pause > Controls > Settings: pick Tap the goal, then tap where you want to shoot."}},
     {{"Força", "Potencia", "Power"},
-     {"Deslize a barra de força: forte demais vai por cima.", "Desliza la barra de potencia: muy fuerte sale por arriba.", "Slide the power bar: too strong flies over."}},
+     {"Deslize a barra de força: forte demais vai por cima.",
+      "Desliza la barra de potencia: muy fuerte sale por arriba.", "Slide the power bar: too strong flies over."}},
     {{"Efeito", "Efecto", "Spin"},
-     {"Reta, curva à direita, à esquerda ou caindo.", "Recto, curva a la derecha, a la izquierda o con caída.", "Straight, curl right, curl left or dipping."}},
+     {"Reta, curva à direita, à esquerda ou caindo.", "Recto, curva a la derecha, a la izquierda o con caída.",
+      "Straight, curl right, curl left or dipping."}},
     {{"Chute!", "¡Patea!", "Shoot!"},
-     {"Toque em chutar depois do apito do juiz.", "Toca patear después del silbato del árbitro.", "Press shoot after the referee's whistle."}},
+     {"Toque em chutar depois do apito do juiz.", "Toca patear después del silbato del árbitro.",
+      "Press shoot after the referee's whistle."}},
     {{"Batedor", "Pateador", "Kicker"},
-     {"Precisão e frieza do batedor mudam a dispersão.", "Precisión y frialdad del pateador cambian la dispersión.", "The kicker's accuracy and nerve set the scatter."}},
+     {"Precisão e frieza do batedor mudam a dispersão.", "Precisión y frialdad del pateador cambian la dispersión.",
+      "The kicker's accuracy and nerve set the scatter."}},
     {{"Os cantos", "Los ángulos", "The corners"},
-     {"Cantos altos são difíceis para o goleiro.", "Los ángulos altos son difíciles para el arquero.", "High corners are hard for the keeper."}},
+     {"Cantos altos são difíceis para o goleiro.", "Los ángulos altos son difíciles para el arquero.",
+      "High corners are hard for the keeper."}},
 };
 
 const Hint kDefence[kHelpPages] = {
     {{"Defenda!", "¡Ataja!", "Save it!"},
-     {"Leve a luva ao canto e salte na corrida do batedor.", "Lleva el guante al ángulo y salta en la carrera.", "Move the glove to a corner, dive in the run-up."}},
+     {"Leve a luva ao canto e salte na corrida do batedor.", "Lleva el guante al ángulo y salta en la carrera.",
+      "Move the glove to a corner, dive in the run-up."}},
     {{"Nove zonas", "Nueve zonas", "Nine zones"},
-     {"O gol tem nove zonas: alto, baixo e centro.", "El arco tiene nueve zonas: alto, bajo y centro.", "The goal has nine zones: high, low and centre."}},
+     {"O gol tem nove zonas: alto, baixo e centro.", "El arco tiene nueve zonas: alto, bajo y centro.",
+      "The goal has nine zones: high, low and centre."}},
     {{"Toque para saltar", "Toca para saltar", "Tap to dive"},
-     {"Sem o automático, um toque no gol já salta.", "Sin el automático, un toque en el arco ya salta.", "Auto keeper off: a tap on the goal dives at once."}},
+     {"Sem o automático, um toque no gol já salta.", "Sin el automático, un toque en el arco ya salta.",
+      "Auto keeper off: a tap on the goal dives at once."}},
     {{"Goleiro automático", "Arquero automático", "Automatic keeper"},
-     {"Sem escolha, o goleiro salta sozinho.", "Sin elección, el arquero salta solo.", "With no choice, the keeper dives by himself."}},
+     {"Sem escolha, o goleiro salta sozinho.", "Sin elección, el arquero salta solo.",
+      "With no choice, the keeper dives by himself."}},
     {{"O olheiro", "El ojeador", "The scout"},
-     {"A dica do olheiro mostra o canto preferido.", "La pista del ojeador muestra el ángulo preferido.", "The scout's hint shows the favourite corner."}},
+     {"A dica do olheiro mostra o canto preferido.", "La pista del ojeador muestra el ángulo preferido.",
+      "The scout's hint shows the favourite corner."}},
     {{"Goleiro", "Arquero", "Keeper"},
-     {"Intuição e visão do goleiro ajudam a adivinhar.", "Intuición y visión del arquero ayudan a adivinar.", "The keeper's feeling and vision help him guess."}},
+     {"Intuição e visão do goleiro ajudam a adivinhar.", "Intuición y visión del arquero ayudan a adivinar.",
+      "The keeper's feeling and vision help him guess."}},
     {{"Provoque", "Provoca", "Taunt"},
-     {"O goleiro provoca o batedor antes do chute.", "El arquero provoca al pateador antes del tiro.", "Your keeper taunts the kicker before the kick."}},
+     {"O goleiro provoca o batedor antes do chute.", "El arquero provoca al pateador antes del tiro.",
+      "Your keeper taunts the kicker before the kick."}},
 };
 
-const Rgb kNavy = rgb8(18, 32, 72), kYellow = rgb8(255, 206, 40), kWhite = rgb8(255, 255, 255), kGrass = rgb8(56, 150, 64);
+const Rgb kNavy = rgb8(18, 32, 72), kYellow = rgb8(255, 206, 40), kWhite = rgb8(255, 255, 255),
+          kGrass = rgb8(56, 150, 64);
 
 void goal(Canvas& k, double x, double y, double w, double h) {
     cairo_t* cr = k.cr();
@@ -160,7 +177,9 @@ void diagram(Canvas& k, HelpSet set, int page, double x, double y, double w, dou
             }
             case 3: {
                 const double dirs[4][2] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}};
-                for (auto& d : dirs) arrow(k, cx + d[0] * h * 0.03, by + d[1] * h * 0.03, cx + d[0] * h * 0.12, by + d[1] * h * 0.1, kYellow, 5);
+                for (auto& d : dirs)
+                    arrow(k, cx + d[0] * h * 0.03, by + d[1] * h * 0.03, cx + d[0] * h * 0.12, by + d[1] * h * 0.1,
+                          kYellow, 5);
                 k.circle(cx, by, h * 0.035);
                 k.fill_stroke(kWhite, rgb8(30, 30, 30), 2);
                 break;
@@ -174,7 +193,8 @@ void diagram(Canvas& k, HelpSet set, int page, double x, double y, double w, dou
                 break;
             case 5:
                 for (int i = 0; i < 5; ++i) {
-                    k.rounded_rect(x + w * 0.15, y + h * 0.64 + i * h * 0.065, w * 0.7 * (0.4 + 0.12 * i), h * 0.045, 6);
+                    k.rounded_rect(x + w * 0.15, y + h * 0.64 + i * h * 0.065, w * 0.7 * (0.4 + 0.12 * i), h * 0.045,
+                                   6);
                     k.color(mix(rgb8(240, 90, 60), rgb8(60, 200, 90), i / 4.0));
                     cairo_fill(cr);
                 }
@@ -195,7 +215,8 @@ void diagram(Canvas& k, HelpSet set, int page, double x, double y, double w, dou
                 for (int r = 0; r < 2; ++r)
                     for (int c = 0; c < 4; ++c) {
                         k.color(kWhite, 0.9);
-                        k.text(std::to_string(r * 4 + c + 1), gx + gw * (0.125 + 0.25 * c), gy + gh * (0.25 + 0.5 * r), h * 0.06);
+                        k.text(std::to_string(r * 4 + c + 1), gx + gw * (0.125 + 0.25 * c), gy + gh * (0.25 + 0.5 * r),
+                               h * 0.06);
                     }
                 k.color(kYellow);
                 k.text("0", cx, gy + gh * 0.5, h * 0.07);
@@ -295,7 +316,8 @@ std::vector<engine::Sprite> help_page(HelpSet set, bool portrait, int language, 
 }
 
 const std::vector<std::string>& menu_icon_names() {
-    static const std::vector<std::string> names{"Musica_On", "Musica_Off", "Efeitos_On", "Efeitos_Off", "Cadeado", "Idioma"};
+    static const std::vector<std::string> names{"Musica_On",   "Musica_Off", "Efeitos_On",
+                                                "Efeitos_Off", "Cadeado",    "Idioma"};
     return names;
 }
 

@@ -18,7 +18,8 @@ CrowdColours home_colours(int club_id) {
 }
 
 Rgb person_skin(uint32_t h) {
-    static const Rgb t[] = {rgb8(246, 208, 176), rgb8(222, 170, 126), rgb8(180, 124, 84), rgb8(120, 78, 50), rgb8(92, 60, 40)};
+    static const Rgb t[] = {rgb8(246, 208, 176), rgb8(222, 170, 126), rgb8(180, 124, 84), rgb8(120, 78, 50),
+                            rgb8(92, 60, 40)};
     return t[h % 5];
 }
 
@@ -51,7 +52,11 @@ void draw_crowd(Canvas& k, double x0, double y0, double w, double h, double size
             double pick = (hsh % 100) / 100.0;
             bool jumps = cheering && ((hsh >> 4) % 3 != 0);
             double bob = jumps ? -size * 0.22 * ((frame + (hsh >> 6)) % 2) : ((frame + (hsh >> 7)) % 2) * size * 0.04;
-            row_people.push_back({x + ((hsh >> 10) % 5) * 0.06 * size, y + bob, grey ? int((hsh >> 12) % 4) : (pick < 0.55 ? 0 : pick < 0.85 ? 1 : 2),
+            row_people.push_back({x + ((hsh >> 10) % 5) * 0.06 * size, y + bob,
+                                  grey ? int((hsh >> 12) % 4)
+                                       : (pick < 0.55       ? 0
+                                              : pick < 0.85 ? 1
+                                                            : 2),
                                   int((hsh >> 8) % 5), jumps && (hsh >> 9) % 2, (hsh >> 14) % 9 == 0});
         }
         int shirt_kinds = grey ? 4 : 3;
@@ -212,7 +217,8 @@ void draw_stadium(Canvas& k, int stadium_id, double w, double h, bool grey_crowd
         k.color(seats);
         cairo_rectangle(cr, 0, ty, w, tier_h - 10);
         cairo_fill(cr);
-        draw_crowd(k, 0, ty, w, tier_h - 12, t == 0 && tiers == 2 ? 11 : 14, cc, hs + uint32_t(t), 0, false, grey_crowd);
+        draw_crowd(k, 0, ty, w, tier_h - 12, t == 0 && tiers == 2 ? 11 : 14, cc, hs + uint32_t(t), 0, false,
+                   grey_crowd);
         k.color(rgb8(90, 92, 100));
         cairo_rectangle(cr, 0, ty + tier_h - 12, w, 6);
         cairo_fill(cr);
@@ -268,7 +274,8 @@ void draw_sky(Canvas& k, Sky s, double w, double h) {
         Rgb col = s == Sky::Dia ? rgb8(255, 255, 255) : (s == Sky::DiaChuva ? rgb8(150, 156, 166) : rgb8(54, 60, 78));
         k.color(col, s == Sky::Dia ? 0.92 : 0.6);
         double grow = rainy ? 1.8 : 1;
-        for (int b = 0; b < 4; ++b) k.circle(cx + (b - 1.5) * 24 * grow, cy - (b % 2) * 12 * grow, (22 + (b % 2) * 8) * grow);
+        for (int b = 0; b < 4; ++b)
+            k.circle(cx + (b - 1.5) * 24 * grow, cy - (b % 2) * 12 * grow, (22 + (b % 2) * 8) * grow);
         cairo_fill(cr);
     }
 }
@@ -316,7 +323,9 @@ std::vector<engine::Sprite> stadium_intro(int id) {
 std::vector<engine::Sprite> crowd_sheet(int club_id) {
     SheetBuilder sb(512, 160, 4, 1);
     CrowdColours cc = home_colours(club_id);
-    sb.draw_frames([&](Canvas& k, int f) { draw_crowd(k, 0, 6, 512, 154, 18, cc, hash32(uint32_t(club_id), 17), f, f >= 2, false); });
+    sb.draw_frames([&](Canvas& k, int f) {
+        draw_crowd(k, 0, 6, 512, 154, 18, cc, hash32(uint32_t(club_id), 17), f, f >= 2, false);
+    });
     return sb.finish({"000", "001", "002", "003"}, {0.5f, 0.f});
 }
 
@@ -390,10 +399,23 @@ std::vector<engine::Sprite> ball_sheet(int style) {
     SheetBuilder sb(64, 64, 8, 8);
     Rgb base = rgb8(250, 250, 250), patch = rgb8(28, 28, 34), accent = rgb8(220, 40, 40);
     switch (style) {
-        case 1: patch = rgb8(30, 80, 190); accent = rgb8(220, 40, 40); break;
-        case 2: patch = rgb8(196, 140, 30); accent = rgb8(30, 110, 60); break;
-        case 3: patch = rgb8(40, 60, 160); accent = rgb8(40, 200, 230); break;
-        case 4: base = rgb8(255, 236, 190); patch = rgb8(240, 110, 20); accent = rgb8(120, 30, 40); break;
+        case 1:
+            patch = rgb8(30, 80, 190);
+            accent = rgb8(220, 40, 40);
+            break;
+        case 2:
+            patch = rgb8(196, 140, 30);
+            accent = rgb8(30, 110, 60);
+            break;
+        case 3:
+            patch = rgb8(40, 60, 160);
+            accent = rgb8(40, 200, 230);
+            break;
+        case 4:
+            base = rgb8(255, 236, 190);
+            patch = rgb8(240, 110, 20);
+            accent = rgb8(120, 30, 40);
+            break;
         default: break;
     }
     for (int f = 0; f < 8; ++f) {

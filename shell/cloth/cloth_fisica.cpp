@@ -78,7 +78,8 @@ void ligar_esfera(InteractiveCloth& cloth, engine::GameObject* objeto) {
     e.center = esfera->center;
     e.radius = esfera->radius;
     if (auto* rb = esfera->attached_rigid_body()) {
-        auto ligacao = std::make_shared<Ligacao>(Ligacao{engine::Ref<engine::RigidBody>(rb), std::make_shared<CorpoCloth>()});
+        auto ligacao =
+            std::make_shared<Ligacao>(Ligacao{engine::Ref<engine::RigidBody>(rb), std::make_shared<CorpoCloth>()});
         e.corpo = ligacao->dados;
         cloth.antes_do_passo = [ligacao] {
             if (auto* b = ligacao->corpo.get()) {

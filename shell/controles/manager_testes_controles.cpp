@@ -6,8 +6,8 @@
 #include "engine/ui/ui_system.hpp"
 #include "shell/audio/audio_manager.hpp"
 #include "shell/controles/tipo_controle.hpp"
-#include "shell/tela/kit.hpp"
 #include "shell/formato_id.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/texto.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
@@ -48,7 +48,8 @@ void Manager_Testes_Controles::start() {
             if (j) j->set_active(false);
     for (auto* d : dropType)
         if (d)
-            for (int i = 0; i < int(d->options().size()); ++i) d->set_option_text(i, Texto("Gameplay." + d->options()[size_t(i)].text));
+            for (int i = 0; i < int(d->options().size()); ++i)
+                d->set_option_text(i, Texto("Gameplay." + d->options()[size_t(i)].text));
     if (dropType.portrait && dropType.landscape) {
         std::vector<engine::DropdownOption> ops = dropType.portrait->options();
         dropType.landscape->set_options(ops);
@@ -56,9 +57,7 @@ void Manager_Testes_Controles::start() {
     ResetValues();
 }
 
-void Manager_Testes_Controles::ChangeOrientation() {
-    cameraGame = gol.shown();
-}
+void Manager_Testes_Controles::ChangeOrientation() { cameraGame = gol.shown(); }
 
 void Manager_Testes_Controles::ResetValues() {
     // Each stored value has its own default: a type without a speed never freezes aiming.
@@ -71,9 +70,7 @@ void Manager_Testes_Controles::ResetValues() {
     ModeChanged(atual ? atual->value() : c.tipo);
 }
 
-void Manager_Testes_Controles::ModeChanged(int index) {
-    Aplicar_Tipo_Controle(joystick, joy, index);
-}
+void Manager_Testes_Controles::ModeChanged(int index) { Aplicar_Tipo_Controle(joystick, joy, index); }
 
 void Manager_Testes_Controles::TestaAtaque() {
     if (comecando_ || saida_.tomada()) return;
@@ -120,7 +117,8 @@ void Manager_Testes_Controles::NextTurn() {
         engine::Joystick* j;
         ManualDropdown* d;
     };
-    for (Par p : {Par{joy.portrait, joystick.portrait, dropType.portrait}, Par{joy.landscape, joystick.landscape, dropType.landscape}}) {
+    for (Par p : {Par{joy.portrait, joystick.portrait, dropType.portrait},
+                  Par{joy.landscape, joystick.landscape, dropType.landscape}}) {
         if (p.j) p.j->center();
         if (p.obj) p.obj->set_active(!(p.d && p.d->value() == 3));
     }
@@ -199,7 +197,7 @@ Vec3 Manager_Testes_Controles::limita(Vec3 p, bool batendo) {
 }
 
 void Manager_Testes_Controles::Controla_Alvo() {
-    if (!alvo || !luva  || saida_.tomada()) return;
+    if (!alvo || !luva || saida_.tomada()) return;
     auto& in = engine::input();
     Vec3 hit;
     if (in.pointer_pressed && ponto_no_gol(in.pointer, hit)) {
@@ -214,7 +212,8 @@ void Manager_Testes_Controles::Controla_Alvo() {
             Narrar(statusBatendo ? 15 : 16);
         }
     }
-    bool arrastando = (joystick.portrait && joystick.portrait->is_dragging()) || (joystick.landscape && joystick.landscape->is_dragging());
+    bool arrastando = (joystick.portrait && joystick.portrait->is_dragging()) ||
+        (joystick.landscape && joystick.landscape->is_dragging());
     if (arrastando) {
         if (!narraJoy) {
             narraJoy = true;

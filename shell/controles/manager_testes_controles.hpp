@@ -31,7 +31,7 @@ class MarcadorGol : public engine::Component {
 public:
     engine::Vec3 posicao{49.9f, 2.41f, 0};
     engine::GameObject* sprite = nullptr;  // the drawn part, shown or hidden
-    int cliques = 0;                        // "Click" animation triggers
+    int cliques = 0;                       // "Click" animation triggers
     void late_update() override;
 };
 
@@ -68,9 +68,9 @@ public:
     Par<engine::Joystick*> joystick;
     float speedJoy = 6;
     bool narraJoy = false;
-    Par<engine::GameObject*> gol;  // the goal pictures ("Gol_Destino")
+    Par<engine::GameObject*> gol;              // the goal pictures ("Gol_Destino")
     engine::GameObject* cameraGame = nullptr;  // the goal picture of the orientation shown
-    Par<Fade_Canvas*> fadeCanv;  // each copy has its own fade
+    Par<Fade_Canvas*> fadeCanv;                // each copy has its own fade
 
     void start() override;
     void update() override { Controla_Alvo(); }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "shell/tela/kit.hpp"
 #include "shell/load_resources.hpp"
 #include "shell/menu/main_menu_manager.hpp"
 #include "shell/menu/menu_widgets.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/ui/botao_voltar.hpp"
 #include "shell/ui/fade_canvas.hpp"
 
@@ -64,20 +64,23 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
     crest.preserve_aspect = true;
     crest.raycast_target = false;
     crest.object().add<ClubeFavoritoIMG>().img = &crest;
-    c.banner = &image(topo, "Banner", Place::at({0.5f, 1}, {0, p ? -190.f : -125.f}, p ? Vec2{600, 280} : Vec2{620, 230}));
+    c.banner =
+        &image(topo, "Banner", Place::at({0.5f, 1}, {0, p ? -190.f : -125.f}, p ? Vec2{600, 280} : Vec2{620, 230}));
     c.banner->preserve_aspect = true;
     c.banner->raycast_target = false;
     auto& idioma =
         botao_icone(topo, "Btn_Idioma", Place::at({1, 1}, {p ? -130.f : -150.f, p ? -110.f : -110.f}, {150, 110}),
                     nullptr, paleta::vidro(40));
     c.flag = idioma.object().child("Icone")->get<engine::UiImage>();
-    auto& trava = botao_icone(topo, "Btn_Trava", Place::at({1, 1}, {p ? -130.f : -330.f, p ? -250.f : -110.f}, {110, 110}),
-                              icone("Cadeado"));
+    auto& trava = botao_icone(
+        topo, "Btn_Trava", Place::at({1, 1}, {p ? -130.f : -330.f, p ? -250.f : -110.f}, {110, 110}), icone("Cadeado"));
     c.imgTrava = trava.object().child("Icone")->get<engine::UiImage>();
     trava.add_listener([&m] { m.LockAutoRotate(); });
 
     // The modes.
-    auto& menu = node(canv, "Menu", p ? Place::at({0.5f, 0.5f}, {0, -60}, {800, 820}) : Place::at({0.5f, 0.5f}, {0, -40}, {1240, 500}));
+    auto& menu =
+        node(canv, "Menu",
+             p ? Place::at({0.5f, 0.5f}, {0, -60}, {800, 820}) : Place::at({0.5f, 0.5f}, {0, -40}, {1240, 500}));
     if (p) {
         lista(menu,
               {{"Btn_Amistoso", "Menu.Amistoso", [&m] { m.PlayAmistoso(); }, paleta::dourado, paleta::verde_noite},
@@ -132,11 +135,12 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
     };
     {
         auto pn = painel(canv, "pOptions", "Menu.Opcoes", card_de(5, p ? 130.f : 104.f, p ? 24.f : 16.f));
-        lista(*pn.conteudo, {{"Btn_Audio", "Menu.Audio", [&m] { m.Audio_In(); }},
-                             {"Btn_ClubePreferido", "Menu.ClubePreferido", [&m] { m.ClubePreferido(); }},
-                             {"Btn_Editor", "Menu.Editor", [&m] { m.EditMode(); }},
-                             {"Btn_Creditos", "Menu.Creditos", [&m] { m.InCreditos(); }},
-                             {"Btn_Varnesk", "Menu.Varnesk", [&m] { m.InVarnesk(); }}},
+        lista(*pn.conteudo,
+              {{"Btn_Audio", "Menu.Audio", [&m] { m.Audio_In(); }},
+               {"Btn_ClubePreferido", "Menu.ClubePreferido", [&m] { m.ClubePreferido(); }},
+               {"Btn_Editor", "Menu.Editor", [&m] { m.EditMode(); }},
+               {"Btn_Creditos", "Menu.Creditos", [&m] { m.InCreditos(); }},
+               {"Btn_Varnesk", "Menu.Varnesk", [&m] { m.InVarnesk(); }}},
               p ? 130.f : 104.f, p ? 24.f : 16.f);
         fechar(*pn.conteudo, [&m] { m.OutOptions(); });
         c.opcoes = pn.raiz;
@@ -152,25 +156,28 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
         };
         c.imgBack = linha("Btn_Musica", "Menu.Musica", -110, [&m] { m.SomBackground(); });
         c.imgFX = linha("Btn_Efeitos", "Menu.Efeitos", -330, [&m] { m.SomGameplay(); });
-        fechar(*pn.conteudo, [&m] { m.Audio_Out(); }, "Menu.Voltar");
+        fechar(
+            *pn.conteudo, [&m] { m.Audio_Out(); }, "Menu.Voltar");
         c.audio = pn.raiz;
     }
     {
         auto pn = painel(canv, "pPratica", "Menu.Pratica", card_de(3, 140, 30));
-        lista(*pn.conteudo, {{"Btn_Treino", "Menu.Treino", [&m] { m.PlayTreino(); }},
-                             {"Btn_Tutorial", "Menu.Tutorial", [&m] { m.PlayTutorial(); }},
-                             {"Btn_Controles", "Menu.Controles", [&m] { m.PlayControles(); }}},
+        lista(*pn.conteudo,
+              {{"Btn_Treino", "Menu.Treino", [&m] { m.PlayTreino(); }},
+               {"Btn_Tutorial", "Menu.Tutorial", [&m] { m.PlayTutorial(); }},
+               {"Btn_Controles", "Menu.Controles", [&m] { m.PlayControles(); }}},
               140, 30);
         fechar(*pn.conteudo, [&m] { m.OutSuporte(); });
         c.pratica = pn.raiz;
     }
     {
         auto pn = painel(canv, "pVarnesk", "Menu.Varnesk", card_de(5, p ? 130.f : 104.f, p ? 24.f : 16.f));
-        lista(*pn.conteudo, {{"Btn_Instagram", "Menu.Instagram", [&m] { m.Instagram(); }},
-                             {"Btn_Facebook", "Menu.Facebook", [&m] { m.Facebook(); }},
-                             {"Btn_Twitter", "Menu.Twitter", [&m] { m.Twitter(); }},
-                             {"Btn_Suporte", "Menu.Suporte", [&m] { m.Suporte_Link(); }},
-                             {"Btn_Loja", "Menu.Avaliar", [&m] { m.PlayStore(); }}},
+        lista(*pn.conteudo,
+              {{"Btn_Instagram", "Menu.Instagram", [&m] { m.Instagram(); }},
+               {"Btn_Facebook", "Menu.Facebook", [&m] { m.Facebook(); }},
+               {"Btn_Twitter", "Menu.Twitter", [&m] { m.Twitter(); }},
+               {"Btn_Suporte", "Menu.Suporte", [&m] { m.Suporte_Link(); }},
+               {"Btn_Loja", "Menu.Avaliar", [&m] { m.PlayStore(); }}},
               p ? 130.f : 104.f, p ? 24.f : 16.f);
         // A link with no address set has nothing to open.
         for (const char* b : {"Btn_Instagram", "Btn_Facebook", "Btn_Twitter", "Btn_Suporte", "Btn_Loja"})
@@ -180,7 +187,8 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
     }
     {
         auto pn = painel(canv, "pCreditos", "Menu.Creditos", card);
-        auto& t = rotulo(*pn.conteudo, "Texto", {{0, 0}, {1, 1}, {0, 140}, {0, 0}}, "Menu.CreditosTexto", 44, paleta::branco);
+        auto& t =
+            rotulo(*pn.conteudo, "Texto", {{0, 0}, {1, 1}, {0, 140}, {0, 0}}, "Menu.CreditosTexto", 44, paleta::branco);
         t.wrap = true;
         t.best_fit = false;
         fechar(*pn.conteudo, [&m] { m.OutCreditos(); });
@@ -188,29 +196,32 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
     }
     {
         auto pn = painel(canv, "pServices", "Menu.Conquistas", card_de(2, 140, 30));
-        lista(*pn.conteudo, {{"Btn_Conquistas", "Menu.VerConquistas", [&m] { m.ShowAchievements(); }},
-                             {"Btn_Classificacao", "Menu.Classificacao", [&m] { m.ShowLeaderboard(); }}},
+        lista(*pn.conteudo,
+              {{"Btn_Conquistas", "Menu.VerConquistas", [&m] { m.ShowAchievements(); }},
+               {"Btn_Classificacao", "Menu.Classificacao", [&m] { m.ShowLeaderboard(); }}},
               140, 30);
         fechar(*pn.conteudo, [&m] { m.OutServices(); });
         c.servicos = pn.raiz;
     }
     {
         auto pn = painel(canv, "pTorneios", "Menu.Torneios", card_de(4, p ? 140.f : 116.f, p ? 30.f : 20.f));
-        lista(*pn.conteudo, {{"Btn_Copa", "Menu.Copa", [&m] { m.PlayCopa(); }},
-                             {"Btn_Campeonato", "Menu.Campeonato", [&m] { m.PlayCampeonato(); }},
-                             {"Btn_FaseGrupos", "Menu.FaseGrupos", [&m] { m.PlayGroupStage(); }},
-                             {"Btn_Temporada", "Menu.Temporada", [&m] { m.PlayTemporada(); }}},
+        lista(*pn.conteudo,
+              {{"Btn_Copa", "Menu.Copa", [&m] { m.PlayCopa(); }},
+               {"Btn_Campeonato", "Menu.Campeonato", [&m] { m.PlayCampeonato(); }},
+               {"Btn_FaseGrupos", "Menu.FaseGrupos", [&m] { m.PlayGroupStage(); }},
+               {"Btn_Temporada", "Menu.Temporada", [&m] { m.PlayTemporada(); }}},
               p ? 140.f : 116.f, p ? 30.f : 20.f);
         fechar(*pn.conteudo, [&m] { m.OutTorneios(); });
         c.torneios = pn.raiz;
     }
     {
         auto pn = painel(canv, "pTutorial", "Menu.TutorialTitulo", p ? Vec2{920, 760} : Vec2{1200, 700});
-        auto& t = rotulo(*pn.conteudo, "Texto", {{0, 0.45f}, {1, 1}, {0, 0}, {0, 0}}, "Menu.TutorialOferta", 48, paleta::branco);
+        auto& t = rotulo(*pn.conteudo, "Texto", {{0, 0.45f}, {1, 1}, {0, 0}, {0, 0}}, "Menu.TutorialOferta", 48,
+                         paleta::branco);
         t.wrap = true;
         t.best_fit = false;
-        auto& sim = botao(*pn.conteudo, "Btn_JogarTutorial", {{0, 0}, {0.48f, 0}, {0, 0}, {0, 130}}, "Menu.JogarTutorial",
-                          paleta::dourado, 44, paleta::verde_noite);
+        auto& sim = botao(*pn.conteudo, "Btn_JogarTutorial", {{0, 0}, {0.48f, 0}, {0, 0}, {0, 130}},
+                          "Menu.JogarTutorial", paleta::dourado, 44, paleta::verde_noite);
         sim.add_listener([&m] { m.PlayTutorial(); });
         auto& nao = botao(*pn.conteudo, "Btn_Declinar", {{0.52f, 0}, {1, 0}, {0, 0}, {0, 130}}, "Menu.AgoraNao",
                           paleta::botao_escuro, 44);
@@ -222,14 +233,15 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
         // The stadium gallery: the whole screen, one stadium at a time.
         auto& g = image(canv, "pStadiums", Place::fill(), paleta::verde_noite);
         auto& gceu = imagem_cobre(g.object(), "Ceu", Place::fill(), nullptr, {0.5f, 1});
-        auto& gest = imagem_cobre(g.object(), "Estadio", p ? Place::fractions(0, 0.14f, 1, 0.8f) : Place::fractions(0, 0, 1, 0.86f),
-                                  nullptr, {0.5f, 0});
+        auto& gest = imagem_cobre(g.object(), "Estadio",
+                                  p ? Place::fractions(0, 0.14f, 1, 0.8f) : Place::fractions(0, 0, 1, 0.86f), nullptr,
+                                  {0.5f, 0});
         if (p) gramado(g.object(), "Gramado", Place::fractions(0, 0, 1, 0.26f));  // under the picture's touchline
         placa(g.object(), "Faixa", Place::fractions(0.03f, p ? 0.8f : 0.84f, 0.97f, p ? 0.9f : 0.98f), paleta::faixa,
               30)
             .raycast_target = false;
-        auto& nome = text(g.object(), "Txt_Estadio", Place::fractions(0.05f, p ? 0.8f : 0.84f, 0.95f, p ? 0.9f : 0.98f), "", 64,
-                          paleta::dourado);
+        auto& nome = text(g.object(), "Txt_Estadio", Place::fractions(0.05f, p ? 0.8f : 0.84f, 0.95f, p ? 0.9f : 0.98f),
+                          "", 64, paleta::dourado);
         nome.best_fit = true;
         nome.bold = true;
         auto& ms = g.object().add<ManageStadiums>();
@@ -238,12 +250,14 @@ Copia montar(engine::GameObject& canv, MainMenu_Manager& m, bool p, engine::Spri
         ms.txtEstadio = &nome;
         ms.sDia = dia;
         ms.sNoite = noite;
-        auto& voltar = botao(g.object(), "Btn_Anterior", Place::at({0, 0}, {p ? 170.f : 220.f, p ? 200.f : 120.f}, {260, 140}), "Menu.Anterior");
+        auto& voltar = botao(g.object(), "Btn_Anterior",
+                             Place::at({0, 0}, {p ? 170.f : 220.f, p ? 200.f : 120.f}, {260, 140}), "Menu.Anterior");
         voltar.add_listener([&ms] { ms.BackEstadio(); });
-        auto& prox = botao(g.object(), "Btn_Proximo", Place::at({1, 0}, {p ? -170.f : -220.f, p ? 200.f : 120.f}, {260, 140}), "Menu.Proximo");
+        auto& prox = botao(g.object(), "Btn_Proximo",
+                           Place::at({1, 0}, {p ? -170.f : -220.f, p ? 200.f : 120.f}, {260, 140}), "Menu.Proximo");
         prox.add_listener([&ms] { ms.NextEstadio(); });
-        auto& sair = botao(g.object(), "Btn_Fechar", Place::at({0.5f, 0}, {0, p ? 200.f : 120.f}, {320, 140}), "Menu.Fechar",
-                           paleta::vermelho);
+        auto& sair = botao(g.object(), "Btn_Fechar", Place::at({0.5f, 0}, {0, p ? 200.f : 120.f}, {320, 140}),
+                           "Menu.Fechar", paleta::vermelho);
         sair.add_listener([&m] { m.OutStadium(); });
         marcar_voltar(sair);
         g.object().set_active(false);
@@ -262,9 +276,15 @@ void build_main_menu(engine::Scene& cena) {
     m.spriteFXSom = icone("Efeitos_On"), m.spriteFXMute = icone("Efeitos_Off");
     q.em_cada([&](engine::GameObject& canv, bool p) {
         Copia c = montar(canv, m, p, dia, noite);
-        for (auto [par, painel] : {std::pair{&m.pOptions, c.opcoes}, {&m.pAudio, c.audio}, {&m.pPratica, c.pratica},
-                                   {&m.pVarnesk, c.varnesk}, {&m.pCreditos, c.creditos}, {&m.pServices, c.servicos},
-                                   {&m.pStadiums, c.estadios}, {&m.pTorneios, c.torneios}, {&m.pTutorial, c.tutorial}})
+        for (auto [par, painel] : {std::pair{&m.pOptions, c.opcoes},
+                                   {&m.pAudio, c.audio},
+                                   {&m.pPratica, c.pratica},
+                                   {&m.pVarnesk, c.varnesk},
+                                   {&m.pCreditos, c.creditos},
+                                   {&m.pServices, c.servicos},
+                                   {&m.pStadiums, c.estadios},
+                                   {&m.pTorneios, c.torneios},
+                                   {&m.pTutorial, c.tutorial}})
             par->of(p) = painel;
         m.imgBack.of(p) = c.imgBack, m.imgFX.of(p) = c.imgFX, m.imgAutoRotate.of(p) = c.imgTrava;
         idioma.flag.of(p) = c.flag, idioma.logo.of(p) = c.banner;

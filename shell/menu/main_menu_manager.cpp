@@ -2,8 +2,8 @@
 
 #include "engine/platform/app_bridge.hpp"
 #include "shell/audio/audio_manager.hpp"
-#include "shell/tela/kit.hpp"
 #include "shell/services/gp_services_scores.hpp"
+#include "shell/tela/kit.hpp"
 #include "shell/ui/fade_canvas.hpp"
 #include "shell/ui/trava_orientacao.hpp"
 
@@ -16,7 +16,7 @@ std::string endereco_link(const std::string& botao) {
     auto& ponte = engine::app_bridge();
     if (botao == "Btn_Instagram")
         return link_menu(MainMenu_Manager::CheckPackageAppIsPresent("com.instagram.android") ? "Link.InstagramApp"
-                                                                                            : "Link.InstagramWeb");
+                                                                                             : "Link.InstagramWeb");
     if (botao == "Btn_Facebook")
         return link_menu(MainMenu_Manager::CheckPackageAppIsPresent("com.facebook.katana") ? "Link.FacebookApp"
                                                                                            : "Link.FacebookWeb");
@@ -47,7 +47,8 @@ void MainMenu_Manager::start() {
 }
 
 void MainMenu_Manager::ChangeOrientation() {
-    for (auto* par : {&pOptions, &pAudio, &pPratica, &pVarnesk, &pCreditos, &pServices, &pStadiums, &pTorneios, &pTutorial})
+    for (auto* par :
+         {&pOptions, &pAudio, &pPratica, &pVarnesk, &pCreditos, &pServices, &pStadiums, &pTorneios, &pTutorial})
         for (auto* p : *par)
             if (p) p->set_active(false);
 }

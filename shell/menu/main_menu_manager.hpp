@@ -6,10 +6,10 @@
 
 #include "data/modo_jogo.hpp"
 #include "engine/engine.hpp"
-#include "engine/ui/orientation_pair.hpp"
-#include "shell/tela/trava_cena.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/orientation_pair.hpp"
+#include "shell/tela/trava_cena.hpp"
 
 namespace shell {
 

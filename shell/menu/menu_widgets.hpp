@@ -7,8 +7,8 @@
 
 #include "data/modelos.hpp"
 #include "engine/engine.hpp"
-#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/orientation_pair.hpp"
 #include "engine/ui/text.hpp"
 
 namespace data {

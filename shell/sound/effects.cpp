@@ -94,7 +94,8 @@ Buffer crowd_voice(float seconds, float pitch, float pitch_end, float brightness
     Buffer b = silence(seconds);
     engine::synth::Noise n(seed);
     for (int v = 0; v < voices; ++v) {
-        float f = pitch * (1 + 0.06f * (n.uniform() - 0.5f) * 2), fe = pitch_end * (1 + 0.06f * (n.uniform() - 0.5f) * 2);
+        float f = pitch * (1 + 0.06f * (n.uniform() - 0.5f) * 2),
+              fe = pitch_end * (1 + 0.06f * (n.uniform() - 0.5f) * 2);
         Buffer t = tone(Wave::Saw, f, seconds, 0.2f, fe, 4 + 3 * n.uniform(), 0.3f);
         mix_into(b, t, 0.02f * n.uniform());
     }
@@ -197,7 +198,8 @@ Buffer champion_song(bool home) {
     const int bass_line[] = {0, 0, 5, 7};
     for (int bar = 0; bar < 5; ++bar)
         for (int q = 0; q < 4; ++q) {
-            low.notes.push_back({float(bar * 4 + q), 0.8f, root - 12 + float(bass_line[bar % 4]) + (q % 2 ? 7.f : 0.f)});
+            low.notes.push_back(
+                {float(bar * 4 + q), 0.8f, root - 12 + float(bass_line[bar % 4]) + (q % 2 ? 7.f : 0.f)});
             drums.notes.push_back({float(bar * 4 + q), 0.3f, 40, q % 2 ? 0.6f : 1.f});
             if (q % 2) sn.notes.push_back({float(bar * 4 + q), 0.2f, 60});
         }

@@ -77,8 +77,8 @@ struct Chord {
 };
 
 Buffer pop_track(float key, const Chord* chords, int bars, float bpm, bool swing, uint64_t seed, Wave lead_wave) {
-    Track kick{drum_kick(), {}}, snare{drum_snare(), {}}, hat{drum_hat(), {}}, pad{synth_pad(), {}}, bass{synth_bass(), {}},
-        lead{synth_lead(lead_wave), {}};
+    Track kick{drum_kick(), {}}, snare{drum_snare(), {}}, hat{drum_hat(), {}}, pad{synth_pad(), {}},
+        bass{synth_bass(), {}}, lead{synth_lead(lead_wave), {}};
     engine::synth::Noise n(seed);
     const int major[] = {0, 2, 4, 5, 7, 9, 11}, minor_s[] = {0, 2, 3, 5, 7, 8, 10};
     for (int bar = 0; bar < bars; ++bar) {

@@ -22,9 +22,8 @@ inline constexpr const char* kTorcidas = "Sounds/Torcidas/";
 inline constexpr const char* kTorcidasGenerico = "Sounds/Torcidas/Generico/";
 
 // Every single-clip path above, for listing.
-inline constexpr const char* kEffects[] = {kApitoAutorizacao, kApitoFinal, kChute,   kTrave,
-                                           kRede,             kGoleiro,    kClique,  kComemora,
-                                           kReclama,          kVaia,       kChuva,   kCampeaoMandante,
+inline constexpr const char* kEffects[] = {kApitoAutorizacao, kApitoFinal, kChute,   kTrave, kRede,  kGoleiro,
+                                           kClique,           kComemora,   kReclama, kVaia,  kChuva, kCampeaoMandante,
                                            kCampeaoVisitante};
 
 }  // namespace penalti::sound_paths

@@ -8,14 +8,15 @@ namespace shell {
 
 using engine::ui::Place;
 
-Cartao_Seletor cartao_seletor(engine::GameObject& pai, std::string nome, const Place& lugar, const std::string& chave_titulo,
-                              const std::string& chave_voltar, const std::string& chave_selecionar,
-                              const Acoes_Seletor& acoes) {
+Cartao_Seletor cartao_seletor(engine::GameObject& pai, std::string nome, const Place& lugar,
+                              const std::string& chave_titulo, const std::string& chave_voltar,
+                              const std::string& chave_selecionar, const Acoes_Seletor& acoes) {
     Cartao_Seletor p;
     auto& card = cartao_animado(pai, std::move(nome), lugar);
     p.card = &card;
     rotulo(card, "Titulo", Place::fractions(0.04f, 0.86f, 0.96f, 0.975f), chave_titulo, 54, paleta::dourado);
-    engine::ui::image(card, "FaixaLiga", Place::fractions(0.03f, 0.71f, 0.97f, 0.84f), paleta::linha).raycast_target = false;
+    engine::ui::image(card, "FaixaLiga", Place::fractions(0.03f, 0.71f, 0.97f, 0.84f), paleta::linha).raycast_target =
+        false;
     seta(card, "BackLiga", Place::fractions(0.03f, 0.71f, 0.15f, 0.84f), "◀", 52).add_listener(acoes.back_liga);
     seta(card, "NextLiga", Place::fractions(0.85f, 0.71f, 0.97f, 0.84f), "▶", 52).add_listener(acoes.next_liga);
     p.liga = &engine::ui::text(card, "Liga", Place::fractions(0.16f, 0.71f, 0.84f, 0.84f), "", 44, paleta::branco);
@@ -30,9 +31,11 @@ Cartao_Seletor cartao_seletor(engine::GameObject& pai, std::string nome, const P
     p.nome->bold = true;
     p.nome->best_fit = true;
     p.nome->raycast_target = false;
-    marcar_voltar(botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), chave_voltar, paleta::botao_escuro, 40))
+    marcar_voltar(
+        botao(card, "Voltar", Place::fractions(0.04f, 0.04f, 0.36f, 0.165f), chave_voltar, paleta::botao_escuro, 40))
         .add_listener(acoes.voltar);
-    p.select = &botao(card, "Selecionar", Place::fractions(0.4f, 0.04f, 0.96f, 0.165f), chave_selecionar, paleta::botao, 44);
+    p.select =
+        &botao(card, "Selecionar", Place::fractions(0.4f, 0.04f, 0.96f, 0.165f), chave_selecionar, paleta::botao, 44);
     p.select->set_interactable(false);
     p.select->add_listener(acoes.selecionar);
     return p;

@@ -15,10 +15,10 @@ namespace shell {
 
 struct Cartao_Seletor {
     engine::GameObject* card = nullptr;
-    engine::Text* liga = nullptr;      // "Liga"
-    engine::Text* nome = nullptr;      // "Clube"
+    engine::Text* liga = nullptr;        // "Liga"
+    engine::Text* nome = nullptr;        // "Clube"
     engine::UiImage* emblema = nullptr;  // "Emblema"
-    engine::Button* select = nullptr;  // "Selecionar"
+    engine::Button* select = nullptr;    // "Selecionar"
 };
 
 struct Acoes_Seletor {

@@ -1,11 +1,11 @@
 #include "shell/ui/graficos.hpp"
 
-#include "engine/sprite_parts.hpp"
-#include "engine/ui/rounded.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "engine/sprite_parts.hpp"
+#include "engine/ui/rounded.hpp"
 
 namespace shell {
 using engine::Color;
@@ -73,8 +73,8 @@ void Placa::draw(engine::Renderer& r, const engine::DrawArgs& a) {
     arredondado(r, q, rr, clareia(c, brilho), escurece(c, brilho));
 }
 
-ImagemCobre& imagem_cobre(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, engine::SpritePtr s,
-                          Vec2 foco, Color cor) {
+ImagemCobre& imagem_cobre(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar,
+                          engine::SpritePtr s, Vec2 foco, Color cor) {
     auto& i = engine::ui::node(pai, std::move(nome), lugar).add<ImagemCobre>();
     i.sprite = std::move(s);
     i.foco = foco;
@@ -83,7 +83,8 @@ ImagemCobre& imagem_cobre(engine::GameObject& pai, std::string nome, const engin
     return i;
 }
 
-Placa& placa(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, Color cor, float raio, float relevo) {
+Placa& placa(engine::GameObject& pai, std::string nome, const engine::ui::Place& lugar, Color cor, float raio,
+             float relevo) {
     auto& p = engine::ui::node(pai, std::move(nome), lugar).add<Placa>();
     p.color = cor;
     p.raio = raio;

@@ -23,10 +23,10 @@ public:
 // sprite as a plain image does.
 class Placa : public engine::UiImage {
 public:
-    float raio = 22;     // corner radius, canvas units
-    float relevo = 0;    // height of the lip under the face, canvas units
+    float raio = 22;       // corner radius, canvas units
+    float relevo = 0;      // height of the lip under the face, canvas units
     float brilho = 0.14f;  // how much lighter the top is, and darker the bottom
-    float borda = 0;     // outline width, canvas units
+    float borda = 0;       // outline width, canvas units
     engine::Color cor_borda = engine::Color::clear();
     void draw(engine::Renderer& r, const engine::DrawArgs& a) override;
 };

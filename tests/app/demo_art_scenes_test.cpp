@@ -1,6 +1,7 @@
+#include "app/demo_art_scenes.hpp"
+
 #include <gtest/gtest.h>
 
-#include "app/demo_art_scenes.hpp"
 #include "support/driver.hpp"
 
 namespace penalti {

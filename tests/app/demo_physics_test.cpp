@@ -1,12 +1,12 @@
 // The physics demo scene played headless: shots at the centre, a post and wide,
 // a fast shot at a post, the tap ray on the aiming surface, pause and replays.
-#include <gtest/gtest.h>
+#include "app/demo_physics.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "app/demo_physics.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/view3d/camera.hpp"

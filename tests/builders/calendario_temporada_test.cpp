@@ -1,9 +1,9 @@
 // A new season's dates and calendar rows.
-#include <gtest/gtest.h>
+#include "builders/calendario_temporada.hpp"
 
+#include <gtest/gtest.h>
 #include <memory>
 
-#include "builders/calendario_temporada.hpp"
 #include "data/competicao/calendario.hpp"
 
 using namespace data;

@@ -3,11 +3,10 @@
 // New on the favourite club, pickers that wrap, Create after its time with the mode's
 // container built, its autosave on and the file holding it, Load restoring it, Back
 // leaving the file alone, one build per press, and a failed save that lets play go on.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 
@@ -36,8 +35,8 @@ struct Modo {
     const char* cena;
     const char* hub;
     const char* autosave;
-    double novo;      // seconds from Create to the hub
-    int favorito;     // a club the mode can be played with
+    double novo;   // seconds from Create to the hub
+    int favorito;  // a club the mode can be played with
     std::size_t clubes;
     // The saved competition's id, 0 when the card holds none.
     int (*salvo)(const data::Memory_Card&);
@@ -65,7 +64,8 @@ std::vector<int> assinatura_temporada() {
     for (const auto& c : T::campeonatos) junta(ids(c->jogos, c->clubes, c->campeonato->campeonato_id));
     for (const auto& c : T::copas) junta(ids(c->jogos, c->clubes, c->copa->clube_id));
     for (const auto& f : T::faseGrupos) junta(ids(f->jogos, f->clubes, f->faseGrupos->clube_id));
-    for (const auto& s : T::supercopas) junta(ids(data::Lista<data::Jogo_Copa>{s->jogo}, s->clubes, s->supercopa->pais_ID));
+    for (const auto& s : T::supercopas)
+        junta(ids(data::Lista<data::Jogo_Copa>{s->jogo}, s->clubes, s->supercopa->pais_ID));
     junta(ids(data::Lista<data::Jogo_Copa>{T::recopa->jogo}, T::clubes, int(T::calendario.size())));
     for (const auto& r : T::trophyRoom->championships) junta({r->ID, r->Quantity});
     for (const auto& r : T::trophyRoom->recopas) junta({r->ID, r->Quantity});
@@ -74,7 +74,9 @@ std::vector<int> assinatura_temporada() {
 
 const Modo modos[] = {
     {"Carrega_Campeonato", "Campeonato_Menu", "AutoSaveCampeonato", 8, 1, 20,
-     [](const data::Memory_Card& m) { return m.campeonato && m.campeonato->campeonato ? m.campeonato->campeonato->campeonato_id : 0; },
+     [](const data::Memory_Card& m) {
+         return m.campeonato && m.campeonato->campeonato ? m.campeonato->campeonato->campeonato_id : 0;
+     },
      [] {
          using C = data::Campeonato_Completo;
          return ids(C::jogos, C::clubes, C::campeonato ? C::campeonato->campeonato_id : 0);
@@ -88,14 +90,18 @@ const Modo modos[] = {
      },
      &data::Copa_Completa::clubes, "Cup"},
     {"Carrega_FG", "FG_Menu", "AutoSaveFaseGrupo", 6, 5, 32,
-     [](const data::Memory_Card& m) { return m.faseGrupo && m.faseGrupo->faseGrupos ? m.faseGrupo->faseGrupos->faseGrupos_id : 0; },
+     [](const data::Memory_Card& m) {
+         return m.faseGrupo && m.faseGrupo->faseGrupos ? m.faseGrupo->faseGrupos->faseGrupos_id : 0;
+     },
      [] {
          using C = data::FaseGrupos_Completo;
          return ids(C::jogos, C::clubes, C::faseGrupos ? C::faseGrupos->clube_id : 0);
      },
      &data::FaseGrupos_Completo::clubes, "GroupStage"},
     {"Carrega_Temporada", "Temporada_Menu", "AutoSaveTemporada", 8, 3, 148,
-     [](const data::Memory_Card& m) { return m.temporada && m.temporada->temporada ? m.temporada->temporada->temporada_id : 0; },
+     [](const data::Memory_Card& m) {
+         return m.temporada && m.temporada->temporada ? m.temporada->temporada->temporada_id : 0;
+     },
      assinatura_temporada, &data::Temporada_Completa::clubes, "Season"},
 };
 
@@ -210,7 +216,6 @@ TEST_P(CarregaCenas, CreateBuildsOnceSavesAndOpensTheHubOnTime) {
     EXPECT_NE(m.salvo(*card->memoryCard), 0);
     card->LoadData();
     EXPECT_NE(m.salvo(*card->memoryCard), 0);
-
 }
 
 TEST_P(CarregaCenas, LoadRestoresTheSavedCompetitionAndBackLeavesTheFileAlone) {
@@ -422,7 +427,9 @@ TEST(CarregaFG, ABuildTheDataCannotMakeSaysSoAndLeavesEverythingAsItWas) {
     d.frames(3);
     data::MemoryCard_Load::instance()->SetClube(5).aguardar();
     d.seconds(1);
-    auto* c = engine::app().find_with_tag(builders::ConnectionDB_Carrega::tag)->get<builders::ConnectionDB_CarregaFaseGrupos>();
+    auto* c = engine::app()
+                  .find_with_tag(builders::ConnectionDB_Carrega::tag)
+                  ->get<builders::ConnectionDB_CarregaFaseGrupos>();
     std::erase_if(c->listClubes, [](const auto& k) { return k->clube_ID == 130; });  // one of the 32 gone
     const std::string antes = bytes(arquivo_save());
     ASSERT_TRUE(d.press("Canvas_P/panel_configs/Botoes/BtnNew"));

@@ -3,7 +3,6 @@
 // keeps its records whatever the season does to its line-ups), Load brings back the
 // saved season on its current date, and a second New in one run starts afresh.
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "data/competicao/memorycard_load.hpp"

@@ -1,9 +1,10 @@
 // A new competition in its mode's container holds its own clubs, squads and line-ups:
 // editing them never reaches the game database; a tournament's groups share its records;
 // a new cup leaves nothing of the one before.
+#include "builders/competicao_modo.hpp"
+
 #include <gtest/gtest.h>
 
-#include "builders/competicao_modo.hpp"
 #include "builders/nova_copa.hpp"
 #include "builders/nova_fase_grupos.hpp"
 #include "builders/novo_campeonato.hpp"

@@ -1,12 +1,11 @@
 // The starting titles as the season reads them: the shipped tables, and a missing or
 // damaged file read as no titles with a log line.
-#include <gtest/gtest.h>
+#include "builders/dictionary_trophies.hpp"
 
 #include <filesystem>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "builders/dictionary_trophies.hpp"
 #include "engine/log.hpp"
 #include "engine/paths.hpp"
 
@@ -52,8 +51,8 @@ TEST(DictionaryTrophies, TheShippedTables) {
     };
     for (const auto& c : casos) EXPECT_EQ(c.get(c.clube), c.titulos) << c.tabela << " " << c.clube;
     const std::vector<std::pair<Tabela_Titulos, std::size_t>> tamanhos{
-        {Tabela_Titulos::nacional_A, 157},  {Tabela_Titulos::nacional_B, 49},   {Tabela_Titulos::nacional_C, 49},
-        {Tabela_Titulos::copa, 157},        {Tabela_Titulos::supercopa, 157},   {Tabela_Titulos::libertadores, 24},
+        {Tabela_Titulos::nacional_A, 157},  {Tabela_Titulos::nacional_B, 49}, {Tabela_Titulos::nacional_C, 49},
+        {Tabela_Titulos::copa, 157},        {Tabela_Titulos::supercopa, 157}, {Tabela_Titulos::libertadores, 24},
         {Tabela_Titulos::sulamericana, 15}, {Tabela_Titulos::recopa, 21},
     };
     for (auto [t, n] : tamanhos) EXPECT_EQ(Dictionary_Trophies::Tamanho(t), n) << builders::kTabelasTitulos[int(t)];

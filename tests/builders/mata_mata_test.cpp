@@ -1,12 +1,12 @@
 // The knockout layouts: the 48-club first round and its seeded second round, every
 // layout walked under the advancement tables, phases, times of day, and brackets
 // refused when a first-round slot would be empty.
-#include <gtest/gtest.h>
+#include "builders/mata_mata.hpp"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <numeric>
 
-#include "builders/mata_mata.hpp"
 #include "engine/log.hpp"
 
 using builders::Jogos_MataMata;
@@ -35,8 +35,8 @@ std::shared_ptr<data::Jogo_Copa> jogo(const data::Lista<data::Jogo_Copa>& jogos,
 }  // namespace
 
 TEST(MataMata, FortyEightClubFirstAndSecondRound) {
-    const int primeira[16][2] = {{28, 0},  {8, 9},   {10, 11}, {12, 1},  {29, 2},  {13, 14}, {15, 16}, {17, 3},
-                                 {30, 4},  {18, 19}, {20, 21}, {22, 5},  {31, 6},  {23, 24}, {25, 26}, {27, 7}};
+    const int primeira[16][2] = {{28, 0}, {8, 9},   {10, 11}, {12, 1}, {29, 2}, {13, 14}, {15, 16}, {17, 3},
+                                 {30, 4}, {18, 19}, {20, 21}, {22, 5}, {31, 6}, {23, 24}, {25, 26}, {27, 7}};
     auto jogos = montar(Chave_MataMata::Copa48);
     ASSERT_EQ(jogos.size(), 47u);
     for (int k = 1; k <= 16; ++k) {
@@ -118,7 +118,9 @@ TEST(MataMata, EveryLaterGameHasTwoFeedersOrOneAndASeededHomeClub) {
                 ASSERT_EQ(l.size(), 1u);
                 EXPECT_EQ(l[0], match::lado_fora);
                 // Seeded at home: by the draw in a national cup, by the group draw later.
-                if (c.primeiro == 1) { EXPECT_NE(j->mandt_id, 0); }
+                if (c.primeiro == 1) {
+                    EXPECT_NE(j->mandt_id, 0);
+                }
             }
         }
         const auto fases = builders::Fases_MataMata(c.chave, 4);

@@ -1,14 +1,14 @@
 // A new first season built from the shipped world: its leagues, cups, continental
 // tournaments, supercups, recopa, calendar and trophy room, the user's marks, and the
 // season's own copies of the clubs.
-#include <gtest/gtest.h>
+#include "builders/nova_temporada.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
 #include "builders/dictionary_trophies.hpp"
-#include "builders/nova_temporada.hpp"
 #include "builders/tabelas_fixas.hpp"
 #include "data/competicao/calendario.hpp"
 #include "data/competicao/copia_profunda.hpp"
@@ -74,8 +74,8 @@ bool semente(int clube) {
 
 // The draw's slots of the 48-club cup, read back from its first two phases.
 std::vector<int> slots_48(const data::Copa_Completa_Temporada& c) {
-    constexpr int primeira[16][2] = {{28, 0},  {8, 9},   {10, 11}, {12, 1},  {29, 2},  {13, 14}, {15, 16}, {17, 3},
-                                     {30, 4},  {18, 19}, {20, 21}, {22, 5},  {31, 6},  {23, 24}, {25, 26}, {27, 7}};
+    constexpr int primeira[16][2] = {{28, 0}, {8, 9},   {10, 11}, {12, 1}, {29, 2}, {13, 14}, {15, 16}, {17, 3},
+                                     {30, 4}, {18, 19}, {20, 21}, {22, 5}, {31, 6}, {23, 24}, {25, 26}, {27, 7}};
     std::vector<int> s(48, 0);
     for (int k = 1; k <= 16; ++k) {
         s[primeira[k - 1][0]] = c.jogos[k - 1]->mandt_id;
@@ -154,9 +154,9 @@ TEST_F(NovaTemporada, OneNationalCupPerCountryWithItsFirstSeasonName) {
         std::size_t fases, jogos, clubes;
     };
     const std::vector<Caso> casos{
-        {27, "Copa Brasil", 6, 47, 48},    {8, "Copa Argentina", 4, 15, 16}, {25, "Copa Bolivia", 3, 7, 8},
-        {38, "Copa Chile", 3, 7, 8},       {44, "Copa Colombia", 3, 7, 8},   {56, "Copa Ecuator", 3, 7, 8},
-        {149, "Copa Paraguay", 3, 7, 8},   {150, "Copa Peru", 3, 7, 8},      {200, "Copa Uruguay", 3, 7, 8},
+        {27, "Copa Brasil", 6, 47, 48},   {8, "Copa Argentina", 4, 15, 16}, {25, "Copa Bolivia", 3, 7, 8},
+        {38, "Copa Chile", 3, 7, 8},      {44, "Copa Colombia", 3, 7, 8},   {56, "Copa Ecuator", 3, 7, 8},
+        {149, "Copa Paraguay", 3, 7, 8},  {150, "Copa Peru", 3, 7, 8},      {200, "Copa Uruguay", 3, 7, 8},
         {204, "Copa Venezuela", 3, 7, 8},
     };
     ASSERT_EQ(T::copas.size(), casos.size());
@@ -200,13 +200,13 @@ TEST_F(NovaTemporada, TheUserIsMarkedWhereTheyPlay) {
     const int argentino = fora_dos_torneios(4);
     struct Caso {
         int clube;
-        int liga, copa;                // the marked league and cup ids
-        int fg, grupo;                 // the marked tournament and group (0: none)
+        int liga, copa;  // the marked league and cup ids
+        int fg, grupo;   // the marked tournament and group (0: none)
     };
     const std::vector<Caso> casos{
-        {3, 1, 1, 2, 4},            // league 1, seeded in cup 1, Sudamericana group D
+        {3, 1, 1, 2, 4},  // league 1, seeded in cup 1, Sudamericana group D
         {argentino, 4, 2, 0, 0},
-        {5, 1, 1, 1, 1},            // Libertadores group A
+        {5, 1, 1, 1, 1},  // Libertadores group A
         {fora_dos_torneios(9), 9, 7, 0, 0},
     };
     for (const auto& c : casos) {
@@ -219,7 +219,8 @@ TEST_F(NovaTemporada, TheUserIsMarkedWhereTheyPlay) {
             const bool minha = k->copa->copa_id == c.copa;
             EXPECT_EQ(k->copa->clube_id, minha ? c.clube : 0) << "cup " << k->copa->copa_id;
             if (minha) {
-                EXPECT_TRUE(std::any_of(k->clubes.begin(), k->clubes.end(), [&](auto& x) { return x->clube_ID == c.clube; }));
+                EXPECT_TRUE(
+                    std::any_of(k->clubes.begin(), k->clubes.end(), [&](auto& x) { return x->clube_ID == c.clube; }));
             }
         }
         for (const auto& f : T::faseGrupos) {
@@ -323,7 +324,8 @@ TEST_F(NovaTemporada, LeaguesGoByIdWhateverTheirNames) {
     const std::vector<int> esperado{27, 8, 25, 44, 56, 149, 150, 200, 204};  // country 8 once
     EXPECT_EQ(copas, esperado);
     EXPECT_EQ(supercopas, esperado);
-    for (std::size_t i = 0; i < T::supercopas.size(); ++i) EXPECT_EQ(T::supercopas[i]->supercopa->supercopa_id, int(i) + 1);
+    for (std::size_t i = 0; i < T::supercopas.size(); ++i)
+        EXPECT_EQ(T::supercopas[i]->supercopa->supercopa_id, int(i) + 1);
     // The league without listed clubs still names its supercup from its country.
     EXPECT_EQ(T::supercopas[3]->supercopa->nome, "Supercopa-" + abrev(44));
     EXPECT_EQ(T::trophyRoom->cups.size(), esperado.size());
@@ -339,17 +341,28 @@ TEST_F(NovaTemporada, TrophyRoomStartsFromTheClubsTitles) {
     const int dois = 2;
     const std::vector<Caso> casos{
         {53, {{4, 35}}, D::GetCopa(53), D::GetSupercopa(53), 6, 2, 4},
-        {1, {{1, 7}, {2, 1}, {3, 0}}, D::GetCopa(1), D::GetSupercopa(1), D::GetLibertadores(1), D::GetSulamericana(1),
+        {1,
+         {{1, 7}, {2, 1}, {3, 0}},
+         D::GetCopa(1),
+         D::GetSupercopa(1),
+         D::GetLibertadores(1),
+         D::GetSulamericana(1),
          D::GetRecopa(1)},
-        {dois, {{1, 11}, {2, 2}, {3, D::GetNacional_C(2)}}, D::GetCopa(2), D::GetSupercopa(2), D::GetLibertadores(2),
-         D::GetSulamericana(2), D::GetRecopa(2)},
+        {dois,
+         {{1, 11}, {2, 2}, {3, D::GetNacional_C(2)}},
+         D::GetCopa(2),
+         D::GetSupercopa(2),
+         D::GetLibertadores(2),
+         D::GetSulamericana(2),
+         D::GetRecopa(2)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.clube);
         nova(c.clube);
         const auto& t = *T::trophyRoom;
-        EXPECT_EQ(t.championships.size() + t.cups.size() + t.superCups.size() + t.continentals.size() + t.recopas.size(),
-                  35u);
+        EXPECT_EQ(
+            t.championships.size() + t.cups.size() + t.superCups.size() + t.continentals.size() + t.recopas.size(),
+            35u);
         ASSERT_EQ(t.championships.size(), 12u);
         for (std::size_t i = 0; i < 12; ++i) {
             const int id = T::campeonatos[i]->campeonato->campeonato_id;
@@ -358,7 +371,8 @@ TEST_F(NovaTemporada, TrophyRoomStartsFromTheClubsTitles) {
         }
         const int pais = builders::Clube_Por_Id(T::clubes, c.clube)->pais_id;
         for (const auto& r : t.cups) EXPECT_EQ(r->Quantity, r->ID == pais ? c.copa : 0) << "cup of " << r->ID;
-        for (const auto& r : t.superCups) EXPECT_EQ(r->Quantity, r->ID == pais ? c.supercopa : 0) << "supercup of " << r->ID;
+        for (const auto& r : t.superCups)
+            EXPECT_EQ(r->Quantity, r->ID == pais ? c.supercopa : 0) << "supercup of " << r->ID;
         ASSERT_EQ(t.continentals.size(), 2u);
         EXPECT_EQ(t.continentals[0]->ID, 1);
         EXPECT_EQ(t.continentals[0]->Quantity, c.lib);

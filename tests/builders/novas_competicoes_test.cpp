@@ -2,7 +2,6 @@
 // and marks, the cup of every league, the fixed groups' fixtures, and builds refused
 // (with a log line) when their data does not hold.
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "builders/nova_copa.hpp"
@@ -78,12 +77,12 @@ TEST(NovaCopa, TheCupOfEveryLeague) {
         std::size_t jogos, fases, clubes;
     };
     const Caso casos[] = {
-        {1, "Copa do Brasil", 27, 47, 6, 48},   {2, "Copa do Brasil", 27, 47, 6, 48},
-        {3, "Copa do Brasil", 27, 47, 6, 48},   {4, "Copa Argentina", 8, 15, 4, 16},
-        {5, "Copa Boliviana", 25, 7, 3, 8},     {6, "Copa Chilena", 38, 7, 3, 8},
-        {7, "Copa Colombiana", 44, 7, 3, 8},    {8, "Copa Equatoriana", 56, 7, 3, 8},
-        {9, "Copa Paraguaia", 149, 7, 3, 8},    {10, "Copa Peruana", 150, 7, 3, 8},
-        {11, "Copa Uruguaia", 200, 7, 3, 8},    {12, "Copa Venezuelana", 204, 7, 3, 8},
+        {1, "Copa do Brasil", 27, 47, 6, 48}, {2, "Copa do Brasil", 27, 47, 6, 48},
+        {3, "Copa do Brasil", 27, 47, 6, 48}, {4, "Copa Argentina", 8, 15, 4, 16},
+        {5, "Copa Boliviana", 25, 7, 3, 8},   {6, "Copa Chilena", 38, 7, 3, 8},
+        {7, "Copa Colombiana", 44, 7, 3, 8},  {8, "Copa Equatoriana", 56, 7, 3, 8},
+        {9, "Copa Paraguaia", 149, 7, 3, 8},  {10, "Copa Peruana", 150, 7, 3, 8},
+        {11, "Copa Uruguaia", 200, 7, 3, 8},  {12, "Copa Venezuelana", 204, 7, 3, 8},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.liga);

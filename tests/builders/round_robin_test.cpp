@@ -1,12 +1,12 @@
 // The double round robin: the four-club fixtures game by game, the shape of every
 // league size the game ships, the running numbering of groups, and odd counts refused.
-#include <gtest/gtest.h>
+#include "builders/round_robin.hpp"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <numeric>
 #include <set>
 
-#include "builders/round_robin.hpp"
 #include "engine/log.hpp"
 
 using builders::Jogos_RoundRobin;

@@ -1,8 +1,8 @@
 // The loading scenes' picker: the favourite club's preselection, wrapping both ways, and
 // leagues it cannot offer passed over (never a club shown where there is none).
-#include <gtest/gtest.h>
-
 #include "builders/seletor_carrega.hpp"
+
+#include <gtest/gtest.h>
 
 using builders::Seletor_Carrega;
 
@@ -34,12 +34,10 @@ TEST(SeletorCarrega, PreselectsTheFavouriteOrItsCountryOrTheFirstLeagueOnOffer) 
         int favorito, pais, liga, clube;
     };
     const Caso casos[] = {
-        {12, 27, 1, 2},  // found: its league and its place
-        {21, 8, 2, 1},
-        {99, 8, 2, 0},   // not listed, its country is: that country's first league on offer
-        {99, 25, 4, 0},
-        {99, 60, 1, 0},  // neither: the first league on offer (position 0 is empty)
-        {0, 0, 1, 0},    // no favourite stored
+        {12, 27, 1, 2},                  // found: its league and its place
+        {21, 8, 2, 1},  {99, 8, 2, 0},   // not listed, its country is: that country's first league on offer
+        {99, 25, 4, 0}, {99, 60, 1, 0},  // neither: the first league on offer (position 0 is empty)
+        {0, 0, 1, 0},                    // no favourite stored
     };
     for (const auto& c : casos) {
         Seletor_Carrega s(&mundo);
@@ -79,8 +77,8 @@ TEST(SeletorCarrega, OnlyLeaguesOnOfferAndNothingToPickWhenNoneIs) {
     EXPECT_EQ(so_3.Liga()->liga, 3);
 
     const auto vazias = ligas({{1, 27, {}}, {4, 8, {}}});
-    for (Seletor_Carrega s : {Seletor_Carrega(&vazias), Seletor_Carrega(&mundo, [](const data::Liga&) { return false; }),
-                              Seletor_Carrega()}) {
+    for (Seletor_Carrega s : {Seletor_Carrega(&vazias),
+                              Seletor_Carrega(&mundo, [](const data::Liga&) { return false; }), Seletor_Carrega()}) {
         EXPECT_FALSE(s.TemEscolha());
         s.Preselecionar(10, 27);
         s.NextLigaMdt();

@@ -1,11 +1,11 @@
 // The cup draws on the shipped membership rows: the 48-club slot groups, the user's club
 // forced into the 16- and 8-club draws, seeds, and draws that never run past their slots.
-#include <gtest/gtest.h>
+#include "builders/sorteio_copa.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
-#include "builders/sorteio_copa.hpp"
 #include "builders/tabelas_fixas.hpp"
 #include "engine/log.hpp"
 #include "mundo_enviado.hpp"

@@ -1,14 +1,14 @@
 // From a finished season to the next: promotion and relegation, the continental places of
 // each country and the pot draw of both continental competitions.
-#include <gtest/gtest.h>
+#include "builders/virada_temporada.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <set>
 
 #include "builders/nova_temporada.hpp"
 #include "builders/tabelas_fixas.hpp"
-#include "builders/virada_temporada.hpp"
 #include "mundo_enviado.hpp"
 
 using T = data::Temporada_Completa;
@@ -51,9 +51,9 @@ TEST(AcessoRebaixamento, PlacesDecideTheNextLeague) {
         int liga, lugar, seguinte;
     };
     const Caso casos[] = {
-        {1, 1, 1},  {1, 16, 1}, {1, 17, 2}, {1, 20, 2}, {1, 25, 2}, {2, 1, 1},  {2, 4, 1}, {2, 5, 2},
-        {2, 16, 2}, {2, 17, 3}, {2, 20, 3}, {3, 1, 2},  {3, 4, 2},  {3, 5, 3},  {3, 8, 3}, {4, 1, 4},
-        {4, 20, 4}, {7, 1, 7},  {12, 10, 12},
+        {1, 1, 1}, {1, 16, 1}, {1, 17, 2}, {1, 20, 2}, {1, 25, 2},   {2, 1, 1}, {2, 4, 1},
+        {2, 5, 2}, {2, 16, 2}, {2, 17, 3}, {2, 20, 3}, {3, 1, 2},    {3, 4, 2}, {3, 5, 3},
+        {3, 8, 3}, {4, 1, 4},  {4, 20, 4}, {7, 1, 7},  {12, 10, 12},
     };
     for (const auto& c : casos)
         EXPECT_EQ(builders::Liga_Seguinte(c.liga, c.lugar), c.seguinte) << "league " << c.liga << " place " << c.lugar;
@@ -62,7 +62,7 @@ TEST(AcessoRebaixamento, PlacesDecideTheNextLeague) {
 TEST(AcessoRebaixamento, RowsFollowTheTablesWithLeaguesInIdOrder) {
     // Listed out of id order, as a first season may list them.
     const data::Lista<data::Campeonato_Completo_Temporada> ligas = {liga(4, 500, 20), liga(3, 300, 8), liga(1, 100, 20),
-                                                                     liga(2, 200, 20)};
+                                                                    liga(2, 200, 20)};
     const auto linhas = builders::Acesso_Rebaixamento(ligas);
     std::vector<std::pair<int, int>> esperado;  // (league, club)
     for (int c : intervalo(100, 115)) esperado.push_back({1, c});
@@ -106,9 +106,19 @@ TEST(VagasContinentais, PlacesPerCountry) {
         std::vector<int> liberta, sula_esperada;
     };
     const Caso casos[] = {
-        {"cup winner third in league 1", 27, 103, 900, 901, {101, 102, 104, 105, 106, 107, 103},
+        {"cup winner third in league 1",
+         27,
+         103,
+         900,
+         901,
+         {101, 102, 104, 105, 106, 107, 103},
          {108, 109, 110, 111, 112, 113, 114, 115}},
-        {"cup winner is the Libertadores champion", 8, 900, 900, 901, {101, 102, 103, 104, 105, 106, 107},
+        {"cup winner is the Libertadores champion",
+         8,
+         900,
+         900,
+         901,
+         {101, 102, 103, 104, 105, 106, 107},
          {108, 109, 110, 111, 112, 113, 114, 115}},
         {"league champion is the Sudamericana champion", 150, 110, 900, 101, {102, 110}, {103, 104}},
         {"cup winner is the Sudamericana champion and in the table", 38, 102, 900, 102, {101, 103}, {104, 105}},
@@ -134,7 +144,14 @@ TEST(SorteioPotes, LibertadoresChampionHeadsGroupAAndTheSudamericanaChampionPlay
         // S ranks first among the entrants: pot A, nobody displaced.
         {"best ranked", r[0], ranking(1, 30), 0, 0, -1},
         // S ranks 7th: still pot A.
-        {"seventh", r[6], [&] { auto v = ranking(0, 6); auto w = ranking(7, 24); v.insert(v.end(), w.begin(), w.end()); return v; }(), 0, 0, -1},
+        {"seventh", r[6],
+         [&] {
+             auto v = ranking(0, 6);
+             auto w = ranking(7, 24);
+             v.insert(v.end(), w.begin(), w.end());
+             return v;
+         }(),
+         0, 0, -1},
         // S ranks last: it takes pot B's eighth place (the 15th ranked), who falls to pot D.
         {"last ranked", r[40], ranking(0, 30), 1, r[14], 3},
         // S not ranked at all.
@@ -150,7 +167,9 @@ TEST(SorteioPotes, LibertadoresChampionHeadsGroupAAndTheSudamericanaChampionPlay
             EXPECT_EQ(s[0], L) << c.nome;
             EXPECT_EQ(std::set<int>(s.begin(), s.end()).size(), 32u) << c.nome;
             EXPECT_EQ(pote_de(s, c.S), c.pote_S) << c.nome;
-            if (c.deslocado) { EXPECT_EQ(pote_de(s, c.deslocado), c.pote_deslocado) << c.nome; }
+            if (c.deslocado) {
+                EXPECT_EQ(pote_de(s, c.deslocado), c.pote_deslocado) << c.nome;
+            }
         }
 }
 

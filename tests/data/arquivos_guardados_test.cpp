@@ -1,18 +1,17 @@
 // The four files the game keeps in its data folder (settings, games service, database,
 // save) met with odd things in their place, through whole runs of the headless game:
 // every run starts, nothing blocks, and no stored data is lost.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 
 #include "data/competicao/memorycard_load.hpp"
 #include "data/db_load.hpp"
@@ -37,8 +36,7 @@ struct Execucao {
     explicit Execucao(const fs::path& dir) : driver(opcoes(dir)) {
         EXPECT_TRUE(driver.run_until([&] {
             auto* b = driver.engine().find_with_tag("Database");
-            return b && b->get<DB_Load>()->loaded && MemoryCard_Load::instance() &&
-                   MemoryCard_Load::instance()->loaded;
+            return b && b->get<DB_Load>()->loaded && MemoryCard_Load::instance() && MemoryCard_Load::instance()->loaded;
         }));
         auto& games = engine::GamesService::of(driver.engine());
         bool signed_in = false;
@@ -136,8 +134,7 @@ TEST(ArquivosGuardados, OddThingsInPlaceOfAStoredFileNeverStopTheGameNorLoseData
         {"socket", Espera::PostoDeLado, [](auto& p, auto&) { return socket_em(p); }},
         {"device", Espera::PostoDeLado,
          [](auto& p, auto&) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0; }},  // like /dev/zero
-        {"folder", Espera::PostoDeLado,
-         [](auto& p, auto&) { return fs::create_directories(p / "inside"); }},
+        {"folder", Espera::PostoDeLado, [](auto& p, auto&) { return fs::create_directories(p / "inside"); }},
         {"huge file", Espera::PostoDeLado,
          [](auto& p, auto&) {
              std::ofstream(p, std::ios::binary) << "x";

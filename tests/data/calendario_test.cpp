@@ -1,14 +1,13 @@
 // The season calendar's grid and its reading rule: which competitions play on a date and
 // which round or phase that date is for each of them.
-#include <gtest/gtest.h>
+#include "data/competicao/calendario.hpp"
 
+#include <gtest/gtest.h>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
-
-#include "data/competicao/calendario.hpp"
 
 using namespace data;
 using C = Calendario_Temporada;
@@ -129,9 +128,13 @@ TEST(Calendario, WhatPlaysOnADate) {
     };
     for (const auto& c : casos) {
         EXPECT_EQ(nome(Tipo_Da_Data(cal, c.data)), nome(c.tipo)) << "date " << c.data;
-        if (c.tipo) { EXPECT_EQ(Ids_Na_Data(cal, c.data, c.tipo), c.ids) << "date " << c.data; }
+        if (c.tipo) {
+            EXPECT_EQ(Ids_Na_Data(cal, c.data, c.tipo), c.ids) << "date " << c.data;
+        }
         for (Campo_Calendario outro : Campos_Calendario)
-            if (outro != c.tipo) { EXPECT_FALSE(Data_Tem(cal, c.data, outro)) << "date " << c.data << " " << nome(outro); }
+            if (outro != c.tipo) {
+                EXPECT_FALSE(Data_Tem(cal, c.data, outro)) << "date " << c.data << " " << nome(outro);
+            }
     }
     EXPECT_TRUE(Grade_Da_Data(0).empty());
     EXPECT_TRUE(Grade_Da_Data(65).empty());

@@ -1,8 +1,7 @@
 // The derived competition queries: standings and their tie-break chain, title decided,
 // current round and phase, rankings and winners.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -111,10 +110,8 @@ TEST(CompeticaoTabela, TieBreakChainPointsWinsDifferenceGoalsThenListOrder) {
         // The same standings with the clubs listed the other way round.
         std::swap(l.clubes[0], l.clubes[1]);
         const auto o2 = l.ordem();
-        if (c.nome.rfind("level", 0) == 0)
-            EXPECT_LT(posicao(o2, 2), posicao(o2, 1)) << c.nome;
-        else
-            EXPECT_EQ(posicao(o2, 2) < posicao(o2, 1), c.dois_antes) << c.nome << " (swapped)";
+        if (c.nome.rfind("level", 0) == 0) EXPECT_LT(posicao(o2, 2), posicao(o2, 1)) << c.nome;
+        else EXPECT_EQ(posicao(o2, 2) < posicao(o2, 1), c.dois_antes) << c.nome << " (swapped)";
     }
 }
 

@@ -1,8 +1,7 @@
 // Process-wide containers and their resets, the season finders, the group-game helper
 // and kick-record ids.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "competicao_fixtures.hpp"
 #include "data/competicao/cobrancas.hpp"
@@ -113,8 +112,8 @@ TEST(CompeticaoTemporada, FindersPrecedenceFirstMatchAndNoneCases) {
     for (const auto& c : casos) {
         // id 2 listed first, so "first of the list" and "id 1" differ.
         TC::faseGrupos = c.lista_vazia
-                             ? Lista<FaseGrupos_Completo_Temporada>{}
-                             : Lista<FaseGrupos_Completo_Temporada>{continental(2, c.marca2), continental(1, c.marca1)};
+            ? Lista<FaseGrupos_Completo_Temporada>{}
+            : Lista<FaseGrupos_Completo_Temporada>{continental(2, c.marca2), continental(1, c.marca1)};
         auto fg = TC::FaseGrupo();
         if (c.esperado == 0) {
             EXPECT_EQ(fg, nullptr) << c.nome;

@@ -33,10 +33,8 @@ template <class J>
 std::shared_ptr<J> jogo(int jogo_id, int periodo, int mandt, int vist, int pm = 0, int pv = 0, int vencedor = 0) {
     auto g = std::make_shared<J>();
     g->jogo_id = jogo_id;
-    if constexpr (requires { g->rodada_id; })
-        g->rodada_id = periodo;
-    else
-        g->fase_id = periodo;
+    if constexpr (requires { g->rodada_id; }) g->rodada_id = periodo;
+    else g->fase_id = periodo;
     g->mandt_id = mandt;
     g->vist_id = vist;
     g->placar_mandt = pm;
@@ -70,10 +68,8 @@ Lista<P> periodos(std::initializer_list<int> ids) {
     Lista<P> l;
     for (int id : ids) {
         auto p = std::make_shared<P>();
-        if constexpr (requires { p->rodada_id; })
-            p->rodada_id = id;
-        else
-            p->fase_id = id;
+        if constexpr (requires { p->rodada_id; }) p->rodada_id = id;
+        else p->fase_id = id;
         l.push_back(p);
     }
     return l;

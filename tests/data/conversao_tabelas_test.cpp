@@ -1,6 +1,7 @@
+#include "data/conversao_tabelas.hpp"
+
 #include <gtest/gtest.h>
 
-#include "data/conversao_tabelas.hpp"
 #include "engine/log.hpp"
 #include "tabelas_teste.hpp"
 
@@ -22,7 +23,9 @@ std::vector<std::string> abrevs(const Liga& l) {
 
 void converter(Database& db) { Conversao_Tabelas(db).GetLists(); }
 
-std::shared_ptr<Clube_Copa> clube(const Database& db, int id) { return teste::achar(db.clubes, &Clube_Copa::clube_ID, id); }
+std::shared_ptr<Clube_Copa> clube(const Database& db, int id) {
+    return teste::achar(db.clubes, &Clube_Copa::clube_ID, id);
+}
 
 // A copy of club 3's rows under a new club id, its players renumbered from `primeiro_jogador`.
 void clonar_clube(Database& db, int novo_id, int primeiro_jogador) {
@@ -31,7 +34,7 @@ void clonar_clube(Database& db, int novo_id, int primeiro_jogador) {
     db.t_clube.push_back(c);
     auto e = std::make_shared<Escalacao_SO>(*teste::primeira(db.t_escalacao, &Escalacao_SO::escalacao_id, 3));
     e->escalacao_id = novo_id;
-    int* jogs[] = {&e->jog1, &e->jog2, &e->jog3, &e->jog4, &e->jog5, &e->jog6,
+    int* jogs[] = {&e->jog1, &e->jog2, &e->jog3, &e->jog4,  &e->jog5, &e->jog6,
                    &e->jog7, &e->jog8, &e->jog9, &e->jog10, &e->jog11};
     for (int k = 0; k < 11; ++k) {
         auto j = std::make_shared<Jogador_SO>(*teste::primeira(db.t_jogador, &Jogador_SO::jogador_id, 26 + k));
@@ -113,7 +116,7 @@ TEST(Conversao, TeamValuesAreWholeNumberMeansOfTheStartersAndTheKeepersOwn) {
         auto db = teste::mini_db();
         for (int k = 0; k < 11; ++k) db.t_jogador[k]->precisao_AT = c.precisao[k];
         db.t_jogador[0]->visao_GK = 9;
-        db.t_jogador[12]->visao_GK = 1;  // the reserve keeper does not count
+        db.t_jogador[12]->visao_GK = 1;     // the reserve keeper does not count
         db.t_jogador[12]->precisao_AT = 1;  // nor does a reserve's kicking
         converter(db);
         auto bravo = clube(db, 1);

@@ -1,7 +1,6 @@
 // The football database as one object graph: every class described, sharing kept.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "data/campos.hpp"
 #include "data/conversao_tabelas.hpp"

@@ -46,9 +46,9 @@ TEST(Modelo, OrdenaPosicaoGroupsByPositionKeepingInputOrder) {
         std::vector<std::string> p1;
         std::vector<int> esperado;
     } casos[] = {
-        {{"A", "G", "x", "G"}, {2, 4, 1}},                 // "x" is left out
-        {{}, {}},                                         // empty in, empty out
-        {{"g", "G"}, {2}},                                // case-sensitive
+        {{"A", "G", "x", "G"}, {2, 4, 1}},  // "x" is left out
+        {{}, {}},                           // empty in, empty out
+        {{"g", "G"}, {2}},                  // case-sensitive
         {{"A", "M", "V", "L", "Z", "G"}, {6, 5, 4, 3, 2, 1}},
         {{"M", "Z", "M", " ", "Z"}, {2, 5, 1, 3}},
     };
@@ -58,7 +58,7 @@ TEST(Modelo, OrdenaPosicaoGroupsByPositionKeepingInputOrder) {
         auto antes = entrada;
         auto saida = GetOrdemJogador::OrdenaPosicao(entrada);
         EXPECT_EQ(ids(saida), c.esperado);
-        EXPECT_EQ(entrada, antes);  // the input list is untouched
+        EXPECT_EQ(entrada, antes);                                       // the input list is untouched
         for (auto& j : saida) EXPECT_EQ(j, entrada[j->jogador_id - 1]);  // the same objects, not copies
     }
 }

@@ -1,11 +1,11 @@
 // The mode records: each kind of match finds its mode, and each competition mode saves,
 // restores and empties its own container and no other.
-#include <gtest/gtest.h>
+#include "data/modo_jogo.hpp"
 
+#include <gtest/gtest.h>
 #include <set>
 
 #include "data/competicao/memorycard_load.hpp"
-#include "data/modo_jogo.hpp"
 #include "support/competicoes_mundo.hpp"
 #include "support/driver.hpp"
 
@@ -78,7 +78,9 @@ TEST(ModoJogo, EachCompetitionModeSavesRestoresAndEmptiesItsOwnContainer) {
         DriverOptions o;
         o.game_setup = false;
         o.scene = "Boot";
-        o.setup = [](engine::Engine& e) { e.scenes().add("Boot", [](engine::Scene& s) { MemoryCard_Load::Criar(s); }); };
+        o.setup = [](engine::Engine& e) {
+            e.scenes().add("Boot", [](engine::Scene& s) { MemoryCard_Load::Criar(s); });
+        };
         Driver d(o);
         ASSERT_TRUE(d.run_until([] { return MemoryCard_Load::instance() && MemoryCard_Load::instance()->loaded; }));
         auto& card = *MemoryCard_Load::instance();

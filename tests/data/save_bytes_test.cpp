@@ -1,9 +1,8 @@
 // The exact bytes of the game's own files: a season save and the football database.
 // Files written by earlier versions must keep reading, and the runtime's formatter
 // must keep reading ours, so the writer and the snapshot copy leave every byte in place.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "data/competicao/competicao_schema.hpp"

@@ -1,15 +1,14 @@
 // SaveLoad<T>: file layout, log lines, atomic replacement and damaged files.
 #include "data/save_load.hpp"
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
-#include <filesystem>
-#include <set>
-#include <fstream>
 
 #include "engine/log.hpp"
 #include "engine/nrbf/byte_writer.hpp"
@@ -27,8 +26,9 @@ namespace {
 class SaveLoadTest : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("penalti-saveload-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() /
+            ("penalti-saveload-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
         engine::paths::set_persistent_data(root_);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "data/tabelas_json.hpp"
 
 #include <fstream>
+#include <gtest/gtest.h>
 
-#include "data/tabelas_json.hpp"
 #include "engine/log.hpp"
 #include "support/driver.hpp"
 #include "tabelas_teste.hpp"
@@ -61,7 +61,7 @@ TEST(TabelasJson, BadRowsAreSkippedWithOneWarningEach) {
     ASSERT_EQ(db->t_pais.size(), 3u);
     EXPECT_EQ(db->t_pais[0]->pais_id, 1);
     EXPECT_EQ(db->t_pais[1]->pais_id, 6);
-    EXPECT_EQ(db->t_pais[1]->nome, "");  // null text reads as empty
+    EXPECT_EQ(db->t_pais[1]->nome, "");      // null text reads as empty
     EXPECT_EQ(db->t_pais[2]->nome, "Nove");  // fields in any order
     EXPECT_EQ(log.count("Pais_SO row"), 7);
     EXPECT_TRUE(log.contains("Pais_SO row 8 field \"nome\" is not a text"));

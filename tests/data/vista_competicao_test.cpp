@@ -1,11 +1,11 @@
 // The competition view over every kind of competition, mode and season alike: what it
 // is, its clubs, the current round or phase, the next game, the champion, and writes that
 // reach every copy of a game and every list of its kicks.
-#include <gtest/gtest.h>
+#include "data/competicao/vista_competicao.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
-#include "data/competicao/vista_competicao.hpp"
 #include "support/competicoes_mundo.hpp"
 
 using namespace competicoes_teste;
@@ -298,8 +298,8 @@ TEST(VistaCompeticao, StandingsAndRankingsAreTheContainersOwn) {
     auto kick = [](Competicao c, int jogo, int at, int gk, int res) {
         Abrir_Competicao(c)->Adicionar_Cobranca(jogo, at, gk, res);
     };
-    for (Competicao c : {Competicao::Campeonato, Competicao::Temp_Campeonato, Competicao::Temp_Copa,
-                         Competicao::Temp_Supercopa}) {
+    for (Competicao c :
+         {Competicao::Campeonato, Competicao::Temp_Campeonato, Competicao::Temp_Copa, Competicao::Temp_Supercopa}) {
         kick(c, 1, jogador_id(1, 9), jogador_id(2, 1), Resultado_Cobranca::gol);
         kick(c, 1, jogador_id(2, 9), jogador_id(1, 1), Resultado_Cobranca::defesa);
         kick(c, 1, jogador_id(1, 9), jogador_id(2, 1), Resultado_Cobranca::gol);

@@ -1,9 +1,8 @@
 // An edit made in the editor reaches every single-player mode: the database service's models
 // (team values recomputed), a league, cup, group stage and season built afterwards, and a new
 // process reading the data file; the unedited copy never holds it.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "builders/listas_carga.hpp"
 #include "builders/nova_copa.hpp"
@@ -41,27 +40,36 @@ std::shared_ptr<data::Jogador> jogador_em(const data::Clube_Copa& c, int id) {
 struct Edicao {
     const char* nome;
     // Makes the edit; returns a check that the club record of any copy shows it.
-    std::function<std::function<bool(const data::Clube_Copa&)>(editor::ConnectionDB_Edit_Mode&, const data::Clube_Copa&)> fazer;
+    std::function<std::function<bool(const data::Clube_Copa&)>(editor::ConnectionDB_Edit_Mode&,
+                                                               const data::Clube_Copa&)>
+        fazer;
 };
 
 std::vector<Edicao> edicoes() {
     using C = const data::Clube_Copa&;
     return {
-        {"jogador", [](editor::ConnectionDB_Edit_Mode& db, C c) {
+        {"jogador",
+         [](editor::ConnectionDB_Edit_Mode& db, C c) {
              data::Jogador j = *c.elenco.back();
              j.nome = "Renomeado";
              EXPECT_TRUE(db.SalvarJogador(j).ok());
-             return std::function<bool(C)>([id = j.jogador_id](C x) { auto p = jogador_em(x, id); return p && p->nome == "Renomeado"; });
+             return std::function<bool(C)>([id = j.jogador_id](C x) {
+                 auto p = jogador_em(x, id);
+                 return p && p->nome == "Renomeado";
+             });
          }},
-        {"clube_e_tecnico", [](editor::ConnectionDB_Edit_Mode& db, C c) {
+        {"clube_e_tecnico",
+         [](editor::ConnectionDB_Edit_Mode& db, C c) {
              EXPECT_TRUE(db.SaveClubeInfo(c.clube_ID, "Clube Novo", c.nome_abrev, "Técnico Novo").ok());
              return std::function<bool(C)>([](C x) { return x.nome == "Clube Novo" && x.tecnico == "Técnico Novo"; });
          }},
-        {"estadio", [](editor::ConnectionDB_Edit_Mode& db, C c) {
+        {"estadio",
+         [](editor::ConnectionDB_Edit_Mode& db, C c) {
              EXPECT_TRUE(db.SaveEstadioInfo(c.estadio_ID, "Estádio Novo").ok());
              return std::function<bool(C)>([](C x) { return x.estadio == "Estádio Novo"; });
          }},
-        {"habilidades", [](editor::ConnectionDB_Edit_Mode& db, C c) {
+        {"habilidades",
+         [](editor::ConnectionDB_Edit_Mode& db, C c) {
              // Every starter's precision to 10: the club's team value follows.
              for (int id : c.escalacao->titulares) {
                  data::Jogador j = *jogador_em(c, id);
@@ -70,21 +78,26 @@ std::vector<Edicao> edicoes() {
              }
              return std::function<bool(C)>([](C x) { return x.precisao_c == 10.f; });
          }},
-        {"transferencia", [](editor::ConnectionDB_Edit_Mode& db, C c) {
+        {"transferencia",
+         [](editor::ConnectionDB_Edit_Mode& db, C c) {
              const int id = c.elenco.back()->jogador_id;
              auto r = db.TransferirJogador(id, 27);
              EXPECT_TRUE(r.ok()) << editor::chave_recusa(r.recusa);
              return std::function<bool(C)>([id](C x) { return !jogador_em(x, id); });
          }},
-        {"titular_excluido", [](editor::ConnectionDB_Edit_Mode& db, C c) {
+        {"titular_excluido",
+         [](editor::ConnectionDB_Edit_Mode& db, C c) {
              const int id = c.escalacao->titulares[3];
              auto r = db.ExcluirJogador(id, true);
              EXPECT_TRUE(r.ok()) << editor::chave_recusa(r.recusa);
              return std::function<bool(C)>([id](C x) {
-                 return !jogador_em(x, id) && x.escalacao && std::find(x.escalacao->titulares.begin(), x.escalacao->titulares.end(), id) == x.escalacao->titulares.end();
+                 return !jogador_em(x, id) && x.escalacao &&
+                     std::find(x.escalacao->titulares.begin(), x.escalacao->titulares.end(), id) ==
+                     x.escalacao->titulares.end();
              });
          }},
-        {"escalacao_e_formacao", [](editor::ConnectionDB_Edit_Mode& db, C c) {
+        {"escalacao_e_formacao",
+         [](editor::ConnectionDB_Edit_Mode& db, C c) {
              std::array<int, 11> t{};
              for (std::size_t k = 0; k < 11; ++k) t[k] = c.escalacao->titulares[k];
              // A reserve in place of the last starter, and another formation.
@@ -110,7 +123,9 @@ TEST_P(EdicaoEmTodosOsModos, ReachesTheServiceEveryNewCompetitionAndTheNextRunBu
         DriverOptions o;
         o.data_dir = pasta.path();
         o.game_setup = false;
-        o.setup = [](engine::Engine& en) { en.scenes().add("Cena", [](engine::Scene& s) { data::criar_servicos_banco(s); }); };
+        o.setup = [](engine::Engine& en) {
+            en.scenes().add("Cena", [](engine::Scene& s) { data::criar_servicos_banco(s); });
+        };
         o.scene = "Cena";
         auto d = std::make_unique<Driver>(o);
         d->frames(2);

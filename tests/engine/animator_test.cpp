@@ -1,7 +1,8 @@
 // Animator: states from data, events at their times, triggers, layers, sprite frames, pause.
+#include "engine/animation/animator.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/animation/animator.hpp"
 #include "engine/resources.hpp"
 #include "engine/ui/build.hpp"
 #include "engine/ui/ui_system.hpp"

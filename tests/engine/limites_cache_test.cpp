@@ -1,10 +1,8 @@
 // The caches that grow with play stay bounded: the sprite cache forgets pictures no one
 // holds once it passes its budget (a held one survives and keeps its identity), and the
 // SDL renderer keeps a bounded number of open font sizes and texture bytes.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
-
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/resources.hpp"
@@ -136,8 +134,9 @@ TEST(LimitesCache, AWindowLetsUploadedPicturesGoAndGetsThemBackWhenNeeded) {
         EXPECT_EQ(store.cached_picture_bytes(), 0u);
         EXPECT_TRUE(propria.holds_pixels());
         // Read by someone else (a screenshot, a hit test), the pixels come back as they were.
-        EXPECT_EQ(quadro->pixel(5, 7), (std::array<uint8_t, 4>{original[(7 * 256 + 5) * 4], original[(7 * 256 + 5) * 4 + 1],
-                                                                 original[(7 * 256 + 5) * 4 + 2], original[(7 * 256 + 5) * 4 + 3]}));
+        EXPECT_EQ(quadro->pixel(5, 7),
+                  (std::array<uint8_t, 4>{original[(7 * 256 + 5) * 4], original[(7 * 256 + 5) * 4 + 1],
+                                          original[(7 * 256 + 5) * 4 + 2], original[(7 * 256 + 5) * 4 + 3]}));
         EXPECT_EQ(foto.rgba, original);
         // Unused long enough the texture goes; drawn again it is uploaded from pixels made again.
         for (uint64_t f = 0; f <= engine::SdlRenderer::keep_frames + 1; ++f) janela.end_frame();

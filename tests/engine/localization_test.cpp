@@ -1,9 +1,9 @@
 // The localization table: files merged, languages by name, missing keys.
-#include <gtest/gtest.h>
+#include "engine/localization.hpp"
 
 #include <fstream>
+#include <gtest/gtest.h>
 
-#include "engine/localization.hpp"
 #include "engine/log.hpp"
 #include "support/driver.hpp"
 

@@ -2,9 +2,10 @@
 // and a hand-driven second phone: calls run on the sender first and arrive in
 // order, the host's scene loads are followed, calls for a scene still loading
 // wait for it, the check drops what it refuses, and every ending has its cause.
+#include "engine/net/net_client.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/net/net_client.hpp"
 #include "support/relay_harness.hpp"
 
 using namespace engine::net;
@@ -103,8 +104,9 @@ TEST_F(NetClientTest, CallsRunOnTheSenderFirstAndArriveInOrderBothWays) {
     heard.clear();
     for (int i = 0; i < 5; ++i) guest.conn.send(CallOut{0, "V", "N", {int32_t(i)}});
     ASSERT_TRUE(relay.pump([&] { return heard.size() == 5; }));
-    EXPECT_EQ(heard, (std::vector<std::string>{"First:N:0:guest", "First:N:1:guest", "First:N:2:guest",
-                                                "First:N:3:guest", "First:N:4:guest"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"First:N:0:guest", "First:N:1:guest", "First:N:2:guest", "First:N:3:guest",
+                                        "First:N:4:guest"}));
 }
 
 TEST_F(NetClientTest, TheGuestFollowsTheHostsSceneAndItsCallsWaitForIt) {

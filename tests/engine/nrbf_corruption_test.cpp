@@ -1,7 +1,6 @@
 // The reader on damaged and hostile streams: every case is an error value.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/nrbf/byte_writer.hpp"
 #include "engine/nrbf/graph.hpp"
@@ -55,80 +54,104 @@ struct Case {
 const Case kCases[] = {
     {"empty stream", [] { return std::string(); }, "empty"},
     {"no header", [] { return std::string("\x0b", 1); }, "no header"},
-    {"other version", [] {
+    {"other version",
+     [] {
          ByteWriter w;
          w.record(RecordType::SerializedStreamHeader);
          for (int v : {1, -1, 2, 0}) w.i32(v);
          w.end();
          return w.take();
-     }, "version"},
-    {"header only", [] { ByteWriter w; w.header(1); return w.take(); }, "truncated"},
+     },
+     "version"},
+    {"header only",
+     [] {
+         ByteWriter w;
+         w.header(1);
+         return w.take();
+     },
+     "truncated"},
     {"unknown record type", [] { return stream([](ByteWriter& w) { w.u8(99); }); }, "unknown record type 99"},
     {"records without types", [] { return stream([](ByteWriter& w) { w.record(RecordType::ClassWithMembers); }); },
      "not supported"},
     {"missing root", [] { return stream([](ByteWriter& w) { w.string_object(1, "x"); }, 5); }, "root object 5"},
-    {"dangling reference", [] {
+    {"dangling reference",
+     [] {
          return stream([](ByteWriter& w) {
              class_record(w, 1, "Probe", {{"next", BinaryType::Object}});
              w.reference(99);
          });
-     }, "missing object 99"},
+     },
+     "missing object 99"},
     {"reference at top level", [] { return stream([](ByteWriter& w) { w.reference(1); }); }, "out of place"},
-    {"null run in a member", [] {
+    {"null run in a member",
+     [] {
          return stream([](ByteWriter& w) {
              class_record(w, 1, "Probe", {{"next", BinaryType::Object}});
              w.nulls(5);
          });
-     }, "out of place"},
-    {"duplicate object id", [] {
+     },
+     "out of place"},
+    {"duplicate object id",
+     [] {
          return stream([](ByteWriter& w) {
              w.string_object(1, "a");
              w.string_object(1, "b");
          });
-     }, "used twice"},
+     },
+     "used twice"},
     {"unknown metadata id", [] { return stream([](ByteWriter& w) { w.class_with_id(1, 42); }); }, "metadata id 42"},
-    {"unknown library id", [] {
-         return stream([](ByteWriter& w) { class_record(w, 1, "Probe", {}, 77); });
-     }, "library id 77"},
-    {"huge string length", [] {
+    {"unknown library id", [] { return stream([](ByteWriter& w) { class_record(w, 1, "Probe", {}, 77); }); },
+     "library id 77"},
+    {"huge string length",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::BinaryObjectString);
              w.i32(1);
              for (int b : {0xff, 0xff, 0xff, 0xff, 0x07}) w.u8(std::uint8_t(b));
          });
-     }, "too long"},
-    {"overlong length prefix", [] {
+     },
+     "too long"},
+    {"overlong length prefix",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::BinaryObjectString);
              w.i32(1);
              for (int b : {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}) w.u8(std::uint8_t(b));
          });
-     }, "length prefix"},
-    {"huge member count", [] {
+     },
+     "length prefix"},
+    {"huge member count",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::ClassWithMembersAndTypes);
              w.i32(1);
              w.lps("Probe");
              w.i32(0x7fffffff);
          });
-     }, "member count"},
-    {"huge primitive array", [] {
+     },
+     "member count"},
+    {"huge primitive array",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::ArraySinglePrimitive);
              w.i32(1);
              w.i32(0x7fffffff);
              w.u8(std::uint8_t(PrimitiveType::Int32));
          });
-     }, "truncated"},
-    {"huge array of nulls", [] {
+     },
+     "truncated"},
+    {"huge array of nulls",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::ArraySingleObject);
              w.i32(1);
              w.i32(0x7fffffff);
              w.nulls(0x7fffffff);
          });
-     }, "too many"},
-    {"huge rectangular array", [] {
+     },
+     "too many"},
+    {"huge rectangular array",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::BinaryArray);
              w.i32(1);
@@ -136,47 +159,61 @@ const Case kCases[] = {
              w.i32(3);
              for (int i = 0; i < 3; ++i) w.i32(0x10000);
          });
-     }, "too large"},
-    {"negative array length", [] {
+     },
+     "too large"},
+    {"negative array length",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::ArraySingleString);
              w.i32(1);
              w.i32(-4);
          });
-     }, "negative"},
-    {"null run past the end", [] {
+     },
+     "negative"},
+    {"null run past the end",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::ArraySingleObject);
              w.i32(1);
              w.i32(3);
              w.nulls(4);
          });
-     }, "past the end"},
-    {"deep nesting", [] {
+     },
+     "past the end"},
+    {"deep nesting",
+     [] {
          return stream([](ByteWriter& w) {
              for (int i = 1; i <= 100000; ++i) class_record(w, i, "Probe", {{"next", BinaryType::Object}});
          });
-     }, "nested too deep"},
-    {"end inside an object", [] {
-         return stream([](ByteWriter& w) { class_record(w, 1, "Probe", {{"next", BinaryType::Object}}); });
-     }, "end of stream inside"},
-    {"bad primitive type", [] {
+     },
+     "nested too deep"},
+    {"end inside an object",
+     [] { return stream([](ByteWriter& w) {
+              class_record(w, 1, "Probe", {{"next", BinaryType::Object}});
+          }); },
+     "end of stream inside"},
+    {"bad primitive type",
+     [] {
          return stream([](ByteWriter& w) {
              w.record(RecordType::ArraySinglePrimitive);
              w.i32(1);
              w.i32(1);
              w.u8(18);
          });
-     }, "primitive type"},
+     },
+     "primitive type"},
     {"wrong root class", [] { return nrbf::write(nrbf_sample::Jogador{}); }, "the root is a Jogador, expected a Probe"},
     {"root is not a class", [] { return stream([](ByteWriter& w) { w.string_object(1, "x"); }); }, "not a class"},
-    {"member of the wrong type", [] {
+    {"member of the wrong type",
+     [] {
          return stream([](ByteWriter& w) {
              class_record(w, 1, "Probe", {{"i", BinaryType::String}});
              w.string_object(3, "seven");
          });
-     }, "Probe.i: expected a value of type Int32"},
-    {"object of the wrong class", [] {
+     },
+     "Probe.i: expected a value of type Int32"},
+    {"object of the wrong class",
+     [] {
          return stream([](ByteWriter& w) {
              class_record(w, 1, "Probe", {{"next", BinaryType::Object}, {"player", BinaryType::Object}});
              w.reference(3);
@@ -185,14 +222,18 @@ const Case kCases[] = {
              w.null();
              w.null();
          });
-     }, "read both as Probe and as Jogador"},
-    {"text where a list belongs", [] {
+     },
+     "read both as Probe and as Jogador"},
+    {"text where a list belongs",
+     [] {
          return stream([](ByteWriter& w) {
              class_record(w, 1, "Probe", {{"children", BinaryType::Object}});
              w.string_object(3, "x");
          });
-     }, "expected a list"},
-    {"list size beyond its items", [] {
+     },
+     "expected a list"},
+    {"list size beyond its items",
+     [] {
          Probe p;
          p.il = {1, 2, 3};
          std::string s = nrbf::write(p);
@@ -201,8 +242,10 @@ const Case kCases[] = {
          at = s.find('\x09', at);  // MemberReference to _items
          s[at + 5] = char(9);      // _size 3 -> 9
          return s;
-     }, "list size larger"},
-    {"cycle of objects", [] {
+     },
+     "list size larger"},
+    {"cycle of objects",
+     [] {
          auto a = std::make_shared<Probe>();
          auto b = std::make_shared<Probe>();
          a->children = {b};
@@ -210,8 +253,10 @@ const Case kCases[] = {
          std::string s = nrbf::write(*a);
          b->next.reset();
          return s;
-     }, "cycle"},
-    {"chain too long", [] {
+     },
+     "cycle"},
+    {"chain too long",
+     [] {
          Probe root;
          auto at = &root;
          for (int i = 0; i < 2100; ++i) {
@@ -222,7 +267,8 @@ const Case kCases[] = {
          auto next = std::move(root.next);  // free the chain without recursing
          while (next) next = std::move(next->next);
          return s;
-     }, "nested too deep"},
+     },
+     "nested too deep"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

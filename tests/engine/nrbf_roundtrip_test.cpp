@@ -1,9 +1,8 @@
 // Round trips of described object graphs through MS-NRBF bytes.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "engine/nrbf/graph.hpp"
@@ -45,7 +44,8 @@ struct GraphCase {
 const GraphCase kCases[] = {
     {"default", [] { return std::make_shared<Probe>(); }},
     {"sample", [] { return nrbf_sample::make_probe(); }},
-    {"float specials", [] {
+    {"float specials",
+     [] {
          auto root = std::make_shared<Probe>();
          for (std::uint32_t u : {0x00000000u, 0x80000000u, 0x00000001u, 0x7f800000u, 0xff800000u, 0x7fc00000u,
                                  0x7f800001u, 0xffbfffffu, 0x3f800001u, 0x7f7fffffu}) {
@@ -53,7 +53,8 @@ const GraphCase kCases[] = {
          }
          return root;
      }},
-    {"texts", [] {
+    {"texts",
+     [] {
          return probe_with([](Probe& p) {
              p.s = std::string(200000, 'q');  // three-byte length prefix
              p.os = "ação ñ 漢字 🙂";
@@ -63,7 +64,8 @@ const GraphCase kCases[] = {
              p.sl = {std::string(1, '\0'), "x"};
          });
      }},
-    {"list capacities", [] {
+    {"list capacities",
+     [] {
          auto root = std::make_shared<Probe>();
          for (int n : {0, 1, 3, 4, 5, 8, 9, 16, 17, 100}) {
              root->children.push_back(probe_with([n](Probe& p) {
@@ -75,14 +77,16 @@ const GraphCase kCases[] = {
          }
          return root;
      }},
-    {"null list items", [] {
+    {"null list items",
+     [] {
          auto shared = std::make_shared<Probe>();
          return probe_with([&](Probe& p) {
              p.children = {nullptr, nullptr, shared, nullptr, shared};
              p.maybe_children = std::vector<std::shared_ptr<Probe>>(700);  // long null run
          });
      }},
-    {"long chain", [] {
+    {"long chain",
+     [] {
          auto root = std::make_shared<Probe>();
          auto at = root;
          for (int i = 0; i < 1900; ++i) {
@@ -106,12 +110,12 @@ TEST_P(RoundTrip, RewritesToTheSameBytes) {
     EXPECT_EQ(nrbf::write(*back), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Graphs, RoundTrip, testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n) if (c == ' ') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Graphs, RoundTrip, testing::ValuesIn(kCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (c == ' ') c = '_';
+    return n;
+});
 
 TEST(NrbfRoundTrip, SharedObjectsStayShared) {
     auto p = nrbf_sample::make_probe();
@@ -182,8 +186,9 @@ TEST(NrbfLayout, ListsUseTheRuntimeGenericListShape) {
     int at = layout.find("children");
     ASSERT_GE(at, 0);
     EXPECT_EQ(layout.member_types[std::size_t(at)].type, nrbf::BinaryType::SystemClass);
-    EXPECT_EQ(layout.member_types[std::size_t(at)].class_name,
-              "System.Collections.Generic.List`1[[Probe, Penalti, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null]]");
+    EXPECT_EQ(
+        layout.member_types[std::size_t(at)].class_name,
+        "System.Collections.Generic.List`1[[Probe, Penalti, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null]]");
     const nrbf::Object* list = g->find(g->value(*root, std::size_t(at)).ref);
     const auto& ll = g->layout_of(*list);
     ASSERT_EQ(ll.member_names, (std::vector<std::string>{"_items", "_size", "_version"}));
@@ -216,10 +221,10 @@ TEST(NrbfLayout, EqualTextsAreWrittenOnce) {
 
 // A class read from a file written with other field kinds under the same class name.
 struct ProbeView {
-    std::string os;                 // written as an optional: null reads as ""
-    std::vector<int> oil;           // written absent: reads empty
-    std::vector<std::string> osa;   // null elements read as ""
-    int missing = 77;               // not in the file: keeps its default
+    std::string os;                // written as an optional: null reads as ""
+    std::vector<int> oil;          // written absent: reads empty
+    std::vector<std::string> osa;  // null elements read as ""
+    int missing = 77;              // not in the file: keeps its default
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The physics world: bodies, forces, drag, triggers on real shapes, solid
 // contacts, kinematic pushers, layers, ray casts, pause and safe destruction.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -192,9 +191,9 @@ TEST(Physics, ChildTriggerFollowsItsBodyAndMeetsStaticSolids) {
     w.steps(40);
     EXPECT_EQ(sensor_ears.count("enter Post"), 1);  // the sensor reaches the post
     EXPECT_EQ(ball_ears.count("hit Post"), 1);
-    EXPECT_EQ(ball_ears.count("enter Post"), 1);  // the body's object hears its child's trigger too
+    EXPECT_EQ(ball_ears.count("enter Post"), 1);    // the body's object hears its child's trigger too
     EXPECT_EQ(sensor_ears.count("enter Ball"), 0);  // never its own body
-    EXPECT_LT(rb.velocity().x, 0.f);               // bounced back
+    EXPECT_LT(rb.velocity().x, 0.f);                // bounced back
     EXPECT_EQ(sensor_ears.count("enter Net"), 0);
 }
 
@@ -368,14 +367,46 @@ TEST(Physics, EveryShapeIsSizedByItsFieldsCentreAxisAndScale) {
         float expect_x;
     };
     std::vector<Case> cases = {
-        {"box", [](GameObject& o) { o.add<BoxCollider>().size = {1, 1, 1}; }, {2, 2, 2}, 9.f},
-        {"box centre", [](GameObject& o) { auto& b = o.add<BoxCollider>(); b.size = {1, 1, 1}; b.center = {-1, 0, 0}; }, {2, 2, 2}, 7.f},
-        {"thin box", [](GameObject& o) { o.add<BoxCollider>().size = {0.01f, 1, 1}; }, {1, 1, 1}, 9.995f},
+        {"box",
+         [](GameObject& o) {
+             o.add<BoxCollider>().size = {1, 1, 1};
+         },
+         {2, 2, 2},
+         9.f},
+        {"box centre",
+         [](GameObject& o) {
+             auto& b = o.add<BoxCollider>();
+             b.size = {1, 1, 1};
+             b.center = {-1, 0, 0};
+         },
+         {2, 2, 2},
+         7.f},
+        {"thin box",
+         [](GameObject& o) {
+             o.add<BoxCollider>().size = {0.01f, 1, 1};
+         },
+         {1, 1, 1},
+         9.995f},
         {"sphere", [](GameObject& o) { o.add<SphereCollider>().radius = 0.5f; }, {1, 3, 1}, 8.5f},
         {"capsule up", [](GameObject& o) { o.add<CapsuleCollider>().radius = 0.25f; }, {2, 2, 2}, 9.5f},
-        {"capsule along x", [](GameObject& o) { auto& c = o.add<CapsuleCollider>(); c.radius = 0.25f; c.height = 2; c.direction = Collider::X; }, {2, 1, 1}, 8.f},
+        {"capsule along x",
+         [](GameObject& o) {
+             auto& c = o.add<CapsuleCollider>();
+             c.radius = 0.25f;
+             c.height = 2;
+             c.direction = Collider::X;
+         },
+         {2, 1, 1},
+         8.f},
         {"cylinder up", [](GameObject& o) { o.add<CylinderCollider>().radius = 0.1f; }, {2, 2, 2}, 9.8f},
-        {"cylinder along x", [](GameObject& o) { auto& c = o.add<CylinderCollider>(); c.height = 1; c.direction = Collider::X; }, {3, 1, 1}, 8.5f},
+        {"cylinder along x",
+         [](GameObject& o) {
+             auto& c = o.add<CylinderCollider>();
+             c.height = 1;
+             c.direction = Collider::X;
+         },
+         {3, 1, 1},
+         8.5f},
     };
     for (const Case& c : cases) {
         World w;

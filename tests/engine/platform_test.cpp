@@ -1,7 +1,6 @@
 // Platform stand-ins (app bridge, games service) and culture-aware text.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "engine/culture.hpp"
 #include "engine/paths.hpp"
@@ -12,8 +11,8 @@
 
 using namespace engine;
 using penalti::testing::Driver;
-using penalti::testing::engine_only;
 using penalti::testing::DriverOptions;
+using penalti::testing::engine_only;
 
 namespace {
 void com_ui(Engine& e) { e.add_system<UiSystem>(); }

@@ -54,8 +54,8 @@ TEST(CommandLine, ParsesEveryFlagAndRejectsBadOnes) {
     EXPECT_EQ(c.screenshot, "o.png");
     EXPECT_EQ(c.width, 960);
     EXPECT_EQ(c.height, 540);
-    auto bot = CommandLine::parse({"--headless", "--relay", "127.0.0.1:9", "--bot", "guest", "--bot-seed", "4", "--record",
-                                   "r.json", "--pace", "2.5"});
+    auto bot = CommandLine::parse({"--headless", "--relay", "127.0.0.1:9", "--bot", "guest", "--bot-seed", "4",
+                                   "--record", "r.json", "--pace", "2.5"});
     EXPECT_TRUE(bot.error.empty()) << bot.error;
     EXPECT_EQ(bot.bot, "guest");
     EXPECT_EQ(bot.bot_seed, 4u);

@@ -1,8 +1,7 @@
 // Resources by path with procedural fallbacks, sound files, and audio sources on the null backend.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"

@@ -88,7 +88,10 @@ TEST(Scenes, RunLongServiceSurvivesLoadsAndASecondCopyDestroysItself) {
 }
 
 TEST(Scenes, InstanceIsClearedWhenTheEngineGoes) {
-    { Driver d(with_scenes()); EXPECT_NE(Service::instance(), nullptr); }
+    {
+        Driver d(with_scenes());
+        EXPECT_NE(Service::instance(), nullptr);
+    }
     EXPECT_EQ(Service::instance(), nullptr);
 }
 

@@ -79,17 +79,17 @@ TEST(Screen, RequestsTurnTheScreenAndTheFlagsGovernAutomaticRotation) {
 TEST(Joystick, DirectionFollowsADragInEachMode) {
     struct Case {
         JoystickMode mode;
-        Vec2 press;         // where the finger lands
-        Vec2 to;            // where it is dragged
-        Vec2 direction;     // expected, y up
-        Vec2 ring_moved;    // expected ring centre offset in pixels after the drag
+        Vec2 press;       // where the finger lands
+        Vec2 to;          // where it is dragged
+        Vec2 direction;   // expected, y up
+        Vec2 ring_moved;  // expected ring centre offset in pixels after the drag
     } cases[] = {
         // Ring of 200 units = 100 pixels across (radius 50 px), centred at (270, 720).
         {JoystickMode::Fixed, {270, 720}, {295, 720}, {0.5f, 0}, {0, 0}},
         {JoystickMode::Fixed, {270, 720}, {270, 620}, {0, 1}, {0, 0}},  // beyond the ring: length 1
         {JoystickMode::Floating, {150, 850}, {150, 825}, {0, 0.5f}, {-120, 130}},
         {JoystickMode::Floating, {150, 850}, {350, 850}, {1, 0}, {-120, 130}},  // the ring stays where it landed
-        {JoystickMode::Dynamic, {150, 850}, {350, 850}, {1, 0}, {30, 130}},  // the ring follows: 200 - 50 px
+        {JoystickMode::Dynamic, {150, 850}, {350, 850}, {1, 0}, {30, 130}},     // the ring follows: 200 - 50 px
     };
     for (auto& c : cases) {
         SCOPED_TRACE(int(c.mode));
@@ -140,7 +140,7 @@ TEST(Joystick, ForcedReleaseAndRecentring) {
     d.pointer_move({320, 480});
     d.frames(1);
     EXPECT_EQ(j.direction(), (Vec2{0, 0}));  // the held finger no longer steers
-    j.set_mode(5);  // unknown modes are ignored
+    j.set_mode(5);                           // unknown modes are ignored
     EXPECT_EQ(j.mode(), JoystickMode::Fixed);
     j.set_mode(2);
     EXPECT_EQ(j.mode(), JoystickMode::Dynamic);

@@ -1,13 +1,11 @@
 // The persistent key-value store across runs.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <limits>
+#include <unistd.h>
 
 #include "engine/engine.hpp"
 #include "engine/paths.hpp"
@@ -48,7 +46,8 @@ TEST(Settings, ValuesWrittenInOneRunAreReadInTheNext) {
 
 TEST(Settings, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     TempDir dir;
-    for (std::string junk : {std::string("{\"a\": {\"t\":\"i\""), std::string("\x00\x01garbage", 9), std::string("[1,2]")}) {
+    for (std::string junk :
+         {std::string("{\"a\": {\"t\":\"i\""), std::string("\x00\x01garbage", 9), std::string("[1,2]")}) {
         fs::remove_all(dir.path());
         fs::create_directories(dir.path());
         { std::ofstream(dir.path() / "settings.json", std::ios::binary) << junk; }
@@ -166,7 +165,10 @@ TEST(Settings, EachEntryIsReadOnItsOwnAndNumbersAreClamped) {
     for (const auto& c : cases) {
         TempDir dir;
         const auto file = dir.path() / "settings.json";
-        { std::ofstream(file, std::ios::binary) << R"({"A": {"t":"i","v":1}, "k": )" << c.entry << R"(, "Z": {"t":"s","v":"z"}})"; }
+        {
+            std::ofstream(file, std::ios::binary)
+                << R"({"A": {"t":"i","v":1}, "k": )" << c.entry << R"(, "Z": {"t":"s","v":"z"}})";
+        }
         log::Capture cap;
         log::set_quiet(true);
         Settings s(file);

@@ -1,16 +1,15 @@
 // Frames stored in part: a trimmed sheet keeps every pixel of every whole frame, in a
 // smaller picture, and draws where the whole frames drew, on screen and in the world.
-#include <gtest/gtest.h>
+#include "engine/sprite_parts.hpp"
 
 #include <SDL2/SDL.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
-#include "engine/sprite_parts.hpp"
 #include "engine/view3d/camera.hpp"
 #include "engine/view3d/view3d_system.hpp"
 #include "engine/view3d/world_sprite.hpp"
@@ -34,7 +33,8 @@ std::vector<Sprite> grid_sheet(const std::vector<Paint>& frames) {
             for (int x = 0; x < kW; ++x)
                 if (frames[i](x, y)) {
                     uint8_t* p = img->pixel(fx + x, fy + y);
-                    p[0] = uint8_t(40 + 10 * x), p[1] = uint8_t(7 * y), p[2] = uint8_t(200 - x), p[3] = uint8_t(128 + x * 8);
+                    p[0] = uint8_t(40 + 10 * x), p[1] = uint8_t(7 * y), p[2] = uint8_t(200 - x),
+                    p[3] = uint8_t(128 + x * 8);
                 }
         Sprite s;
         s.name = "f" + std::to_string(i);
@@ -49,11 +49,11 @@ std::vector<Sprite> grid_sheet(const std::vector<Paint>& frames) {
 
 const std::vector<Paint>& sample_frames() {
     static const std::vector<Paint> f = {
-        [](int x, int y) { return x == 1 && y == 1; },                         // a dot by the top-left corner
-        [](int, int) { return false; },                                        // nothing
-        [](int, int) { return true; },                                         // all of it, to every edge
-        [](int x, int y) { return x == 1 && y == 1; },                         // the first frame again
-        [](int x, int y) { return x >= 12 && y >= 4 && y < 9; },               // a block on the right edge
+        [](int x, int y) { return x == 1 && y == 1; },                           // a dot by the top-left corner
+        [](int, int) { return false; },                                          // nothing
+        [](int, int) { return true; },                                           // all of it, to every edge
+        [](int x, int y) { return x == 1 && y == 1; },                           // the first frame again
+        [](int x, int y) { return x >= 12 && y >= 4 && y < 9; },                 // a block on the right edge
         [](int x, int y) { return (x == 3 && y == 10) || (x == 9 && y == 2); },  // two far apart dots
     };
     return f;
@@ -109,7 +109,7 @@ TEST(SpriteParts, APartOfTheWholeFrameMapsOntoTheStoredPixels) {
     s.image = std::make_shared<Image>(40, 40);
     s.rect = {20, 10, 4, 6};  // stored at (20,10) of the picture
     s.frame_size = {16, 12};
-    s.trim_offset = {8, 2};   // sits at (8,2) of the whole frame
+    s.trim_offset = {8, 2};  // sits at (8,2) of the whole frame
     struct Case {
         Rect src, dst;
         bool drawn;
@@ -167,7 +167,8 @@ TEST(SpriteParts, ATrimmedFrameDrawsTheSamePixelsAsTheWholeOne) {
     ASSERT_TRUE(c.sr);
     struct Case {
         Rect src, dst;
-    } cases[] = {{{0, 0, kW, kH}, {8, 8, 64, 48}}, {{0, 0, kW, kH}, {3, 5, kW, kH}}, {{4, 2, 10, 8}, {20, 10, 100, 80}}};
+    } cases[] = {
+        {{0, 0, kW, kH}, {8, 8, 64, 48}}, {{0, 0, kW, kH}, {3, 5, kW, kH}}, {{4, 2, 10, 8}, {20, 10, 100, 80}}};
     for (size_t i = 0; i < whole.size(); ++i)
         for (const Case& k : cases) {
             auto a = c.draw([&](Renderer& r) { draw_sprite(r, whole[i], k.src, k.dst, Color::white()); });
@@ -176,8 +177,12 @@ TEST(SpriteParts, ATrimmedFrameDrawsTheSamePixelsAsTheWholeOne) {
         }
     // Turned, the stored part turns about the whole frame's centre: the drawing lands in the same place.
     for (size_t i : {0u, 4u, 5u}) {
-        auto a = c.draw([&](Renderer& r) { draw_sprite(r, whole[i], {0, 0, kW, kH}, {40, 20, 64, 48}, Color::white(), 90); });
-        auto b = c.draw([&](Renderer& r) { draw_sprite(r, cut[i], {0, 0, kW, kH}, {40, 20, 64, 48}, Color::white(), 90); });
+        auto a = c.draw([&](Renderer& r) {
+            draw_sprite(r, whole[i], {0, 0, kW, kH}, {40, 20, 64, 48}, Color::white(), 90);
+        });
+        auto b = c.draw([&](Renderer& r) {
+            draw_sprite(r, cut[i], {0, 0, kW, kH}, {40, 20, 64, 48}, Color::white(), 90);
+        });
         ASSERT_EQ(a.size(), b.size());
         size_t differ = 0, drawn = 0;
         for (size_t p = 0; p < a.size(); p += 4) {
@@ -239,7 +244,9 @@ TEST(SpriteParts, ATrimmedWorldSpriteStandsWhereTheWholeFrameStood) {
             ASSERT_EQ(c.size(), 6u);
             // The whole frame's screen box: frame x runs from its left to its right (mirrored: the other way).
             float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
-            for (auto& p : w) lo_x = std::min(lo_x, p.pos.x), hi_x = std::max(hi_x, p.pos.x), lo_y = std::min(lo_y, p.pos.y), hi_y = std::max(hi_y, p.pos.y);
+            for (auto& p : w)
+                lo_x = std::min(lo_x, p.pos.x), hi_x = std::max(hi_x, p.pos.x), lo_y = std::min(lo_y, p.pos.y),
+                hi_y = std::max(hi_y, p.pos.y);
             const Sprite& s = cut[i];
             const Image& img = *s.image;
             for (auto& p : c) {
@@ -294,7 +301,8 @@ TEST(SpriteParts, ARadialFillOfATrimmedFrameShowsTheWholeFramesFan) {
                     EXPECT_NEAR(p.pos.x, dst.x + (tx - s.rect.x + s.trim_offset.x) / kW * dst.w, 1e-2f) << caso;
                     EXPECT_NEAR(p.pos.y, dst.y + (ty - s.rect.y + s.trim_offset.y) / kH * dst.h, 1e-2f) << caso;
                 }
-                auto a = canvas.draw([&](Renderer& r) { draw_radial_fill(r, &whole[i], dst, Color::white(), fill, reverse); });
+                auto a = canvas.draw(
+                    [&](Renderer& r) { draw_radial_fill(r, &whole[i], dst, Color::white(), fill, reverse); });
                 auto b = canvas.draw([&](Renderer& r) { draw_radial_fill(r, &s, dst, Color::white(), fill, reverse); });
                 // The software rasteriser rounds each corner's texel, so the two drawings may
                 // stand up to a texel apart; a neighbour's pixels would land far outside.
@@ -310,4 +318,3 @@ TEST(SpriteParts, ARadialFillOfATrimmedFrameShowsTheWholeFramesFan) {
 }
 
 }  // namespace
-

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "support/driver.hpp"
@@ -22,7 +21,8 @@ TEST(Synth, EnvelopeRisesHoldsAndReleases) {
     Adsr env{0.1f, 0.1f, 0.5f, 0.2f};
     struct Case {
         float t, expected;
-    } cases[] = {{0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f}, {0.5f, 0.5f}, {1.0f, 0.5f}, {1.1f, 0.25f}, {1.2f, 0}, {2, 0}};
+    } cases[] = {{0, 0},       {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f}, {0.5f, 0.5f},
+                 {1.0f, 0.5f}, {1.1f, 0.25f}, {1.2f, 0}, {2, 0}};
     for (auto c : cases) EXPECT_NEAR(env.level(c.t, 1.0f), c.expected, 1e-3) << "t=" << c.t;
     // A note released during its attack falls from where it was, not from the peak.
     EXPECT_NEAR(env.level(0.05f, 0.05f), 0.5f, 1e-3);
@@ -81,7 +81,9 @@ TEST(Synth, SequencerPlacesNotesOnTheBeatAndCutsTheTail) {
     Track t{click, {{1, 0.25f, 69}, {3, 1, 69}}};
     Buffer b = sequence({t}, 120, 4);  // 4 beats at 120 bpm: 2 s
     ASSERT_EQ(b.size(), size_t(2 * kRate));
-    auto loud = [&](float s0, float s1) { return rms(Buffer(b.begin() + long(s0 * kRate), b.begin() + long(s1 * kRate))); };
+    auto loud = [&](float s0, float s1) {
+        return rms(Buffer(b.begin() + long(s0 * kRate), b.begin() + long(s1 * kRate)));
+    };
     EXPECT_LT(loud(0, 0.45f), 1e-4f);   // silence before beat 1
     EXPECT_GT(loud(0.5f, 0.6f), 0.2f);  // the first note at 0.5 s
     EXPECT_GT(loud(1.5f, 2.0f), 0.2f);  // the second at 1.5 s, cut at the end

@@ -77,8 +77,8 @@ TEST_F(UiFixture, OnlyTheTopmostWidgetTakesThePress) {
     struct Case {
         const char* name;
         bool cover;
-        bool cover_hits;     // the cover's raycast_target
-        bool cover_filter;   // the cover's hit filter accepts
+        bool cover_hits;    // the cover's raycast_target
+        bool cover_filter;  // the cover's hit filter accepts
         bool expect_click;
     } cases[] = {
         {"nothing above", false, true, true, true},
@@ -309,7 +309,8 @@ TEST_F(UiFixture, DropdownValueIsClampedAndChangesFireOnlyOnAChange) {
 }
 
 TEST_F(UiFixture, DropdownListOpensOverABlockerThatASubclassBuilds) {
-    auto& dd = ui::dropdown<TintedDropdown>(*root, "Drop", ui::Place::at({0.5f, 0.5f}, {0, 0}, {400, 80}), {"4-4-2", "4-3-3", "3-5-2"});
+    auto& dd = ui::dropdown<TintedDropdown>(*root, "Drop", ui::Place::at({0.5f, 0.5f}, {0, 0}, {400, 80}),
+                                            {"4-4-2", "4-3-3", "3-5-2"});
     built();
     int changes = 0;
     dd.on_value_changed.add([&](int) { ++changes; });

@@ -1,8 +1,7 @@
 // The 3D view: camera projection and rays, near-plane clipping, painter's
 // order, wireframe nets, sprites, and the headless renderer drawing nothing.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -83,7 +82,8 @@ TEST(View3D, ScreenPointsAndRaysAgree) {
         Rect viewport;
         Vec3 point;
     };
-    for (Case c : {Case{{0, 0, 1, 1}, {1, 2, 5}}, Case{{0.5f, 0, 0.5f, 1}, {-3, 0, 8}}, Case{{0, 0.25f, 1, 0.5f}, {2, -1, 20}}}) {
+    for (Case c : {Case{{0, 0, 1, 1}, {1, 2, 5}}, Case{{0.5f, 0, 0.5f, 1}, {-3, 0, 8}},
+                   Case{{0, 0.25f, 1, 0.5f}, {2, -1, 20}}}) {
         v.cam->viewport = c.viewport;
         Vec3 sp = v.cam->world_to_screen_point(c.point);
         ASSERT_GT(sp.z, 0.f);
@@ -138,7 +138,7 @@ TEST(View3D, MeshesCrossingTheNearPlaneAreCutNotThrownAcrossTheScreen) {
     ASSERT_GE(v.r.tris.size(), 3u);
     for (auto& t : v.r.tris) {
         EXPECT_TRUE(std::isfinite(t.pos.x) && std::isfinite(t.pos.y));
-        EXPECT_GE(t.pos.y, 400.f - 1e-2f);  // the floor is below the horizon
+        EXPECT_GE(t.pos.y, 400.f - 1e-2f);     // the floor is below the horizon
         EXPECT_NE(t.color, (Color{1, 0, 0}));  // nothing behind the camera
     }
 }

@@ -1,10 +1,9 @@
 // The widgets' default looks, drawn by the SDL renderer and read back pixel by
 // pixel: round joysticks, dark dropdowns with a lit current row, wrapped text
 // that keeps its alignment. With PENALTI_SCREENSHOTS=DIR the pictures stay there.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/build.hpp"
@@ -57,7 +56,7 @@ TEST_F(Looks, JoystickRingAndKnobAreRound) {
     // The ring's corners stay empty; its face and rim inside the circle are drawn.
     for (auto [u, v] : {std::pair{0.04f, 0.04f}, {0.96f, 0.04f}, {0.04f, 0.96f}, {0.96f, 0.96f}})
         EXPECT_LT(at(ring, u, v), 0.02f) << "ring corner " << u << "," << v;
-    EXPECT_GT(at(ring, 0.5f, 0.15f), 0.15f);            // the face between rim and knob
+    EXPECT_GT(at(ring, 0.5f, 0.15f), 0.15f);                  // the face between rim and knob
     EXPECT_GT(at(ring, 0.5f, 0.01f), at(ring, 0.5f, 0.15f));  // a brighter rim
     // The knob: solid in the middle, nothing drawn at its corners beyond the ring's face.
     EXPECT_GT(at(knob, 0.5f, 0.5f), 0.7f);
@@ -76,7 +75,8 @@ TEST_F(Looks, JoystickRingAndKnobAreRound) {
 }
 
 TEST_F(Looks, DropdownIsDarkWithALitCurrentRow) {
-    auto& dd = ui::dropdown(*root, "Drop", ui::Place::at({0.5f, 0.7f}, {0, 0}, {600, 100}), {"4-4-2", "4-3-3", "3-5-2"});
+    auto& dd =
+        ui::dropdown(*root, "Drop", ui::Place::at({0.5f, 0.7f}, {0, 0}, {600, 100}), {"4-4-2", "4-3-3", "3-5-2"});
     built();
     dd.set_value(1);
     dd.show();
@@ -104,7 +104,8 @@ TEST_F(Looks, DropdownIsDarkWithALitCurrentRow) {
     // Row texts are light on that dark ground: some pixel of the first row's label is bright.
     Rect r0 = rect(*list->find("Content/Item 0/Item Label"));
     float brightest = 0;
-    for (int x = int(r0.x); x < int(r0.x + r0.w * 0.5f); ++x) brightest = std::max(brightest, light(x, int(r0.y + r0.h * 0.5f)));
+    for (int x = int(r0.x); x < int(r0.x + r0.w * 0.5f); ++x)
+        brightest = std::max(brightest, light(x, int(r0.y + r0.h * 0.5f)));
     EXPECT_GT(brightest, 0.7f);
 }
 

@@ -1,7 +1,7 @@
 // Where the window goes after F2 turns it: inside the display's usable area.
-#include <gtest/gtest.h>
-
 #include "engine/sdl/window_fit.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::keep_on_screen;
 using engine::WindowRect;

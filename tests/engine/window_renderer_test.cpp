@@ -1,7 +1,7 @@
 // Which renderer a window gets: SDL's software renderer only when the user names it.
-#include <gtest/gtest.h>
-
 #include "engine/sdl/window_renderer.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::WindowRendering;
 
@@ -10,8 +10,8 @@ TEST(WindowRenderer, SoftwareOnlyWhenNamed) {
         const char* asked;
         WindowRendering expected;
     } cases[] = {
-        {nullptr, WindowRendering::Accelerated}, {"", WindowRendering::Accelerated},
-        {"software", WindowRendering::Software}, {"opengl", WindowRendering::Accelerated},
+        {nullptr, WindowRendering::Accelerated},    {"", WindowRendering::Accelerated},
+        {"software", WindowRendering::Software},    {"opengl", WindowRendering::Accelerated},
         {"Software", WindowRendering::Accelerated},  // SDL's driver names are lower case
     };
     for (const Case& c : cases)

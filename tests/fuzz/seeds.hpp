@@ -21,7 +21,9 @@ public:
         std::filesystem::create_directories(dir_);
     }
     bool ok() const { return ok_; }
-    void put(const char* name, const std::string& bytes) const { std::ofstream(dir_ / name, std::ios::binary) << bytes; }
+    void put(const char* name, const std::string& bytes) const {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
 
 private:
     std::filesystem::path dir_;

@@ -1,10 +1,9 @@
 // The league, cup and group-stage simulation scenes played through the headless
 // driver on hand-made competitions.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "competicoes_simulacao.hpp"
@@ -58,20 +57,23 @@ int vencedor(const Jogo_Copa& j) { return j.vencedor == 1 ? j.mandt_id : j.vence
 // Round 1 after the user's walkover: his 0-3 stays, the three other games of the round
 // are played one per 0.2 s, round 2 waits, and the league is saved.
 TEST(Cena_Simulacao, Liga_Joga_A_Rodada_Sem_O_Jogo_Do_Usuario_E_Salva) {
-    auto d = abrir("SimulaPartidasCampeonato", [] {
-        liga_modo(8, 7);
-        auto& w = *Campeonato_Completo::jogos[0];
-        decidir(w, 0, 3);
-        for (int id = 1; id <= 3; ++id) {
-            auto k = std::make_shared<Cobranca>();
-            k->cobranca_id = id;
-            k->jogo_id = 1;
-            k->atacante_id = jogador_id(8, id + 1);
-            k->goleiro_id = jogador_id(1, 1);
-            k->resultado = 1;
-            Campeonato_Completo::cobrancas.push_back(k);
-        }
-    }, "AutoSaveCampeonato");
+    auto d = abrir(
+        "SimulaPartidasCampeonato",
+        [] {
+            liga_modo(8, 7);
+            auto& w = *Campeonato_Completo::jogos[0];
+            decidir(w, 0, 3);
+            for (int id = 1; id <= 3; ++id) {
+                auto k = std::make_shared<Cobranca>();
+                k->cobranca_id = id;
+                k->jogo_id = 1;
+                k->atacante_id = jogador_id(8, id + 1);
+                k->goleiro_id = jogador_id(1, 1);
+                k->resultado = 1;
+                Campeonato_Completo::cobrancas.push_back(k);
+            }
+        },
+        "AutoSaveCampeonato");
     auto& jogos = Campeonato_Completo::jogos;
     d->seconds(0.05);
     EXPECT_EQ(decididos(jogos), 1) << "nothing is played before the first wait";
@@ -140,7 +142,8 @@ TEST(Cena_Simulacao, Copa_Avanca_Os_Vencedores) {
         {5, 2, {{1, 5, true}, {4, 6, false}}},
     };
     for (const Caso& c : casos) {
-        auto d = abrir("SimulaPartidas", [&] { copa_modo(c.pais); }, "AutoSaveCopa");
+        auto d = abrir(
+            "SimulaPartidas", [&] { copa_modo(c.pais); }, "AutoSaveCopa");
         for (int v = 0; v < c.visitas; ++v) {
             ASSERT_TRUE(d->run_until_scene("Copa_Menu", 20)) << c.pais;
             d->engine().scenes().load("SimulaPartidas");
@@ -151,7 +154,8 @@ TEST(Cena_Simulacao, Copa_Avanca_Os_Vencedores) {
             const auto& de = *jogo(Copa_Completa::jogos, a.de);
             const auto& para = *jogo(Copa_Completa::jogos, a.para);
             ASSERT_NE(de.vencedor, 0) << c.pais << " game " << a.de;
-            EXPECT_EQ(a.casa ? para.mandt_id : para.vist_id, vencedor(de)) << c.pais << ": " << a.de << " -> " << a.para;
+            EXPECT_EQ(a.casa ? para.mandt_id : para.vist_id, vencedor(de))
+                << c.pais << ": " << a.de << " -> " << a.para;
         }
         if (c.pais == 8) {  // the final moves no one, and the cup is over
             const auto& final = *Copa_Completa::jogos.back();
@@ -178,9 +182,10 @@ TEST(Cena_Simulacao, Fase_De_Grupos_Rodada_Sorteio_E_Oitavas) {
     auto ultimo_jogo = jogo(FaseGrupos_Completo::grupos[7]->jogos, 48);  // group 8's second game of round 3
     ASSERT_TRUE(ultimo_jogo);
     const auto& ultimo = *ultimo_jogo;
-    EXPECT_EQ(linhas.back(), engine::tr("Grupos.Grupo8") + "\nC" + std::to_string(ultimo.mandt_id) + " " +
-                                 std::to_string(ultimo.placar_mandt) + " x " + std::to_string(ultimo.placar_visit) +
-                                 " C" + std::to_string(ultimo.vist_id));
+    EXPECT_EQ(linhas.back(),
+              engine::tr("Grupos.Grupo8") + "\nC" + std::to_string(ultimo.mandt_id) + " " +
+                  std::to_string(ultimo.placar_mandt) + " x " + std::to_string(ultimo.placar_visit) + " C" +
+                  std::to_string(ultimo.vist_id));
     EXPECT_EQ(linhas[0].rfind(engine::tr("Grupos.Grupo1") + "\n", 0), 0u);
     ASSERT_TRUE(d->run_until_scene("FG_Menu", 5));
     for (const auto& g : FaseGrupos_Completo::grupos) EXPECT_EQ(decididos(g->jogos), 6);
@@ -208,8 +213,9 @@ TEST(Cena_Simulacao, Fase_De_Grupos_Rodada_Sorteio_E_Oitavas) {
     EXPECT_EQ(casa, primeiros);
     EXPECT_EQ(fora, segundos);
     std::vector<std::pair<int, int>> sorteio;
-    for (int k = 97; k <= 104; ++k) sorteio.push_back({jogo(FaseGrupos_Completo::jogos, k)->mandt_id,
-                                                        jogo(FaseGrupos_Completo::jogos, k)->vist_id});
+    for (int k = 97; k <= 104; ++k)
+        sorteio.push_back(
+            {jogo(FaseGrupos_Completo::jogos, k)->mandt_id, jogo(FaseGrupos_Completo::jogos, k)->vist_id});
     ASSERT_TRUE(d->run_until_scene("FG_Menu", 5));
 
     // The round of 16: its eight games, no second draw, winners of 97 and 98 into 105.
@@ -234,10 +240,13 @@ TEST(Cena_Simulacao, Fase_De_Grupos_Rodada_Sorteio_E_Oitavas) {
 // The user's group game was the last open one: the visit finds nothing to play, draws
 // and leaves at once.
 TEST(Cena_Simulacao, Fase_De_Grupos_Sem_Jogo_Aberto_Sorteia_E_Sai_Ja) {
-    auto d = abrir("SimulaPartidasFG", [] {
-        fase_grupos_modo();
-        decidir_rodadas_grupos(6);
-    }, "AutoSaveFaseGrupo");
+    auto d = abrir(
+        "SimulaPartidasFG",
+        [] {
+            fase_grupos_modo();
+            decidir_rodadas_grupos(6);
+        },
+        "AutoSaveFaseGrupo");
     d->frames(1);
     EXPECT_NE(jogo(FaseGrupos_Completo::jogos, 97)->mandt_id, 0);
     EXPECT_EQ(d->text("Canvas_P/Card/desc_P"), engine::tr("Modo.Salvando")) << "saving follows the draw at once";
@@ -262,7 +271,8 @@ TEST(Cena_Simulacao, Falha_Ao_Salvar_Avisa_E_Segue) {
         std::ofstream(e.options().data_dir / "data/MemoryCard") << "not a folder";
     };
     auto d = std::make_unique<Driver>(o);
-    const bool aviso = d->run_until([&] { return d->text("Canvas_P/Card/desc_P") == engine::tr("Modo.SalvarFalhou"); }, 5);
+    const bool aviso =
+        d->run_until([&] { return d->text("Canvas_P/Card/desc_P") == engine::tr("Modo.SalvarFalhou"); }, 5);
     ASSERT_TRUE(aviso);
     ASSERT_TRUE(d->run_until_scene("Campeonato_Menu", 5));
     EXPECT_EQ(decididos(Campeonato_Completo::jogos), 2);

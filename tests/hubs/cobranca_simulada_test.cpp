@@ -1,12 +1,12 @@
 // The simulated kick against the rates its rules give by hand: 200,000 kicks per row
 // from a seeded source, each rate within 4 standard deviations.
-#include <gtest/gtest.h>
+#include "hubs/simulacao/cobranca_simulada.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
-#include "hubs/simulacao/cobranca_simulada.hpp"
 #include "modelo_chute.hpp"
 
 namespace {

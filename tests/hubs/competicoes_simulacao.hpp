@@ -69,9 +69,9 @@ inline void copa_modo(int pais) {
     struct Fase {
         int ultimo, fase;
     };
-    std::vector<Fase> fases = pais == 27   ? std::vector<Fase>{{16, 1}, {32, 2}, {40, 3}, {44, 4}, {46, 5}, {47, 6}}
-                              : pais == 8 ? std::vector<Fase>{{8, 1}, {12, 2}, {14, 3}, {15, 4}}
-                                          : std::vector<Fase>{{4, 1}, {6, 2}, {7, 3}};
+    std::vector<Fase> fases = pais == 27 ? std::vector<Fase>{{16, 1}, {32, 2}, {40, 3}, {44, 4}, {46, 5}, {47, 6}}
+        : pais == 8                      ? std::vector<Fase>{{8, 1}, {12, 2}, {14, 3}, {15, 4}}
+                                         : std::vector<Fase>{{4, 1}, {6, 2}, {7, 3}};
     const int primeiros = fases[0].ultimo;
     Copa_Completa::clubes = clubes(pais == 27 ? 48 : 2 * primeiros);
     int id = 1;

@@ -1,13 +1,13 @@
 // Whole simulated shoot-outs: their statistics against a recursion over the end rules,
 // and what bad squads and endless sudden deaths do.
-#include <gtest/gtest.h>
+#include "hubs/simulacao/disputa_simulada.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "clubes_simulacao.hpp"
 #include "engine/log.hpp"
-#include "hubs/simulacao/disputa_simulada.hpp"
 #include "modelo_chute.hpp"
 
 namespace {
@@ -41,9 +41,9 @@ std::vector<int> batedores(const Jogado& j, int clube) {
 // --- The end rules, worked out over every score path for a constant goal chance p ----------
 
 struct Esperado {
-    double empate = 0;       // league: share ending level
-    double chutes = 0;       // mean kicks of the regulation part (plus sudden death when asked)
-    double morte_subita = 0; // knockout: share level after five kicks each
+    double empate = 0;        // league: share ending level
+    double chutes = 0;        // mean kicks of the regulation part (plus sudden death when asked)
+    double morte_subita = 0;  // knockout: share level after five kicks each
 };
 
 // Kicks alternate A, B, A, B ... (by symmetry it does not matter who is A). Stops after
@@ -116,21 +116,18 @@ TEST_P(Disputa_Estatistica, Iguala_A_Recursao_Das_Regras) {
         }
     }
     engine::log::set_quiet(false);
-    auto fracao = [](int c, double e) {
-        EXPECT_NEAR(double(c) / n, e, 4 * std::sqrt(e * (1 - e) / n));
-    };
+    auto fracao = [](int c, double e) { EXPECT_NEAR(double(c) / n, e, 4 * std::sqrt(e * (1 - e) / n)); };
     fracao(empates, regulamento.empate);
     fracao(mortes, regulamento.morte_subita);
     EXPECT_NEAR(chutes_liga.media(), regulamento.chutes, 4 * chutes_liga.sigma());
     EXPECT_NEAR(chutes_mm.media(), chutes_mata_mata, 4 * chutes_mm.sigma());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clubes_Iguais, Disputa_Estatistica,
-    testing::Values(Linha_Disputa{"medianos", {}},
-                    Linha_Disputa{"precisos_contra_olheiro", {9, 5, 6, 5, 3, 4, 2, 6, 8}},
-                    Linha_Disputa{"imprecisos_contra_feeling", {3, 8, 2, 5, 1, 9, 9, 3, 2}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Clubes_Iguais, Disputa_Estatistica,
+                         testing::Values(Linha_Disputa{"medianos", {}},
+                                         Linha_Disputa{"precisos_contra_olheiro", {9, 5, 6, 5, 3, 4, 2, 6, 8}},
+                                         Linha_Disputa{"imprecisos_contra_feeling", {3, 8, 2, 5, 1, 9, 9, 3, 2}}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // --- Long shoot-outs and bad squads ---------------------------------------------------------
 
@@ -157,7 +154,8 @@ TEST(Disputa_Simulada, Morte_Subita_Sem_Fim_Acaba_Num_Sorteio_Sem_Chutes_Inventa
     // The draw is fair: both sides go through about as often.
     int casa_passa = 0;
     engine::log::set_quiet(true);
-    for (int i = 0; i < 400; ++i) casa_passa += jogar(casa.get(), fora.get(), Regra_Disputa::MataMata, rng).r.vencedor == 1;
+    for (int i = 0; i < 400; ++i)
+        casa_passa += jogar(casa.get(), fora.get(), Regra_Disputa::MataMata, rng).r.vencedor == 1;
     engine::log::set_quiet(false);
     EXPECT_NEAR(casa_passa, 200, 4 * 10);
 

@@ -1,14 +1,14 @@
 // One simulated game of every kind of competition: where its kicks and its result go.
-#include <gtest/gtest.h>
+#include "hubs/simulacao/jogos_simulados.hpp"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "clubes_simulacao.hpp"
 #include "data/competicao/jogos_grupo.hpp"
 #include "data/competicao/modos.hpp"
 #include "data/competicao/temporada.hpp"
 #include "engine/log.hpp"
-#include "hubs/simulacao/jogos_simulados.hpp"
 
 namespace {
 
@@ -55,8 +55,8 @@ struct Visto {
     hubs::Simulado r;
     std::vector<const Jogo_Copa*> copias_copa;
     std::vector<const Jogo_Campeonato*> copias_camp;
-    std::vector<Kick> chutes;       // the list the ids are counted on, from the new ones
-    size_t chutes_no_grupo = 0;     // a group game's kicks in its group's own list
+    std::vector<Kick> chutes;    // the list the ids are counted on, from the new ones
+    size_t chutes_no_grupo = 0;  // a group game's kicks in its group's own list
     bool mata_mata = false;
     std::shared_ptr<const void> dono;  // keeps a container made here alive with the copies above
 };
@@ -70,8 +70,9 @@ std::vector<Kick> novos(const Lista<Cob>& l) {
         if constexpr (requires { k.copa_id; }) c.competicao = k.copa_id;
         if constexpr (requires { k.campeonato_id; }) c.competicao = k.campeonato_id;
         if constexpr (requires { k.supercopa_id; }) c.competicao = k.supercopa_id;
-        if constexpr (requires { k.faseGrupo_id; }) c = {k.cobranca_id, k.jogo_id, k.atacante_id, k.resultado,
-                                                         k.faseGrupo_id, k.fase_id, k.grupo_id, k.rodada_id};
+        if constexpr (requires { k.faseGrupo_id; })
+            c = {k.cobranca_id,  k.jogo_id, k.atacante_id, k.resultado,
+                 k.faseGrupo_id, k.fase_id, k.grupo_id,    k.rodada_id};
         v.push_back(c);
     }
     return v;
@@ -186,7 +187,8 @@ Visto copa_temporada() {
     c->copa->copa_id = 4;
     c->copa->pais_ID = 8;
     c->clubes = dois_clubes();
-    for (int id = 1; id <= 15; ++id) c->jogos.push_back(jogo<Jogo_Copa>(id, id <= 8 ? 1 : id <= 12 ? 2 : id <= 14 ? 3 : 4));
+    for (int id = 1; id <= 15; ++id)
+        c->jogos.push_back(jogo<Jogo_Copa>(id, id <= 8 ? 1 : id <= 12 ? 2 : id <= 14 ? 3 : 4));
     chutes_antigos(c->cobrancas);
     Visto v;
     v.r = hubs::Simular_Jogo(c, *c->jogos[12]);  // game 13 feeds the home place of the final

@@ -136,7 +136,8 @@ TEST_P(ModoAteOFim, EveryGameIsDecidedBeforeTheAdvanceButtonGoesDead) {
     EXPECT_TRUE(v->Decidida());
     EXPECT_FALSE(next()->jogo) << "no next game once everything is played";
     // A club out of a knockout competition before its final was told so on the visits after.
-    if (m().competicao != data::Competicao::Campeonato && usuario_fora() && !v->Jogo_Decisivo()->Joga(v->Usuario_ID())) {
+    if (m().competicao != data::Competicao::Campeonato && usuario_fora() &&
+        !v->Jogo_Decisivo()->Joga(v->Usuario_ID())) {
         EXPECT_GT(vistos_fora, 0);
     }
     // Every club of a league played its whole fixture list.

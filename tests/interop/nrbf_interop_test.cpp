@@ -1,12 +1,11 @@
 // Our object-graph files against the .NET runtime's own binary formatter
 // (mono): it reads what we write, and we read what it writes.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
@@ -37,8 +36,8 @@ TEST(NrbfInterop, TheRuntimeFormatterReadsOurFilesAndWeReadItsFiles) {
     ASSERT_TRUE(engine::paths::write_file_atomic(dir / "db.nrbf", db_bytes));
 
     std::string command = std::string(mono) + " '" + exe + "' '" + (dir / "probe.nrbf").string() + "' '" +
-                          (dir / "probe.mono").string() + "' '" + (dir / "db.nrbf").string() + "' '" +
-                          (dir / "db.mono").string() + "' 2>&1";
+        (dir / "probe.mono").string() + "' '" + (dir / "db.nrbf").string() + "' '" + (dir / "db.mono").string() +
+        "' 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

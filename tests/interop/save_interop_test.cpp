@@ -1,12 +1,11 @@
 // A whole save file (a season late in the year) against the .NET runtime's own binary
 // formatter (mono): it reads what we write, with its sharing, and we read what it writes.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/competicao/competicao_schema.hpp"
 #include "data/competicao/instantaneo_save.hpp"
@@ -39,7 +38,7 @@ TEST(SaveInterop, TheRuntimeFormatterReadsAFullSaveFileAndWeReadItsCopy) {
     ASSERT_TRUE(data::SaveLoad<data::Memory_Card>::SavePath(*card, (dir / "saveData.zvt").string()));
 
     const std::string command = std::string(mono) + " '" + exe + "' '" + (dir / "saveData.zvt").string() + "' '" +
-                                (dir / "saveData.mono").string() + "' 2>&1";
+        (dir / "saveData.mono").string() + "' 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

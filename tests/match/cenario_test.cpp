@@ -1,9 +1,8 @@
 // How the match world is framed in both orientations: the stadium board covers the
 // view behind the goal and its stands rise above the crossbar; the figures stand on
 // the grass, and the kicker is on screen from head to boots.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/screen.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -117,8 +116,8 @@ TEST(Cenario, RainFallsUnderEveryPanelAndANightIntroHasTheNightSky) {
         const match::Tela& t = ui->tela.of(retrato);
         int chuva = lugar_entre_irmaos(t.clima);
         ASSERT_GE(chuva, 0);
-        for (auto* painel : {t.panelIntro, t.pMenu, t.pPause, t.pCtrl, t.pCtrlAjuda, t.pCtrlAjudaImg, t.pCtrlAjusta, t.pAudio,
-                             t.pSair, t.panelTitulo, t.pFim}) {
+        for (auto* painel : {t.panelIntro, t.pMenu, t.pPause, t.pCtrl, t.pCtrlAjuda, t.pCtrlAjudaImg, t.pCtrlAjusta,
+                             t.pAudio, t.pSair, t.panelTitulo, t.pFim}) {
             ASSERT_TRUE(painel);
             EXPECT_GT(lugar_entre_irmaos(painel), chuva) << painel->name() << " lies under the rain";
         }

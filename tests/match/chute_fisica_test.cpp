@@ -1,15 +1,14 @@
 // Kicks in the real physics world of the match scene: the ball flown by the physics
 // engine, the keeper's dive moving his body, the result decided by the ball.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/localization.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "shell/cloth/interactive_cloth.hpp"
 #include "match/bola_amistoso.hpp"
 #include "match/constantes_partida.hpp"
 #include "match/figuras_amistoso.hpp"
+#include "shell/cloth/interactive_cloth.hpp"
 #include "tests/match/partida_fixture.hpp"
 
 namespace penalti::testing {
@@ -261,9 +260,10 @@ TEST(ChuteFisicaRede, TheNetsHoldEveryBallInsideTheGoal) {
                     if (no_gol && b.y < teto) entrou = true;
                     // Once in, the ball may only come back out through the mouth.
                     if (entrou && b.x > 50.3f) {
-                        bool fora = b.y > teto + folga || b.x > fz::rede_fundo_x + folga || std::abs(b.z) > fz::trave_z + folga;
-                        EXPECT_FALSE(fora) << "out through the net at " << b.x << ", " << b.y << ", " << b.z << ": aimed " << y
-                                           << ", " << z << " at " << forca;
+                        bool fora =
+                            b.y > teto + folga || b.x > fz::rede_fundo_x + folga || std::abs(b.z) > fz::trave_z + folga;
+                        EXPECT_FALSE(fora) << "out through the net at " << b.x << ", " << b.y << ", " << b.z
+                                           << ": aimed " << y << ", " << z << " at " << forca;
                         if (fora) break;
                     }
                 }

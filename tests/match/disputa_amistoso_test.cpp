@@ -1,7 +1,6 @@
 // A whole friendly shoot-out in the real scene, driven as a user plays it.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/animation/animator.hpp"
 #include "engine/resources.hpp"
@@ -30,8 +29,8 @@ TEST_P(DisputaAmistoso, PlaysToTheEndAndReturnsToTheMainMenu) {
     EXPECT_TRUE(p.gm()->statusBatendo || true);
     Jogador_Roteiro r;
     r.mira = [](int k) {
-        static const engine::Vec3 pontos[] = {{49.9f, 1.2f, 5.0f}, {49.9f, 3.6f, -3.0f}, {49.9f, 0.8f, -5.5f},
-                                              {49.9f, 2.0f, 0.5f}, {49.9f, 4.0f, 5.5f}};
+        static const engine::Vec3 pontos[] = {
+            {49.9f, 1.2f, 5.0f}, {49.9f, 3.6f, -3.0f}, {49.9f, 0.8f, -5.5f}, {49.9f, 2.0f, 0.5f}, {49.9f, 4.0f, 5.5f}};
         return pontos[k % 5];
     };
     r.por_mao = [&](int k) { return c.defesa_por_mao && k % 2 == 0; };

@@ -2,7 +2,6 @@
 // over another, the joystick keeps off the kicker and the power bar off the ball, the
 // automatic keeper's dot sits beside its label, and the spin button names its spin.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/localization.hpp"
@@ -57,7 +56,8 @@ TEST_P(InterfacePartida, ControlsKeepClearOfEachOtherTheKickerAndTheBall) {
     amistoso_teste();
     auto o = opcoes_partida(5, paisagem);
     o.setup = [](engine::Engine& e) {
-        if (e.scenes().index_of("Main_Menu") < 0) e.scenes().add("Main_Menu", [](engine::Scene& s) { s.object("Menu"); });
+        if (e.scenes().index_of("Main_Menu") < 0)
+            e.scenes().add("Main_Menu", [](engine::Scene& s) { s.object("Menu"); });
         e.settings().set_int("JoystickType", 0);  // the fixed joystick, shown
         e.settings().set_float("JoystickSpeed", 20);
     };
@@ -78,7 +78,8 @@ TEST_P(InterfacePartida, ControlsKeepClearOfEachOtherTheKickerAndTheBall) {
             for (size_t j = i + 1; j < cs.size(); ++j) {
                 if (dentro_de(cs[i].first, cs[j].first) || dentro_de(cs[j].first, cs[i].first)) continue;
                 EXPECT_FALSE(cruzam(cs[i].second, cs[j].second))
-                    << cs[i].first->name() << " lies over " << cs[j].first->name() << (p.gm()->statusBatendo ? " kicking" : " keeping");
+                    << cs[i].first->name() << " lies over " << cs[j].first->name()
+                    << (p.gm()->statusBatendo ? " kicking" : " keeping");
             }
         const engine::Camera& cam = *p.gm()->cameraGame;
         auto* batedor = p.gm()->Batedor();
@@ -93,14 +94,17 @@ TEST_P(InterfacePartida, ControlsKeepClearOfEachOtherTheKickerAndTheBall) {
         const float meia = batedor->body->get<match::SpriteFigura>()->world_size().x * 0.22f * (a.y - b.y) / alto;
         const Rect figura{a.x - meia, b.y, 2 * meia, a.y - b.y};
         for (auto& [obj, rect] : cs)
-            EXPECT_FALSE(cruzam(rect, figura)) << obj->name() << " covers the kicker" << (p.gm()->statusBatendo ? " kicking" : " keeping");
+            EXPECT_FALSE(cruzam(rect, figura))
+                << obj->name() << " covers the kicker" << (p.gm()->statusBatendo ? " kicking" : " keeping");
         for (auto& [obj, rect] : cs) {
             if (obj->name() == "Joystick") {
                 // The boots and the chest of the kicker stay out of the joystick's square.
                 EXPECT_FALSE(rect.contains({a.x, a.y - 2})) << "the joystick covers the kicker's boots";
                 EXPECT_FALSE(rect.contains({a.x, (a.y + b.y) / 2})) << "the joystick covers the kicker";
             }
-            if (obj->name() == "Forca") { EXPECT_FALSE(rect.contains({bola.x, bola.y})) << "the power bar covers the ball"; }
+            if (obj->name() == "Forca") {
+                EXPECT_FALSE(rect.contains({bola.x, bola.y})) << "the power bar covers the ball";
+            }
         }
         if (p.gm()->statusBatendo) {
             chutou = true;
@@ -116,7 +120,8 @@ TEST_P(InterfacePartida, ControlsKeepClearOfEachOtherTheKickerAndTheBall) {
             defendeu = true;
             auto* botao = d.find(p.canvas() + "/Defesa/Btn_AutoGK");
             ASSERT_TRUE(botao);
-            Rect ponto = engine::rect_of(*botao->child("Icone")).rect(), texto = engine::rect_of(*botao->child("Text")).rect();
+            Rect ponto = engine::rect_of(*botao->child("Icone")).rect(),
+                 texto = engine::rect_of(*botao->child("Text")).rect();
             EXPECT_FALSE(cruzam(ponto, texto)) << "the automatic keeper's dot covers its label";
         }
         ASSERT_TRUE(p.um_turno(r));

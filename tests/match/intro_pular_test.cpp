@@ -1,9 +1,8 @@
 // The line-up panels of the match intro: between its slides a panel is wholly on the
 // screen or wholly off it, and skipping the intro at any moment leaves none of it drawn,
 // in portrait, in landscape and in a wide window.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.hpp"
 #include "tests/match/partida_fixture.hpp"
@@ -56,7 +55,10 @@ TEST_P(IntroPular, NoSliverOfALineUpPanelAtRestOrAfterASkip) {
             if (!pn || !pn->active_in_hierarchy()) break;
             float x = engine::rect_of(*pn).rect().x;
             float v = parte_visivel(pn, j.largura, j.altura);
-            if (x == x_antes) { EXPECT_TRUE(v < 0.001f || v > 0.999f) << j.nome << ": a panel at rest shows " << v << " of itself at " << 0.1 * (i + 1) << " s"; }
+            if (x == x_antes) {
+                EXPECT_TRUE(v < 0.001f || v > 0.999f)
+                    << j.nome << ": a panel at rest shows " << v << " of itself at " << 0.1 * (i + 1) << " s";
+            }
             viu_inteiro = viu_inteiro || v > 0.999f;
             x_antes = x;
         }
@@ -72,13 +74,15 @@ TEST_P(IntroPular, NoSliverOfALineUpPanelAtRestOrAfterASkip) {
         ASSERT_TRUE(d->press(p.canvas() + "/Intro/Btn_Skip"));
         for (int f = 0; f < 40; ++f) {
             d->frames(1);
-            EXPECT_EQ(parte_visivel(painel(*d), j.largura, j.altura), 0.f) << j.nome << ": skipped at " << quando << " s, frame " << f;
+            EXPECT_EQ(parte_visivel(painel(*d), j.largura, j.altura), 0.f)
+                << j.nome << ": skipped at " << quando << " s, frame " << f;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, IntroPular,
-                         ::testing::Values(Janela{"Retrato", 540, 960}, Janela{"Paisagem", 960, 540}, Janela{"Larga", 1280, 540}),
+                         ::testing::Values(Janela{"Retrato", 540, 960}, Janela{"Paisagem", 960, 540},
+                                           Janela{"Larga", 1280, 540}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace

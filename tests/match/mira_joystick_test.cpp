@@ -24,7 +24,9 @@ TEST(MiraJoystick, SteeringGrowsWithThePushAndWithItsLength) {
                    Caso{{0, 0}, 1, 0}, Caso{{0, -1}, 2, 1}}) {
         engine::Vec2 s = engine::joystick_steering(c.desvio, c.acumulado, 2);
         EXPECT_NEAR(s.length(), c.esperado, 1e-4) << c.desvio.x << "," << c.desvio.y << " after " << c.acumulado;
-        if (c.esperado > 0) { EXPECT_NEAR(s.x * c.desvio.y - s.y * c.desvio.x, 0, 1e-4) << "the direction is kept"; }
+        if (c.esperado > 0) {
+            EXPECT_NEAR(s.x * c.desvio.y - s.y * c.desvio.x, 0, 1e-4) << "the direction is kept";
+        }
     }
 }
 
@@ -35,8 +37,9 @@ TEST_P(MiraJoystick, AShortPushStaysInTheGoalAndAHeldOneReachesItsEdge) {
     amistoso_teste();
     auto o = opcoes_partida(11, paisagem);
     o.setup = [](engine::Engine& e) {
-        if (e.scenes().index_of("Main_Menu") < 0) e.scenes().add("Main_Menu", [](engine::Scene& s) { s.object("Menu"); });
-        e.settings().set_int("JoystickType", 0);  // the fixed joystick
+        if (e.scenes().index_of("Main_Menu") < 0)
+            e.scenes().add("Main_Menu", [](engine::Scene& s) { s.object("Menu"); });
+        e.settings().set_int("JoystickType", 0);      // the fixed joystick
         e.settings().set_float("JoystickSpeed", 20);  // the default speed
     };
     Driver d(o);
@@ -78,7 +81,8 @@ TEST_P(MiraJoystick, AShortPushStaysInTheGoalAndAHeldOneReachesItsEdge) {
         float maximo;  // at most this far along the push, as a share of the way to the bar (or post)
     };
     // Short pushes, up then down (and right then left), so the target stays near the middle.
-    for (auto c : {Curto{1.0f, 0.25, 0.8f}, Curto{1.0f, 0.15, 0.4f}, Curto{0.5f, 0.25, 0.25f}, Curto{0.3f, 0.4, 0.25f}}) {
+    for (auto c :
+         {Curto{1.0f, 0.25, 0.8f}, Curto{1.0f, 0.15, 0.4f}, Curto{0.5f, 0.25, 0.25f}, Curto{0.3f, 0.4, 0.25f}}) {
         for (int sinal : {1, -1}) {
             engine::Vec3 m = empurra(0, float(sinal) * c.empurrao, c.segundos);
             EXPECT_GT(m.y * float(sinal), 0.f) << "a push moves the target";

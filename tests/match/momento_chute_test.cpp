@@ -49,14 +49,16 @@ TEST_P(MomentoChute, TheKickerStaysInViewAndTheStrikeFlashesAtTheBall) {
             // The kicker, boots and head, on screen while he waits and runs up.
             engine::Vec3 pes = k->transform().position();
             float alto = k->body->get<match::SpriteFigura>()->world_size().y * 0.85f;
-            EXPECT_TRUE(na_tela(pes) && na_tela(pes + engine::Vec3{0, alto, 0})) << "the kicker is out of view at frame " << f;
+            EXPECT_TRUE(na_tela(pes) && na_tela(pes + engine::Vec3{0, alto, 0}))
+                << "the kicker is out of view at frame " << f;
             if (b->chutou) {
                 chutou = true;
                 if (!burst()) d.frames(1);  // the burst's animator may run just before the kicker's
                 EXPECT_TRUE(burst()) << "no burst at the strike";
                 engine::Vec3 onde = cam.world_to_screen_point(gm->impacto->transform().position());
                 engine::Vec3 bola = cam.world_to_screen_point(match::fisica::marca_penalti);
-                EXPECT_LT((engine::Vec2{onde.x, onde.y} - engine::Vec2{bola.x, bola.y}).length(), 0.08f * float(o.width))
+                EXPECT_LT((engine::Vec2{onde.x, onde.y} - engine::Vec2{bola.x, bola.y}).length(),
+                          0.08f * float(o.width))
                     << "the burst is at the spot";
                 ate_sumir = 0;
             } else {

@@ -1,8 +1,9 @@
 // Each kind of match reads its set-up from its own record, and the nets' material follows it.
+#include "match/registro_partida.hpp"
+
 #include <gtest/gtest.h>
 
 #include "data/dados_jogo.hpp"
-#include "match/registro_partida.hpp"
 
 using namespace match;
 

@@ -291,8 +291,8 @@ Placar_Disputa disputar(const Competicao_Partida& cp, const std::string& chutes,
     *chutes_ate_fim = 0;
     for (size_t i = 0; i < chutes.size(); ++i) {
         Iniciar_Chute(p, casa);
-        const auto r = Conferir_Resultado(cp, p, {casa, casa, 0, casa ? 111 : 211, casa ? 201 : 101,
-                                                  chutes[i] == 'G' ? 1 : 3});
+        const auto r =
+            Conferir_Resultado(cp, p, {casa, casa, 0, casa ? 111 : 211, casa ? 201 : 101, chutes[i] == 'G' ? 1 : 3});
         if (r.fimJogo) {
             *chutes_ate_fim = int(i) + 1;
             return p;
@@ -372,13 +372,38 @@ TEST(FinalizarDisputa, NarrationCrowdAndAchievementsByKind) {
         int narracao;
         Conquistas conquistas;
     } casos[] = {
-        {"friendly won at home, perfect", 0, 1, 5, 4, 5, 5, true, 10,
-         {{Conquista::Amistosos_Vencidos_1, true}, {Conquista::Amistosos_Vencidos_2, true},
+        {"friendly won at home, perfect",
+         0,
+         1,
+         5,
+         4,
+         5,
+         5,
+         true,
+         10,
+         {{Conquista::Amistosos_Vencidos_1, true},
+          {Conquista::Amistosos_Vencidos_2, true},
           {Conquista::Disputa_Perfeita}}},
-        {"friendly won away", 0, 2, 2, 4, 5, 5, false, 11,
+        {"friendly won away",
+         0,
+         2,
+         2,
+         4,
+         5,
+         5,
+         false,
+         11,
          {{Conquista::Amistosos_Vencidos_1, true}, {Conquista::Amistosos_Vencidos_2, true}}},
         {"friendly lost", 0, 1, 2, 4, 5, 5, false, 11, {{Conquista::Partidas_Nao_Vencidas, true}}},
-        {"cup won away, perfect", 1, 2, 1, 3, 4, 3, false, 11,
+        {"cup won away, perfect",
+         1,
+         2,
+         1,
+         3,
+         4,
+         3,
+         false,
+         11,
          {{Conquista::Partida_Copa_Vencida}, {Conquista::Disputa_Perfeita}}},
         {"cup lost", 1, 2, 3, 1, 3, 4, true, 10, {{Conquista::Partidas_Nao_Vencidas, true}}},
         {"no user side", 0, 0, 3, 1, 3, 4, true, 10, {{Conquista::Partidas_Nao_Vencidas, true}}},

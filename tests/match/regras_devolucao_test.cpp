@@ -163,7 +163,13 @@ TEST(Devolucao, CupAchievements) {
         Conquistas conquistas;
     } casos[] = {
         {"won a cup game", 1, 1, 1, 4, 3, true, {{Conquista::Jogo_Copa_Vencido}}},
-        {"won the 48-club final", 1, 7, 6, 4, 3, true,
+        {"won the 48-club final",
+         1,
+         7,
+         6,
+         4,
+         3,
+         true,
          {{Conquista::Jogo_Copa_Vencido}, {Conquista::Final_Copa48_Vencida}}},
         {"lost in phase 1", 1, 1, 1, 3, 4, true, {{Conquista::Eliminado_Primeira_Fase}}},
         {"lost in phase 2", 1, 5, 2, 3, 4, true, {}},

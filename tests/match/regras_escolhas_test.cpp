@@ -1,7 +1,6 @@
 // Goal zones, the keeper's guess, the computer kicker's choices, the scatter and power.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "match/regras/escolhas_cpu.hpp"
 #include "match/regras/forca_chute.hpp"
@@ -15,9 +14,9 @@ TEST(ZonaGol, PointsOnEveryEdgeFallInTheirZone) {
         float y, z;
         int zona;
     } casos[] = {
-        {2.5f, 1.2f, 6},  {2.51f, -4.0f, 3}, {0.0f, 0.0f, 0},  {5.0f, -4.01f, 4}, {2.6f, 1.19f, 0}, {0.1f, -1.19f, 0},
-        {3.0f, 4.0f, 2},  {3.0f, 4.01f, 1},  {2.5f, 4.01f, 5}, {2.5f, -1.2f, 7},  {0.0f, -7.0f, 8}, {9.0f, 0.5f, 0},
-        {2.51f, 1.2f, 2}, {1.0f, 3.9f, 6},
+        {2.5f, 1.2f, 6},   {2.51f, -4.0f, 3}, {0.0f, 0.0f, 0},  {5.0f, -4.01f, 4}, {2.6f, 1.19f, 0},
+        {0.1f, -1.19f, 0}, {3.0f, 4.0f, 2},   {3.0f, 4.01f, 1}, {2.5f, 4.01f, 5},  {2.5f, -1.2f, 7},
+        {0.0f, -7.0f, 8},  {9.0f, 0.5f, 0},   {2.51f, 1.2f, 2}, {1.0f, 3.9f, 6},
     };
     for (const auto& c : casos) EXPECT_EQ(Zona_Gol(c.y, c.z), c.zona) << "y " << c.y << " z " << c.z;
 }
@@ -31,7 +30,7 @@ TEST(ZonaGol, AZonesTargetPointLiesInThatZone) {
             // The shared edges (z = +-1.2, +-4, y = 2.5) belong to the neighbour by the
             // zone rule; every other point classifies back to its own zone.
             const bool borda = std::fabs(std::fabs(p.z) - 1.2f) < 1e-4f || std::fabs(std::fabs(p.z) - 4.0f) < 1e-4f ||
-                               std::fabs(p.y - 2.5f) < 1e-4f;
+                std::fabs(p.y - 2.5f) < 1e-4f;
             if (!borda) {
                 EXPECT_EQ(Zona_Gol(p), zona) << "zone " << zona << " y " << p.y << " z " << p.z;
             }
@@ -187,12 +186,12 @@ TEST(DispersaoChute, ScatterGrowsWithHeightAndFullPower) {
         float y, velocity;
         float spread;
     } casos[] = {
-        {10, 2.0f, 23.0f, 0.0f},   // accurate, low, under maxPower - 3: unchanged
-        {5, 4.5f, 26.0f, 3.5f},    // 1.0 x 2.5 + 1
-        {5, 3.0f, 10.0f, 1.5f},    // exactly 3: x1.5
-        {5, 4.0f, 10.0f, 1.5f},    // exactly 4: x1.5
-        {5, 4.01f, 10.0f, 2.5f},   // above 4: x2.5
-        {10, 2.0f, 24.0f, 1.0f},   // near full power adds 1 even with no base spread
+        {10, 2.0f, 23.0f, 0.0f},  // accurate, low, under maxPower - 3: unchanged
+        {5, 4.5f, 26.0f, 3.5f},   // 1.0 x 2.5 + 1
+        {5, 3.0f, 10.0f, 1.5f},   // exactly 3: x1.5
+        {5, 4.0f, 10.0f, 1.5f},   // exactly 4: x1.5
+        {5, 4.01f, 10.0f, 2.5f},  // above 4: x2.5
+        {10, 2.0f, 24.0f, 1.0f},  // near full power adds 1 even with no base spread
         {1, 1.0f, 10.0f, 1.8f},
     };
     for (const auto& c : casos) {
@@ -240,9 +239,16 @@ TEST(ForcaChute, CeilingAndSliderStartByStrength) {
     struct Caso {
         int forca, maxima, inicio;
     } casos[] = {
-        {10, 26, 15}, {4, 14, 10}, {5, 16, 15}, {3, 12, 10}, {7, 20, 15},
+        {10, 26, 15},
+        {4, 14, 10},
+        {5, 16, 15},
+        {3, 12, 10},
+        {7, 20, 15},
         // Outside 3..10 the strength is clamped first.
-        {0, 12, 10},  {-4, 12, 10}, {11, 26, 15}, {99, 26, 15},
+        {0, 12, 10},
+        {-4, 12, 10},
+        {11, 26, 15},
+        {99, 26, 15},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(Forca_Maxima(c.forca), c.maxima) << "forca " << c.forca;

@@ -1,6 +1,5 @@
 // Kicking orders and the two end rules of a shoot-out.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

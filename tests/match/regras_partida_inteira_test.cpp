@@ -1,7 +1,6 @@
 // Whole matches through the rules, kick by kick, as the scene drives them: the written
 // game always agrees with its kick records, finished or left early.
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "match/regras/regras_partida.hpp"
@@ -38,7 +37,7 @@ Lido ler(const Jogo& jogo, const Lista<Cob>& cobrancas, int jogo_id) {
 
 TEST(PartidaInteira, TheWrittenGameAgreesWithItsKickRecords) {
     using namespace partidas;
-    const Partida_Teste casos[] = {copa,      campeonato,      jogo_de_grupo,  mata_mata_grupos,
+    const Partida_Teste casos[] = {copa,      campeonato,      jogo_de_grupo,    mata_mata_grupos,
                                    temp_copa, temp_campeonato, temp_continental, temp_supercopa};
     for (const auto& c : casos)
         for (uint64_t seed = 1; seed <= 40; ++seed) {
@@ -89,17 +88,21 @@ TEST(PartidaInteira, TheWrittenGameAgreesWithItsKickRecords) {
                     l = ler(Campeonato_Completo::jogos[0], Campeonato_Completo::cobrancas, c.jogo);
                     break;
                 case Competicao::FaseGrupos:
-                    l = ler(Competicoes::jogos_por_id(FaseGrupos_Completo::jogos, c.jogo), FaseGrupos_Completo::cobrancas,
-                            c.jogo);
+                    l = ler(Competicoes::jogos_por_id(FaseGrupos_Completo::jogos, c.jogo),
+                            FaseGrupos_Completo::cobrancas, c.jogo);
                     break;
-                case Competicao::Temp_Copa: l = ler(mundo.temp_copa->jogos[0], mundo.temp_copa->cobrancas, c.jogo); break;
+                case Competicao::Temp_Copa:
+                    l = ler(mundo.temp_copa->jogos[0], mundo.temp_copa->cobrancas, c.jogo);
+                    break;
                 case Competicao::Temp_Campeonato:
                     l = ler(mundo.temp_camp->jogos[0], mundo.temp_camp->cobrancas, c.jogo);
                     break;
                 case Competicao::Temp_FaseGrupos:
                     l = ler(mundo.liberta->jogos[0], mundo.liberta->cobrancas, c.jogo);
                     break;
-                case Competicao::Temp_Supercopa: l = ler(mundo.supercopa->jogo, mundo.supercopa->cobrancas, c.jogo); break;
+                case Competicao::Temp_Supercopa:
+                    l = ler(mundo.supercopa->jogo, mundo.supercopa->cobrancas, c.jogo);
+                    break;
                 default: FAIL() << c.nome;
             }
             const std::string onde = std::string(c.nome) + " seed " + std::to_string(seed);

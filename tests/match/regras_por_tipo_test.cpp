@@ -1,9 +1,8 @@
 // The kick rules as each kind of match uses them: the friendly (and competitions), training
 // and the tutorial pass their own constants to the same functions.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "match/regras/regras_chute.hpp"
 
@@ -44,9 +43,8 @@ TEST(RegrasPorTipo, PowerCeilingAndSliderByKind) {
         const Regras_Chute& r;
         int forca_c, maxima, slider_max, inicio;
     } casos[] = {
-        {Regras_Amistoso(), 3, 12, 11, 10}, {Regras_Amistoso(), 10, 26, 25, 15},
-        {Regras_Treino(), 3, 24, 23, 15},   {Regras_Treino(), 10, 24, 23, 15},
-        {Regras_Tutorial(), 0, 26, 25, 15}, {Regras_Tutorial(), 4, 26, 25, 15},
+        {Regras_Amistoso(), 3, 12, 11, 10}, {Regras_Amistoso(), 10, 26, 25, 15}, {Regras_Treino(), 3, 24, 23, 15},
+        {Regras_Treino(), 10, 24, 23, 15},  {Regras_Tutorial(), 0, 26, 25, 15},  {Regras_Tutorial(), 4, 26, 25, 15},
     };
     for (const auto& c : casos) {
         const int m = c.r.Forca_Maxima(c.forca_c);
@@ -64,12 +62,15 @@ TEST(RegrasPorTipo, ScatterSpreadAndPowerPenaltyByKind) {
         float spread;
     } casos[] = {
         // Training and the tutorial: 0.4 low, 0.6 at 3..4, 1.0 above 4, whoever kicks.
-        {Regras_Treino(), 1, 2.0f, 15, 0.4f},   {Regras_Treino(), 10, 3.0f, 15, 0.6f},
+        {Regras_Treino(), 1, 2.0f, 15, 0.4f},
+        {Regras_Treino(), 10, 3.0f, 15, 0.6f},
         {Regras_Treino(), 5, 4.0f, 21, 0.6f},   // exactly maxPower - 3: no penalty
         {Regras_Treino(), 5, 4.01f, 22, 2.0f},  // above 4 and above 21
-        {Regras_Tutorial(), 5, 1.0f, 23, 0.4f}, {Regras_Tutorial(), 5, 1.0f, 24, 1.4f},
+        {Regras_Tutorial(), 5, 1.0f, 23, 0.4f},
+        {Regras_Tutorial(), 5, 1.0f, 24, 1.4f},
         // The friendly follows the kicker.
-        {Regras_Amistoso(), 10, 2.0f, 10, 0.0f}, {Regras_Amistoso(), 5, 4.5f, 10, 2.5f},
+        {Regras_Amistoso(), 10, 2.0f, 10, 0.0f},
+        {Regras_Amistoso(), 5, 4.5f, 10, 2.5f},
     };
     for (const auto& c : casos) {
         const int m = c.r.Forca_Maxima(5);

@@ -40,7 +40,8 @@ struct Supercopa_Teste : ::testing::Test {
         rodada->rodada_id = 1;
         liga->rodadas.push_back(rodada);
         // 1 beats 2 and 3, 2 beats 3: the table reads 1, 2, 3 once all three are played.
-        liga->jogos = {jogo_campeonato(1, 1, 1, 2, 10), jogo_campeonato(2, 1, 1, 3, 10), jogo_campeonato(3, 1, 2, 3, 10)};
+        liga->jogos = {jogo_campeonato(1, 1, 1, 2, 10), jogo_campeonato(2, 1, 1, 3, 10),
+                       jogo_campeonato(3, 1, 2, 3, 10)};
         copa = std::make_shared<Copa_Completa_Temporada>();
         copa->copa = std::make_shared<Copa>();
         copa->copa->copa_id = 1;

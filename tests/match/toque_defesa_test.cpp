@@ -57,7 +57,8 @@ TEST_P(ToqueDefesa, WhatATapDoesWhileKeeping) {
     p.tocar(c.toque);
     d.frames(3);
     EXPECT_EQ(gm->cantoGK, zona) << c.nome;
-    EXPECT_NEAR(gm->luva->transform().position().y, c.toque.y, 0.3f) << c.nome << ": the glove goes where the tap landed";
+    EXPECT_NEAR(gm->luva->transform().position().y, c.toque.y, 0.3f)
+        << c.nome << ": the glove goes where the tap landed";
     EXPECT_NEAR(gm->luva->transform().position().z, c.toque.z, 0.3f) << c.nome;
     EXPECT_FALSE(bola->chutou) << "the ball has not been struck yet";
     if (c.automatico) {

@@ -1,9 +1,10 @@
 // The invitation: its text carries the room code, and the share link encodes
 // every byte outside the unreserved set.
+#include "online/lobby/convite.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/localization.hpp"
-#include "online/lobby/convite.hpp"
 #include "support/driver.hpp"
 
 TEST(Convite, TheLinkCarriesTheEncodedText) {

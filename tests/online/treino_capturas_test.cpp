@@ -1,9 +1,8 @@
 // The gallery pictures of training (an aimed kick, a keeping turn with its dive, the pause
 // menu) in both orientations. Written only when PENALTI_SCREENSHOTS names a folder.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/dropdown.hpp"

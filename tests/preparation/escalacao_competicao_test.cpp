@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "data/competicao/memorycard_load.hpp"
-#include "engine/input.hpp"
 #include "data/competicao/modos.hpp"
 #include "data/dados_jogo.hpp"
+#include "engine/input.hpp"
+#include "fixtures_preparacao.hpp"
 #include "preparation/cenas/gm_escalacao.hpp"
 #include "support/driver.hpp"
-#include "fixtures_preparacao.hpp"
 
 using data::Campeonato_Completo;
 using data::Dados_Jogo;
@@ -148,7 +148,8 @@ TEST(EscalacaoCompeticao, EveryModeOpensEvenWithoutItsCompetition) {
     // Opened with an empty container (a developer's --scene): no crash, back still leads out.
     Dados_Jogo::ClearAll();
     Campeonato_Completo::ClearAll();
-    for (const char* cena : {"Campeonato_Formacao_Menu", "Copa_Formacao_Menu", "FG_Formacao_Menu", "Temporada_Formacao_Menu"}) {
+    for (const char* cena :
+         {"Campeonato_Formacao_Menu", "Copa_Formacao_Menu", "FG_Formacao_Menu", "Temporada_Formacao_Menu"}) {
         auto d = abrir(cena);
         d->press("Canvas_P/Rodape/btnJogar");  // nothing to store: stays
         d->seconds(2);

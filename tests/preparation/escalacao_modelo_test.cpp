@@ -1,9 +1,10 @@
 // The line-up model: selection and highlights, swaps, formation changes on a working
 // copy, the stored line-up it builds, and odd squads.
+#include "preparation/escalacao_modelo.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/log.hpp"
-#include "preparation/escalacao_modelo.hpp"
 #include "fixtures_preparacao.hpp"
 
 using namespace preparation;
@@ -203,7 +204,7 @@ TEST(ModeloEscalacao, OddSquadsOpenWithoutACrash) {
     quebrado->escalacao->titulares[4] = 9999;
     quebrado->escalacao->formacao_id = 77;
     Modelo_Escalacao q(quebrado, formacoes());
-    EXPECT_TRUE(q.titulares()[4]);  // a squad player the line-up left out fills the slot
+    EXPECT_TRUE(q.titulares()[4]);     // a squad player the line-up left out fills the slot
     EXPECT_EQ(q.indiceFormacao(), 0);  // known by its codes
     EXPECT_EQ(q.quantas(false) + q.quantas(true), 14);
 

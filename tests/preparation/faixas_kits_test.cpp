@@ -1,9 +1,9 @@
 // Ability-bar colour bands and the friendly's kit-clash rule.
 #include <gtest/gtest.h>
 
+#include "fixtures_preparacao.hpp"
 #include "preparation/faixas_atributo.hpp"
 #include "preparation/regra_kits.hpp"
-#include "fixtures_preparacao.hpp"
 
 using namespace preparation;
 
@@ -13,10 +13,10 @@ TEST(FaixasAtributo, BandsAtTheirEdges) {
         Faixa_Atributo faixa;
         const char* texto;
     } casos[] = {
-        {0.f, Faixa_Atributo::Azul, "0.0"},      {0.1f, Faixa_Atributo::Vermelho, "0.1"},
-        {4.9f, Faixa_Atributo::Vermelho, "4.9"}, {4.99f, Faixa_Atributo::Vermelho, "5.0"},
-        {5.f, Faixa_Atributo::Amarelo, "5.0"},   {6.9f, Faixa_Atributo::Amarelo, "6.9"},
-        {7.f, Faixa_Atributo::Verde, "7.0"},     {10.f, Faixa_Atributo::Verde, "10.0"},
+        {0.f, Faixa_Atributo::Azul, "0.0"},       {0.1f, Faixa_Atributo::Vermelho, "0.1"},
+        {4.9f, Faixa_Atributo::Vermelho, "4.9"},  {4.99f, Faixa_Atributo::Vermelho, "5.0"},
+        {5.f, Faixa_Atributo::Amarelo, "5.0"},    {6.9f, Faixa_Atributo::Amarelo, "6.9"},
+        {7.f, Faixa_Atributo::Verde, "7.0"},      {10.f, Faixa_Atributo::Verde, "10.0"},
         {-1.f, Faixa_Atributo::Vermelho, "-1.0"},
     };
     for (auto& c : casos) {
@@ -39,10 +39,10 @@ TEST(RegraKits, OpeningAvoidsAClashWheneverTheColoursAllow) {
         int m1, m2, v1, v2;
         Kits esperado;
     } casos[] = {
-        {1, 2, 3, 4, {true, true}},    // no clash: both first kits
-        {1, 2, 1, 4, {true, false}},   // same first colour: the away side changes
-        {1, 2, 1, 1, {false, true}},   // the away side has one colour: the home side changes
-        {1, 1, 1, 1, {true, false}},   // one colour everywhere: nothing better exists
+        {1, 2, 3, 4, {true, true}},   // no clash: both first kits
+        {1, 2, 1, 4, {true, false}},  // same first colour: the away side changes
+        {1, 2, 1, 1, {false, true}},  // the away side has one colour: the home side changes
+        {1, 1, 1, 1, {true, false}},  // one colour everywhere: nothing better exists
         {1, 2, 2, 1, {true, true}},
     };
     for (auto& c : casos) {
@@ -77,7 +77,7 @@ TEST(RegraKits, ChangingAKitNeverEndsInAClashThatCouldBeAvoided) {
 TEST(RegraKits, TheSideTheUserChangesTakesTheChangeAndTheOtherFollows) {
     // Home 1/2, away 3/2: home to "Fora" (2) meets away "Casa"? no: away wears 3.
     auto m = kits(1, 2), v = kits(3, 2);
-    Kits k{true, false};  // away in 2
+    Kits k{true, false};          // away in 2
     k = Troca_Kit_Casa(m, v, k);  // home to 2 clashes with away 2: the away side flips to 3
     EXPECT_EQ(k, (Kits{false, true}));
     k = Troca_Kit_Fora(m, v, k);  // away to 2 clashes with home 2: home flips back to 1

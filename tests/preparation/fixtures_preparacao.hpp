@@ -10,7 +10,7 @@
 namespace prep_teste {
 
 inline std::shared_ptr<data::Jogador> jogador(int id, int camisa, std::string p1, std::string p2 = " ",
-                                               std::string p3 = " ") {
+                                              std::string p3 = " ") {
     auto j = std::make_shared<data::Jogador>();
     j->jogador_id = id;
     j->num_camisa = camisa;

@@ -31,7 +31,8 @@ TEST(OrdemCenas, OffsetsOfEveryModeHold) {
     ASSERT_GE(lobby, 0);
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.name_at(lobby + i).empty()) << "online scene " << i;
     EXPECT_EQ(s.name_at(lobby + 4), "Multiplayer_Gameplay");
-    for (const char* rota : {"Amistoso_Selecao", "Carrega_Copa", "Carrega_Campeonato", "Carrega_FG", "Carrega_Temporada",
-                             "Multiplayer_Lobby", "Treino", "Tutorial", "Controles", "Edit_Mode", "ClubePreferido"})
+    for (const char* rota :
+         {"Amistoso_Selecao", "Carrega_Copa", "Carrega_Campeonato", "Carrega_FG", "Carrega_Temporada",
+          "Multiplayer_Lobby", "Treino", "Tutorial", "Controles", "Edit_Mode", "ClubePreferido"})
         EXPECT_GE(s.index_of(rota), 0) << rota;
 }

@@ -1,8 +1,9 @@
 // The kicking-order model and the orders it writes for the match.
+#include "preparation/ordem_modelo.hpp"
+
 #include <gtest/gtest.h>
 
 #include "data/dados_jogo.hpp"
-#include "preparation/ordem_modelo.hpp"
 #include "fixtures_preparacao.hpp"
 
 using namespace preparation;
@@ -69,7 +70,7 @@ TEST(OrdemComputador, EachCoachStyleOrdersByItsAbilityKeepingTiesInLineUpOrder) 
         int estilo;
         std::vector<int> ordem;
     } casos[] = {
-        {1, {2, 4, 1, 3}}, {2, {3, 1, 2, 4}}, {3, {2, 4, 1, 3}}, {4, {1, 2, 3, 4}},
+        {1, {2, 4, 1, 3}}, {2, {3, 1, 2, 4}}, {3, {2, 4, 1, 3}},  {4, {1, 2, 3, 4}},
         {0, {1, 2, 3, 4}}, {5, {1, 2, 3, 4}}, {-1, {1, 2, 3, 4}},
     };
     for (auto& c : casos) EXPECT_EQ(Ordem_Computador(t, c.estilo), c.ordem) << "style " << c.estilo;

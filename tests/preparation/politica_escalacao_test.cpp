@@ -1,14 +1,15 @@
 // Where each mode finds the user's club and stores a confirmed line-up, and the
 // match's line-ups built from the screen and the opponent's stored line-up.
+#include "preparation/politica_escalacao.hpp"
+
 #include <gtest/gtest.h>
 
 #include "data/competicao/modos.hpp"
 #include "data/competicao/temporada.hpp"
 #include "data/dados_jogo.hpp"
 #include "engine/log.hpp"
-#include "preparation/escalacao_modelo.hpp"
-#include "preparation/politica_escalacao.hpp"
 #include "fixtures_preparacao.hpp"
+#include "preparation/escalacao_modelo.hpp"
 
 using namespace preparation;
 using prep_teste::clube;

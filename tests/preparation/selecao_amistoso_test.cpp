@@ -4,8 +4,8 @@
 
 #include "data/dados_jogo.hpp"
 #include "engine/log.hpp"
-#include "preparation/selecao_amistoso_modelo.hpp"
 #include "fixtures_preparacao.hpp"
+#include "preparation/selecao_amistoso_modelo.hpp"
 
 using namespace preparation;
 using prep_teste::clube;

@@ -2,11 +2,10 @@
 // opponent, never on the user's own club, and on the match sheet the kit buttons,
 // which only the home side may use, look off (their plate and their label dimmed);
 // at home they look as usable as the rest.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "data/competicao/memorycard_load.hpp"
-#include <cstdlib>
-
 #include "engine/screen.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/button.hpp"
@@ -60,7 +59,8 @@ TEST_P(SelecaoAparencia, AwayTheOpponentIsOfferedAndTheKitButtonsLookOff) {
     const std::string c = paisagem ? "Canvas_L/" : "Canvas_P/";
 
     for (bool casa : {false, true}) {
-        ASSERT_TRUE(d.run_until([&] { return d.press(c + (casa ? "panel_configs/BtnCasa" : "panel_configs/BtnFora")); }, 5));
+        ASSERT_TRUE(
+            d.run_until([&] { return d.press(c + (casa ? "panel_configs/BtnCasa" : "panel_configs/BtnFora")); }, 5));
         d.seconds(1);
         auto* m = &*gm()->modelo;
         if (casa) EXPECT_EQ(m->ClubeEmExibicao()->clube_ID, meu) << "at home the picker opens on the user's club";
@@ -83,7 +83,9 @@ TEST_P(SelecaoAparencia, AwayTheOpponentIsOfferedAndTheKitButtonsLookOff) {
             }
         }
         if (const char* dir = std::getenv("PENALTI_SCREENSHOTS"); dir && !casa)
-            engine::render_screenshot(d.engine(), std::string(dir) + "/amistoso_selecao_5_fora_" + (paisagem ? "paisagem" : "retrato") + ".png");
+            engine::render_screenshot(
+                d.engine(),
+                std::string(dir) + "/amistoso_selecao_5_fora_" + (paisagem ? "paisagem" : "retrato") + ".png");
         Aspecto jogar = aspecto(v.btnFichaTecOk);
         EXPECT_EQ(jogar.placa, 1.f);
         EXPECT_EQ(jogar.rotulo, 1.f);

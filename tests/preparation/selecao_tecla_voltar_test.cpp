@@ -9,7 +9,6 @@
 namespace penalti::testing {
 namespace {
 
-
 TEST(SelecaoTeclaVoltar, ClosesThePickerThenLeavesTheSetUp) {
     DriverOptions o;
     o.scene = "Amistoso_Selecao";

@@ -9,5 +9,4 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error
 
 // Leaks inside system libraries (graphics and audio drivers, fonts) are not ours to mend.
 const char* __lsan_default_options() { return "suppressions=" PENALTI_LEAK_SUPPRESSIONS ":print_suppressions=0"; }
-
 }

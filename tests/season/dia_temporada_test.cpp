@@ -1,8 +1,9 @@
 // A whole first season played date by date: through the season's simulation scene, and
 // at once through the date simulation (same seed, same season; a save and restore in
 // the middle changes nothing).
-#include <gtest/gtest.h>
+#include "season/simulacao/dia_temporada.hpp"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -12,7 +13,6 @@
 #include "engine/clock.hpp"
 #include "engine/localization.hpp"
 #include "engine/settings.hpp"
-#include "season/simulacao/dia_temporada.hpp"
 #include "support/driver.hpp"
 #include "temporada_simulada.hpp"
 

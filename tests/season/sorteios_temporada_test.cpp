@@ -1,13 +1,13 @@
 // The two continental draws of a season, on the first season's real tournaments with
 // every group game decided by hand (the lower club id wins 1-0).
-#include <gtest/gtest.h>
+#include "season/simulacao/sorteios_temporada.hpp"
 
+#include <gtest/gtest.h>
 #include <set>
 
 #include "data/competicao/jogos_grupo.hpp"
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
-#include "season/simulacao/sorteios_temporada.hpp"
 #include "temporada_simulada.hpp"
 
 using namespace temporada_teste;

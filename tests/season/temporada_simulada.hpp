@@ -37,7 +37,8 @@ struct Temporada_Do_Teste {
 
 inline bool nova_temporada(uint64_t semente, int clube = clube_usuario()) {
     engine::Random rng(semente);
-    return builders::NovaTemporada(builders::Selects(builders_teste::banco()), builders_teste::banco().paises, clube, rng);
+    return builders::NovaTemporada(builders::Selects(builders_teste::banco()), builders_teste::banco().paises, clube,
+                                   rng);
 }
 
 // One game of the season, wherever it stands ("where" names its competition and copy).
@@ -65,11 +66,14 @@ inline void cada_jogo(const std::function<void(const std::string&, const Jogo_Ca
 inline std::vector<Jogo_Visto> jogos() {
     std::vector<Jogo_Visto> v;
     cada_jogo([&](const std::string& onde, const Jogo_Campeonato* a, const Jogo_Copa* b) {
-        if (a) v.push_back({onde, a->jogo_id, a->rodada_id, a->mandt_id, a->vist_id, a->placar_mandt, a->placar_visit, a->vencedor});
-        if (b) v.push_back({onde, b->jogo_id, b->fase_id, b->mandt_id, b->vist_id, b->placar_mandt, b->placar_visit, b->vencedor});
+        if (a)
+            v.push_back({onde, a->jogo_id, a->rodada_id, a->mandt_id, a->vist_id, a->placar_mandt, a->placar_visit,
+                         a->vencedor});
+        if (b)
+            v.push_back(
+                {onde, b->jogo_id, b->fase_id, b->mandt_id, b->vist_id, b->placar_mandt, b->placar_visit, b->vencedor});
     });
     return v;
 }
-
 
 }  // namespace temporada_teste

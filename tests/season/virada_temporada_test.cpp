@@ -1,11 +1,11 @@
 // A season played to its end by the date simulation and rolled over into the next year:
 // memberships by the finished tables, every competition rebuilt, the career kept.
-#include <gtest/gtest.h>
+#include "builders/virada_temporada.hpp"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
-#include "builders/virada_temporada.hpp"
 #include "data/competicao/instantaneo_save.hpp"
 #include "data/competicao/vista_competicao.hpp"
 #include "season/simulacao/dia_temporada.hpp"
@@ -33,7 +33,9 @@ std::map<int, std::vector<int>> tabelas() {
     return m;
 }
 
-std::vector<int> trecho(const std::vector<int>& v, size_t de, size_t ate) { return {v.begin() + long(de), v.begin() + long(ate)}; }
+std::vector<int> trecho(const std::vector<int>& v, size_t de, size_t ate) {
+    return {v.begin() + long(de), v.begin() + long(ate)};
+}
 
 template <class... V>
 std::vector<int> juntar(const V&... partes) {
@@ -113,7 +115,8 @@ TEST_F(Virada, TwentySeasonsRollOverOneAfterAnother) {
                     EXPECT_EQ(ids(c->clubes), esperado.at(id)) << "league " << id;
                 } else {
                     const auto novos = ids(c->clubes);
-                    EXPECT_EQ(std::set<int>(novos.begin(), novos.end()), std::set<int>(a.at(id).begin(), a.at(id).end()));
+                    EXPECT_EQ(std::set<int>(novos.begin(), novos.end()),
+                              std::set<int>(a.at(id).begin(), a.at(id).end()));
                 }
                 for (int k : ids(c->clubes)) todos.insert(k);
                 if (c->campeonato->clube_id != 0) {

@@ -1,7 +1,6 @@
 // A phone with a notch and a rounded corner: every screen lays its controls out inside
 // the part of the screen they leave free, in either orientation, and back when it goes.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace {
 bool dentro(const engine::Rect& r, const engine::Rect& quadro) {
     const float folga = 0.5f;
     return r.x >= quadro.x - folga && r.y >= quadro.y - folga && r.x + r.w <= quadro.x + quadro.w + folga &&
-           r.y + r.h <= quadro.y + quadro.h + folga;
+        r.y + r.h <= quadro.y + quadro.h + folga;
 }
 
 // The shown buttons of the screen's canvas for this orientation, by path, with their rectangles.

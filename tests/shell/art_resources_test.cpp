@@ -1,9 +1,8 @@
 #include <filesystem>
-#include <map>
-#include <set>
-
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/paths.hpp"
 #include "engine/resources.hpp"
@@ -87,18 +86,53 @@ TEST_F(ArtResources, EveryPathOfTheContentResolves) {
         if (++n % 200 == 0) store.clear_cache();  // keep the walk's memory flat
     }
     // The families of the loader and of the appearance parts are all walked.
-    for (const char* f : {"Sprites/Emblemas/Real", "Sprites/Emblemas/Generico", "Sprites/Pais", "Sprites/BannerGame",
-                          "Sprites/Trofeus/Generico", "Sprites/Trofeus/Liga", "Sprites/Trofeus/Copa", "Sprites/Trofeus/Supercopa",
-                          "Sprites/Trofeus/Continental", "Sprites/Trofeus/Recopa", "Sprites/Estadios/Background",
-                          "Sprites/Estadios/PreJogo", "Sprites/Estadios/Intro", "Sprites/Kits/Casa", "Sprites/Kits/Fora",
-                          "Sprites/Kits/Player/Normal", "Sprites/Kits/Player/Celebrate", "Sprites/Help/P/Ataque",
-                          "Sprites/Help/L/Ataque", "Sprites/Help/P/Defesa", "Sprites/Help/L/Defesa", "Sprites/GK/Body",
-                          "Sprites/GK/Hair", "Sprites/GK/Eyebrown", "Sprites/GK/Beard", "Sprites/GK/Boot", "Sprites/GK/Gloves",
-                          "Sprites/GK/Border", "Sprites/GK/Kits", "Sprites/Players/Body", "Sprites/Players/Eyebrown",
-                          "Sprites/Players/Beard", "Sprites/Players/Hair", "Sprites/Players/Boot", "Sprites/Players/Accessory",
-                          "Sprites/Players/Gloves", "Sprites/Players/Number", "Sprites/Players/Border", "Sprites/Players/Kits",
-                          "Sprites/Bola", "Sprites/Torcidas", "Sprites/Logo", "Material/Net", "Sounds/Torcidas",
-                          "Sounds/Torcidas/Generico", "Sounds/Musica/Menu", "Sounds"})
+    for (const char* f : {"Sprites/Emblemas/Real",
+                          "Sprites/Emblemas/Generico",
+                          "Sprites/Pais",
+                          "Sprites/BannerGame",
+                          "Sprites/Trofeus/Generico",
+                          "Sprites/Trofeus/Liga",
+                          "Sprites/Trofeus/Copa",
+                          "Sprites/Trofeus/Supercopa",
+                          "Sprites/Trofeus/Continental",
+                          "Sprites/Trofeus/Recopa",
+                          "Sprites/Estadios/Background",
+                          "Sprites/Estadios/PreJogo",
+                          "Sprites/Estadios/Intro",
+                          "Sprites/Kits/Casa",
+                          "Sprites/Kits/Fora",
+                          "Sprites/Kits/Player/Normal",
+                          "Sprites/Kits/Player/Celebrate",
+                          "Sprites/Help/P/Ataque",
+                          "Sprites/Help/L/Ataque",
+                          "Sprites/Help/P/Defesa",
+                          "Sprites/Help/L/Defesa",
+                          "Sprites/GK/Body",
+                          "Sprites/GK/Hair",
+                          "Sprites/GK/Eyebrown",
+                          "Sprites/GK/Beard",
+                          "Sprites/GK/Boot",
+                          "Sprites/GK/Gloves",
+                          "Sprites/GK/Border",
+                          "Sprites/GK/Kits",
+                          "Sprites/Players/Body",
+                          "Sprites/Players/Eyebrown",
+                          "Sprites/Players/Beard",
+                          "Sprites/Players/Hair",
+                          "Sprites/Players/Boot",
+                          "Sprites/Players/Accessory",
+                          "Sprites/Players/Gloves",
+                          "Sprites/Players/Number",
+                          "Sprites/Players/Border",
+                          "Sprites/Players/Kits",
+                          "Sprites/Bola",
+                          "Sprites/Torcidas",
+                          "Sprites/Logo",
+                          "Material/Net",
+                          "Sounds/Torcidas",
+                          "Sounds/Torcidas/Generico",
+                          "Sounds/Musica/Menu",
+                          "Sounds"})
         EXPECT_GT(per_family[f], 0) << f;
 }
 
@@ -115,17 +149,28 @@ TEST_F(ArtResources, PathsMustBePaddedAsTheLoaderWritesThem) {
         const char* path;
         bool found;
     } cases[] = {
-        {"Sprites/Emblemas/Real/007", true},     {"Sprites/Emblemas/Real/7", false},
-        {"Sprites/Emblemas/Real/0007", false},   {"Sprites/Emblemas/Real/1234", true},
-        {"Sprites/Emblemas/Outro/007", false},   {"Sprites/GK/Body/Body_04", true},
-        {"Sprites/GK/Body/Body_004", false},     {"Sprites/GK/Hair/Hair_004", true},
-        {"Sprites/GK/Hair/Hair_04", false},      {"Sprites/Players/Body/D/Body_04", true},
-        {"Sprites/Players/Body/X/Body_04", false}, {"Sprites/Players/Kits/GK/Fora/E/Kit_007", true},
-        {"Sprites/Players/Kits/Player/Away/D/Kit_007", false}, {"Sprites/Help/L/Ataque/2/03", true},
-        {"Sprites/Help/L/Ataque/2/3", false},    {"Sprites/Help/L/Ataque/2/07", false},
-        {"Sprites/Bola/Bola_04", true},          {"Sprites/Bola/Bola_05", false},
-        {"Sprites/Trofeus/Generico/000", true},  {"Sprites/Trofeus/Generico/001", false},
-        {"Sprites/Kits/Player/Celebrate/Casa/007", true}, {"Sprites/Nada/000", false},
+        {"Sprites/Emblemas/Real/007", true},
+        {"Sprites/Emblemas/Real/7", false},
+        {"Sprites/Emblemas/Real/0007", false},
+        {"Sprites/Emblemas/Real/1234", true},
+        {"Sprites/Emblemas/Outro/007", false},
+        {"Sprites/GK/Body/Body_04", true},
+        {"Sprites/GK/Body/Body_004", false},
+        {"Sprites/GK/Hair/Hair_004", true},
+        {"Sprites/GK/Hair/Hair_04", false},
+        {"Sprites/Players/Body/D/Body_04", true},
+        {"Sprites/Players/Body/X/Body_04", false},
+        {"Sprites/Players/Kits/GK/Fora/E/Kit_007", true},
+        {"Sprites/Players/Kits/Player/Away/D/Kit_007", false},
+        {"Sprites/Help/L/Ataque/2/03", true},
+        {"Sprites/Help/L/Ataque/2/3", false},
+        {"Sprites/Help/L/Ataque/2/07", false},
+        {"Sprites/Bola/Bola_04", true},
+        {"Sprites/Bola/Bola_05", false},
+        {"Sprites/Trofeus/Generico/000", true},
+        {"Sprites/Trofeus/Generico/001", false},
+        {"Sprites/Kits/Player/Celebrate/Casa/007", true},
+        {"Sprites/Nada/000", false},
     };
     for (auto c : cases) EXPECT_EQ(!r.sprites(c.path).empty(), c.found) << c.path;
     EXPECT_TRUE(r.material("Material/Net/000"));
@@ -138,7 +183,8 @@ TEST_F(ArtResources, PathsMustBePaddedAsTheLoaderWritesThem) {
 // The same path draws the same pixels and makes the same samples on every run.
 TEST_F(ArtResources, DrawingIsDeterministic) {
     auto& r = engine::resources();
-    for (const char* path : {"Sprites/Players/Kits/Player/Casa/D/Kit_001", "Sprites/Emblemas/Real/042", "Sprites/Torcidas/Torcida_009"}) {
+    for (const char* path :
+         {"Sprites/Players/Kits/Player/Casa/D/Kit_001", "Sprites/Emblemas/Real/042", "Sprites/Torcidas/Torcida_009"}) {
         auto a = r.sprites(path);
         r.clear_cache();
         auto b = r.sprites(path);
@@ -176,13 +222,24 @@ TEST_F(ArtResources, LeftFootSheetsMirrorTheRightFoot) {
 // they stay a small part of the whole frames, while every frame keeps the whole size.
 TEST_F(ArtResources, FigureSheetsKeepOnlyTheirVisiblePart) {
     auto& r = engine::resources();
-    const char* parts[] = {
-        "Sprites/Players/Body/D/Body_01",   "Sprites/Players/Kits/Player/Casa/D/Kit_001", "Sprites/Players/Number/D/Number_010",
-        "Sprites/Players/Boot/D/Boot_01",   "Sprites/Players/Accessory/D/Acc_002",        "Sprites/Players/Gloves/D/Gloves_000",
-        "Sprites/Players/Eyebrown/D/Eye_01", "Sprites/Players/Beard/D/Beard_000",         "Sprites/Players/Hair/D/Hair_010",
-        "Sprites/Players/Border/Player/D/Border_003", "Sprites/GK/Body/Body_01",         "Sprites/GK/Kits/Casa/Kit_001",
-        "Sprites/GK/Boot/Boot_01",          "Sprites/GK/Gloves/Gloves_001",               "Sprites/GK/Eyebrown/Eye_01",
-        "Sprites/GK/Beard/Beard_003",       "Sprites/GK/Hair/Hair_010",                   "Sprites/GK/Border/Border_003"};
+    const char* parts[] = {"Sprites/Players/Body/D/Body_01",
+                           "Sprites/Players/Kits/Player/Casa/D/Kit_001",
+                           "Sprites/Players/Number/D/Number_010",
+                           "Sprites/Players/Boot/D/Boot_01",
+                           "Sprites/Players/Accessory/D/Acc_002",
+                           "Sprites/Players/Gloves/D/Gloves_000",
+                           "Sprites/Players/Eyebrown/D/Eye_01",
+                           "Sprites/Players/Beard/D/Beard_000",
+                           "Sprites/Players/Hair/D/Hair_010",
+                           "Sprites/Players/Border/Player/D/Border_003",
+                           "Sprites/GK/Body/Body_01",
+                           "Sprites/GK/Kits/Casa/Kit_001",
+                           "Sprites/GK/Boot/Boot_01",
+                           "Sprites/GK/Gloves/Gloves_001",
+                           "Sprites/GK/Eyebrown/Eye_01",
+                           "Sprites/GK/Beard/Beard_003",
+                           "Sprites/GK/Hair/Hair_010",
+                           "Sprites/GK/Border/Border_003"};
     size_t stored = 0, whole = 0;
     for (const char* path : parts) {
         auto sheet = r.sprites(path);
@@ -208,8 +265,18 @@ TEST_F(ArtResources, LooksComeFromTheTables) {
     nlohmann::json t = {
         {"Cidade_SO", {{{"cidade_id", 3}, {"nome", "X"}, {"pais_id", 27}}}},
         {"Clube_SO",
-         {{{"clube_id", 7}, {"nome", "Alvorada FC"}, {"nome_abrev", "ALV"}, {"cidade_id", 3}, {"cor1", 4}, {"cor2", 6}, {"cor3", 0},
-           {"uniforme1", 4}, {"uniforme2", 6}, {"uniformeNum1", 2}, {"uniformeNum2", 1}, {"estadio_id", 70}}}},
+         {{{"clube_id", 7},
+           {"nome", "Alvorada FC"},
+           {"nome_abrev", "ALV"},
+           {"cidade_id", 3},
+           {"cor1", 4},
+           {"cor2", 6},
+           {"cor3", 0},
+           {"uniforme1", 4},
+           {"uniforme2", 6},
+           {"uniformeNum1", 2},
+           {"uniformeNum2", 1},
+           {"estadio_id", 70}}}},
         {"Estadios_SO", {{{"estadio_id", 70}, {"nome", "Arena"}, {"capacidade", 50000}}}},
     };
     auto saved = art::look_source();
@@ -231,7 +298,8 @@ TEST_F(ArtResources, LooksComeFromTheTables) {
 TEST(ArtTables, BorderBandsAndColourCodes) {
     struct {
         int hair, outline;
-    } bands[] = {{0, 0}, {48, 0}, {49, 1}, {55, 1}, {56, 2}, {83, 3}, {152, 7}, {153, 8}, {220, 14}, {241, 17}, {242, 7}, {248, 7}};
+    } bands[] = {{0, 0},   {48, 0},  {49, 1},   {55, 1},   {56, 2},  {83, 3},
+                 {152, 7}, {153, 8}, {220, 14}, {241, 17}, {242, 7}, {248, 7}};
     for (auto b : bands) EXPECT_EQ(art::tabela_border(b.hair), b.outline) << b.hair;
     EXPECT_EQ(art::tabela_border(249, 12), 12);  // above the table the previous outline stays
     EXPECT_EQ(art::tabela_cores(1), engine::Color::black());

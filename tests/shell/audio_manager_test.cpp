@@ -1,8 +1,9 @@
 // The audio service on the headless clock: music fades, the switches, pause, chants.
+#include "shell/audio/audio_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.hpp"
-#include "shell/audio/audio_manager.hpp"
 #include "support/driver.hpp"
 
 using namespace shell;
@@ -168,7 +169,7 @@ TEST(AudioManager, ChantCycleOverLoweredMusic) {
     EXPECT_FLOAT_EQ(am->audioS->volume(), 0.1f);
     d.seconds(2.5);
     EXPECT_NEAR(canto->volume(), 0.52f, 0.01f);  // 2.6 s of the 5 s rise
-    d.seconds(17.4);  // 19.9 s into the chant
+    d.seconds(17.4);                             // 19.9 s into the chant
     EXPECT_FLOAT_EQ(am->audioS->volume(), 0.1f);
     d.seconds(0.2);
     EXPECT_FLOAT_EQ(am->audioS->volume(), 0.7f);

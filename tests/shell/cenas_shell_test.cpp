@@ -1,8 +1,7 @@
 // The shell's scenes played as a user would: first run, second run, the menu's
 // orientation settings and tutorial offer, every route, the controls practice.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "data/competicao/memorycard_load.hpp"
 #include "engine/localization.hpp"
@@ -47,7 +46,7 @@ int primeira_vez(Driver& d) {
     EXPECT_TRUE(d.press("Canvas_P/panelMdt/Btn_NextMdt"));
     EXPECT_NE(d.text("Canvas_P/panelMdt/clubeMdt/Nome"), primeiro);
     EXPECT_TRUE(d.press("Canvas_P/panelMdt/Btn_Selecionar"));
-    d.press("Canvas_P/panelMdt/Btn_NextMdt");   // while leaving: the choice stays
+    d.press("Canvas_P/panelMdt/Btn_NextMdt");     // while leaving: the choice stays
     d.press("Canvas_P/panelMdt/Btn_Selecionar");  // a second press does nothing
     EXPECT_TRUE(d.run_until_scene("Main_Menu", 3));
     auto* card = data::MemoryCard_Load::instance();
@@ -268,7 +267,8 @@ TEST(CenasShell, ControlsPracticeShowsTheMarkersRingFromTheStartOfTheTurn) {
         auto ar = engine::rect_of(*anel).rect();
         EXPECT_NEAR(ar.x + ar.w / 2, gr.x + gr.w / 2, 2.f);
         if (const char* dir = std::getenv("PENALTI_SCREENSHOTS"))
-            engine::render_screenshot(d.engine(), std::string(dir) + "/controles_anel_" + (t.chute ? "alvo" : "luva") + ".png");
+            engine::render_screenshot(d.engine(),
+                                      std::string(dir) + "/controles_anel_" + (t.chute ? "alvo" : "luva") + ".png");
         ASSERT_TRUE(d.press(t.mostrar));
         d.frames(1);
         EXPECT_TRUE(imagem->active_in_hierarchy());
@@ -426,7 +426,8 @@ TEST(CenasShell, DISABLED_CapturaEstados) {
                     d.seconds(0.6);
                 }
                 d.seconds(e.espera);
-                std::string f = std::string(saida) + "/" + e.nome + "_" + (p ? "P" : "L") + "_" + std::string(lingua).substr(0, 2) + ".png";
+                std::string f = std::string(saida) + "/" + e.nome + "_" + (p ? "P" : "L") + "_" +
+                    std::string(lingua).substr(0, 2) + ".png";
                 ASSERT_TRUE(engine::render_screenshot(d.engine(), f));
             }
     engine::localization().set_language("Portuguese");

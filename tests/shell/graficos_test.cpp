@@ -1,12 +1,12 @@
 // The shell's pictures keep their proportions: the cover crop, and every large
 // picture of every shell screen in both orientations.
-#include <gtest/gtest.h>
+#include "shell/ui/graficos.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/localization.hpp"
 #include "engine/ui/image.hpp"
-#include "shell/ui/graficos.hpp"
 #include "support/driver.hpp"
 
 using penalti::testing::Driver;

@@ -1,14 +1,14 @@
 // The cloth: pinning, no motion without spheres, sphere contacts, no NaN.
-#include <gtest/gtest.h>
+#include "shell/cloth/interactive_cloth.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/view3d/mesh.hpp"
 #include "shell/cloth/cloth_fisica.hpp"
-#include "shell/cloth/interactive_cloth.hpp"
 #include "support/driver.hpp"
 
 using namespace shell;
@@ -58,8 +58,8 @@ TEST(InteractiveCloth, EdgesPinAndYNeverDoes) {
     struct Case {
         Vec3 v;
         bool fixo;
-    } cases[] = {{{5, 0, 0}, true},       {{-5, 0, 0}, true},   {{0, 0, 5}, true},     {{0, 0, -5}, true},
-                 {{4.99f, 0, -4.99f}, false}, {{0, 50, 0}, false}, {{6, 0, 0}, true},    {{0, -9, 4.999f}, false}};
+    } cases[] = {{{5, 0, 0}, true},           {{-5, 0, 0}, true},  {{0, 0, 5}, true}, {{0, 0, -5}, true},
+                 {{4.99f, 0, -4.99f}, false}, {{0, 50, 0}, false}, {{6, 0, 0}, true}, {{0, -9, 4.999f}, false}};
     for (auto c : cases) {
         EXPECT_EQ(InteractiveCloth::Fixo(c.v), c.fixo) << c.v.x << "," << c.v.y << "," << c.v.z;
         EXPECT_EQ(InteractiveCloth::CheckConstraints(c.v), !c.fixo);
@@ -132,7 +132,7 @@ TEST(InteractiveCloth, ForceOnAParticleNeverExceedsTheLimit) {
 
 TEST(InteractiveCloth, NoNaNFromLoneVerticesCentredParticlesOrDestroyedColliders) {
     MalhaCloth m = grade();
-    m.vertices.push_back({0, 0, 0});  // in no triangle
+    m.vertices.push_back({0, 0, 0});                     // in no triangle
     m.triangles.insert(m.triangles.end(), {0, 999, 1});  // a damaged index adds no spring
     Rede r(m);
     EXPECT_EQ(r.cloth->cloth.back().radius, 0);
@@ -178,7 +178,7 @@ TEST(InteractiveCloth, OnTheEnginePhysicsABallPushesTheNetAndIsSlowedByIt) {
     rb.set_velocity({0, -6, 0});
     d.seconds(0.6);
     float centro = mesh.vertices[60].y;
-    EXPECT_LT(centro, -0.3f);                // the net gives way under the ball
+    EXPECT_LT(centro, -0.3f);                 // the net gives way under the ball
     EXPECT_GT(rb.velocity().y, -6.f + 0.5f);  // and takes speed out of it
     for (auto& v : mesh.vertices) ASSERT_TRUE(finito(v));
     EXPECT_EQ(mesh.normals.size(), mesh.vertices.size());

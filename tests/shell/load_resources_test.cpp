@@ -1,11 +1,11 @@
 // Resource paths: every loader asks the store for its folder and padded id.
-#include <gtest/gtest.h>
+#include "shell/load_resources.hpp"
 
 #include <climits>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "shell/formato_id.hpp"
-#include "shell/load_resources.hpp"
 #include "support/driver.hpp"
 
 using namespace shell;
@@ -38,9 +38,17 @@ TEST(FormatoId, PadsToAMinimumAndNeverCuts) {
     struct Case {
         int id, digits;
         const char* out;
-    } cases[] = {{7, 3, "007"}, {25, 3, "025"}, {1234, 3, "1234"}, {1000, 3, "1000"}, {3, 2, "03"},
-                 {0, 3, "000"}, {12, 2, "12"},  {5, 1, "5"}, {-7, 3, "-007"},
-                 {INT_MIN, 3, "-2147483648"}, {INT_MAX, 3, "2147483647"}};
+    } cases[] = {{7, 3, "007"},
+                 {25, 3, "025"},
+                 {1234, 3, "1234"},
+                 {1000, 3, "1000"},
+                 {3, 2, "03"},
+                 {0, 3, "000"},
+                 {12, 2, "12"},
+                 {5, 1, "5"},
+                 {-7, 3, "-007"},
+                 {INT_MIN, 3, "-2147483648"},
+                 {INT_MAX, 3, "2147483647"}};
     for (auto c : cases) EXPECT_EQ(Pad(c.id, c.digits), c.out) << c.id;
 }
 

@@ -1,7 +1,8 @@
 // Every lookup of the game's keyed names, against a table that echoes the key asked.
+#include "shell/localization_manager.hpp"
+
 #include <gtest/gtest.h>
 
-#include "shell/localization_manager.hpp"
 #include "shell/texto.hpp"
 
 using shell::LocalizationManager;
@@ -23,9 +24,9 @@ TEST_F(EchoTable, PositionsBothWays) {
         const char* key;   // translate true
         const char* code;  // translate false
     } cases[] = {
-        {"G", "[Posicao.G]", "G"}, {"P", "[Posicao.G]", "G"}, {"Z", "[Posicao.Z]", "Z"}, {"B", "[Posicao.Z]", "Z"},
-        {"L", "[Posicao.L]", "L"}, {"W", "[Posicao.L]", "L"}, {"V", "[Posicao.V]", "V"}, {"D", "[Posicao.V]", "V"},
-        {"M", "[Posicao.M]", "M"}, {"A", "[Posicao.A]", "A"}, {"F", "[Posicao.A]", "A"}, {"g", "[Posicao.0]", " "},
+        {"G", "[Posicao.G]", "G"}, {"P", "[Posicao.G]", "G"}, {"Z", "[Posicao.Z]", "Z"},  {"B", "[Posicao.Z]", "Z"},
+        {"L", "[Posicao.L]", "L"}, {"W", "[Posicao.L]", "L"}, {"V", "[Posicao.V]", "V"},  {"D", "[Posicao.V]", "V"},
+        {"M", "[Posicao.M]", "M"}, {"A", "[Posicao.A]", "A"}, {"F", "[Posicao.A]", "A"},  {"g", "[Posicao.0]", " "},
         {"X", "[Posicao.0]", " "}, {"", "[Posicao.0]", " "},  {"GG", "[Posicao.0]", " "},
     };
     for (auto c : cases) {
@@ -47,11 +48,16 @@ TEST_F(EchoTable, Phases) {
         const char* fase;
         const char* key;
     } cases[] = {
-        {"Primeira Fase", "[Fases.Primeira]"}, {"Segunda Fase", "[Fases.Segunda]"},
-        {"Oitavas de final", "[Fases.Oitavas]"}, {"Quartas de final", "[Fases.Quartas]"},
-        {"Semifinal", "[Fases.Semi]"},          {"Final", "[Fases.Final]"},
-        {"Playoffs", "[Fases.Playoffs]"},      {"Fase de grupos", "[Fases.Grupos]"},
-        {"Quartas", "[Fases.]"},               {"final", "[Fases.]"},
+        {"Primeira Fase", "[Fases.Primeira]"},
+        {"Segunda Fase", "[Fases.Segunda]"},
+        {"Oitavas de final", "[Fases.Oitavas]"},
+        {"Quartas de final", "[Fases.Quartas]"},
+        {"Semifinal", "[Fases.Semi]"},
+        {"Final", "[Fases.Final]"},
+        {"Playoffs", "[Fases.Playoffs]"},
+        {"Fase de grupos", "[Fases.Grupos]"},
+        {"Quartas", "[Fases.]"},
+        {"final", "[Fases.]"},
         {"", "[Fases.]"},
     };
     for (auto c : cases) EXPECT_EQ(LocalizationManager::LocalizeFase(c.fase), c.key) << c.fase;

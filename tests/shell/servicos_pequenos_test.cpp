@@ -3,10 +3,10 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/localization.hpp"
-#include "engine/ui/text.hpp"
 #include "engine/platform/games_service.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/build.hpp"
+#include "engine/ui/text.hpp"
 #include "shell/dicas/menu_copa_dicas.hpp"
 #include "shell/services/gp_services_scores.hpp"
 #include "shell/texto.hpp"
@@ -16,8 +16,8 @@
 
 using namespace shell;
 using penalti::testing::Driver;
-using penalti::testing::engine_only;
 using penalti::testing::DriverOptions;
+using penalti::testing::engine_only;
 
 TEST(Dicas, SetsKeysAndWrap) {
     struct Case {

@@ -1,9 +1,9 @@
 // The orientation lock: the four operations against stored settings and the screen.
-#include <gtest/gtest.h>
+#include "shell/ui/trava_orientacao.hpp"
 
+#include <gtest/gtest.h>
 #include <optional>
 
-#include "shell/ui/trava_orientacao.hpp"
 #include "support/driver.hpp"
 
 using namespace shell;
@@ -27,8 +27,8 @@ Estado ler(engine::Settings& s) {
     return e;
 }
 bool todas(engine::Screen& t, bool on) {
-    return t.autorotate_portrait == on && t.autorotate_portrait_upside_down == on && t.autorotate_landscape_left == on &&
-           t.autorotate_landscape_right == on;
+    return t.autorotate_portrait == on && t.autorotate_portrait_upside_down == on &&
+        t.autorotate_landscape_left == on && t.autorotate_landscape_right == on;
 }
 }  // namespace
 
@@ -65,12 +65,9 @@ TEST(TravaOrientacao, MenuAppliesTheStoredSetting) {
         Orientation pedida;
         Estado depois;
     } cases[] = {
-        {{}, false, Orientation::AutoRotation, {0, {}}},
-        {{0, 2}, false, Orientation::AutoRotation, {0, 2}},
-        {{1, 2}, true, Orientation::LandscapeLeft, {1, 2}},
-        {{1, 0}, true, Orientation::Portrait, {1, 0}},
-        {{1, 9}, true, Orientation::Portrait, {1, 9}},
-        {{5, 2}, false, Orientation::AutoRotation, {5, 2}},
+        {{}, false, Orientation::AutoRotation, {0, {}}},    {{0, 2}, false, Orientation::AutoRotation, {0, 2}},
+        {{1, 2}, true, Orientation::LandscapeLeft, {1, 2}}, {{1, 0}, true, Orientation::Portrait, {1, 0}},
+        {{1, 9}, true, Orientation::Portrait, {1, 9}},      {{5, 2}, false, Orientation::AutoRotation, {5, 2}},
     };
     for (auto c : cases) {
         Driver d(penalti::testing::engine_only());

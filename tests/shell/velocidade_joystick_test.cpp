@@ -1,8 +1,7 @@
 // The stored joystick speed: a missing, zero, negative or non-finite value means 20, in the
 // controls practice and in the match alike (both read it through Controles_Guardados).
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "shell/controles/manager_testes_controles.hpp"

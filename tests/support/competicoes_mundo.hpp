@@ -50,8 +50,7 @@ struct Competicoes {
     // 3 (1 v 3, round 2), then knockout games 97-111 (97-104 phase 2 ... 111 phase 5).
     static void montar_torneio(std::shared_ptr<FaseGrupo>& cabecalho, Lista<Grupo_Completo>& grupos,
                                Lista<Jogo_Copa>& jogos, Lista<Cobranca_FaseGrupo>& cobrancas,
-                               Lista<Clube_Copa>& lista_clubes, const Lista<Clube_Copa>& clubes, int id,
-                               int ultimo) {
+                               Lista<Clube_Copa>& lista_clubes, const Lista<Clube_Copa>& clubes, int id, int ultimo) {
         cabecalho->faseGrupos_id = id;
         cabecalho->clube_id = 1;
         grupos.push_back(grupo(1, clubes));
@@ -277,9 +276,9 @@ inline const Partida_Teste temp_recopa{"season recopa", 3, 1, &C::recopa_id, 1, 
 
 // A match of every kind of competition (the friendly has none).
 inline const Partida_Teste Partidas_Teste[] = {
-    partidas::copa,      partidas::campeonato,      partidas::jogo_de_grupo,
-    partidas::mata_mata_grupos, partidas::temp_copa, partidas::temp_campeonato,
-    partidas::temp_continental, partidas::temp_supercopa, partidas::temp_recopa,
+    partidas::copa,        partidas::campeonato,      partidas::jogo_de_grupo,    partidas::mata_mata_grupos,
+    partidas::temp_copa,   partidas::temp_campeonato, partidas::temp_continental, partidas::temp_supercopa,
+    partidas::temp_recopa,
 };
 
 }  // namespace competicoes_teste

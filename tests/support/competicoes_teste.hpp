@@ -74,8 +74,7 @@ inline std::shared_ptr<Jogo_Copa> jogo_copa(int id, int fase, int mdt = 0, int v
 // (1-4 phase 1, 5-6 phase 2, 7 phase 3); other sizes all phase 1 unless given.
 inline Lista<Jogo_Copa> jogos_copa(int n, std::vector<int> fases = {}) {
     Lista<Jogo_Copa> l;
-    for (int id = 1; id <= n; ++id)
-        l.push_back(jogo_copa(id, id <= int(fases.size()) ? fases[size_t(id - 1)] : 1));
+    for (int id = 1; id <= n; ++id) l.push_back(jogo_copa(id, id <= int(fases.size()) ? fases[size_t(id - 1)] : 1));
     return l;
 }
 

@@ -30,13 +30,13 @@ private:
 
 struct DriverOptions {
     uint64_t seed = 1;
-    std::string scene;                    // first scene ("" = none, or the scene at build index 0 with game_setup)
-    bool game_setup = true;               // the game's systems and scene order
+    std::string scene;       // first scene ("" = none, or the scene at build index 0 with game_setup)
+    bool game_setup = true;  // the game's systems and scene order
     std::function<void(engine::Engine&)> setup;  // extra set-up (systems, scenes) before the first scene
-    std::filesystem::path data_dir;       // empty: a fresh temporary folder owned by the driver
+    std::filesystem::path data_dir;              // empty: a fresh temporary folder owned by the driver
     int width = 540, height = 960;
     float frame_time = 1.f / 60;
-    bool quiet = true;                    // keep stderr clean; the log is still captured
+    bool quiet = true;                                 // keep stderr clean; the log is still captured
     std::function<void(engine::Engine&)> after_frame;  // runs after every frame (e.g. draws it to a window)
 };
 
@@ -70,7 +70,7 @@ public:
     void pointer_down(engine::Vec2 p);
     void pointer_move(engine::Vec2 p);
     void pointer_up(engine::Vec2 p);
-    void tap(engine::Vec2 p);  // down, one frame, up, one frame
+    void tap(engine::Vec2 p);                          // down, one frame, up, one frame
     void wheel(engine::Vec2 p, engine::Vec2 notches);  // the mouse wheel with the pointer at p, then one frame
     void key(engine::Key k);
     // Escape as the window sends it (with the phone's Back in the same frame), then one frame.

@@ -71,13 +71,13 @@ struct Jogador_SO {
 struct Clube_SO {
     int clube_id = 0;
     std::string nome, nome_real, nome_abrev, apelido, data_fundacao;
-    int cidade_id = 0, cor1 = 0, cor2 = 0, cor3 = 0, uniforme1 = 0, uniforme2 = 0, uniformeNum1 = 0,
-        uniformeNum2 = 0, estadio_id = 0, treinador_id = 0, escalacao_id = 0, olheiro_id = 0, nivel = 0;
+    int cidade_id = 0, cor1 = 0, cor2 = 0, cor3 = 0, uniforme1 = 0, uniforme2 = 0, uniformeNum1 = 0, uniformeNum2 = 0,
+        estadio_id = 0, treinador_id = 0, escalacao_id = 0, olheiro_id = 0, nivel = 0;
 };
 
 struct Escalacao_SO {
-    int escalacao_id = 0, jog1 = 0, jog2 = 0, jog3 = 0, jog4 = 0, jog5 = 0, jog6 = 0, jog7 = 0, jog8 = 0,
-        jog9 = 0, jog10 = 0, jog11 = 0, formacao_id = 0;
+    int escalacao_id = 0, jog1 = 0, jog2 = 0, jog3 = 0, jog4 = 0, jog5 = 0, jog6 = 0, jog7 = 0, jog8 = 0, jog9 = 0,
+        jog10 = 0, jog11 = 0, formacao_id = 0;
 };
 
 struct Database {
@@ -102,9 +102,9 @@ struct Probe {
     std::vector<std::string> sa;
     std::vector<std::optional<std::string>> osa;
     std::optional<std::vector<std::string>> nsa;
-    std::vector<int> il;                    // List<int>
-    std::optional<std::vector<int>> oil;    // List<int>, may be absent
-    std::vector<std::string> sl;            // List<string>
+    std::vector<int> il;                          // List<int>
+    std::optional<std::vector<int>> oil;          // List<int>, may be absent
+    std::vector<std::string> sl;                  // List<string>
     std::vector<std::optional<std::string>> osl;  // List<string> with null items
     std::vector<std::shared_ptr<Probe>> children;
     std::optional<std::vector<std::shared_ptr<Probe>>> maybe_children;
@@ -121,12 +121,21 @@ std::shared_ptr<Probe> make_probe();
 
 }  // namespace nrbf_sample
 
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Jogador>& engine::nrbf::describe<nrbf_sample::Jogador>();
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Escalacao>& engine::nrbf::describe<nrbf_sample::Escalacao>();
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Clube_Copa>& engine::nrbf::describe<nrbf_sample::Clube_Copa>();
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Liga>& engine::nrbf::describe<nrbf_sample::Liga>();
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Jogador_SO>& engine::nrbf::describe<nrbf_sample::Jogador_SO>();
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Clube_SO>& engine::nrbf::describe<nrbf_sample::Clube_SO>();
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Escalacao_SO>& engine::nrbf::describe<nrbf_sample::Escalacao_SO>();
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Database>& engine::nrbf::describe<nrbf_sample::Database>();
-template <> const engine::nrbf::ClassDesc<nrbf_sample::Probe>& engine::nrbf::describe<nrbf_sample::Probe>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Jogador>& engine::nrbf::describe<nrbf_sample::Jogador>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Escalacao>& engine::nrbf::describe<nrbf_sample::Escalacao>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Clube_Copa>& engine::nrbf::describe<nrbf_sample::Clube_Copa>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Liga>& engine::nrbf::describe<nrbf_sample::Liga>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Jogador_SO>& engine::nrbf::describe<nrbf_sample::Jogador_SO>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Clube_SO>& engine::nrbf::describe<nrbf_sample::Clube_SO>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Escalacao_SO>& engine::nrbf::describe<nrbf_sample::Escalacao_SO>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Database>& engine::nrbf::describe<nrbf_sample::Database>();
+template <>
+const engine::nrbf::ClassDesc<nrbf_sample::Probe>& engine::nrbf::describe<nrbf_sample::Probe>();

@@ -42,7 +42,9 @@ bool aberto(Driver& d, const std::string& caminho, const std::string& canvas) {
 online::GM_Gameplay_Multiplayer* gm(Driver& d) {
     return d.engine().find_object_of_type<online::GM_Gameplay_Multiplayer>();
 }
-online::UI_Manager_Multiplayer* ui(Driver& d) { return d.engine().find_object_of_type<online::UI_Manager_Multiplayer>(); }
+online::UI_Manager_Multiplayer* ui(Driver& d) {
+    return d.engine().find_object_of_type<online::UI_Manager_Multiplayer>();
+}
 
 std::vector<uint64_t> Figuras_Online::todas() const {
     std::vector<uint64_t> t = bolas;
@@ -58,7 +60,8 @@ Figuras_Online figuras(Driver& d) {
         return out;
     };
     auto& e = d.engine();
-    return {ids(e.find_objects_of_type<match::Bola_Amistoso>(true)), ids(e.find_objects_of_type<match::Player_Amistoso>(true)),
+    return {ids(e.find_objects_of_type<match::Bola_Amistoso>(true)),
+            ids(e.find_objects_of_type<match::Player_Amistoso>(true)),
             ids(e.find_objects_of_type<match::GK_Amistoso>(true))};
 }
 
@@ -143,7 +146,11 @@ std::string Partida_Online::toss(bool escolher) {
     if (!ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Cor", C); }, 40)) return "the toss never opened";
     if (guest->press(C + "Menu_Moeda/Escolha_Cor/Btn_Azul")) return "the guest chose the coin's colour";
     if (!host->press(C + "Menu_Moeda/Escolha_Cor/Btn_Amarelo")) return "the host cannot choose the colour";
-    if (!ate([&] { return aberto(*host, "Menu_Moeda/Escolha_Batida", C) && aberto(*guest, "Menu_Moeda/Escolha_Batida", C); }, 20))
+    if (!ate(
+            [&] {
+                return aberto(*host, "Menu_Moeda/Escolha_Batida", C) && aberto(*guest, "Menu_Moeda/Escolha_Batida", C);
+            },
+            20))
         return "the kick-or-keep choice never opened on both phones";
     bool hostVenceu = ui(*host)->HostVenceu();
     if (ui(*guest)->HostVenceu() != hostVenceu) return "the phones disagree on the toss's winner";
@@ -156,17 +163,22 @@ std::string Partida_Online::toss(bool escolher) {
 }
 
 bool Partida_Online::apito() {
-    return ate([&] {
-        auto* g = gm(*host);
-        return g->placar.fimJogo || (aberto(batedor(), "Ataque", C) && aberto(defensor(), "Defesa", C));
-    }, 30);
+    return ate(
+        [&] {
+            auto* g = gm(*host);
+            return g->placar.fimJogo || (aberto(batedor(), "Ataque", C) && aberto(defensor(), "Defesa", C));
+        },
+        30);
 }
 
 bool Partida_Online::fim_do_turno(int turnos) {
-    return ate([&] {
-        auto* g = gm(*host);
-        return !g || g->placar.fimJogo || g->turnos_iniciados() > turnos;
-    }, 60) && gm(*host);
+    return ate(
+               [&] {
+                   auto* g = gm(*host);
+                   return !g || g->placar.fimJogo || g->turnos_iniciados() > turnos;
+               },
+               60) &&
+        gm(*host);
 }
 
 }  // namespace penalti::testing

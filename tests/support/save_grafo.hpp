@@ -91,8 +91,7 @@ public:
         para_cada_campo<T>([&](const auto& c) {
             const auto& v = (*p).*c.membro;
             using M = std::decay_t<decltype(v)>;
-            if constexpr (e_ptr<M>::value)
-                coletar(v);
+            if constexpr (e_ptr<M>::value) coletar(v);
             else if constexpr (e_lista<M>::value)
                 for (const auto& e : v) coletar(e);
         });

@@ -1,5 +1,7 @@
 // The developer benches: a click on the goal aims, the keypad picks the dive, the kick button
 // dives the keeper and sends the ball after the zone's delay; the keeper bench dresses a figure.
+#include "tools/bancada/bancadas.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.hpp"
@@ -7,7 +9,6 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/view3d/camera.hpp"
 #include "support/driver.hpp"
-#include "tools/bancada/bancadas.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The fixture harness builds a complete single round-robin of its twenty clubs.
-#include <gtest/gtest.h>
+#include "tools/authoring/confronto_teste.hpp"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
 #include "tools/authoring/banco_autoria.hpp"
-#include "tools/authoring/confronto_teste.hpp"
 
 namespace {
 
@@ -43,11 +43,13 @@ TEST(ConfrontoTeste, TwentyClubsMeetOnceInNineteenRoundsOfTen) {
     EXPECT_EQ(por_rodada.size(), 19u);
     for (auto [r, n] : por_rodada) EXPECT_EQ(n, 10) << "round " << r;
 
-    EXPECT_EQ(rodada(h, 1), (std::vector<Par>{{1, 28}, {2, 12}, {3, 18}, {4, 24}, {5, 23}, {7, 21}, {8, 20}, {10, 17},
-                                              {11, 16}, {13, 14}}));
+    EXPECT_EQ(rodada(h, 1),
+              (std::vector<Par>{
+                  {1, 28}, {2, 12}, {3, 18}, {4, 24}, {5, 23}, {7, 21}, {8, 20}, {10, 17}, {11, 16}, {13, 14}}));
     // Round 2 pairs the rotated order; a club at home in round 1 plays away.
-    EXPECT_EQ(rodada(h, 2), (std::vector<Par>{{12, 1}, {28, 18}, {24, 2}, {23, 3}, {21, 4}, {20, 5}, {17, 7}, {16, 8},
-                                              {14, 10}, {13, 11}}));
+    EXPECT_EQ(rodada(h, 2),
+              (std::vector<Par>{
+                  {12, 1}, {28, 18}, {24, 2}, {23, 3}, {21, 4}, {20, 5}, {17, 7}, {16, 8}, {14, 10}, {13, 11}}));
     EXPECT_EQ(h.ShowRodada(1).front(), "Rodada: 1 - C1 vs C28");
     EXPECT_EQ(h.ShowJogosClube(13).size(), 19u);
 

@@ -59,8 +59,8 @@ TEST(ContentConversion, TheShippedAssetConvertsWithoutAWarning) {
     for (const auto& c : db.clubes) {
         SCOPED_TRACE("club " + std::to_string(c->clube_ID));
         EXPECT_EQ(c->escalacao == nullptr, sem_escalacao(c->clube_ID));
-        for (float v : {c->precisao_c, c->frieza_c, c->confianca_c, c->visao_c, c->forca_c, c->feeling_g,
-                        c->frieza_g, c->confianca_g, c->visao_g, c->olheiro_g}) {
+        for (float v : {c->precisao_c, c->frieza_c, c->confianca_c, c->visao_c, c->forca_c, c->feeling_g, c->frieza_g,
+                        c->confianca_g, c->visao_g, c->olheiro_g}) {
             EXPECT_GE(v, 1.0f);
             EXPECT_LE(v, 10.0f);
         }

@@ -1,12 +1,10 @@
 // The shipped asset is exactly what its seed makes, and the generator's own
 // random source maps ranges the same way everywhere.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
-
 #include <unistd.h>
 
 #include "engine/log.hpp"
@@ -32,8 +30,8 @@ std::string le(const fs::path& p) {
 struct PastaTemporaria {
     fs::path caminho;
     PastaTemporaria() {
-        caminho = fs::temp_directory_path() / ("penalti-content-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(std::rand()));
+        caminho = fs::temp_directory_path() /
+            ("penalti-content-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
         fs::create_directories(caminho);
     }
     ~PastaTemporaria() {
@@ -61,7 +59,7 @@ TEST(GenContent, RegeneratesTheCommittedAssetByteForByte) {
     engine::log::Capture log;
     ASSERT_TRUE(content::generate_content(content::kSementeDoJogo, tmp.caminho));
     for (const fs::path& rel : {content::caminho_tabelas(), content::caminho_nomes(), content::caminho_titulos(),
-                               content::caminho_elencos_reais()})
+                                content::caminho_elencos_reais()})
         iguais(le(fonte() / "assets" / rel), le(tmp.caminho / rel), rel.string());
 }
 

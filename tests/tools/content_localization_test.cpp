@@ -1,9 +1,8 @@
 // The names' localization rows: every key the lookups build, in the three
 // languages, in the table format, with position letters that read back.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
@@ -84,7 +83,8 @@ TEST(ContentLocalization, ShownPositionLettersReadBackAsTheirCode) {
         if (codigo == "0") codigo = " ";
         for (std::size_t idioma = 1; idioma <= 3; ++idioma) {
             EXPECT_EQ(l[idioma].size(), 1u) << l[0] << " language " << idioma;
-            EXPECT_EQ(codigo_lido(l[idioma]), codigo) << l[0] << " shows \"" << l[idioma] << "\" in language " << idioma;
+            EXPECT_EQ(codigo_lido(l[idioma]), codigo)
+                << l[0] << " shows \"" << l[idioma] << "\" in language " << idioma;
         }
     }
 }

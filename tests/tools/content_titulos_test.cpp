@@ -1,10 +1,9 @@
 // The starting-titles validator passes the shipped tables and names the table and club of
 // every broken row.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/paths.hpp"
 #include "tools/content/gen_content.hpp"
@@ -72,12 +71,20 @@ TEST(ContentTitulos, EveryBrokenRuleIsNamed) {
     const std::vector<Caso> casos{
         {"a table missing", [](json& t) { t.erase("sulamericana"); }, "sulamericana: missing table"},
         {"a listed club left out", [](json& t) { apaga(t, "copa", 40); }, "copa clube_id 40: missing"},
-        {"a club with no league listed", [](json& t) { t["nacional_A"].push_back({{"clube_id", 25}, {"titulos", 0}}); },
+        {"a club with no league listed",
+         [](json& t) {
+             t["nacional_A"].push_back({{"clube_id", 25}, {"titulos", 0}});
+         },
          "nacional_A clube_id 25: should not be listed"},
         {"a club outside country 27 with its division titles",
-         [](json& t) { t["nacional_B"].push_back({{"clube_id", 60}, {"titulos", 1}}); },
+         [](json& t) {
+             t["nacional_B"].push_back({{"clube_id", 60}, {"titulos", 1}});
+         },
          "nacional_B clube_id 60: should not be listed"},
-        {"a club twice", [](json& t) { t["supercopa"].push_back({{"clube_id", 9}, {"titulos", 1}}); },
+        {"a club twice",
+         [](json& t) {
+             t["supercopa"].push_back({{"clube_id", 9}, {"titulos", 1}});
+         },
          "supercopa clube_id 9: listed twice"},
         {"a count above the range", [](json& t) { linha(t, "nacional_A", 30)["titulos"] = 52; },
          "nacional_A clube_id 30: 52 titles"},
@@ -87,11 +94,18 @@ TEST(ContentTitulos, EveryBrokenRuleIsNamed) {
          "recopa clube_id 59: 0 titles"},
         {"a continental table of another size", [](json& t) { apaga(t, "libertadores", 56); },
          "libertadores: 23 clubs, should be 24"},
-        {"a club that does not exist", [](json& t) { t["sulamericana"].push_back({{"clube_id", 400}, {"titulos", 1}}); },
+        {"a club that does not exist",
+         [](json& t) {
+             t["sulamericana"].push_back({{"clube_id", 400}, {"titulos", 1}});
+         },
          "sulamericana clube_id 400: not a club"},
         {"a fixed row changed", [](json& t) { linha(t, "nacional_A", 53)["titulos"] = 34; },
          "nacional_A clube_id 53: 34 titles, the content fixes 35"},
-        {"a row of the wrong shape", [](json& t) { t["copa"].push_back({{"clube", 3}}); }, "copa: a row is not"},
+        {"a row of the wrong shape",
+         [](json& t) {
+             t["copa"].push_back({{"clube", 3}});
+         },
+         "copa: a row is not"},
     };
     for (const auto& c : casos) {
         json t = shipped();

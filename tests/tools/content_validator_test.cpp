@@ -1,13 +1,12 @@
 // The content validator passes the shipped asset and names the row of every
 // broken fixture, for each rule the game's code relies on.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 
-#include "engine/paths.hpp"
 #include "builders/tabelas_fixas.hpp"
+#include "engine/paths.hpp"
 #include "tools/content/estrutura_fixa.hpp"
 #include "tools/content/gen_content.hpp"
 #include "tools/content/validate_content.hpp"
@@ -102,7 +101,10 @@ TEST(ContentValidator, BrokenFixturesAreNamedByRow) {
              membro(t, 29)["liga_id"] = 1;
          },
          "Clube_SO clube_id 28: in league 2, the fixture test harness needs it in league 1"},
-        {"club 25 in a league", [](json& t) { t["Liga_Clube_SO"].push_back({{"liga_id", 0}, {"clube_id", 25}}); },
+        {"club 25 in a league",
+         [](json& t) {
+             t["Liga_Clube_SO"].push_back({{"liga_id", 0}, {"clube_id", 25}});
+         },
          "Clube_SO clube_id 25: in league 0, the clubs without a league needs it in no league"},
         {"club of a league without starting titles",
          [](json& t) {
@@ -114,16 +116,21 @@ TEST(ContentValidator, BrokenFixturesAreNamedByRow) {
                  }
          },
          "Clube_SO clube_id 117: in no league, but has national titles"},
-        {"club in two leagues", [](json& t) { t["Liga_Clube_SO"].push_back({{"liga_id", 0}, {"clube_id", 1}}); },
+        {"club in two leagues",
+         [](json& t) {
+             t["Liga_Clube_SO"].push_back({{"liga_id", 0}, {"clube_id", 1}});
+         },
          "Liga_Clube_SO liga_id 0 clube_id 1: club already plays in league 1"},
-        {"outfield player in goal",
-         [&](json& t) { linha(t, "Escalacao_SO", "escalacao_id", 1)["jog1"] = linha_do_5; },
+        {"outfield player in goal", [&](json& t) { linha(t, "Escalacao_SO", "escalacao_id", 1)["jog1"] = linha_do_5; },
          "Escalacao_SO escalacao_id 1: jog1 " + std::to_string(linha_do_5) + " is not a goalkeeper"},
         {"line-up with a missing formation",
          [](json& t) { linha(t, "Escalacao_SO", "escalacao_id", 26)["formacao_id"] = 77; },
          "Escalacao_SO escalacao_id 26: formacao_id 77 names no Formacao_SO row"},
         {"shirt number worn twice",
-         [](json& t) { linha(t, "Jogador_SO", "jogador_id", 2)["numero_camisa"] = linha(t, "Jogador_SO", "jogador_id", 1)["numero_camisa"]; },
+         [](json& t) {
+             linha(t, "Jogador_SO", "jogador_id", 2)["numero_camisa"] =
+                 linha(t, "Jogador_SO", "jogador_id", 1)["numero_camisa"];
+         },
          "Jogador_SO jogador_id 2: shirt number 1 also worn by player 1"},
         {"dangling city", [](json& t) { linha(t, "Clube_SO", "clube_id", 7)["cidade_id"] = 99999; },
          "Clube_SO clube_id 7: cidade_id 99999 names no Cidade_SO row"},
@@ -151,7 +158,8 @@ TEST(ContentValidator, BrokenFixturesAreNamedByRow) {
          "Jogador_SO jogador_id 4: visao_AT 0 outside 1..10"},
         {"bad birth date", [](json& t) { linha(t, "Jogador_SO", "jogador_id", 5)["data_nasc"] = "31/02/1999"; },
          "Jogador_SO jogador_id 5: data_nasc \"31/02/1999\" is no calendar date"},
-        {"birth year the editor cannot show", [](json& t) { linha(t, "Jogador_SO", "jogador_id", 5)["data_nasc"] = "01/01/2010"; },
+        {"birth year the editor cannot show",
+         [](json& t) { linha(t, "Jogador_SO", "jogador_id", 5)["data_nasc"] = "01/01/2010"; },
          "Jogador_SO jogador_id 5: data_nasc \"01/01/2010\" has a year outside 1931..2008"},
         {"foot letter", [](json& t) { linha(t, "Jogador_SO", "jogador_id", 6)["perna_dominante"] = "R"; },
          "Jogador_SO jogador_id 6: perna_dominante \"R\" is neither \"D\" nor \"E\""},

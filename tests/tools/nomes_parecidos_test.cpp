@@ -1,10 +1,10 @@
 // Look-alike names keep every word's shape: vowels swapped inside words, or inner letters shuffled.
-#include <gtest/gtest.h>
+#include "tools/content/nomes_parecidos.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "tools/authoring/utf8.hpp"
-#include "tools/content/nomes_parecidos.hpp"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // nrbf-dump: a decoded object-graph file as JSON.
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "tools/nrbf_dump.hpp"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 
 #include "engine/log.hpp"
 #include "engine/nrbf/nrbf.hpp"
 #include "engine/paths.hpp"
 #include "support/nrbf_sample_model.hpp"
-#include "tools/nrbf_dump.hpp"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;

@@ -1,4 +1,6 @@
 // penalti-tool play-season: whole seasons, rolled over one into the next, from a fresh data folder.
+#include "tools/temporada/play_season.hpp"
+
 #include <gtest/gtest.h>
 
 #include "data/competicao/memory_card.hpp"
@@ -6,7 +8,6 @@
 #include "engine/clock.hpp"
 #include "engine/paths.hpp"
 #include "support/driver.hpp"
-#include "tools/temporada/play_season.hpp"
 
 namespace {
 
@@ -15,7 +16,8 @@ TEST(PlaySeason, PlaysTwoSeasonsWithoutABrokenInvariantAndSavesTheSecond) {
     engine::clock::set_date(2031, 3, 4);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int rc = tools::play_season_main({"--data-dir", dir.path().string(), "--seed", "9", "--club", "1", "--seasons", "2"});
+    const int rc =
+        tools::play_season_main({"--data-dir", dir.path().string(), "--seed", "9", "--club", "1", "--seasons", "2"});
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     engine::clock::reset();
@@ -28,8 +30,10 @@ TEST(PlaySeason, PlaysTwoSeasonsWithoutABrokenInvariantAndSavesTheSecond) {
                       std::string::npos)
                 << "season " << k << " date " << data;
     EXPECT_NE(out.find("season 1 over"), std::string::npos);
-    EXPECT_NE(out.find("for club 1\nseason 2 starts"), std::string::npos) << "the titles are counted before the roll-over";
-    EXPECT_NE(out.find("season 2 starts: year 2032"), std::string::npos) << out.substr(out.size() > 400 ? out.size() - 400 : 0);
+    EXPECT_NE(out.find("for club 1\nseason 2 starts"), std::string::npos)
+        << "the titles are counted before the roll-over";
+    EXPECT_NE(out.find("season 2 starts: year 2032"), std::string::npos)
+        << out.substr(out.size() > 400 ? out.size() - 400 : 0);
     EXPECT_NE(out.find("season 2 over"), std::string::npos);
 
     engine::paths::set_persistent_data(dir.path());

@@ -9,14 +9,14 @@ namespace authoring {
 
 using Args = std::vector<std::string>;
 
-int sqlite_export_main(const Args& args);   // --db FILE [--asset FILE]
-int sqlite_import_main(const Args& args);   // --db FILE --out FILE
-int datafile_build_main(const Args& args);  // --data-dir DIR [--asset FILE] [--force]
-int datafile_export_main(const Args& args); // --data-dir DIR --out FILE
-int datafile_squad_main(const Args& args);     // --data-dir DIR --club ID
-int datafile_names_main(const Args& args);     // --data-dir DIR (--real | --fictitious)
-int datafile_abilities_main(const Args& args); // --data-dir DIR [--seed N]
-int reset_main(const Args& args);           // --data-dir DIR --yes
-int fixtures_main(const Args& args);        // [--round N | --club ID] [--asset FILE]
+int sqlite_export_main(const Args& args);       // --db FILE [--asset FILE]
+int sqlite_import_main(const Args& args);       // --db FILE --out FILE
+int datafile_build_main(const Args& args);      // --data-dir DIR [--asset FILE] [--force]
+int datafile_export_main(const Args& args);     // --data-dir DIR --out FILE
+int datafile_squad_main(const Args& args);      // --data-dir DIR --club ID
+int datafile_names_main(const Args& args);      // --data-dir DIR (--real | --fictitious)
+int datafile_abilities_main(const Args& args);  // --data-dir DIR [--seed N]
+int reset_main(const Args& args);               // --data-dir DIR --yes
+int fixtures_main(const Args& args);            // [--round N | --club ID] [--asset FILE]
 
 }  // namespace authoring

@@ -69,9 +69,7 @@ bool Comando::passo() {
     falhar(conexao_.bruto(), "step");
 }
 
-void Comando::reiniciar() {
-    sqlite3_reset(stmt_);
-}
+void Comando::reiniciar() { sqlite3_reset(stmt_); }
 
 int Comando::colunas() const { return sqlite3_column_count(stmt_); }
 

@@ -1,6 +1,8 @@
 // The data-file tool: squads, names and abilities of a data folder's database file rewritten in
 // place, each run one action of the editor's core (one rebuild, one write; a failed write
 // changes nothing).
+#include "tools/authoring/tratainfo.hpp"
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -21,7 +23,6 @@
 #include "tools/authoring/banco_autoria.hpp"
 #include "tools/authoring/comandos_autoria.hpp"
 #include "tools/authoring/executar.hpp"
-#include "tools/authoring/tratainfo.hpp"
 #include "tools/content/nomes_parecidos.hpp"
 
 namespace authoring {
@@ -35,7 +36,8 @@ public:
     Banco_Arquivo() {
         fs::path arquivo = data::SaveLoad<data::Database>::GetFilePath("Database", "data");
         std::error_code ec;
-        if (!fs::is_regular_file(arquivo, ec)) throw Erro_Autoria(arquivo.string() + " is not there (run the game or datafile-build first)");
+        if (!fs::is_regular_file(arquivo, ec))
+            throw Erro_Autoria(arquivo.string() + " is not there (run the game or datafile-build first)");
         std::string bytes;
         if (!engine::paths::read_file(arquivo, bytes)) throw Erro_Autoria("cannot read " + arquivo.string());
         auto lido = engine::nrbf::read<data::Database>(bytes);
@@ -77,7 +79,8 @@ std::string aparar(const std::string& s) {
 int GerarChuteira(engine::Random& r) {
     static const int comuns[] = {0, 2, 19, 24};
     if (r.range(0, 101) < 50) return comuns[r.range(0, 4)];
-    static const int outras[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 28};
+    static const int outras[] = {1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 28};
     return outras[r.range(0, 25)];
 }
 
@@ -86,7 +89,7 @@ int ModificaHabilidades(data::Database& db, engine::Random& r) {
     for (const auto& c : db.t_clube) nivel.emplace(c->clube_id, c->nivel);
     std::map<int, std::set<int>> titulares;
     for (const auto& e : db.t_escalacao)
-        titulares[e->escalacao_id] = {e->jog1, e->jog2, e->jog3, e->jog4, e->jog5, e->jog6,
+        titulares[e->escalacao_id] = {e->jog1, e->jog2, e->jog3, e->jog4,  e->jog5, e->jog6,
                                       e->jog7, e->jog8, e->jog9, e->jog10, e->jog11};
     auto letra = [&](int id) {
         for (const auto& p : db.t_posicao)
@@ -101,7 +104,8 @@ int ModificaHabilidades(data::Database& db, engine::Random& r) {
         auto t = titulares.find(j->clube_id);
         if (n == nivel.end() || t == titulares.end()) {
             engine::log::warning("datafile-abilities: player " + std::to_string(j->jogador_id) + " skipped: club " +
-                                 std::to_string(j->clube_id) + (n == nivel.end() ? " has no row" : " has no line-up row"));
+                                 std::to_string(j->clube_id) +
+                                 (n == nivel.end() ? " has no row" : " has no line-up row"));
             continue;
         }
         const bool titular = t->second.count(j->jogador_id) > 0;
@@ -120,12 +124,14 @@ int ModificaHabilidades(data::Database& db, engine::Random& r) {
         j->forca_AT = r.range(6, 10);
         if (p1 == "G") {
             const int k = std::max(n->second - (titular ? 0 : 2), 2);
-            for (int* g : {&j->feeling_GK, &j->frieza_GK, &j->confianca_GK, &j->visao_GK, &j->olheiro_GK}) *g = hab(k - 2, k);
+            for (int* g : {&j->feeling_GK, &j->frieza_GK, &j->confianca_GK, &j->visao_GK, &j->olheiro_GK})
+                *g = hab(k - 2, k);
         } else {
             j->feeling_GK = j->frieza_GK = j->confianca_GK = j->visao_GK = j->olheiro_GK = 0;
         }
         static const std::map<std::string, std::pair<const char*, const char*>> segundas = {
-            {"G", {"", ""}}, {"Z", {"L", ""}}, {"L", {"Z", "M"}}, {"V", {"M", ""}}, {"M", {"V", "A"}}, {"A", {"M", ""}}};
+            {"G", {"", ""}},  {"Z", {"L", ""}},  {"L", {"Z", "M"}},
+            {"V", {"M", ""}}, {"M", {"V", "A"}}, {"A", {"M", ""}}};
         if (auto s = segundas.find(p1); s != segundas.end()) {
             j->pos2 = *s->second.first ? id(s->second.first) : 0;
             j->pos3 = *s->second.second ? id(s->second.second) : 0;
@@ -184,9 +190,9 @@ int datafile_names_main(const Args& args) {
         Banco_Arquivo banco;
         editor::ConnectionDB_Edit_Mode c(banco);
         concluir(c.acao([&](data::Database& db) {
-                     a.tem("--real") ? NomesReais(db) : NomesFicticios(db);
-                     return editor::Resultado_Edicao{};
-                 }),
+            a.tem("--real") ? NomesReais(db) : NomesFicticios(db);
+            return editor::Resultado_Edicao{};
+        }),
                  "Nomes preenchidos com sucesso!");
     });
 }
@@ -200,9 +206,9 @@ int datafile_abilities_main(const Args& args) {
         editor::ConnectionDB_Edit_Mode c(banco);
         int n = 0;
         concluir(c.acao([&](data::Database& db) {
-                     n = ModificaHabilidades(db, r);
-                     return editor::Resultado_Edicao{};
-                 }),
+            n = ModificaHabilidades(db, r);
+            return editor::Resultado_Edicao{};
+        }),
                  "Habilidades preenchidas com sucesso!");
         std::printf("datafile-abilities: %d players\n", n);
     });

@@ -24,9 +24,9 @@ namespace fz = match::fisica;
 // --- kick bench ------------------------------------------------------------------------------
 
 std::pair<const char*, float> GetMouse::Mergulho(int canto) {
-    static const std::pair<const char*, float> tabela[] = {
-        {"Defesa_0", 0.3f}, {"Defesa_1", 0.4f}, {"Defesa_2", 0.3f}, {"Defesa_3", 0.33f}, {"Defesa_4", 0.4f},
-        {"Defesa_5", 0.6f}, {"Defesa_6", 0.3f}, {"Defesa_7", 0.3f}, {"Defesa_8", 0.3f}};
+    static const std::pair<const char*, float> tabela[] = {{"Defesa_0", 0.3f},  {"Defesa_1", 0.4f}, {"Defesa_2", 0.3f},
+                                                           {"Defesa_3", 0.33f}, {"Defesa_4", 0.4f}, {"Defesa_5", 0.6f},
+                                                           {"Defesa_6", 0.3f},  {"Defesa_7", 0.3f}, {"Defesa_8", 0.3f}};
     return canto >= 1 && canto <= 8 ? tabela[canto] : tabela[0];
 }
 
@@ -61,8 +61,9 @@ void GetMouse::update() {
         auto* fis = engine::app().system<engine::PhysicsSystem>();
         auto* cam = engine::app().find_object_of_type<engine::Camera>();
         engine::RaycastHit hit;
-        if (fis && cam && fis->raycast(cam->screen_point_to_ray(in.pointer), hit, engine::kRayInfinity,
-                                       engine::Layers::mask(engine::Layers::RaysOnly)) &&
+        if (fis && cam &&
+            fis->raycast(cam->screen_point_to_ray(in.pointer), hit, engine::kRayInfinity,
+                         engine::Layers::mask(engine::Layers::RaysOnly)) &&
             hit.object && hit.object->compare_tag("Gol_Destino")) {
             position = {base_alvo.x, hit.point.y, hit.point.z};
             if (alvo) {

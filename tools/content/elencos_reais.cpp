@@ -59,7 +59,8 @@ std::string conteudo_elencos_reais(uint64_t seed) {
     Sorteio r(seed ^ 0x656c656e636f73ULL);
     GeradorNomes nomes(r);
     const Forma editor{"editor", 44, {{"G", 3}, {"Z", 7}, {"L", 5}, {"V", 2}, {"M", 7}, {"A", 7}}, 7, 40};
-    const Forma ferramenta{"ferramenta", 204, {{"M", 4}, {"G", 4}, {"Z", 4}, {"L", 5}, {"V", 3}, {"M", 3}, {"A", 2}}, 4, 34};
+    const Forma ferramenta{
+        "ferramenta", 204, {{"M", 4}, {"G", 4}, {"Z", 4}, {"L", 5}, {"V", 3}, {"M", 3}, {"A", 2}}, 4, 34};
     Json tabelas = Json::object();
     for (const Forma* f : {&editor, &ferramenta}) tabelas[f->chave] = elenco(r, nomes, *f);
     return escreve_tabelas(tabelas);

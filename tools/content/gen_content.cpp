@@ -44,9 +44,9 @@ bool grava(const std::filesystem::path& alvo, const std::string& bytes) {
 bool generate_content(uint64_t seed, const std::filesystem::path& out_dir) {
     const auto mundo = gera_mundo(seed);
     return grava(out_dir / caminho_tabelas(), escreve_tabelas(mundo)) &&
-           grava(out_dir / caminho_nomes(), conteudo_nomes()) &&
-           grava(out_dir / caminho_titulos(), escreve_tabelas(gera_titulos(seed, mundo))) &&
-           grava(out_dir / caminho_elencos_reais(), conteudo_elencos_reais(seed));
+        grava(out_dir / caminho_nomes(), conteudo_nomes()) &&
+        grava(out_dir / caminho_titulos(), escreve_tabelas(gera_titulos(seed, mundo))) &&
+        grava(out_dir / caminho_elencos_reais(), conteudo_elencos_reais(seed));
 }
 
 int gen_content_main(const std::vector<std::string>& args) {

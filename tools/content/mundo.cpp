@@ -46,10 +46,9 @@ struct Pais {
 
 const std::vector<Pais>& paises() {
     static const std::vector<Pais> v{
-        {8, "Argentina", "ARG"},       {25, "Bolívia", "BOL"},  {27, "Brasil", "BRA"},
-        {38, "Chile", "CHI"},          {44, "Colômbia", "COL"}, {56, "Equador", "ECU"},
-        {60, "Espanha", "ESP"},        {149, "Paraguai", "PAR"}, {150, "Peru", "PER"},
-        {200, "Uruguai", "URU"},       {201, "Estados Unidos", "USA"}, {204, "Venezuela", "VEN"},
+        {8, "Argentina", "ARG"}, {25, "Bolívia", "BOL"},  {27, "Brasil", "BRA"},          {38, "Chile", "CHI"},
+        {44, "Colômbia", "COL"}, {56, "Equador", "ECU"},  {60, "Espanha", "ESP"},         {149, "Paraguai", "PAR"},
+        {150, "Peru", "PER"},    {200, "Uruguai", "URU"}, {201, "Estados Unidos", "USA"}, {204, "Venezuela", "VEN"},
     };
     return v;
 }
@@ -68,10 +67,10 @@ struct LigaNome {
 };
 const std::vector<LigaNome>& nomes_de_liga() {
     static const std::vector<LigaNome> v{
-        {1, "01 Brasileiro Série A"},  {2, "02 Brasileiro Série B"}, {3, "03 Brasileiro Série C"},
-        {4, "04 Liga Argentina"},      {5, "05 Liga Boliviana"},     {6, "06 Liga Chilena"},
-        {7, "07 Liga Colombiana"},     {8, "08 Liga Equatoriana"},   {9, "09 Liga Paraguaia"},
-        {10, "10 Liga Peruana"},       {11, "11 Liga Uruguaia"},     {12, "12 Liga Venezuelana"},
+        {1, "01 Brasileiro Série A"}, {2, "02 Brasileiro Série B"}, {3, "03 Brasileiro Série C"},
+        {4, "04 Liga Argentina"},     {5, "05 Liga Boliviana"},     {6, "06 Liga Chilena"},
+        {7, "07 Liga Colombiana"},    {8, "08 Liga Equatoriana"},   {9, "09 Liga Paraguaia"},
+        {10, "10 Liga Peruana"},      {11, "11 Liga Uruguaia"},     {12, "12 Liga Venezuelana"},
         {0, "99 Outros Clubes"},
     };
     return v;
@@ -211,9 +210,8 @@ private:
     std::set<std::string> nomes_cidade_, nomes_clube_, abrevs_, nomes_estadio_;
     std::map<int, std::vector<Jogador>> elencos_;
     int proximo_jogador_ = 1;
-    Json t_cidade_ = Json::array(), t_estadio_ = Json::array(), t_clube_ = Json::array(),
-         t_jogador_ = Json::array(), t_escalacao_ = Json::array(), t_olheiro_ = Json::array(),
-         t_treinador_ = Json::array();
+    Json t_cidade_ = Json::array(), t_estadio_ = Json::array(), t_clube_ = Json::array(), t_jogador_ = Json::array(),
+         t_escalacao_ = Json::array(), t_olheiro_ = Json::array(), t_treinador_ = Json::array();
 };
 
 int Construtor::nova_cidade(int pais) {
@@ -276,7 +274,8 @@ void Construtor::gera_clube(int id, int liga) {
     for (int tentativa = 0;; ++tentativa) {
         int variante = r_.entre(0, padroes_de_clube(sabor) - 1);
         if (std::find(cidade.padroes_usados.begin(), cidade.padroes_usados.end(), variante) !=
-                cidade.padroes_usados.end() && tentativa < 40)
+                cidade.padroes_usados.end() &&
+            tentativa < 40)
             continue;
         nc = nomes_.clube(sabor, cidade.nome, variante);
         if (!nomes_clube_.count(nc.nome)) {
@@ -295,7 +294,8 @@ void Construtor::gera_clube(int id, int liga) {
     do cor2 = r_.chance(45) ? (cor1 == 2 ? 1 : 2) : r_.entre(1, 12);
     while (cor2 == cor1);
     int cor3 = 0;
-    if (r_.chance(35)) do cor3 = r_.entre(1, 12);
+    if (r_.chance(35)) do
+            cor3 = r_.entre(1, 12);
         while (cor3 == cor1 || cor3 == cor2);
 
     // Coach and scout: the club's own, with the club's id.
@@ -433,9 +433,15 @@ void Construtor::gera_elenco(int clube, int pais, int nivel) {
         int pos2 = kNenhuma, pos3 = kNenhuma;
         switch (v.pos) {
             case kZ: pos2 = kL; break;
-            case kL: pos2 = kZ; pos3 = kM; break;
+            case kL:
+                pos2 = kZ;
+                pos3 = kM;
+                break;
             case kV: pos2 = kM; break;
-            case kM: pos2 = kV; pos3 = kA; break;
+            case kM:
+                pos2 = kV;
+                pos3 = kA;
+                break;
             case kA: pos2 = kM; break;
             default: break;
         }
@@ -535,7 +541,8 @@ Json Construtor::constroi() {
     for (const auto& p : paises()) t_pais.push_back(Json{{"pais_id", p.id}, {"nome", p.nome}, {"nome_abrev", p.abrev}});
     out["Pais_SO"] = t_pais;
 
-    for (const auto& c : cidades_) t_cidade_.push_back(Json{{"cidade_id", c.id}, {"nome", c.nome}, {"pais_id", c.pais}});
+    for (const auto& c : cidades_)
+        t_cidade_.push_back(Json{{"cidade_id", c.id}, {"nome", c.nome}, {"pais_id", c.pais}});
     out["Cidade_SO"] = t_cidade_;
 
     Json t_liga = Json::array();
@@ -543,13 +550,21 @@ Json Construtor::constroi() {
         std::string nome;
         for (const auto& n : nomes_de_liga())
             if (n.id == l.liga_id) nome = n.nome;
-        t_liga.push_back(Json{{"liga_id", l.liga_id}, {"nome", nome}, {"pais_nome", abrev_do_pais(l.pais_id)},
-                              {"nivel", l.nivel}, {"pais_id", l.pais_id}, {"order_id", l.liga_id}});
+        t_liga.push_back(Json{{"liga_id", l.liga_id},
+                              {"nome", nome},
+                              {"pais_nome", abrev_do_pais(l.pais_id)},
+                              {"nivel", l.nivel},
+                              {"pais_id", l.pais_id},
+                              {"order_id", l.liga_id}});
     }
     // The clubs outside the twelve leagues, listed by the friendly pickers. It
     // names the home country only so that the authoring tools can resolve it.
-    t_liga.push_back(Json{{"liga_id", kLigaAvulsa}, {"nome", nomes_de_liga().back().nome},
-                          {"pais_nome", abrev_do_pais(27)}, {"nivel", 0}, {"pais_id", 27}, {"order_id", 13}});
+    t_liga.push_back(Json{{"liga_id", kLigaAvulsa},
+                          {"nome", nomes_de_liga().back().nome},
+                          {"pais_nome", abrev_do_pais(27)},
+                          {"nivel", 0},
+                          {"pais_id", 27},
+                          {"order_id", 13}});
     out["Liga_SO"] = t_liga;
 
     Json t_liga_clube = Json::array();
@@ -586,7 +601,7 @@ Json Construtor::constroi() {
     out["Estilo_SO"] = t_estilo;
 
     Json t_cor = Json::array();
-    static const char* const cores[] = {"Preto", "Branco", "Vermelho", "Azul",   "Verde", "Amarelo",
+    static const char* const cores[] = {"Preto", "Branco", "Vermelho", "Azul",    "Verde", "Amarelo",
                                         "Cinza", "Grená",  "Laranja",  "Magenta", "Roxo",  "Marrom"};
     for (int i = 1; i <= 12; ++i) t_cor.push_back(Json{{"cor_id", i}, {"nome", cores[i - 1]}});
     out["Cores_SO"] = t_cor;
@@ -600,10 +615,9 @@ Json Construtor::constroi() {
 }  // namespace
 
 const std::vector<std::string>& nomes_das_tabelas() {
-    static const std::vector<std::string> v{"Pais_SO",      "Cidade_SO",     "Liga_SO",      "Liga_Clube_SO",
-                                            "Estadios_SO",  "Clube_SO",      "Jogador_SO",   "Escalacao_SO",
-                                            "Formacao_SO",  "Posicao_SO",    "Olheiro_SO",   "Treinador_SO",
-                                            "Estilo_SO",    "Cores_SO"};
+    static const std::vector<std::string> v{
+        "Pais_SO",      "Cidade_SO",   "Liga_SO",    "Liga_Clube_SO", "Estadios_SO",  "Clube_SO",  "Jogador_SO",
+        "Escalacao_SO", "Formacao_SO", "Posicao_SO", "Olheiro_SO",    "Treinador_SO", "Estilo_SO", "Cores_SO"};
     return v;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Builds the fourteen base tables of the shipped football world from a seed.
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace content {
 

@@ -10,65 +10,66 @@ using Lista = std::vector<std::string>;
 struct Silabas {
     Lista inicio;  // given names: start + end
     Lista fim;
-    Lista raiz;    // surnames: root + suffix
+    Lista raiz;  // surnames: root + suffix
     Lista sufixo;
 };
 
 const Silabas& silabas(Sabor s) {
     static const Silabas brasil{
-        {"Ad", "Ald", "Alv", "Ar", "Cl", "Cr", "Dar", "Del", "Ed", "Elv", "Ev", "Gil", "Gel", "Ir", "Jan", "Jos",
-         "Jus", "Lin", "Luc", "Mar", "Nel", "Od", "Or", "Ral", "Ros", "Sid", "Tar", "Val", "Wal", "Wel", "Wil",
-         "Zel", "Dor", "Fab", "Gled", "Her", "Ism", "Ley", "Ren", "Teod"},
-        {"ailton", "écio", "emir", "enildo", "erson", "ildo", "inho", "ison", "ival", "elino", "ário", "ésio",
-         "iano", "ício", "omar", "uan", "elso", "ânio", "eilson", "ivaldo", "aílson", "ênio", "airo", "ovaldo"},
-        {"Alvar", "Barc", "Bastr", "Cabr", "Cardel", "Castr", "Dorn", "Ferr", "Gasp", "Godel", "Lacer", "Lour",
-         "Magalh", "Marqu", "Menez", "Morg", "Nogu", "Pedr", "Queir", "Rabel", "Sequ", "Tavor", "Teix", "Valad",
-         "Vasc", "Brandel", "Correl", "Quint", "Sobr", "Trind", "Maced", "Guedel", "Amar", "Bitenc", "Cavalc"},
-        {"ães", "ares", "eira", "elo", "ino", "oso", "ado", "ante", "ento", "ilho", "ude", "ona", "ota", "ério",
-         "inha", "ozo", "ão", "anha", "edo"},
+        {"Ad",  "Ald", "Alv", "Ar",  "Cl",  "Cr",  "Dar",  "Del", "Ed",  "Elv", "Ev",  "Gil", "Gel", "Ir",
+         "Jan", "Jos", "Jus", "Lin", "Luc", "Mar", "Nel",  "Od",  "Or",  "Ral", "Ros", "Sid", "Tar", "Val",
+         "Wal", "Wel", "Wil", "Zel", "Dor", "Fab", "Gled", "Her", "Ism", "Ley", "Ren", "Teod"},
+        {"ailton", "écio", "emir", "enildo", "erson", "ildo", "inho",   "ison",   "ival",   "elino", "ário", "ésio",
+         "iano",   "ício", "omar", "uan",    "elso",  "ânio", "eilson", "ivaldo", "aílson", "ênio",  "airo", "ovaldo"},
+        {"Alvar", "Barc",  "Bastr", "Cabr",   "Cardel", "Castr", "Dorn",   "Ferr",    "Gasp",
+         "Godel", "Lacer", "Lour",  "Magalh", "Marqu",  "Menez", "Morg",   "Nogu",    "Pedr",
+         "Queir", "Rabel", "Sequ",  "Tavor",  "Teix",   "Valad", "Vasc",   "Brandel", "Correl",
+         "Quint", "Sobr",  "Trind", "Maced",  "Guedel", "Amar",  "Bitenc", "Cavalc"},
+        {"ães", "ares", "eira", "elo", "ino", "oso", "ado", "ante", "ento", "ilho", "ude", "ona", "ota", "ério", "inha",
+         "ozo", "ão", "anha", "edo"},
     };
     static const Silabas rioplatense{
-        {"Agus", "Bau", "Dami", "Ema", "Facu", "Gast", "Germ", "Igna", "Joaqu", "Laut", "Lisan", "Mat", "Max",
-         "Nahu", "Fed", "Ramir", "Sant", "Teod", "Valent", "Ezequ", "Leand", "Oct", "Braul", "Rodr", "Cirio"},
+        {"Agus", "Bau", "Dami",  "Ema",  "Facu", "Gast",   "Germ",  "Igna",  "Joaqu", "Laut",  "Lisan", "Mat",  "Max",
+         "Nahu", "Fed", "Ramir", "Sant", "Teod", "Valent", "Ezequ", "Leand", "Oct",   "Braul", "Rodr",  "Cirio"},
         {"án", "ino", "iel", "ón", "ardo", "elio", "ero", "ián", "ito", "imo", "uel", "aro", "ilo", "erto"},
-        {"Bertol", "Cavall", "Ferrar", "Gald", "Lombar", "Marchi", "Rossel", "Santor", "Zanell", "Ambros", "Bocc",
-         "Cerut", "Donat", "Fabbr", "Garib", "Mancin", "Pellegr", "Tessar", "Vigl", "Alzam", "Iriar", "Echev",
-         "Larrag", "Olaz", "Bianch", "Cappell", "Dellap", "Gorost"},
+        {"Bertol", "Cavall", "Ferrar", "Gald",  "Lombar", "Marchi",  "Rossel",  "Santor", "Zanell", "Ambros",
+         "Bocc",   "Cerut",  "Donat",  "Fabbr", "Garib",  "Mancin",  "Pellegr", "Tessar", "Vigl",   "Alzam",
+         "Iriar",  "Echev",  "Larrag", "Olaz",  "Bianch", "Cappell", "Dellap",  "Gorost"},
         {"ini", "etti", "ano", "ucci", "ero", "ez", "oni", "elli", "aga", "ondo", "ardi", "one", "uzzi", "ía"},
     };
     static const Silabas andino{
-        {"Alb", "Arn", "Ben", "Cris", "Dieg", "Edu", "Fern", "Gust", "Herm", "Hug", "Jaim", "Jul", "Leon", "Luc",
-         "Marc", "Maur", "Nels", "Osv", "Pabl", "Ram", "Rog", "Rub", "Saúl", "Serg", "Wilf", "Efra", "Gual"},
-        {"berto", "dino", "fredo", "lio", "mundo", "nando", "rardo", "ricio", "sandro", "tavo", "ián", "iel",
-         "ino", "uardo", "encio", "ardo", "elio"},
-        {"Ccol", "Huar", "Quil", "Tupa", "Yupan", "Chal", "Colq", "Apaz", "Ticon", "Cusi", "Llanq", "Paucar",
-         "Alar", "Bened", "Cald", "Carran", "Cerv", "Elizon", "Galv", "Guev", "Ibar", "Mend", "Montal", "Ocamp",
-         "Pached", "Rend", "Salaz", "Tamay", "Valenz", "Villar", "Zamor", "Condor"},
-        {"pe", "ca", "ri", "lla", "nqui", "huay", "mayo", "na", "cho", "ez", "eda", "ales", "ero", "illo", "ón",
-         "ano", "oza", "ete", "umi"},
+        {"Alb",  "Arn",  "Ben",  "Cris", "Dieg", "Edu", "Fern", "Gust", "Herm", "Hug",  "Jaim", "Jul",  "Leon", "Luc",
+         "Marc", "Maur", "Nels", "Osv",  "Pabl", "Ram", "Rog",  "Rub",  "Saúl", "Serg", "Wilf", "Efra", "Gual"},
+        {"berto", "dino", "fredo", "lio", "mundo", "nando", "rardo", "ricio", "sandro", "tavo", "ián", "iel", "ino",
+         "uardo", "encio", "ardo", "elio"},
+        {"Ccol",   "Huar",  "Quil",   "Tupa", "Yupan",  "Chal",  "Colq",   "Apaz",   "Ticon", "Cusi",  "Llanq",
+         "Paucar", "Alar",  "Bened",  "Cald", "Carran", "Cerv",  "Elizon", "Galv",   "Guev",  "Ibar",  "Mend",
+         "Montal", "Ocamp", "Pached", "Rend", "Salaz",  "Tamay", "Valenz", "Villar", "Zamor", "Condor"},
+        {"pe", "ca", "ri", "lla", "nqui", "huay", "mayo", "na", "cho", "ez", "eda", "ales", "ero", "illo", "ón", "ano",
+         "oza", "ete", "umi"},
     };
     static const Silabas chileno{
-        {"Alv", "Benj", "Clem", "Dieg", "Esteb", "Fel", "Gonz", "Ignac", "Joaq", "Marcel", "Nicol", "Patric",
-         "Rodr", "Sebast", "Tom", "Vicen", "Crist", "Franc", "Herib", "Osv"},
+        {"Alv",   "Benj",   "Clem", "Dieg",   "Esteb", "Fel",   "Gonz",  "Ignac", "Joaq",  "Marcel",
+         "Nicol", "Patric", "Rodr", "Sebast", "Tom",   "Vicen", "Crist", "Franc", "Herib", "Osv"},
         {"aro", "ián", "ipe", "ente", "ardo", "elo", "ino", "ás", "ito", "ano", "io", "eo"},
-        {"Echeg", "Goic", "Urzu", "Arri", "Mardon", "Etche", "Schwal", "Kohl", "Brint", "Zunig", "Aldun", "Basc",
-         "Contr", "Fuenz", "Lagar", "Mont", "Orell", "Pizar", "Riquel", "Sepúl", "Valder", "Yáñ"},
+        {"Echeg", "Goic",  "Urzu",  "Arri",  "Mardon", "Etche", "Schwal", "Kohl",   "Brint", "Zunig",  "Aldun",
+         "Basc",  "Contr", "Fuenz", "Lagar", "Mont",   "Orell", "Pizar",  "Riquel", "Sepúl", "Valder", "Yáñ"},
         {"aga", "oa", "eta", "ondo", "arte", "er", "ing", "ez", "ada", "eras", "ino", "urra", "ales"},
     };
     static const Silabas caribenho{
-        {"Yei", "Jhon", "Bray", "Dei", "Frei", "Wil", "Ke", "Jar", "Yer", "Dar", "Ed", "Stey", "Yor", "Jho",
-         "Dei", "Ny", "Jef", "Lu", "Ma", "Ro", "Ju"},
+        {"Yei",  "Jhon", "Bray", "Dei", "Frei", "Wil", "Ke", "Jar", "Yer", "Dar", "Ed",
+         "Stey", "Yor",  "Jho",  "Dei", "Ny",   "Jef", "Lu", "Ma",  "Ro",  "Ju"},
         {"son", "mer", "ver", "ber", "wilson", "der", "lin", "ley", "ner", "nier", "man", "dy", "sel", "ian"},
-        {"Arbol", "Cifuent", "Murill", "Bermud", "Arrech", "Urib", "Sandov", "Orteg", "Quiñ", "Mosqu", "Palac",
-         "Rentor", "Valenc", "Zap", "Berrí", "Cuadr", "Lozan", "Ospin", "Carab", "Herrer"},
+        {"Arbol", "Cifuent", "Murill", "Bermud", "Arrech", "Urib",  "Sandov", "Orteg", "Quiñ",  "Mosqu",
+         "Palac", "Rentor",  "Valenc", "Zap",    "Berrí",  "Cuadr", "Lozan",  "Ospin", "Carab", "Herrer"},
         {"ez", "eda", "ales", "ero", "illo", "ón", "ones", "ano", "ino", "ada", "oza", "era", "ata", "ía"},
     };
     static const Silabas guarani{
-        {"Arn", "Blas", "Cel", "Dar", "Ever", "Feder", "Gill", "Hern", "Isid", "Jul", "Lor", "Mig", "Nés", "Osc",
-         "Pedr", "Rol", "Sat", "Vid", "Aníb", "Tranq"},
+        {"Arn", "Blas", "Cel", "Dar", "Ever", "Feder", "Gill", "Hern", "Isid", "Jul",
+         "Lor", "Mig",  "Nés", "Osc", "Pedr", "Rol",   "Sat",  "Vid",  "Aníb", "Tranq"},
         {"aldo", "ino", "ián", "ido", "ón", "ardo", "enzo", "uel", "ulo", "ino", "ercio"},
-        {"Arand", "Yegr", "Tupin", "Caball", "Mbor", "Itur", "Ybar", "Aquin", "Benít", "Cáce", "Ara", "Yby",
-         "Poty", "Tacu", "Acost", "Bareir", "Ferreir", "Giménd", "Oviel", "Ruizd"},
+        {"Arand", "Yegr", "Tupin", "Caball", "Mbor",  "Itur",   "Ybar",    "Aquin",  "Benít", "Cáce",
+         "Ara",   "Yby",  "Poty",  "Tacu",   "Acost", "Bareir", "Ferreir", "Giménd", "Oviel", "Ruizd"},
         {"ú", "ay", "rá", "pé", "guá", "rú", "ez", "ero", "ino", "os", "ada", "eda"},
     };
     switch (s) {
@@ -92,23 +93,22 @@ struct Lugares {
 const Lugares& lugares(Sabor s) {
     static const Lugares brasil{
         {"São ", "Santa ", "Nova ", "Porto ", "Campo ", "Vila ", "Barra do ", "Alto "},
-        {"Ita", "Ibi", "Jaca", "Pira", "Tiju", "Cara", "Guara", "Ara", "Uba", "Taqua", "Camba", "Mira", "Tere",
-         "Pinda", "Ipa", "Quixe", "Cuia", "Jure", "Maca", "Buri"},
+        {"Ita",   "Ibi",  "Jaca", "Pira",  "Tiju", "Cara",  "Guara", "Ara",  "Uba",  "Taqua",
+         "Camba", "Mira", "Tere", "Pinda", "Ipa",  "Quixe", "Cuia",  "Jure", "Maca", "Buri"},
         {"ma", "ra", "be", "pe", "ju", "ti", "nha", "qua", "ro", "ce", "mi", "po", "ta", "va", "lo", "cu"},
         {"lândia", "tuba", "rema", "quara", "lina", "ópolis", "tinga", "ema", "rana", "uva", "mirim", "poã"},
     };
     static const Lugares espanhol{
         {"San ", "Santa ", "Villa ", "Puerto ", "Nueva ", "Río ", "Valle de "},
-        {"Alca", "Berma", "Cala", "Cora", "Esca", "Guada", "Lima", "Mara", "Ocho", "Pala", "Quilla", "Sala",
-         "Tara", "Vera", "Zara", "Mira", "Cuen", "Ando", "Oli", "Reta"},
+        {"Alca",   "Berma", "Cala", "Cora", "Esca", "Guada", "Lima", "Mara", "Ocho", "Pala",
+         "Quilla", "Sala",  "Tara", "Vera", "Zara", "Mira",  "Cuen", "Ando", "Oli",  "Reta"},
         {"", "ri", "mo", "na", "ta", "lo", "be"},
-        {"mar", "bal", "rrada", "lejo", "nca", "ndes", "res", "vera", "tillo", "rena", "monte", "sal", "quén",
-         "lar", "gal"},
+        {"mar", "bal", "rrada", "lejo", "nca", "ndes", "res", "vera", "tillo", "rena", "monte", "sal", "quén", "lar",
+         "gal"},
     };
     static const Lugares andino{
         {"San ", "Santa ", "Villa ", "Puerto ", "Nueva "},
-        {"Huaca", "Pucu", "Ayaqu", "Chaqui", "Tiqui", "Cocha", "Llacta", "Quilla", "Pampa", "Sora", "Urcu",
-         "Anta"},
+        {"Huaca", "Pucu", "Ayaqu", "Chaqui", "Tiqui", "Cocha", "Llacta", "Quilla", "Pampa", "Sora", "Urcu", "Anta"},
         {"", "ra", "ri", "ma", "ta"},
         {"pampa", "bamba", "marca", "cocha", "huasi", "yoc", "cancha", "pata", "tambo"},
     };
@@ -146,27 +146,23 @@ const std::vector<Padrao>& padroes(Sabor s) {
         {"Independente {C}", "Independente Futebol Clube {C}"},
     };
     static const std::vector<Padrao> es{
-        {"Atlético {C}", "Club Atlético {C}"},
-        {"Deportivo {C}", "Club Deportivo {C}"},
-        {"Sportivo {C}", "Club Sportivo {C}"},
-        {"{C} FC", "{C} Fútbol Club"},
-        {"Social {C}", "Club Social y Deportivo {C}"},
-        {"Unión {C}", "Unión Deportiva {C}"},
-        {"Independiente {C}", "Club Independiente {C}"},
-        {"Cultural {C}", "Club Cultural {C}"},
-        {"Juventud {C}", "Club Juventud {C}"},
-        {"Estudiantes {C}", "Club Estudiantes de {C}"},
+        {"Atlético {C}", "Club Atlético {C}"},           {"Deportivo {C}", "Club Deportivo {C}"},
+        {"Sportivo {C}", "Club Sportivo {C}"},           {"{C} FC", "{C} Fútbol Club"},
+        {"Social {C}", "Club Social y Deportivo {C}"},   {"Unión {C}", "Unión Deportiva {C}"},
+        {"Independiente {C}", "Club Independiente {C}"}, {"Cultural {C}", "Club Cultural {C}"},
+        {"Juventud {C}", "Club Juventud {C}"},           {"Estudiantes {C}", "Club Estudiantes de {C}"},
     };
     return fala_portugues(s) ? pt : es;
 }
 
 const Lista& apelidos(Sabor s) {
-    static const Lista pt{"Tricolor", "Alvinegro", "Rubro-Negro", "Verdão", "Leão", "Tigre", "Galo", "Furacão",
-                          "Coelho", "Raposa", "Carcará", "Jacaré", "Tubarão", "Azulão", "Canarinho",
-                          "Periquito", "Dragão", "Lobo", "Gavião", "Touro", "Colorado", "Fantasma"};
-    static const Lista es{"Albo", "Celeste", "Tricolor", "León", "Tigre", "Cóndor", "Puma", "Halcón", "Toro",
-                          "Lobo", "Zorro", "Guerrero", "Diablo", "Pirata", "Santo", "Fortín", "Canario",
-                          "Jaguar", "Bohemio", "Millonario"};
+    static const Lista pt{"Tricolor", "Alvinegro", "Rubro-Negro", "Verdão",    "Leão",    "Tigre",
+                          "Galo",     "Furacão",   "Coelho",      "Raposa",    "Carcará", "Jacaré",
+                          "Tubarão",  "Azulão",    "Canarinho",   "Periquito", "Dragão",  "Lobo",
+                          "Gavião",   "Touro",     "Colorado",    "Fantasma"};
+    static const Lista es{"Albo",   "Celeste", "Tricolor", "León",   "Tigre",    "Cóndor",    "Puma",
+                          "Halcón", "Toro",    "Lobo",     "Zorro",  "Guerrero", "Diablo",    "Pirata",
+                          "Santo",  "Fortín",  "Canario",  "Jaguar", "Bohemio",  "Millonario"};
     return fala_portugues(s) ? pt : es;
 }
 
@@ -215,8 +211,8 @@ std::string aumentativo(std::string t) {
 }
 
 bool vogal_ascii(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c == 'A' || c == 'E' ||
-           c == 'I' || c == 'O' || c == 'U';
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c == 'A' || c == 'E' || c == 'I' ||
+        c == 'O' || c == 'U';
 }
 // Accented letters of these lists are all vowels.
 bool comeca_com_vogal(const std::string& t) {
@@ -271,9 +267,9 @@ std::size_t comprimento_utf8(const std::string& t) {
 std::string letras_ascii_maiusculas(const std::string& t) {
     // Latin-1 supplement letters (second byte after 0xC3) folded to their base letter.
     static const char* const dobra =
-        "AAAAAAECEEEEIIII"  // C3 80 .. C3 8F
-        "DNOOOOO*OUUUUYTs"  // C3 90 .. C3 9F
-        "AAAAAAECEEEEIIII"  // C3 A0 .. C3 AF (lower case, folded to upper)
+        "AAAAAAECEEEEIIII"   // C3 80 .. C3 8F
+        "DNOOOOO*OUUUUYTs"   // C3 90 .. C3 9F
+        "AAAAAAECEEEEIIII"   // C3 A0 .. C3 AF (lower case, folded to upper)
         "DNOOOOO*OUUUUYTY";  // C3 B0 .. C3 BF
     std::string out;
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -313,10 +309,8 @@ NomePessoa GeradorNomes::pessoa(Sabor s) {
     std::string segundo = sobrenome(s);
     if (segundo == p.sobrenome) segundo.clear();
     // Portuguese names put the mother's surname first, Spanish ones last.
-    if (fala_portugues(s))
-        p.completo = p.prenome + (segundo.empty() ? "" : " " + segundo) + " " + p.sobrenome;
-    else
-        p.completo = p.prenome + " " + p.sobrenome + (segundo.empty() ? "" : " " + segundo);
+    if (fala_portugues(s)) p.completo = p.prenome + (segundo.empty() ? "" : " " + segundo) + " " + p.sobrenome;
+    else p.completo = p.prenome + " " + p.sobrenome + (segundo.empty() ? "" : " " + segundo);
 
     std::vector<std::string> candidatos;
     const int estilo = r_.entre(0, 9);

@@ -8,10 +8,8 @@ namespace {
 std::vector<std::string> palavras(const std::string& texto) {
     std::vector<std::string> out(1);
     for (char c : texto) {
-        if (c == ' ')
-            out.emplace_back();
-        else
-            out.back() += c;
+        if (c == ' ') out.emplace_back();
+        else out.back() += c;
     }
     return out;
 }

@@ -22,7 +22,9 @@ public:
     std::size_t indice(std::size_t n);
 
     template <class T>
-    const T& um_de(const std::vector<T>& lista) { return lista[indice(lista.size())]; }
+    const T& um_de(const std::vector<T>& lista) {
+        return lista[indice(lista.size())];
+    }
 
     // Fisher-Yates over our own draws (std::shuffle differs between libraries).
     template <class T>

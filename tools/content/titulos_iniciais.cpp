@@ -49,11 +49,11 @@ nlohmann::ordered_json linhas(const std::map<int, int>& m) {
 
 const std::vector<Titulo_Fixo>& titulos_fixos() {
     static const std::vector<Titulo_Fixo> v{
-        {T::nacional_A, 122, 51}, {T::nacional_A, 121, 49}, {T::nacional_A, 107, 46}, {T::nacional_A, 59, 37},
-        {T::nacional_A, 53, 35},  {T::nacional_A, 2, 11},   {T::nacional_A, 1, 7},    {T::nacional_B, 2, 2},
-        {T::nacional_B, 1, 1},    {T::nacional_B, 3, 0},    {T::nacional_C, 42, 3},   {T::nacional_C, 11, 2},
-        {T::nacional_C, 1, 0},    {T::copa, 78, 13},        {T::copa, 74, 10},        {T::copa, 33, 6},
-        {T::supercopa, 147, 4},   {T::supercopa, 84, 4},    {T::libertadores, 56, 7}, {T::libertadores, 53, 6},
+        {T::nacional_A, 122, 51},  {T::nacional_A, 121, 49}, {T::nacional_A, 107, 46}, {T::nacional_A, 59, 37},
+        {T::nacional_A, 53, 35},   {T::nacional_A, 2, 11},   {T::nacional_A, 1, 7},    {T::nacional_B, 2, 2},
+        {T::nacional_B, 1, 1},     {T::nacional_B, 3, 0},    {T::nacional_C, 42, 3},   {T::nacional_C, 11, 2},
+        {T::nacional_C, 1, 0},     {T::copa, 78, 13},        {T::copa, 74, 10},        {T::copa, 33, 6},
+        {T::supercopa, 147, 4},    {T::supercopa, 84, 4},    {T::libertadores, 56, 7}, {T::libertadores, 53, 6},
         {T::libertadores, 122, 5}, {T::sulamericana, 53, 2}, {T::sulamericana, 17, 2}, {T::recopa, 53, 4},
         {T::recopa, 59, 3},
     };

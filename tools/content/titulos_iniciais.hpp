@@ -3,9 +3,8 @@
 // them): a few fixed rows, every other count drawn from the seed and the club's strength
 // in the generated world.
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "builders/dictionary_trophies.hpp"
 

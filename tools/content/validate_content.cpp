@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "data/ordem_cultural.hpp"
 #include "builders/tabelas_fixas.hpp"
+#include "data/ordem_cultural.hpp"
 #include "tools/content/estrutura_fixa.hpp"
 
 namespace content {
@@ -37,14 +37,21 @@ const std::vector<Esquema>& esquemas() {
         std::vector<Esquema> e;
         e.push_back({"Pais_SO", "pais_id", {{"pais_id", I}, {"nome", T}, {"nome_abrev", T}}});
         e.push_back({"Cidade_SO", "cidade_id", {{"cidade_id", I}, {"nome", T}, {"pais_id", I}}});
-        e.push_back({"Liga_SO", "liga_id",
+        e.push_back({"Liga_SO",
+                     "liga_id",
                      {{"liga_id", I}, {"nome", T}, {"pais_nome", T}, {"nivel", I}, {"pais_id", I}, {"order_id", I}}});
         e.push_back({"Liga_Clube_SO", nullptr, {{"liga_id", I}, {"clube_id", I}}});
-        e.push_back({"Estadios_SO", "estadio_id",
-                     {{"estadio_id", I}, {"nome", T}, {"nome_real", T}, {"apelido", T}, {"data_inauguracao", T},
-                      {"cidade_id", I}, {"capacidade", I}}});
-        std::vector<Campo> clube{{"clube_id", I}, {"nome", T}, {"nome_real", T}, {"nome_abrev", T},
-                                 {"apelido", T}, {"data_fundacao", T}};
+        e.push_back({"Estadios_SO",
+                     "estadio_id",
+                     {{"estadio_id", I},
+                      {"nome", T},
+                      {"nome_real", T},
+                      {"apelido", T},
+                      {"data_inauguracao", T},
+                      {"cidade_id", I},
+                      {"capacidade", I}}});
+        std::vector<Campo> clube{{"clube_id", I},   {"nome", T},    {"nome_real", T},
+                                 {"nome_abrev", T}, {"apelido", T}, {"data_fundacao", T}};
         for (auto c : inteiros({"cidade_id", "cor1", "cor2", "cor3", "uniforme1", "uniforme2", "uniformeNum1",
                                 "uniformeNum2", "estadio_id", "treinador_id", "escalacao_id", "olheiro_id", "nivel"}))
             clube.push_back(c);
@@ -61,16 +68,24 @@ const std::vector<Esquema>& esquemas() {
                      inteiros({"escalacao_id", "jog1", "jog2", "jog3", "jog4", "jog5", "jog6", "jog7", "jog8", "jog9",
                                "jog10", "jog11", "formacao_id"})});
         std::vector<Campo> form{{"formacao_id", I}, {"nome", T}};
-        for (auto c : inteiros({"pos1", "pos2", "pos3", "pos4", "pos5", "pos6", "pos7", "pos8", "pos9", "pos10",
-                                "pos11"}))
+        for (auto c :
+             inteiros({"pos1", "pos2", "pos3", "pos4", "pos5", "pos6", "pos7", "pos8", "pos9", "pos10", "pos11"}))
             form.push_back(c);
         e.push_back({"Formacao_SO", "formacao_id", form});
         e.push_back({"Posicao_SO", "posicao_id", {{"posicao_id", I}, {"descricao", T}}});
-        e.push_back({"Olheiro_SO", "olheiro_id",
+        e.push_back({"Olheiro_SO",
+                     "olheiro_id",
                      {{"olheiro_id", I}, {"nome", T}, {"data_nasc", T}, {"pais_id", I}, {"qualidade", I}}});
-        e.push_back({"Treinador_SO", "treinador_id",
-                     {{"treinador_id", I}, {"nome", T}, {"nome_real", T}, {"data_nasc", T}, {"pais_id", I},
-                      {"qualidade", I}, {"formacao_id", I}, {"estilo_id", I}}});
+        e.push_back({"Treinador_SO",
+                     "treinador_id",
+                     {{"treinador_id", I},
+                      {"nome", T},
+                      {"nome_real", T},
+                      {"data_nasc", T},
+                      {"pais_id", I},
+                      {"qualidade", I},
+                      {"formacao_id", I},
+                      {"estilo_id", I}}});
         e.push_back({"Estilo_SO", "estilo_id", {{"estilo_id", I}, {"descricao", T}}});
         e.push_back({"Cores_SO", "cor_id", {{"cor_id", I}, {"nome", T}}});
         return e;
@@ -213,13 +228,16 @@ void Validador::codigos() {
                      "\", expected \"" + codigos[id] + "\"");
     }
     for (const Json* l : tab_["Posicao_SO"].linhas)
-        if (i(*l, "posicao_id") < 0 || i(*l, "posicao_id") > 6) problema(nome("Posicao_SO", *l, "posicao_id") + ": unknown position");
+        if (i(*l, "posicao_id") < 0 || i(*l, "posicao_id") > 6)
+            problema(nome("Posicao_SO", *l, "posicao_id") + ": unknown position");
 
     auto ids_exatos = [&](const char* tabela, const char* campo, int de, int ate, const char* o_que) {
         for (int id = de; id <= ate; ++id)
-            if (!existe(tabela, id)) problema(std::string(tabela) + " " + campo + " " + std::to_string(id) + ": missing " + o_que);
+            if (!existe(tabela, id))
+                problema(std::string(tabela) + " " + campo + " " + std::to_string(id) + ": missing " + o_que);
         for (const Json* l : tab_[tabela].linhas)
-            if (i(*l, campo) < de || i(*l, campo) > ate) problema(nome(tabela, *l, campo) + ": outside " + std::to_string(de) + ".." + std::to_string(ate));
+            if (i(*l, campo) < de || i(*l, campo) > ate)
+                problema(nome(tabela, *l, campo) + ": outside " + std::to_string(de) + ".." + std::to_string(ate));
     };
     ids_exatos("Cores_SO", "cor_id", 1, 12, "colour");
     ids_exatos("Estilo_SO", "estilo_id", 1, 4, "coach style");
@@ -278,13 +296,15 @@ void Validador::ligas() {
             problema(quem + ": missing league");
             continue;
         }
-        if (i(*l, "pais_id") != f.pais_id) problema(quem + ": pais_id " + std::to_string(i(*l, "pais_id")) + ", expected " + std::to_string(f.pais_id));
-        if (i(*l, "nivel") != f.nivel) problema(quem + ": nivel " + std::to_string(i(*l, "nivel")) + ", expected " + std::to_string(f.nivel));
+        if (i(*l, "pais_id") != f.pais_id)
+            problema(quem + ": pais_id " + std::to_string(i(*l, "pais_id")) + ", expected " +
+                     std::to_string(f.pais_id));
+        if (i(*l, "nivel") != f.nivel)
+            problema(quem + ": nivel " + std::to_string(i(*l, "nivel")) + ", expected " + std::to_string(f.nivel));
         // Builders list leagues by name and number supercups by that order, in
         // plain text order or the culture's: both must put the leagues in id order.
         const std::string atual = s(*l, "nome");
-        if (!anterior.empty() &&
-            !(anterior < atual && data::chave_ordenacao(anterior) < data::chave_ordenacao(atual)))
+        if (!anterior.empty() && !(anterior < atual && data::chave_ordenacao(anterior) < data::chave_ordenacao(atual)))
             problema(quem + ": name \"" + atual + "\" does not sort after league " + std::to_string(f.liga_id - 1));
         anterior = atual;
     }
@@ -331,28 +351,36 @@ void Validador::tabelas_fixas() {
     for (const auto& g : builders::Grupos_Iniciais_Libertadores())
         for (int c : g) {
             liberta.insert(c);
-            exige("the first continental group table", c,
-                  [](std::optional<int> l) { return l && (*l == 1 || (*l >= 4 && *l <= 12)); }, "in league 1 or 4 to 12");
+            exige(
+                "the first continental group table", c,
+                [](std::optional<int> l) { return l && (*l == 1 || (*l >= 4 && *l <= 12)); }, "in league 1 or 4 to 12");
         }
     for (const auto& g : builders::Grupos_Iniciais_Sudamericana())
         for (int c : g) {
             exige("the second continental group table", c, entre(1, 12), "in leagues 1 to 12");
-            if (liberta.count(c)) problema("Clube_SO clube_id " + std::to_string(c) + ": in both continental group tables");
+            if (liberta.count(c))
+                problema("Clube_SO clube_id " + std::to_string(c) + ": in both continental group tables");
         }
     for (int c : clubes_harness()) exige("the fixture test harness", c, entre(1, 1), "in league 1");
     for (int c : clubes_sem_liga())
-        exige("the clubs without a league", c, [](std::optional<int> l) { return !l.has_value(); }, "in no league");
-    exige("the menu chants", kClubeMenu, [](std::optional<int>) { return true; }, "");
-    exige("the editor's free transfers", kClubeTransferencias, [](std::optional<int>) { return true; }, "");
+        exige(
+            "the clubs without a league", c, [](std::optional<int> l) { return !l.has_value(); }, "in no league");
+    exige(
+        "the menu chants", kClubeMenu, [](std::optional<int>) { return true; }, "");
+    exige(
+        "the editor's free transfers", kClubeTransferencias, [](std::optional<int>) { return true; }, "");
 
     // The continental ranking and the ids it leaves out cover every club once.
     std::map<int, int> vistos;
     for (int c : builders::Ranking_Continental()) ++vistos[c];
     for (int c : builders::Clubes_Fora_Do_Ranking()) ++vistos[c];
     for (int id = 1; id <= kUltimoClube; ++id)
-        if (vistos[id] != 1) problema("Clube_SO clube_id " + std::to_string(id) + ": counted " + std::to_string(vistos[id]) + " times by the continental ranking");
+        if (vistos[id] != 1)
+            problema("Clube_SO clube_id " + std::to_string(id) + ": counted " + std::to_string(vistos[id]) +
+                     " times by the continental ranking");
     for (int c : builders::Ranking_Continental())
-        if (!existe("Clube_SO", c)) problema("Clube_SO clube_id " + std::to_string(c) + ": missing, named by the continental ranking");
+        if (!existe("Clube_SO", c))
+            problema("Clube_SO clube_id " + std::to_string(c) + ": missing, named by the continental ranking");
 
     // Starting titles: national titles for every club of a league, the lower
     // divisions of country 27 for its clubs.
@@ -360,20 +388,24 @@ void Validador::tabelas_fixas() {
     for (int id = 1; id <= kUltimoClube; ++id) {
         const bool listado = std::find(nacionais.begin(), nacionais.end(), id) != nacionais.end();
         if (listado != liga(id).has_value())
-            problema("Clube_SO clube_id " + std::to_string(id) + ": in " + onde(id) + (listado ? ", but has" : ", but has no") + " national titles");
+            problema("Clube_SO clube_id " + std::to_string(id) + ": in " + onde(id) +
+                     (listado ? ", but has" : ", but has no") + " national titles");
     }
     const auto divisoes = clubes_titulos_divisoes_27();
     for (const auto& f : ligas_fixas()) {
         if (f.pais_id != 27) continue;
         for (const auto& [clube, l] : liga_do_clube_)
             if (l == f.liga_id && std::find(divisoes.begin(), divisoes.end(), clube) == divisoes.end())
-                problema("Clube_SO clube_id " + std::to_string(clube) + ": in league " + std::to_string(l) + " but has no division titles of country 27");
+                problema("Clube_SO clube_id " + std::to_string(clube) + ": in league " + std::to_string(l) +
+                         " but has no division titles of country 27");
     }
     for (int c : divisoes) {
         const Json* cl = linha("Clube_SO", c);
         const Json* cidade = cl ? linha("Cidade_SO", i(*cl, "cidade_id")) : nullptr;
         if (cidade && i(*cidade, "pais_id") != 27)
-            problema("Clube_SO clube_id " + std::to_string(c) + ": has division titles of country 27 but plays in country " + std::to_string(i(*cidade, "pais_id")));
+            problema("Clube_SO clube_id " + std::to_string(c) +
+                     ": has division titles of country 27 but plays in country " +
+                     std::to_string(i(*cidade, "pais_id")));
     }
 }
 
@@ -386,7 +418,8 @@ void Validador::clubes() {
         const std::string quem = nome("Clube_SO", *l, "clube_id");
         if (id < 1 || id > kUltimoClube) problema(quem + ": club ids run 1 to " + std::to_string(kUltimoClube));
         for (const char* campo : {"estadio_id", "treinador_id", "escalacao_id", "olheiro_id"})
-            if (i(*l, campo) != id) problema(quem + ": " + campo + " " + std::to_string(i(*l, campo)) + " differs from the club id");
+            if (i(*l, campo) != id)
+                problema(quem + ": " + campo + " " + std::to_string(i(*l, campo)) + " differs from the club id");
         refere(quem, *l, "cidade_id", "Cidade_SO");
         refere(quem, *l, "estadio_id", "Estadios_SO");
         refere(quem, *l, "treinador_id", "Treinador_SO");
@@ -403,7 +436,9 @@ void Validador::clubes() {
         auto it = liga_do_clube_.find(id);
         if (it != liga_do_clube_.end()) {
             auto [p, novo] = abrevs[it->second].emplace(s(*l, "nome_abrev"), id);
-            if (!novo) problema(quem + ": short name \"" + s(*l, "nome_abrev") + "\" also used by club " + std::to_string(p->second) + " of its league");
+            if (!novo)
+                problema(quem + ": short name \"" + s(*l, "nome_abrev") + "\" also used by club " +
+                         std::to_string(p->second) + " of its league");
         }
     }
     for (const Json* l : tab_["Estadios_SO"].linhas) {
@@ -449,7 +484,8 @@ void Validador::jogadores() {
         const int p1 = i(*l, "pos1"), p2 = i(*l, "pos2"), p3 = i(*l, "pos3");
         if (p1 < 1 || p1 > 6) problema(quem + ": pos1 " + std::to_string(p1) + " is no position");
         for (int p : {p2, p3})
-            if (p < 0 || p > 6) problema(quem + ": second or third position " + std::to_string(p) + " is no position row");
+            if (p < 0 || p > 6)
+                problema(quem + ": second or third position " + std::to_string(p) + " is no position row");
         if (p2 == 1 || p3 == 1) problema(quem + ": only the first position can be the goalkeeper's");
         if (p1 == 1 && (p2 != 0 || p3 != 0)) problema(quem + ": a goalkeeper has no second or third position");
         if (p3 != 0 && p2 == 0) problema(quem + ": a third position without a second");
@@ -474,14 +510,17 @@ void Validador::jogadores() {
         ++e.total;
         if (p1 == 1) ++e.goleiros;
         auto [it, novo] = e.camisas.emplace(i(*l, "numero_camisa"), i(*l, "jogador_id"));
-        if (!novo) problema(quem + ": shirt number " + std::to_string(i(*l, "numero_camisa")) + " also worn by player " + std::to_string(it->second));
+        if (!novo)
+            problema(quem + ": shirt number " + std::to_string(i(*l, "numero_camisa")) + " also worn by player " +
+                     std::to_string(it->second));
     }
     for (const Json* l : tab_["Clube_SO"].linhas) {
         const Elenco& e = elencos[i(*l, "clube_id")];
         const std::string quem = nome("Clube_SO", *l, "clube_id");
         if (e.total < 24) problema(quem + ": squad of " + std::to_string(e.total) + ", at least 24 needed");
         if (e.goleiros < 3) problema(quem + ": " + std::to_string(e.goleiros) + " goalkeepers, at least 3 needed");
-        if (e.total - e.goleiros < 21) problema(quem + ": " + std::to_string(e.total - e.goleiros) + " outfield players, at least 21 needed");
+        if (e.total - e.goleiros < 21)
+            problema(quem + ": " + std::to_string(e.total - e.goleiros) + " outfield players, at least 21 needed");
     }
 }
 
@@ -503,13 +542,16 @@ void Validador::escalacoes() {
             }
             if (!vistos.insert(jid).second) problema(quem + ": " + campo + " " + std::to_string(jid) + " starts twice");
             if (i(*j, "clube_id") != clube)
-                problema(quem + ": " + campo + " " + std::to_string(jid) + " plays for club " + std::to_string(i(*j, "clube_id")));
+                problema(quem + ": " + campo + " " + std::to_string(jid) + " plays for club " +
+                         std::to_string(i(*j, "clube_id")));
             if (k == 1 && i(*j, "pos1") != 1) problema(quem + ": jog1 " + std::to_string(jid) + " is not a goalkeeper");
             if (f) {
                 const int slot = i(*f, ("pos" + std::to_string(k)).c_str());
-                if (k > 1 && i(*j, "pos1") == 1) problema(quem + ": " + campo + " " + std::to_string(jid) + " is a goalkeeper in an outfield slot");
+                if (k > 1 && i(*j, "pos1") == 1)
+                    problema(quem + ": " + campo + " " + std::to_string(jid) + " is a goalkeeper in an outfield slot");
                 else if (k > 1 && i(*j, "pos1") != slot && i(*j, "pos2") != slot && i(*j, "pos3") != slot)
-                    problema(quem + ": " + campo + " " + std::to_string(jid) + " does not play the slot's position " + std::to_string(slot));
+                    problema(quem + ": " + campo + " " + std::to_string(jid) + " does not play the slot's position " +
+                             std::to_string(slot));
             }
         }
     }

@@ -1,10 +1,9 @@
 #pragma once
 // The content validator: everything the game's code relies on in the shipped
 // tables. Each problem is one line naming the table and the row.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace content {
 

@@ -60,7 +60,8 @@ std::vector<std::string> validate_titulos(const nlohmann::json& titulos) {
             for (int c : devidas)
                 if (!m.count(c)) problemas.push_back(nome + " clube_id " + std::to_string(c) + ": missing");
             for (const auto& [c, n] : m)
-                if (!devidas.count(c)) problemas.push_back(nome + " clube_id " + std::to_string(c) + ": should not be listed");
+                if (!devidas.count(c))
+                    problemas.push_back(nome + " clube_id " + std::to_string(c) + ": should not be listed");
         } else if (int(m.size()) != tamanho_continental(tabela)) {
             problemas.push_back(nome + ": " + std::to_string(m.size()) + " clubs, should be " +
                                 std::to_string(tamanho_continental(tabela)));

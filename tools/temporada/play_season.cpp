@@ -91,8 +91,8 @@ public:
             const auto& d = depois.at(chave);
             const std::string nome = chave.first + " game " + std::to_string(chave.second);
             const bool era_aberto = a.vencedor == 0 && a.mandt != 0 && a.vist != 0;
-            if (!era_aberto && (a.vencedor != d.vencedor || a.placar_mandt != d.placar_mandt ||
-                                a.placar_visit != d.placar_visit))
+            if (!era_aberto &&
+                (a.vencedor != d.vencedor || a.placar_mandt != d.placar_mandt || a.placar_visit != d.placar_visit))
                 falha(data, nome + " was not open and its result changed");
             const bool supercopa = chave.first.rfind("supercup", 0) == 0;
             if (!supercopa && ((a.mandt != 0 && a.mandt != d.mandt) || (a.vist != 0 && a.vist != d.vist)))
@@ -108,20 +108,25 @@ public:
         };
         auto conferir = [&](const std::string& onde, const auto& j, std::pair<int, int> g, bool mata_mata) {
             if (g != std::pair(j.placar_mandt, j.placar_visit))
-                falha(data, onde + " game " + std::to_string(j.jogo_id) + ": its goal records do not add up to its score");
+                falha(data,
+                      onde + " game " + std::to_string(j.jogo_id) + ": its goal records do not add up to its score");
             if (mata_mata && j.placar_mandt == j.placar_visit)
                 falha(data, onde + " game " + std::to_string(j.jogo_id) + ": a knockout ended level");
         };
-        auto clube = [](const Lista<Clube_Copa>& l, int id) { return Consultas_Competicao::detalhe::primeiro_clube(l, id); };
+        auto clube = [](const Lista<Clube_Copa>& l, int id) {
+            return Consultas_Competicao::detalhe::primeiro_clube(l, id);
+        };
         for (const auto& c : T::campeonatos) {
             const std::string onde = "league " + std::to_string(c->campeonato->campeonato_id);
             for (const auto& j : c->jogos)
-                if (novo(onde, *j)) conferir(onde, *j, gols(c->cobrancas, j->jogo_id, clube(c->clubes, j->mandt_id)), false);
+                if (novo(onde, *j))
+                    conferir(onde, *j, gols(c->cobrancas, j->jogo_id, clube(c->clubes, j->mandt_id)), false);
         }
         for (const auto& c : T::copas) {
             const std::string onde = "cup " + std::to_string(c->copa->copa_id);
             for (const auto& j : c->jogos)
-                if (novo(onde, *j)) conferir(onde, *j, gols(c->cobrancas, j->jogo_id, clube(c->clubes, j->mandt_id)), true);
+                if (novo(onde, *j))
+                    conferir(onde, *j, gols(c->cobrancas, j->jogo_id, clube(c->clubes, j->mandt_id)), true);
         }
         for (const auto& fg : T::faseGrupos) {
             const std::string onde = "continental " + std::to_string(fg->faseGrupos->faseGrupos_id);
@@ -130,7 +135,8 @@ public:
                     conferir(onde, *j, gols(fg->cobrancas, j->jogo_id, clube(fg->clubes, j->mandt_id)), j->fase_id > 1);
         }
         auto unico = [&](const std::string& onde, const Supercopa_Completa_Temporada& s) {
-            if (novo(onde, *s.jogo)) conferir(onde, *s.jogo, gols(s.cobrancas, s.jogo->jogo_id, clube(s.clubes, s.jogo->mandt_id)), true);
+            if (novo(onde, *s.jogo))
+                conferir(onde, *s.jogo, gols(s.cobrancas, s.jogo->jogo_id, clube(s.clubes, s.jogo->mandt_id)), true);
         };
         for (const auto& s : T::supercopas) unico("supercup " + std::to_string(s->supercopa->supercopa_id), *s);
         if (T::recopa && T::recopa->jogo) unico("recopa", *T::recopa);
@@ -149,8 +155,8 @@ public:
             }
         if (data == 63) {
             auto a = T::FaseGrupo(1), b = T::FaseGrupo(2);
-            if (!a || !b || T::recopa->jogo->mandt_id != a->Campeao_ID() || T::recopa->jogo->vist_id != b->Campeao_ID() ||
-                T::recopa->jogo->mandt_id == 0)
+            if (!a || !b || T::recopa->jogo->mandt_id != a->Campeao_ID() ||
+                T::recopa->jogo->vist_id != b->Campeao_ID() || T::recopa->jogo->mandt_id == 0)
                 falha(data, "the recopa does not hold the two continental champions");
         }
     }
@@ -164,7 +170,6 @@ const char* nome_tipo(Campo_Calendario c) {
     if (c == &Calendario_Temporada::recopa_id) return "recopa";
     return "no games";
 }
-
 
 void rodar(const authoring::Argumentos& a) {
     const fs::path dir = a.obrigatorio("--data-dir");
@@ -185,8 +190,9 @@ void rodar(const authoring::Argumentos& a) {
     engine::Engine motor(o);
     motor.scenes().add("Play_Season", [](engine::Scene& cena) { shell::garantir_servicos(cena); });
     motor.scenes().load_now("Play_Season");
-    for (int i = 0; i < 600 && !(DB_Load::instance() && DB_Load::instance()->loaded && MemoryCard_Load::instance() &&
-                                 MemoryCard_Load::instance()->loaded);
+    for (int i = 0; i < 600 &&
+         !(DB_Load::instance() && DB_Load::instance()->loaded && MemoryCard_Load::instance() &&
+           MemoryCard_Load::instance()->loaded);
          ++i)
         motor.step(1.f / 60);
     auto* db = DB_Load::instance();
@@ -207,7 +213,8 @@ void rodar(const authoring::Argumentos& a) {
             if (builders::Contar_Titulos() != 0) conf.falha(0, "the season's titles were counted twice");
             std::printf("season %d: %d title%s for club %d\n", k - 1, titulos, titulos == 1 ? "" : "s", *clube);
             if (!builders::Virada_Temporada(engine::random()))
-                throw std::runtime_error("season " + std::to_string(k - 1) + " could not roll over: " + builders::Pendencia_Temporada());
+                throw std::runtime_error("season " + std::to_string(k - 1) +
+                                         " could not roll over: " + builders::Pendencia_Temporada());
             if (T::temporada->ano_atual != ano + 1 || T::temporada->data_atual != 1)
                 conf.falha(0, "the roll-over did not start year " + std::to_string(ano + 1) + " on date 1");
             if (!card->SetTemporada().aguardar()) conf.falha(0, "the save could not be written after the roll-over");
@@ -230,7 +237,8 @@ void rodar(const authoring::Argumentos& a) {
         cada_jogo([&](const std::string& onde, const auto& j) {
             if (j.vencedor == 0) conf.falha(ultima, onde + " game " + std::to_string(j.jogo_id) + " was never played");
         });
-        std::printf("season %d over: %zu kick records; the save in %s holds it\n", k, season::Total_Cobrancas(), dir.c_str());
+        std::printf("season %d over: %zu kick records; the save in %s holds it\n", k, season::Total_Cobrancas(),
+                    dir.c_str());
         if (conf.falhas) throw std::runtime_error(std::to_string(conf.falhas) + " broken invariants");
     }
 }
