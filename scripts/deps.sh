@@ -9,6 +9,8 @@ packages=(
   libbullet-dev libenet-dev libsqlite3-dev libicu-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   libcairo2-dev libhiredis-dev
+  # the layout check of every source (tests/CMakeLists.txt: formato.*)
+  clang-format
   # test-only: the relay fleet test shares a directory between relays
   redis-server
   # test-only: the object-graph interoperability check runs a C# program
