@@ -107,17 +107,23 @@ public:
         return c;
     }
 
+    // Where the copy of `origem` is remembered, or null for an object held by this one
+    // reference alone, which cannot be met again; `feita` gets the copy already made.
+    template <class T>
+    detalhe_copia::Tabela::Entrada* lugar_da_copia(const std::shared_ptr<T>& origem, std::shared_ptr<T>& feita) {
+        if (origem.use_count() <= 1) return nullptr;
+        auto* lugar = &vistas_.procurar(origem.get());
+        if (lugar->chave) feita = std::static_pointer_cast<T>(lugar->copia);
+        return lugar;
+    }
+
     template <class T>
     std::shared_ptr<T> copiar(const std::shared_ptr<T>& origem) {
         if (!origem) return nullptr;
-        // An object held by this one reference alone cannot be met again, so only
-        // objects held more than once need remembering.
-        const bool partilhado = origem.use_count() > 1;
-        detalhe_copia::Tabela::Entrada* lugar = nullptr;
-        if (partilhado) {
-            lugar = &vistas_.procurar(origem.get());
-            if (lugar->chave) return std::static_pointer_cast<T>(lugar->copia);
-        }
+        std::shared_ptr<T> feita;
+        detalhe_copia::Tabela::Entrada* lugar = lugar_da_copia(origem, feita);
+        if (feita) return feita;
+        const bool partilhado = lugar != nullptr;
         // Field by field: copying the whole object first would also copy its references,
         // and the counts would then make every referenced object look shared.
         auto copia = std::make_shared<T>();
@@ -228,12 +234,10 @@ private:
     template <class T>
     std::shared_ptr<T> tomar(const std::shared_ptr<T>& origem, const std::shared_ptr<T>* antes) {
         if (!origem) return nullptr;
+        std::shared_ptr<T> feita;
+        lugar_da_copia(origem, feita);
+        if (feita) return feita;
         const bool partilhado = origem.use_count() > 1;
-        detalhe_copia::Tabela::Entrada* lugar = nullptr;
-        if (partilhado) {
-            lugar = &vistas_.procurar(origem.get());
-            if (lugar->chave) return std::static_pointer_cast<T>(lugar->copia);
-        }
         const T* eu_antes = antes ? antes->get() : nullptr;
         std::shared_ptr<T> copia;
         if constexpr (detalhe_copia::tem_referencias<T>()) {
